@@ -1,0 +1,270 @@
+#include "platform/db/database.h"
+
+#include "platform/clock.h"
+#include "platform/run_time_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+
+namespace corvane::db {
+
+namespace {
+
+QHash<QString, int>& transaction_depths() {
+    static QHash<QString, int> depths;
+    return depths;
+}
+
+[[noreturn]] void raise(const QString& source, const QString& description) {
+    throw run_time_error(err_database, source, description);
+}
+
+void run_plain(QSqlDatabase& handle, const QString& sql, const QString& source) {
+    QSqlQuery q(handle);
+    if (!q.exec(sql))
+        raise(source, q.lastError().text());
+}
+
+void configure(QSqlDatabase& handle) {
+    run_plain(handle, QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("open_database"));
+    // A rollback journal keeps the file usable on shared folders and as a single-file copy.
+    run_plain(handle, QStringLiteral("PRAGMA journal_mode = DELETE"), QStringLiteral("open_database"));
+    run_plain(handle, QStringLiteral("PRAGMA synchronous = FULL"), QStringLiteral("open_database"));
+}
+
+QSqlDatabase open_handle(const QString& path, const QString& connection) {
+    close_database(connection);
+    QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    handle.setDatabaseName(path);
+    // Another user's write holds the file briefly; wait for it rather than failing at once.
+    handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!handle.open()) {
+        const QString error = handle.lastError().text();
+        handle = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+        raise(QStringLiteral("open_database"), QStringLiteral("Cannot open %1: %2").arg(path, error));
+    }
+    return handle;
+}
+
+} // namespace
+
+QSqlDatabase open_database(const QString& path, const QString& connection) {
+    if (!QFileInfo(path).isFile())
+        raise(QStringLiteral("open_database"), QStringLiteral("The database file %1 does not exist.").arg(path));
+    QSqlDatabase handle = open_handle(path, connection);
+    try {
+        // Reading the schema proves the file is a database and not some other file.
+        run_plain(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), QStringLiteral("open_database"));
+        configure(handle);
+    } catch (...) {
+        handle = QSqlDatabase();
+        close_database(connection);
+        throw;
+    }
+    return handle;
+}
+
+QSqlDatabase create_database(const QString& path, const QString& connection) {
+    if (QFileInfo::exists(path))
+        raise(QStringLiteral("create_database"), QStringLiteral("The file %1 already exists.").arg(path));
+    QSqlDatabase handle = open_handle(path, connection);
+    configure(handle);
+    return handle;
+}
+
+void close_database(const QString& connection) {
+    if (!QSqlDatabase::contains(connection))
+        return;
+    {
+        QSqlDatabase handle = QSqlDatabase::database(connection, false);
+        if (handle.isOpen())
+            handle.close();
+    }
+    transaction_depths().remove(connection);
+    QSqlDatabase::removeDatabase(connection);
+}
+
+bool is_open(const QString& connection) {
+    return QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
+}
+
+QSqlDatabase database(const QString& connection) {
+    if (!is_open(connection))
+        raise(QStringLiteral("database"), QStringLiteral("No database is open."));
+    return QSqlDatabase::database(connection, false);
+}
+
+QString database_path(const QString& connection) {
+    return is_open(connection) ? QSqlDatabase::database(connection, false).databaseName() : QString();
+}
+
+// ---- query -----------------------------------------------------------------------------------
+
+query::query(const QString& sql, const QString& source, const QString& connection)
+    : q_(database(connection)), sql_(sql), source_(source) {
+    q_.setForwardOnly(true);
+    if (!q_.prepare(sql))
+        fail(QStringLiteral("prepare"));
+}
+
+query& query::bind(const QString& placeholder, const QVariant& value) {
+    QVariant stored = value;
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        stored = to_db_datetime(value.toDateTime());
+        break;
+    case QMetaType::QDate:
+        stored = to_db_date(value.toDate());
+        break;
+    case QMetaType::Bool:
+        stored = value.toBool() ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    q_.bindValue(placeholder, stored);
+    return *this;
+}
+
+query& query::exec() {
+    if (!q_.exec())
+        fail(QStringLiteral("exec"));
+    return *this;
+}
+
+bool query::next() { return q_.next(); }
+
+QVariant query::value(const QString& column) const {
+    const int index = q_.record().indexOf(column);
+    if (index < 0)
+        fail(QStringLiteral("no column %1").arg(column));
+    return q_.value(index);
+}
+
+QVariant query::value(int index) const { return q_.value(index); }
+int query::integer(const QString& column) const { return value(column).toInt(); }
+int query::integer(int index) const { return value(index).toInt(); }
+double query::real(const QString& column) const { return value(column).toDouble(); }
+QString query::text(const QString& column) const { return value(column).toString().trimmed(); }
+QString query::text(int index) const { return value(index).toString().trimmed(); }
+QDateTime query::datetime(const QString& column) const { return datetime_from_db(value(column)); }
+QDate query::date(const QString& column) const { return date_from_db(value(column)); }
+bool query::truth(const QString& column) const { return value(column).toInt() != 0; }
+int query::flag16(const QString& column) const { return flag16_from_db(value(column)); }
+bool query::is_null(const QString& column) const { return value(column).isNull(); }
+int query::rows_affected() const { return q_.numRowsAffected(); }
+
+void query::fail(const QString& what) const {
+    raise(source_.isEmpty() ? QStringLiteral("query") : source_,
+          QStringLiteral("%1 failed: %2 [%3]").arg(what, q_.lastError().text(), sql_.simplified()));
+}
+
+QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds,
+                const QString& source, const QString& connection) {
+    query q(sql, source, connection);
+    for (const auto& [name, value] : binds)
+        q.bind(name, value);
+    q.exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds,
+            const QString& source, const QString& connection) {
+    query q(sql, source, connection);
+    for (const auto& [name, value] : binds)
+        q.bind(name, value);
+    q.exec();
+    return q.rows_affected();
+}
+
+int next_id(const QString& table, const QString& column, const QString& connection) {
+    // Table and column names come from our own code, never from input.
+    const QVariant max = scalar(QStringLiteral("SELECT MAX(\"%1\") FROM \"%2\"").arg(column, table), {},
+                                QStringLiteral("next_id"), connection);
+    return max.isNull() ? 1 : max.toInt() + 1;
+}
+
+// ---- transaction -----------------------------------------------------------------------------
+
+transaction::transaction(const QString& connection) : connection_(connection) {
+    QSqlDatabase handle = database(connection_);
+    int& depth = transaction_depths()[connection_];
+    depth_ = depth;
+    run_plain(handle,
+              depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT sp%1").arg(depth_),
+              QStringLiteral("transaction"));
+    ++depth;
+    open_ = true;
+}
+
+transaction::~transaction() {
+    if (open_) {
+        try {
+            rollback();
+        } catch (...) {
+            // A destructor must not throw; the connection's own state is left as SQLite leaves it.
+        }
+    }
+}
+
+void transaction::commit() {
+    if (!open_)
+        return;
+    QSqlDatabase handle = database(connection_);
+    run_plain(handle, depth_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(depth_),
+              QStringLiteral("transaction"));
+    open_ = false;
+    transaction_depths()[connection_] = depth_;
+}
+
+void transaction::rollback() {
+    if (!open_)
+        return;
+    open_ = false;
+    transaction_depths()[connection_] = depth_;
+    if (!is_open(connection_))
+        return;
+    QSqlDatabase handle = database(connection_);
+    if (depth_ == 0) {
+        run_plain(handle, QStringLiteral("ROLLBACK"), QStringLiteral("transaction"));
+    } else {
+        run_plain(handle, QStringLiteral("ROLLBACK TO sp%1").arg(depth_), QStringLiteral("transaction"));
+        run_plain(handle, QStringLiteral("RELEASE sp%1").arg(depth_), QStringLiteral("transaction"));
+    }
+}
+
+// ---- stored forms ----------------------------------------------------------------------------
+
+QString to_db_datetime(const QDateTime& value) {
+    if (!value.isValid())
+        return QString();
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString to_db_date(const QDate& value) {
+    if (!value.isValid())
+        return QString();
+    return value.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+}
+
+QDateTime datetime_from_db(const QVariant& value) {
+    if (value.isNull())
+        return QDateTime();
+    const QString text = value.toString().trimmed();
+    QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!parsed.isValid())
+        return QDateTime();
+    return make_datetime(parsed.date(), parsed.time());
+}
+
+QDate date_from_db(const QVariant& value) { return datetime_from_db(value).date(); }
+
+int flag_to_db(bool value) { return value ? 1 : 0; }
+int flag_to_db(int flag16) { return flag16 != 0 ? 1 : 0; }
+int flag16_from_db(const QVariant& value) { return value.toInt() != 0 ? -1 : 0; }
+
+} // namespace corvane::db

@@ -1,0 +1,98 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace corvane::db {
+
+// The program keeps one open database under this connection name; a second one (the upgrade
+// database) goes under its own name.
+inline const QString main_connection = QStringLiteral("corvane_main");
+
+// Opens an SQLite file under a connection name, replacing whatever that name had open.
+// A file that does not exist, or is not a database, raises a run_time_error: nothing is created.
+QSqlDatabase open_database(const QString& path, const QString& connection = main_connection);
+// Creates a new empty database file (fails when the file already exists).
+QSqlDatabase create_database(const QString& path, const QString& connection);
+void close_database(const QString& connection = main_connection);
+bool is_open(const QString& connection = main_connection);
+QSqlDatabase database(const QString& connection = main_connection);
+QString database_path(const QString& connection = main_connection);
+
+// One statement with bound values. Every failure raises a run_time_error naming the source.
+// Values read from a null column come back as 0, an empty text or an invalid date.
+class query {
+public:
+    explicit query(const QString& sql, const QString& source = QString(),
+                   const QString& connection = main_connection);
+
+    // Binds a value by name (":name"); QDate/QDateTime become stored date texts, bool 0/1.
+    query& bind(const QString& placeholder, const QVariant& value);
+
+    query& exec();
+    bool next();
+
+    QVariant value(const QString& column) const;
+    QVariant value(int index) const;
+    int integer(const QString& column) const;
+    int integer(int index) const;
+    double real(const QString& column) const;
+    QString text(const QString& column) const; // trimmed
+    QString text(int index) const;
+    QDateTime datetime(const QString& column) const;
+    QDate date(const QString& column) const;
+    bool truth(const QString& column) const;  // stored 0/1
+    int flag16(const QString& column) const;  // stored 0/1, returned -1/0
+    bool is_null(const QString& column) const;
+
+    int rows_affected() const;
+    QSqlQuery& raw() { return q_; }
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+    QSqlQuery q_;
+    QString sql_;
+    QString source_;
+};
+
+// Runs one statement with its bound values and returns the first column of the first row
+// (an invalid QVariant when there is none).
+QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {},
+                const QString& source = QString(), const QString& connection = main_connection);
+// Runs one statement that returns no rows; returns the rows affected.
+int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {},
+            const QString& source = QString(), const QString& connection = main_connection);
+
+// The next id as MAX(column) + 1, or 1 on an empty table. Call it inside the writing transaction.
+int next_id(const QString& table, const QString& column, const QString& connection = main_connection);
+
+// A transaction that rolls back unless committed. Guards nest: an inner guard is a savepoint.
+class transaction {
+public:
+    explicit transaction(const QString& connection = main_connection);
+    ~transaction();
+    transaction(const transaction&) = delete;
+    transaction& operator=(const transaction&) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    QString connection_;
+    int depth_ = 0;
+    bool open_ = false;
+};
+
+// Stored forms: date-times as 'yyyy-MM-dd HH:mm:ss' text, dates at 00:00:00, flags 0/1.
+QString to_db_datetime(const QDateTime& value);
+QString to_db_date(const QDate& value);
+QDateTime datetime_from_db(const QVariant& value);
+QDate date_from_db(const QVariant& value);
+int flag_to_db(bool value);
+int flag_to_db(int flag16); // -1/0 (any non-zero is true)
+int flag16_from_db(const QVariant& value);
+
+} // namespace corvane::db

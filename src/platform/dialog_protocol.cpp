@@ -1,0 +1,17 @@
+#include "platform/dialog_protocol.h"
+
+namespace corvane {
+
+int g_dialog_result = dialog_neutral;
+int g_selected_id = 0;
+QString g_import_file_path;
+QDate g_calendar_date;
+
+void reset_dialog_protocol() {
+    g_dialog_result = dialog_neutral;
+    g_selected_id = 0;
+    g_import_file_path.clear();
+    g_calendar_date = QDate();
+}
+
+} // namespace corvane

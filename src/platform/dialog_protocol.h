@@ -1,0 +1,23 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+namespace corvane {
+
+// How a dialog answers its caller: the caller sets the result to neutral, shows the dialog,
+// then reads the result and the global the dialog filled.
+inline constexpr int dialog_cancelled = 100;
+inline constexpr int dialog_ok = 101;
+inline constexpr int dialog_neutral = 102;
+inline constexpr int dialog_remove_existing_bookings = 200;
+inline constexpr int dialog_retain_existing_bookings = 201;
+
+extern int g_dialog_result;
+extern int g_selected_id;
+extern QString g_import_file_path;
+extern QDate g_calendar_date;
+
+// Puts every dialog global back as at start-up (tests use it between cases).
+void reset_dialog_protocol();
+
+} // namespace corvane

@@ -1,0 +1,23 @@
+#include "platform/file_pick.h"
+
+namespace corvane {
+
+namespace {
+file_pick_service* g_service = nullptr;
+}
+
+QString pick_file_to_open(const file_pick_request& request) {
+    return g_service ? g_service->open_file(request) : QString();
+}
+
+QString pick_file_to_save(const file_pick_request& request) {
+    return g_service ? g_service->save_file(request) : QString();
+}
+
+file_pick_service* set_file_pick_service(file_pick_service* service) {
+    auto* previous = g_service;
+    g_service = service;
+    return previous;
+}
+
+} // namespace corvane

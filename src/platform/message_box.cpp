@@ -1,0 +1,40 @@
+#include "platform/message_box.h"
+
+#include <QDebug>
+
+namespace corvane {
+
+namespace {
+message_box_service* g_service = nullptr;
+}
+
+int default_message_box_answer(int style) {
+    int choice = 0;
+    if (style & mb_default_button3)
+        choice = 2;
+    else if (style & mb_default_button2)
+        choice = 1;
+    static const int answers[6][3] = {
+        {mb_ok, mb_ok, mb_ok},           {mb_ok, mb_cancel, mb_cancel},
+        {mb_abort, mb_retry, mb_ignore}, {mb_yes, mb_no, mb_cancel},
+        {mb_yes, mb_no, mb_no},          {mb_retry, mb_cancel, mb_cancel},
+    };
+    const int buttons = style & mb_buttons_mask;
+    return buttons < 6 ? answers[buttons][choice] : mb_ok;
+}
+
+int message_box(const QString& text, int style, const QString& title) {
+    const QString caption = title.isEmpty() ? QStringLiteral("Corvane") : title;
+    if (g_service)
+        return g_service->show(text, style, caption);
+    qWarning().noquote() << caption << ":" << text;
+    return default_message_box_answer(style);
+}
+
+message_box_service* set_message_box_service(message_box_service* service) {
+    auto* previous = g_service;
+    g_service = service;
+    return previous;
+}
+
+} // namespace corvane

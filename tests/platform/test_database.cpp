@@ -1,0 +1,164 @@
+#include "platform/clock.h"
+#include "platform/db/database.h"
+#include "platform/db/sql_script.h"
+#include "platform/run_time_error.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::database_kind;
+using corvane::test::test_environment;
+
+class test_database : public QObject {
+    Q_OBJECT
+
+private:
+    static int count_rows(const QString& table) {
+        return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+
+private Q_SLOTS:
+    void bound_text_round_trips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lookup");
+        QTest::newRow("quote") << QStringLiteral("O'Brien") << QStringLiteral("O'BRIEN");
+        QTest::newRow("double quote and comma") << QStringLiteral("Smith, \"Jo\"") << QStringLiteral("smith, \"jo\"");
+        QTest::newRow("sql-looking") << QStringLiteral("x'); DROP TABLE t; --") << QStringLiteral("X'); drop table T; --");
+        // Case folding is SQLite's, which folds ASCII letters only.
+        QTest::newRow("unicode") << QStringLiteral("Zoë Ångström") << QStringLiteral("ZOë Ångström");
+    }
+    void bound_text_round_trips() {
+        QFETCH(QString, name);
+        QFETCH(QString, lookup);
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE t (name TEXT COLLATE NOCASE)"));
+        db::execute(QStringLiteral("INSERT INTO t (name) VALUES (:n)"), {{QStringLiteral(":n"), name}});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT name FROM t WHERE name = :n"), {{QStringLiteral(":n"), lookup}})
+                     .toString(),
+                 name);
+        QCOMPARE(count_rows(QStringLiteral("t")), 1);
+    }
+
+    void date_conversions_data() {
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("midnight") << make_datetime(2026, 12, 7) << QStringLiteral("2026-12-07 00:00:00");
+        QTest::newRow("quarter past") << make_datetime(2026, 3, 29, 2, 15) << QStringLiteral("2026-03-29 02:15:00");
+        QTest::newRow("leap day") << make_datetime(2028, 2, 29, 23, 45, 59) << QStringLiteral("2028-02-29 23:45:59");
+    }
+    void date_conversions() {
+        QFETCH(QDateTime, value);
+        QFETCH(QString, stored);
+        QCOMPARE(db::to_db_datetime(value), stored);
+        QCOMPARE(db::datetime_from_db(stored), value);
+        QCOMPARE(db::to_db_date(value.date()), stored.left(10) + QStringLiteral(" 00:00:00"));
+        QCOMPARE(db::date_from_db(stored), value.date());
+    }
+
+    void bound_dates_and_flags_use_stored_forms() {
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE t (d TEXT, f INTEGER)"));
+        db::execute(QStringLiteral("INSERT INTO t (d, f) VALUES (:d, :f)"),
+                    {{QStringLiteral(":d"), QDate(2026, 1, 5)}, {QStringLiteral(":f"), true}});
+        db::query q(QStringLiteral("SELECT d, f FROM t"));
+        q.exec();
+        QVERIFY(q.next());
+        QCOMPARE(q.value(QStringLiteral("d")).toString(), QStringLiteral("2026-01-05 00:00:00"));
+        QCOMPARE(q.integer(QStringLiteral("f")), 1);
+        QCOMPARE(q.flag16(QStringLiteral("f")), -1);
+        QVERIFY(q.truth(QStringLiteral("f")));
+    }
+
+    void unfinished_transaction_rolls_back() {
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        {
+            db::transaction guard;
+            db::execute(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+        }
+        QCOMPARE(count_rows(QStringLiteral("t")), 0);
+        try {
+            db::transaction guard;
+            db::execute(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+            db::execute(QStringLiteral("INSERT INTO no_such_table (n) VALUES (2)"));
+            guard.commit();
+            QFAIL("a failed statement must raise");
+        } catch (const run_time_error& e) {
+            QVERIFY(e.description().contains(QStringLiteral("no_such_table")));
+        }
+        QCOMPARE(count_rows(QStringLiteral("t")), 0);
+    }
+
+    void nested_transactions() {
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        {
+            db::transaction outer;
+            db::execute(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+            {
+                db::transaction inner;
+                db::execute(QStringLiteral("INSERT INTO t (n) VALUES (2)"));
+            } // inner rolled back alone
+            {
+                db::transaction inner;
+                db::execute(QStringLiteral("INSERT INTO t (n) VALUES (3)"));
+                inner.commit();
+            }
+            outer.commit();
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(n) FROM (SELECT n FROM t ORDER BY n)")).toString(),
+                 QStringLiteral("1,3"));
+        {
+            db::transaction outer;
+            db::transaction inner;
+            db::execute(QStringLiteral("INSERT INTO t (n) VALUES (4)"));
+            inner.commit();
+        } // outer not committed: the inner commit goes too
+        QCOMPARE(count_rows(QStringLiteral("t")), 2);
+    }
+
+    void next_id_is_max_plus_one() {
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE t (id INTEGER)"));
+        QCOMPARE(db::next_id(QStringLiteral("t"), QStringLiteral("id")), 1);
+        db::execute(QStringLiteral("INSERT INTO t (id) VALUES (7), (3)"));
+        QCOMPARE(db::next_id(QStringLiteral("t"), QStringLiteral("id")), 8);
+    }
+
+    void opening_a_missing_or_foreign_file_fails_cleanly() {
+        test_environment env(database_kind::none);
+        QVERIFY_THROWS_EXCEPTION(run_time_error, db::open_database(env.home() + QStringLiteral("missing.kdb")));
+        QVERIFY(!QFile::exists(env.home() + QStringLiteral("missing.kdb")));
+        QFile junk(env.home() + QStringLiteral("junk.kdb"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("Standard Jet DB, not an SQLite file at all............................................");
+        junk.close();
+        QVERIFY_THROWS_EXCEPTION(run_time_error, db::open_database(junk.fileName()));
+        QVERIFY(!db::is_open());
+    }
+
+    void script_splitting() {
+        const QStringList statements = db::split_sql_script(QStringLiteral(
+            "-- heading; with a semicolon\n"
+            "CREATE TABLE a (x TEXT);\n"
+            "INSERT INTO a (x) VALUES ('it''s; fine'); /* block; comment */\n"
+            "INSERT INTO a (x) VALUES (\"q;\")\n"));
+        QCOMPARE(statements.size(), 3);
+        QVERIFY(statements[1].contains(QStringLiteral("'it''s; fine'")));
+        QVERIFY(statements[2].contains(QStringLiteral("\"q;\"")));
+    }
+};
+
+QTEST_GUILESS_MAIN(test_database)
+#include "test_database.moc"

@@ -1,0 +1,82 @@
+#include "support/scripted_services.h"
+
+#include "platform/dialog_protocol.h"
+
+namespace corvane::test {
+
+void scripted_message_boxes::expect(const QString& text_part, int answer) {
+    expected_.append({text_part, answer});
+}
+
+int scripted_message_boxes::show(const QString& text, int style, const QString& title) {
+    shown_.append({text, style, title});
+    if (expected_.isEmpty()) {
+        if (!allow_unexpected_)
+            problems_ << QStringLiteral("unexpected message box: %1").arg(text);
+        return default_message_box_answer(style);
+    }
+    const expectation next = expected_.takeFirst();
+    if (!text.contains(next.text_part))
+        problems_ << QStringLiteral("expected a box containing \"%1\", got \"%2\"").arg(next.text_part, text);
+    return next.answer;
+}
+
+QStringList scripted_message_boxes::texts() const {
+    QStringList result;
+    for (const auto& box : shown_)
+        result << box.text;
+    return result;
+}
+
+QStringList scripted_message_boxes::problems() const {
+    QStringList result = problems_;
+    for (const auto& e : expected_)
+        result << QStringLiteral("expected box never shown: %1").arg(e.text_part);
+    return result;
+}
+
+void scripted_message_boxes::clear() {
+    expected_.clear();
+    shown_.clear();
+    problems_.clear();
+}
+
+QString scripted_file_picks::next(const file_pick_request& request) {
+    requests_ << request;
+    return answers_.isEmpty() ? QString() : answers_.takeFirst();
+}
+
+QString scripted_file_picks::open_file(const file_pick_request& request) { return next(request); }
+QString scripted_file_picks::save_file(const file_pick_request& request) { return next(request); }
+
+namespace {
+class recorded_window final : public progress_window {
+public:
+    recorded_window(std::shared_ptr<recording_progress::record> r, int cancel_after)
+        : r_(std::move(r)), cancel_after_(cancel_after) {}
+    void set_label1(const QString& text) override { r_->label1 << text; }
+    void set_label2(const QString& text) override { r_->label2 << text; }
+    void set_value(int percent) override {
+        r_->values << percent;
+        // Pressing Cancel answers through the dialog protocol, as the real window does.
+        if (cancelled())
+            g_dialog_result = dialog_cancelled;
+    }
+    void refresh() override {}
+    bool cancelled() const override { return cancel_after_ >= 0 && r_->values.size() >= cancel_after_; }
+    void close() override { r_->closed = true; }
+
+private:
+    std::shared_ptr<recording_progress::record> r_;
+    int cancel_after_;
+};
+} // namespace
+
+std::unique_ptr<progress_window> recording_progress::open(progress_kind kind) {
+    auto r = std::make_shared<record>();
+    r->kind = kind;
+    windows_ << r;
+    return std::make_unique<recorded_window>(r, cancel_after_);
+}
+
+} // namespace corvane::test

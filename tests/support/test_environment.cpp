@@ -1,0 +1,70 @@
+#include "support/test_environment.h"
+
+#include "platform/clock.h"
+#include "platform/db/database.h"
+#include "platform/db/sql_script.h"
+#include "platform/dialog_protocol.h"
+#include "platform/settings.h"
+
+#include <QDir>
+
+namespace corvane::test {
+
+namespace {
+const char* const folders[] = {"corvanereports", "corvanedatabase", "corvanedatabase/backup",
+                               "corvanedatabase/corvanedatabaseupgrade", "corvanelog",
+                               "corvaneconfiguration", "corvaneimportexport", "corvanecontroldata",
+                               "corvanehelp", "corvanehtmlhelp"};
+}
+
+QDateTime test_environment::default_now() { return make_datetime(2026, 12, 7, 10, 0); }
+
+QString test_environment::scripts_folder() {
+    const QString configured = qEnvironmentVariable("CORVANE_DATABASE_SCRIPTS");
+    return configured.isEmpty() ? QStringLiteral(CORVANE_DATABASE_SCRIPTS) : configured;
+}
+
+void test_environment::build_database_file(const QString& path, database_kind kind) {
+    const QDir scripts(scripts_folder());
+    QStringList files{scripts.filePath(QStringLiteral("schema.sql")),
+                      scripts.filePath(QStringLiteral("shipped_rows.sql"))};
+    if (kind == database_kind::sample)
+        files << scripts.filePath(QStringLiteral("sample_organisation.sql"));
+    db::build_database(path, files);
+}
+
+test_environment::test_environment(database_kind kind, const QDateTime& now) {
+    if (!dir_.isValid())
+        qFatal("cannot create a temporary folder");
+    QDir root(dir_.path());
+    for (const char* folder : folders)
+        root.mkpath(QString::fromLatin1(folder));
+    root.mkpath(QStringLiteral("settings"));
+    set_settings_folder(root.filePath(QStringLiteral("settings")));
+    set_fixed_clock(now);
+    reset_dialog_protocol();
+    previous_boxes_ = set_message_box_service(&boxes_);
+    previous_picks_ = set_file_pick_service(&picks_);
+    previous_progress_ = set_progress_service(&progress_);
+    if (kind != database_kind::none) {
+        build_database_file(database_file(), kind);
+        db::open_database(database_file());
+    }
+}
+
+test_environment::~test_environment() {
+    db::close_database(db::main_connection);
+    set_message_box_service(previous_boxes_);
+    set_file_pick_service(previous_picks_);
+    set_progress_service(previous_progress_);
+    set_fixed_clock(QDateTime());
+    set_settings_folder(QString());
+}
+
+QString test_environment::home() const { return dir_.path() + u'/'; }
+
+QString test_environment::database_file() const {
+    return home() + QStringLiteral("corvanedatabase/roster.kdb");
+}
+
+} // namespace corvane::test

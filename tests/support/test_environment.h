@@ -1,0 +1,60 @@
+#pragma once
+#include "support/scripted_services.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace corvane::test {
+
+enum class database_kind {
+    none,   // no database opened
+    empty,  // the shipped program database: schema and the rows the program needs
+    sample, // the sample organisation on top of it
+};
+
+// Everything a test needs, undone when it goes out of scope: a temporary application folder with
+// the data folders, a fresh database built from the shipped scripts and opened as the main
+// connection, per-user settings in the temporary folder, scripted message boxes, file picks and
+// progress windows, and the clock fixed at `now`.
+class test_environment {
+public:
+    explicit test_environment(database_kind kind = database_kind::empty,
+                              const QDateTime& now = default_now());
+    ~test_environment();
+    test_environment(const test_environment&) = delete;
+    test_environment& operator=(const test_environment&) = delete;
+
+    // Monday 7 December 2026, 10:00.
+    static QDateTime default_now();
+
+    // The application folder, ending with "/", with corvanedatabase/, corvanelog/, ... below it.
+    QString home() const;
+    // The path of the opened database (home + "corvanedatabase/roster.kdb").
+    QString database_file() const;
+    // Builds another database file from the scripts (for tests that switch or back up).
+    static void build_database_file(const QString& path, database_kind kind);
+    static QString scripts_folder();
+
+    scripted_message_boxes& boxes() { return boxes_; }
+    scripted_file_picks& file_picks() { return picks_; }
+    recording_progress& progress() { return progress_; }
+
+private:
+    QTemporaryDir dir_;
+    scripted_message_boxes boxes_;
+    scripted_file_picks picks_;
+    recording_progress progress_;
+    message_box_service* previous_boxes_ = nullptr;
+    file_pick_service* previous_picks_ = nullptr;
+    progress_service* previous_progress_ = nullptr;
+};
+
+} // namespace corvane::test
+
+// Fails the running test when a message box came that nobody expected, or an expected one never came.
+#define CORVANE_VERIFY_BOXES(env)                                                                  \
+    do {                                                                                           \
+        const QStringList corvane_box_problems = (env).boxes().problems();                        \
+        QVERIFY2(corvane_box_problems.isEmpty(), qPrintable(corvane_box_problems.join(u'\n')));  \
+    } while (false)
