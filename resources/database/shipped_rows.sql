@@ -7,7 +7,9 @@
 -- Options
 -- ------------------------------------------------------------------------------------------------
 
--- The version this layout is; the program opens only a file whose version row matches.
+-- The choices every option offers, and two single values: database_version is the version of
+-- this layout (the program opens only a file whose version matches) and application_version
+-- names the program that opened the file last. -1 and 0 are choice numbers here.
 INSERT INTO Preferences (Preference_Name, Preference_Nr, Description) VALUES
     ('database_version', 1, '10.053'),
     ('application_version', 1, '10.0514'),
@@ -338,5 +340,7 @@ INSERT INTO report_roster_week_beginning (roster_week_beginning, current_locatio
     VALUES ('', '', NULL, 1);
 
 -- Hour captions of a day starting at midnight, in 24-hour form.
-INSERT INTO report_gannt_hours ("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24")
-    VALUES ('0', '100', '200', '300', '400', '500', '600', '700', '800', '900', '1000', '1100', '1200', '1300', '1400', '1500', '1600', '1700', '1800', '1900', '2000', '2100', '2200', '2300');
+INSERT INTO report_gannt_hours ("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
+                                "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24")
+    VALUES ('0', '100', '200', '300', '400', '500', '600', '700', '800', '900', '1000', '1100',
+            '1200', '1300', '1400', '1500', '1600', '1700', '1800', '1900', '2000', '2100', '2200', '2300');

@@ -1,5 +1,6 @@
 #include "platform/db/sql_script.h"
 
+#include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 
@@ -72,6 +73,13 @@ void build_database(const QString& path, const QStringList& script_files) {
     const QString connection = QStringLiteral("corvane_build_%1").arg(reinterpret_cast<quintptr>(&path));
     create_database(path, connection);
     try {
+        // Scripts that date their rows relative to the day of building read it from here, so a
+        // fixed clock gives the same rows every time.
+        execute(QStringLiteral("CREATE TEMP TABLE build_clock (today TEXT)"), {}, QStringLiteral("build_database"),
+                connection);
+        execute(QStringLiteral("INSERT INTO build_clock (today) VALUES (:today)"),
+                {{QStringLiteral(":today"), clock_today().toString(QStringLiteral("yyyy-MM-dd"))}},
+                QStringLiteral("build_database"), connection);
         run_sql_scripts(script_files, connection);
     } catch (...) {
         close_database(connection);

@@ -11,7 +11,8 @@ QStringList split_sql_script(const QString& script);
 // Raises a run_time_error naming the file and the statement that failed; nothing is kept then.
 void run_sql_scripts(const QStringList& files, const QString& connection);
 
-// Builds a new database file from scripts (the file must not exist yet).
+// Builds a new database file from scripts (the file must not exist yet). The scripts may read the
+// day of building (clock_today()) as build_clock.today, 'yyyy-MM-dd'.
 void build_database(const QString& path, const QStringList& script_files);
 
 } // namespace corvane::db
