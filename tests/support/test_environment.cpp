@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace corvane::test {
 
@@ -25,12 +26,25 @@ QString test_environment::scripts_folder() {
 }
 
 void test_environment::build_database_file(const QString& path, database_kind kind) {
-    const QDir scripts(scripts_folder());
-    QStringList files{scripts.filePath(QStringLiteral("schema.sql")),
-                      scripts.filePath(QStringLiteral("shipped_rows.sql"))};
-    if (kind == database_kind::sample)
-        files << scripts.filePath(QStringLiteral("sample_organisation.sql"));
-    db::build_database(path, files);
+    // Building from the scripts takes a while; each test program builds every kind once (per
+    // clock day, which the sample's dates follow) and copies the file for each test.
+    static QTemporaryDir cache;
+    const QString cached = cache.filePath(QStringLiteral("%1-%2.kdb")
+                                              .arg(kind == database_kind::sample ? QStringLiteral("sample")
+                                                                                 : QStringLiteral("empty"),
+                                                   clock_today().toString(Qt::ISODate)));
+    if (!QFile::exists(cached)) {
+        const QDir scripts(scripts_folder());
+        QStringList files{scripts.filePath(QStringLiteral("schema.sql")),
+                          scripts.filePath(QStringLiteral("shipped_rows.sql"))};
+        if (kind == database_kind::sample)
+            files << scripts.filePath(QStringLiteral("sample_organisation.sql"));
+        db::build_database(cached, files);
+    }
+    QFile::remove(path);
+    if (!QFile::copy(cached, path))
+        qFatal("cannot copy the test database to %s", qPrintable(path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 test_environment::test_environment(database_kind kind, const QDateTime& now) {
