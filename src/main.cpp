@@ -1,14 +1,26 @@
+#include "app/log.h"
 #include "app/main_container_frm.h"
+#include "platform/error_report.h"
+#include "roster/auto/percent_complete_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setQuitOnLastWindowClosed(true);
     corvane::install_qt_services();
-    corvane::form<corvane::main_container_frm>().show();
+    corvane::install_progress_windows();
+    corvane::set_error_log_writer(
+        [](const QString& source, const QString& text) { corvane::write_log(text, source); });
+
+    // The program lives as long as its container: unloading it (End Session, or a start-up that
+    // cannot find the application folder) ends the run.
+    corvane::main_container_frm& container = corvane::form<corvane::main_container_frm>();
+    QObject::connect(&container, &QObject::destroyed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer::singleShot(0, &container, [&container] { container.MDIForm_Load(); });
     return QApplication::exec();
 }

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+
+namespace corvane {
+
+// The one database session of the program. The open database itself is the main connection
+// db::main_connection; this record says what is open and how it was reached.
+struct database_connection_record {
+    bool connected = false;
+    QString ado_connection_string; // set on every successful open
+    QString database_path;         // full path of the open file; set on every successful open
+    QString help_home_page;        // written and read only by the main window
+    bool show_demo_database = false;
+    bool demo_database_combo_ready = false;
+};
+
+extern database_connection_record g_database_connection;
+
+// The version a database must have to pass check_database_location; start-up keeps it when it
+// establishes the application folder.
+void keep_required_database_version(const QString& version);
+QString kept_required_database_version();
+
+// Opens the database as the main connection. Without a location the stored per-user location
+// (corvane_<version>/database/databaselocation) is used, falling back to the default file.
+// On failure the user may pick another file (retried with attempt + 1), see the error text, or
+// give up; from attempt 10 on it answers false at once. Never creates a database file.
+bool open_corvane_database(int attempt, const QString& version, const QString& location = QString(),
+                           bool save = true);
+
+// Whether the file at the path is a database of the required version, without leaving it open:
+// the previously open database is open again afterwards. `opened` tells whether the file could
+// be opened at all, `found_version` what its database_version row says (empty without one).
+bool check_database_location(const QString& path, bool& opened, QString& found_version);
+
+// Switches the main connection to the file at the path when it passes the check, and stores it
+// as the database location.
+bool change_database_location(const QString& path);
+
+} // namespace corvane

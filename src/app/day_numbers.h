@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+namespace corvane {
+
+// Weekdays run 1 (Monday) to 7 (Sunday). A roster week begins on the weekday held in the user
+// preference "start_day", read on every call: roster day 1 is that weekday and roster day 7 the
+// weekday before it. Neither conversion checks its argument.
+int convert_weekday_to_roster_day_nr(int weekday);
+int convert_roster_day_nr_to_weekday(int roster_day_nr);
+
+// "Monday" .. "Sunday"; an empty text for any other number.
+QString get_day_name(int weekday);
+// "&Mon", "&Tue", "&Wed", "T&hu", "&Fri", "&Sat", "S&un"; an empty text for any other number.
+QString get_day_button_caption(int weekday);
+
+} // namespace corvane

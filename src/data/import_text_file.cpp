@@ -1,0 +1,113 @@
+#include "data/import_text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace corvane {
+
+namespace {
+
+QString decode_windows_1252(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid()) // a Qt without ICU: Latin-1 agrees on every byte but 0x80 to 0x9F
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+import_text_file read_import_text_file(const QString& path) {
+    import_text_file file;
+    file.path = path;
+    const QFileInfo info(path);
+    if (path.trimmed().isEmpty() || !info.exists()) {
+        file.error = QStringLiteral("the file is not there.");
+        return file;
+    }
+    if (info.isDir()) {
+        file.error = QStringLiteral("this is a folder, not a file.");
+        return file;
+    }
+    QFile device(path);
+    if (!device.open(QIODevice::ReadOnly)) {
+        file.error = QStringLiteral("the file cannot be read (%1).").arg(device.errorString());
+        return file;
+    }
+    const QByteArray bytes = device.readAll();
+    if (device.error() != QFileDevice::NoError) {
+        file.error = QStringLiteral("the file cannot be read (%1).").arg(device.errorString());
+        return file;
+    }
+    QString text = decode_windows_1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (!bytes.isEmpty()) // a file of one line end holds one empty line
+        file.lines = text.split(u'\n');
+    return file;
+}
+
+QStringList split_import_fields(const QString& line) {
+    return line.split(u',');
+}
+
+QString import_field(const QStringList& fields, int n) {
+    return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+}
+
+bool parse_import_number(const QString& text, double& value) {
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    value = t.toDouble(&ok);
+    return ok;
+}
+
+bool parse_import_whole_number(const QString& text, int& value) {
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d{1,9}$)"));
+    const QString t = text.trimmed();
+    if (!whole.match(t).hasMatch())
+        return false;
+    bool ok = false;
+    value = t.toInt(&ok);
+    return ok;
+}
+
+QDate parse_import_date(const QString& text) {
+    QString t = text.trimmed();
+    // A time of day after the date is allowed and ignored.
+    static const QRegularExpression time_part(
+        QStringLiteral(R"(\s+\d{1,2}:\d{2}(:\d{2})?(\s*[AaPp][Mm])?$)"));
+    t.remove(time_part);
+    t = t.simplified();
+    if (t.isEmpty())
+        return {};
+    const QLocale english = QLocale::c(); // English month and day names
+    static const char* const formats[] = {
+        "yyyy-MM-dd",     "yyyy/MM/dd",     "yyyy-M-d",        "yyyy/M/d",    "d/M/yyyy",   "d-M-yyyy",
+        "d.M.yyyy",       "d MMM yyyy",     "d-MMM-yyyy",      "d MMMM yyyy", "MMM d yyyy", "MMMM d yyyy",
+        "ddd d MMM yyyy", "ddd MMM d yyyy", "ddd MMM dd yyyy", "d MMM, yyyy", "MMM d, yyyy"};
+    for (const char* format : formats) {
+        const QDate date = english.toDate(t, QString::fromLatin1(format));
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+QString import_line_error(const QString& procedure, const QString& path, int line_number,
+                          const QString& what) {
+    return QStringLiteral("Error: %1: %2, line %3: %4").arg(procedure, path).arg(line_number).arg(what);
+}
+
+QString import_file_error(const QString& procedure, const QString& path, const QString& what) {
+    return QStringLiteral("Error: %1: %2: %3").arg(procedure, path, what);
+}
+
+} // namespace corvane

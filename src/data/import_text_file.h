@@ -1,0 +1,50 @@
+#pragma once
+// Reading the comma-separated text files that users make by hand or get from other programs
+// (employee details and preferences, workforce requirements, required shifts).
+//
+// The files are single-byte text in the Windows code page (Windows-1252). Any line end is
+// accepted (CR LF, LF or CR); a file that ends with a line end has no empty last line.
+// Fields are separated by commas with no quoting: a comma always ends a field, and a missing
+// field reads as an empty text.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace corvane {
+
+// The file's lines, decoded; `error` explains why the file could not be read (it is not there,
+// it is a folder, it cannot be opened) and is empty when it was.
+struct import_text_file {
+    QString path;
+    QStringList lines;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+import_text_file read_import_text_file(const QString& path);
+
+// The fields of a line. Unlike a reader that keeps the comma of a line ending in one with the
+// last field, a final comma here only ends that field (a spreadsheet's "a,b," is a, b and an
+// empty field).
+QStringList split_import_fields(const QString& line);
+// Field n (1-based) of the fields, or an empty text when the line has fewer.
+QString import_field(const QStringList& fields, int n);
+
+// A number as a user writes it: optional sign, digits, an optional full stop and decimals, blanks
+// around allowed. No exponents, no thousands separators, nothing else.
+bool parse_import_number(const QString& text, double& value);
+// The same for a whole number (no full stop).
+bool parse_import_whole_number(const QString& text, int& value);
+
+// A date in the forms spreadsheets and people write: 2026-12-07, 2026/12/07, 7/12/2026,
+// 07-12-2026, 7.12.2026 (day first), 7 Dec 2026, 07-Dec-2026, 7 December 2026, Dec 7 2026,
+// each optionally followed by a time of day (which is ignored). Invalid QDate when it is none.
+QDate parse_import_date(const QString& text);
+
+// "Error: <procedure>: <path>, line <n>: <what>": the message of a bad line.
+QString import_line_error(const QString& procedure, const QString& path, int line_number,
+                          const QString& what);
+// "Error: <procedure>: <path>: <what>": the message of a file that cannot be used at all.
+QString import_file_error(const QString& procedure, const QString& path, const QString& what);
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#include "data/ztable_access_level.h"
+
+#include "data/ztable_access_role_facility.h"
+#include "platform/db/database.h"
+
+namespace corvane {
+
+int get_access_level(const QString& operator_name, int kind, const QString& form_name,
+                     const QString& menu_name, const QString& function_name) {
+    QString sql = QStringLiteral("SELECT rf.access_level"
+                                 "  FROM access_operator op,"
+                                 "       access_role_facility rf,"
+                                 "       access_facility af,"
+                                 "       access_form afrm"
+                                 " WHERE op.operator_name = :operator_name"
+                                 "   AND op.role_id = rf.role_id"
+                                 "   AND rf.facility_id = af.facility_id"
+                                 "   AND af.form_id = afrm.form_id"
+                                 "   AND afrm.form_name = :form_name");
+    if (kind == access_kind_menu)
+        sql += QStringLiteral("   AND af.menu_id = (SELECT am.menu_id"
+                              "                       FROM access_menu am"
+                              "                      WHERE am.menu_name = :item_name"
+                              "                        AND am.form_id = afrm.form_id)");
+    else if (kind == access_kind_function)
+        sql += QStringLiteral("   AND af.function_id = (SELECT fn.function_id"
+                              "                           FROM access_function fn"
+                              "                          WHERE fn.function_name = :item_name"
+                              "                            AND fn.form_id = afrm.form_id)");
+    // When several rows match, the first read decides: make "first" the same every time.
+    sql += QStringLiteral(" ORDER BY op.operator_id, af.facility_id, rf.rowid");
+
+    db::query q(sql, QStringLiteral("get_access_level"));
+    q.bind(QStringLiteral(":operator_name"), operator_name.trimmed());
+    q.bind(QStringLiteral(":form_name"), form_name.trimmed());
+    if (kind == access_kind_menu)
+        q.bind(QStringLiteral(":item_name"), menu_name.trimmed());
+    else if (kind == access_kind_function)
+        q.bind(QStringLiteral(":item_name"), function_name.trimmed());
+    q.exec();
+    if (!q.next())
+        return access_level_allowed;
+    // Only a stored 0 (or an empty level) denies; every other level allows.
+    return q.integer(0) == access_level_denied ? access_level_denied : access_level_allowed;
+}
+
+} // namespace corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace corvane {
+
+// The seven weekdays (Days: Day_Nr 1 = Monday .. 7, Day_Name, Schedule_Sequence_Nr): the order in
+// which automatic scheduling and the filling of required shifts take the days of a week.
+
+// The weekday (1 = Monday) scheduled in position n (1 to 7). An n outside 1 to 7 shows
+// "Error: Tried to retrieve AutoRoster:DaySequenceNr outside of range" and still looks it up.
+// No row, or a failing query, gives 0 without a message.
+int get_day_nr_by_schedule_sequence_nr(int sequence_nr);
+
+} // namespace corvane

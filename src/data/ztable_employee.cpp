@@ -1,0 +1,421 @@
+#include "data/ztable_employee.h"
+
+#include "data/ztable_alternate_day_off.h"
+#include "data/ztable_department_type.h"
+#include "data/ztable_job_description.h"
+#include "data/ztable_leave.h"
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+employee_record g_employee;
+
+namespace {
+
+QString name_text(const QString& name) {
+    return name.trimmed().left(employee_name_width).trimmed();
+}
+QString number_text(const QString& number) {
+    return number.trimmed().left(employee_number_width).trimmed();
+}
+
+// The weekday columns are named by number; the number is checked so that only our own names
+// reach the statement.
+QString weekday_column(const QString& prefix, int weekday, const QString& source) {
+    if (weekday < 1 || weekday > 7)
+        throw run_time_error(err_invalid_argument, source,
+                             QStringLiteral("Weekday %1 is not 1 to 7").arg(weekday));
+    return prefix + QString::number(weekday);
+}
+
+int count_of(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds,
+             const QString& source) {
+    return db::scalar(sql, binds, source).toInt();
+}
+
+void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
+    e.Employee_Id = q.integer(QStringLiteral("Employee_Id"));
+    e.Department_Id = q.integer(QStringLiteral("Department_Id"));
+    e.Class_Id = q.integer(QStringLiteral("Class_Id"));
+    e.Pay_Rate = q.integer(QStringLiteral("Pay_Rate"));
+    e.Description_Id = q.integer(QStringLiteral("Description_Id"));
+    // Stored texts are trimmed already, so the name reads the same by id and by name.
+    const QString name = trim_name ? q.text(QStringLiteral("Employee_Name"))
+                                   : q.value(QStringLiteral("Employee_Name")).toString();
+    e.Employee_Name = name.left(employee_name_width);
+    e.Employee_Number = q.value(QStringLiteral("Employee_Number")).toString().left(employee_number_width);
+    e.Retain_Bookings_On_Auto_Roster = q.flag16(QStringLiteral("Retain_Bookings_On_Auto_Roster"));
+    for (int w = 1; w <= 7; ++w) {
+        alternate_day_off_record& slot = e.alternate_day_off[static_cast<std::size_t>(w)];
+        slot.employee_id = e.Employee_Id;
+        slot.day_nr = w;
+        if (exists_alternate_day_off(e, w))
+            get_alternate_day_off_details_by_employee_day(e.Employee_Id, w, slot);
+        else
+            slot.enabled = 0;
+    }
+    for (int w = 1; w <= 7; ++w) {
+        e.Definite_Day_Off[static_cast<std::size_t>(w)] =
+            q.flag16(QStringLiteral("Definite_Day_Off_%1").arg(w));
+        e.Preferred_Day_Off[static_cast<std::size_t>(w)] =
+            q.flag16(QStringLiteral("Preferred_Day_Off_%1").arg(w));
+    }
+    for (int n = 1; n <= 10; ++n)
+        e.General[static_cast<std::size_t>(n)] = q.value(QStringLiteral("General_%1").arg(n)).toString();
+    e.cti_agent_id = q.text(QStringLiteral("cti_agent_id"));
+}
+
+void get_employee_details(const QString& where, const QString& placeholder, const QVariant& key,
+                          employee_record& employee, bool trim_name, const QString& source) {
+    db::query q(QStringLiteral("SELECT * FROM Employee WHERE ") + where, source);
+    q.bind(placeholder, key).exec();
+    if (!q.next())
+        return;
+    fill_from_row(q, employee, trim_name);
+}
+
+} // namespace
+
+// --- reading ------------------------------------------------------------------------------------
+
+int count_employees() {
+    return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee"), {}, QStringLiteral("count_employees"));
+}
+
+int count_employees_by_department(int department_id) {
+    if (department_id == 0)
+        return count_employees();
+    return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Department_Id = :department_id"),
+                    {{QStringLiteral(":department_id"), department_id}},
+                    QStringLiteral("count_employees_by_department"));
+}
+
+int count_employees_without_number() {
+    return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Number = ''"), {},
+                    QStringLiteral("count_employees_without_number"));
+}
+
+int get_next_employee_id() {
+    return db::next_id(QStringLiteral("Employee"), QStringLiteral("Employee_Id"));
+}
+
+bool exists_employee_number(const QString& employee_number) {
+    return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Number = :number"),
+                    {{QStringLiteral(":number"), number_text(employee_number)}},
+                    QStringLiteral("exists_employee_number")) != 0;
+}
+
+bool exists_employee_name_other_id(int employee_id, const QString& employee_name) {
+    try {
+        return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = :name "
+                                       "AND Employee_Id <> :employee_id"),
+                        {{QStringLiteral(":name"), name_text(employee_name)},
+                         {QStringLiteral(":employee_id"), employee_id}},
+                        QStringLiteral("exists_employee_name_other_id")) > 0;
+    } catch (const run_time_error& error) {
+        message_box(QStringLiteral("%1,%2").arg(error.number()).arg(error.description()));
+        return false;
+    }
+}
+
+bool exists_employee_number_other_id(int employee_id, const QString& employee_number) {
+    return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Number = :number "
+                                   "AND Employee_Id <> :employee_id"),
+                    {{QStringLiteral(":number"), number_text(employee_number)},
+                     {QStringLiteral(":employee_id"), employee_id}},
+                    QStringLiteral("exists_employee_number_other_id")) > 0;
+}
+
+int get_employee_id_by_number(const QString& employee_number) {
+    return db::scalar(QStringLiteral("SELECT Employee_Id FROM Employee WHERE Employee_Number = :number"),
+                      {{QStringLiteral(":number"), number_text(employee_number)}},
+                      QStringLiteral("get_employee_id_by_number"))
+        .toInt();
+}
+
+int get_employee_class_id_by_id(int employee_id) {
+    return db::scalar(QStringLiteral("SELECT Class_Id FROM Employee WHERE Employee_Id = :employee_id"),
+                      {{QStringLiteral(":employee_id"), employee_id}},
+                      QStringLiteral("get_employee_class_id_by_id"))
+        .toInt();
+}
+
+int get_employee_job_description_id_by_id(int employee_id) {
+    return db::scalar(QStringLiteral("SELECT Description_Id FROM Employee WHERE Employee_Id = :employee_id"),
+                      {{QStringLiteral(":employee_id"), employee_id}},
+                      QStringLiteral("get_employee_job_description_id_by_id"))
+        .toInt();
+}
+
+std::optional<int> get_employee_pay_rate_by_id(int employee_id) {
+    db::query q(QStringLiteral("SELECT Pay_Rate FROM Employee WHERE Employee_Id = :employee_id"),
+                QStringLiteral("get_employee_pay_rate_by_id"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
+    if (!q.next())
+        return std::nullopt;
+    return q.integer(0);
+}
+
+std::optional<QString> get_employee_name_by_id(int employee_id) {
+    db::query q(QStringLiteral("SELECT Employee_Name FROM Employee WHERE Employee_Id = :employee_id"),
+                QStringLiteral("get_employee_name_by_id"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
+    if (!q.next())
+        return std::nullopt;
+    return q.text(0);
+}
+
+QString get_employee_number_by_id(int employee_id) {
+    db::query q(QStringLiteral("SELECT Employee_Number FROM Employee WHERE Employee_Id = :employee_id"),
+                QStringLiteral("get_employee_number_by_id"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
+    return q.next() ? q.text(0) : QString();
+}
+
+bool is_definite_day_off(int employee_id, int weekday) {
+    const QString source = QStringLiteral("is_definite_day_off");
+    const QString column = weekday_column(QStringLiteral("Definite_Day_Off_"), weekday, source);
+    return count_of(
+               QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :employee_id AND %1 = 1")
+                   .arg(column),
+               {{QStringLiteral(":employee_id"), employee_id}}, source) >= 1;
+}
+
+bool is_preferred_day_off(int employee_id, int weekday) {
+    const QString source = QStringLiteral("is_preferred_day_off");
+    const QString column = weekday_column(QStringLiteral("Preferred_Day_Off_"), weekday, source);
+    return count_of(
+               QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :employee_id AND %1 = 1")
+                   .arg(column),
+               {{QStringLiteral(":employee_id"), employee_id}}, source) >= 1;
+}
+
+bool exists_employee_job_description(int employee_id, int job_description_id) {
+    return count_of(QStringLiteral(
+                        "SELECT COUNT(*) FROM Employee_Job_Description "
+                        "WHERE Employee_Id = :employee_id AND Job_Description_Id = :job_description_id"),
+                    {{QStringLiteral(":employee_id"), employee_id},
+                     {QStringLiteral(":job_description_id"), job_description_id}},
+                    QStringLiteral("exists_employee_job_description")) > 0;
+}
+
+void get_employee_details_by_id(int employee_id, employee_record& employee) {
+    get_employee_details(QStringLiteral("Employee_Id = :employee_id"), QStringLiteral(":employee_id"),
+                         employee_id, employee, true, QStringLiteral("get_employee_details_by_id"));
+}
+
+void get_employee_details_by_name(const QString& employee_name, employee_record& employee) {
+    get_employee_details(QStringLiteral("Employee_Name = :name"), QStringLiteral(":name"),
+                         name_text(employee_name), employee, false,
+                         QStringLiteral("get_employee_details_by_name"));
+}
+
+// --- writing ------------------------------------------------------------------------------------
+
+void insert_employee(employee_record& employee, std::optional<int> skill_level) {
+    const QString source = QStringLiteral("insert_employee");
+    static const QString sql = [] {
+        QStringList columns{QStringLiteral("Employee_Id"),   QStringLiteral("Department_Id"),
+                            QStringLiteral("Employee_Name"), QStringLiteral("Employee_Number"),
+                            QStringLiteral("Class_Id"),      QStringLiteral("Description_Id"),
+                            QStringLiteral("Pay_Rate")};
+        for (int w = 1; w <= 7; ++w)
+            columns << QStringLiteral("Definite_Day_Off_%1").arg(w);
+        for (int w = 1; w <= 7; ++w)
+            columns << QStringLiteral("Preferred_Day_Off_%1").arg(w);
+        columns << QStringLiteral("Unused_Text");
+        for (int n = 1; n <= 10; ++n)
+            columns << QStringLiteral("General_%1").arg(n);
+        columns << QStringLiteral("Retain_Bookings_On_Auto_Roster")
+                << QStringLiteral("Total_Definite_Days_Off") << QStringLiteral("cti_agent_id");
+        QStringList values;
+        for (const QString& column : columns)
+            values << QLatin1Char(':') + column;
+        return QStringLiteral("INSERT INTO Employee (%1) VALUES (%2)")
+            .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }();
+
+    db::transaction guard;
+    const int new_id = get_next_employee_id();
+    db::query q(sql, source);
+    q.bind(QStringLiteral(":Employee_Id"), new_id)
+        .bind(QStringLiteral(":Department_Id"), employee.Department_Id)
+        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
+        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
+        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
+        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
+        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
+        .bind(QStringLiteral(":Unused_Text"), QString(QLatin1String("")))
+        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
+              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
+        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
+        .bind(QStringLiteral(":cti_agent_id"), employee.cti_agent_id.trimmed());
+    for (int w = 1; w <= 7; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
+        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
+    }
+    for (int n = 1; n <= 10; ++n)
+        q.bind(QStringLiteral(":General_%1").arg(n), employee.General[static_cast<std::size_t>(n)].trimmed());
+    q.exec();
+    insert_employee_job_description(new_id, employee.Description_Id, skill_level);
+    guard.commit();
+    employee.Employee_Id = new_id;
+}
+
+void update_employee(const employee_record& employee) {
+    const QString source = QStringLiteral("update_employee");
+    static const QString sql = [] {
+        QStringList sets{QStringLiteral("Department_Id = :Department_Id"),
+                         QStringLiteral("Employee_Name = :Employee_Name"),
+                         QStringLiteral("Employee_Number = :Employee_Number"),
+                         QStringLiteral("Class_Id = :Class_Id"),
+                         QStringLiteral("Description_Id = :Description_Id"),
+                         QStringLiteral("Pay_Rate = :Pay_Rate")};
+        for (int w = 1; w <= 7; ++w)
+            sets << QStringLiteral("Definite_Day_Off_%1 = :Definite_Day_Off_%1").arg(w);
+        for (int w = 1; w <= 7; ++w)
+            sets << QStringLiteral("Preferred_Day_Off_%1 = :Preferred_Day_Off_%1").arg(w);
+        sets << QStringLiteral("Total_Definite_Days_Off = :Total_Definite_Days_Off")
+             << QStringLiteral("cti_agent_id = :cti_agent_id");
+        for (int n = 1; n <= 10; ++n)
+            sets << QStringLiteral("General_%1 = :General_%1").arg(n);
+        sets << QStringLiteral("Retain_Bookings_On_Auto_Roster = :Retain_Bookings_On_Auto_Roster");
+        return QStringLiteral("UPDATE Employee SET %1 WHERE Employee_Id = :Employee_Id")
+            .arg(sets.join(QStringLiteral(", ")));
+    }();
+
+    db::transaction guard;
+    db::query q(sql, source);
+    q.bind(QStringLiteral(":Department_Id"), employee.Department_Id)
+        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
+        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
+        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
+        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
+        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
+        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
+        .bind(QStringLiteral(":cti_agent_id"), employee.cti_agent_id.trimmed())
+        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
+              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
+        .bind(QStringLiteral(":Employee_Id"), employee.Employee_Id);
+    for (int w = 1; w <= 7; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
+        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
+    }
+    for (int n = 1; n <= 10; ++n)
+        q.bind(QStringLiteral(":General_%1").arg(n), employee.General[static_cast<std::size_t>(n)].trimmed());
+    q.exec();
+
+    insert_employee_job_description(employee.Employee_Id, employee.Description_Id);
+
+    for (int w = 1; w <= 7; ++w) {
+        // The rule is stored under this employee and weekday, whatever the slot was filled with.
+        alternate_day_off_record rule = employee.alternate_day_off[static_cast<std::size_t>(w)];
+        rule.employee_id = employee.Employee_Id;
+        rule.day_nr = w;
+        delete_alternate_day_off(employee, w);
+        if (rule.enabled != 0) {
+            delete_alternate_day_off_leave_by_employee(employee);
+            insert_alternate_day_off(rule);
+        }
+    }
+    guard.commit();
+}
+
+void delete_employee(int employee_id) {
+    db::execute(QStringLiteral("DELETE FROM Employee WHERE Employee_Id = :employee_id"),
+                {{QStringLiteral(":employee_id"), employee_id}}, QStringLiteral("delete_employee"));
+}
+
+void set_definite_day_off(int employee_id, int weekday) {
+    const QString source = QStringLiteral("set_definite_day_off");
+    const QString column = weekday_column(QStringLiteral("Definite_Day_Off_"), weekday, source);
+    db::execute(QStringLiteral("UPDATE Employee SET %1 = 1 WHERE Employee_Id = :employee_id").arg(column),
+                {{QStringLiteral(":employee_id"), employee_id}}, source);
+}
+
+void update_total_definite_days_off() {
+    QStringList terms;
+    for (int w = 1; w <= 7; ++w)
+        terms << QStringLiteral("CASE WHEN Definite_Day_Off_%1 = 1 THEN 1 ELSE 0 END").arg(w);
+    db::execute(QStringLiteral("UPDATE Employee SET Total_Definite_Days_Off = %1")
+                    .arg(terms.join(QStringLiteral(" + "))),
+                {}, QStringLiteral("update_total_definite_days_off"));
+}
+
+void insert_employee_job_description(int employee_id, int job_description_id,
+                                     std::optional<int> skill_level) {
+    db::transaction guard;
+    if (exists_employee_job_description(employee_id, job_description_id))
+        return;
+    db::execute(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, "
+                               "Job_Description, Skill_Level) "
+                               "VALUES (:employee_id, :job_description_id, :job_description, :skill_level)"),
+                {{QStringLiteral(":employee_id"), employee_id},
+                 {QStringLiteral(":job_description_id"), job_description_id},
+                 {QStringLiteral(":job_description"), get_job_description_by_id(job_description_id)},
+                 {QStringLiteral(":skill_level"), skill_level.value_or(1)}},
+                QStringLiteral("insert_employee_job_description"));
+    guard.commit();
+}
+
+void delete_employee_job_description(int employee_id, int job_description_id) {
+    db::execute(
+        QStringLiteral("DELETE FROM Employee_Job_Description "
+                       "WHERE Employee_Id = :employee_id AND Job_Description_Id = :job_description_id"),
+        {{QStringLiteral(":employee_id"), employee_id},
+         {QStringLiteral(":job_description_id"), job_description_id}},
+        QStringLiteral("delete_employee_job_description"));
+}
+
+void replace_job_description_for_employees(int old_job_description_id, int new_job_description_id) {
+    const QString source = QStringLiteral("replace_job_description_for_employees");
+    db::transaction guard;
+    db::execute(QStringLiteral("UPDATE Employee_Job_Description SET Job_Description_Id = :new_id "
+                               "WHERE Job_Description_Id = :old_id "
+                               "AND Employee_Id NOT IN (SELECT Employee_Id FROM Employee_Job_Description "
+                               "WHERE Job_Description_Id = :new_id)"),
+                {{QStringLiteral(":new_id"), new_job_description_id},
+                 {QStringLiteral(":old_id"), old_job_description_id}},
+                source);
+    db::execute(QStringLiteral("UPDATE Employee SET Description_Id = :new_id WHERE Description_Id = :old_id"),
+                {{QStringLiteral(":new_id"), new_job_description_id},
+                 {QStringLiteral(":old_id"), old_job_description_id}},
+                source);
+    guard.commit();
+}
+
+void replace_employee_pay_rate_for_class(int class_id, int old_pay_rate, int new_pay_rate) {
+    db::execute(QStringLiteral("UPDATE Employee SET Pay_Rate = :new_rate WHERE Class_Id = :class_id "
+                               "AND Pay_Rate = :old_rate"),
+                {{QStringLiteral(":new_rate"), new_pay_rate},
+                 {QStringLiteral(":class_id"), class_id},
+                 {QStringLiteral(":old_rate"), old_pay_rate}},
+                QStringLiteral("replace_employee_pay_rate_for_class"));
+}
+
+void clear_department_general_fields(const department_type_record& department_type) {
+    QStringList sets;
+    for (int n = 1; n <= 10; ++n) {
+        if (department_type.reference_data_type_changed[static_cast<std::size_t>(n)] == -1)
+            sets << QStringLiteral("General_%1 = ''").arg(n);
+    }
+    if (sets.isEmpty())
+        return;
+    db::execute(QStringLiteral("UPDATE Employee SET %1 WHERE Department_Id = :department_id")
+                    .arg(sets.join(QStringLiteral(", "))),
+                {{QStringLiteral(":department_id"), department_type.department_id}},
+                QStringLiteral("clear_department_general_fields"));
+}
+
+void delete_all_report_employee_id() {
+    db::execute(QStringLiteral("DELETE FROM report_employee_id"), {},
+                QStringLiteral("delete_all_report_employee_id"));
+}
+
+} // namespace corvane

@@ -1,0 +1,33 @@
+#include "data/ztable_leave.h"
+
+#include "data/ztable_employee.h"
+#include "platform/db/database.h"
+
+namespace corvane {
+
+bool exists_leave_covering_date(int employee_id, const QDate& date) {
+    const QVariant count =
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = :employee_id "
+                                  "AND :date BETWEEN From_Date AND To_Date"),
+                   {{QStringLiteral(":employee_id"), employee_id}, {QStringLiteral(":date"), date}},
+                   QStringLiteral("exists_leave_covering_date"));
+    return count.toInt() > 0;
+}
+
+bool exists_single_day_leave(int employee_id, const QDate& date) {
+    const QVariant count =
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = :employee_id "
+                                  "AND From_Date = :date AND To_Date = :date"),
+                   {{QStringLiteral(":employee_id"), employee_id}, {QStringLiteral(":date"), date}},
+                   QStringLiteral("exists_single_day_leave"));
+    return count.toInt() > 0;
+}
+
+void delete_alternate_day_off_leave_by_employee(const employee_record& employee) {
+    db::execute(
+        QStringLiteral("DELETE FROM Leave WHERE Employee_Id = :employee_id AND alternate_day_off = 1"),
+        {{QStringLiteral(":employee_id"), employee.Employee_Id}},
+        QStringLiteral("delete_alternate_day_off_leave_by_employee"));
+}
+
+} // namespace corvane

@@ -1,0 +1,83 @@
+#include "data/ztable_roster_shift.h"
+
+#include "platform/db/database.h"
+
+namespace corvane {
+
+namespace {
+
+const QString list_condition =
+    QStringLiteral("\"date\" = :date AND location_id = :location_id "
+                   "AND class_id = :class_id AND job_description_id = :job_description_id");
+
+} // namespace
+
+int count_required_shifts(const QDate& date, int location_id, int class_id, int job_description_id) {
+    return db::scalar(QStringLiteral("SELECT COUNT(schedule_sequence_nr) FROM required_shift WHERE ") +
+                          list_condition,
+                      {{QStringLiteral(":date"), date},
+                       {QStringLiteral(":location_id"), location_id},
+                       {QStringLiteral(":class_id"), class_id},
+                       {QStringLiteral(":job_description_id"), job_description_id}},
+                      QStringLiteral("count_required_shifts"))
+        .toInt();
+}
+
+void delete_required_shift(const QDate& date, int location_id, int class_id, int job_description_id,
+                           int schedule_sequence_nr) {
+    db::execute(QStringLiteral("DELETE FROM required_shift WHERE ") + list_condition +
+                    QStringLiteral(" AND schedule_sequence_nr = :schedule_sequence_nr"),
+                {{QStringLiteral(":date"), date},
+                 {QStringLiteral(":location_id"), location_id},
+                 {QStringLiteral(":class_id"), class_id},
+                 {QStringLiteral(":job_description_id"), job_description_id},
+                 {QStringLiteral(":schedule_sequence_nr"), schedule_sequence_nr}},
+                QStringLiteral("delete_required_shift"));
+}
+
+void delete_required_shifts(const QDate& date, int location_id, int class_id, int job_description_id) {
+    db::execute(QStringLiteral("DELETE FROM required_shift WHERE ") + list_condition,
+                {{QStringLiteral(":date"), date},
+                 {QStringLiteral(":location_id"), location_id},
+                 {QStringLiteral(":class_id"), class_id},
+                 {QStringLiteral(":job_description_id"), job_description_id}},
+                QStringLiteral("delete_required_shifts"));
+}
+
+void delete_required_shifts_by_date(const QDate& date) {
+    db::execute(QStringLiteral("DELETE FROM required_shift WHERE \"date\" = :date"),
+                {{QStringLiteral(":date"), date}}, QStringLiteral("delete_required_shifts_by_date"));
+}
+
+void make_room_in_required_shift_sequence(const QDate& date, int location_id, int class_id,
+                                          int job_description_id, int schedule_sequence_nr) {
+    db::transaction guard;
+    const int count = count_required_shifts(date, location_id, class_id, job_description_id);
+    for (int i = count; i >= schedule_sequence_nr + 1; --i) {
+        db::execute(QStringLiteral(
+                        "UPDATE required_shift SET schedule_sequence_nr = schedule_sequence_nr + 1 WHERE ") +
+                        list_condition + QStringLiteral(" AND schedule_sequence_nr = :schedule_sequence_nr"),
+                    {{QStringLiteral(":date"), date},
+                     {QStringLiteral(":location_id"), location_id},
+                     {QStringLiteral(":class_id"), class_id},
+                     {QStringLiteral(":job_description_id"), job_description_id},
+                     {QStringLiteral(":schedule_sequence_nr"), i}},
+                    QStringLiteral("make_room_in_required_shift_sequence"));
+    }
+    guard.commit();
+}
+
+void close_gap_in_required_shift_sequence(const QDate& date, int location_id, int class_id,
+                                          int job_description_id, int schedule_sequence_nr) {
+    db::execute(
+        QStringLiteral("UPDATE required_shift SET schedule_sequence_nr = schedule_sequence_nr - 1 WHERE ") +
+            list_condition + QStringLiteral(" AND schedule_sequence_nr > :schedule_sequence_nr"),
+        {{QStringLiteral(":date"), date},
+         {QStringLiteral(":location_id"), location_id},
+         {QStringLiteral(":class_id"), class_id},
+         {QStringLiteral(":job_description_id"), job_description_id},
+         {QStringLiteral(":schedule_sequence_nr"), schedule_sequence_nr}},
+        QStringLiteral("close_gap_in_required_shift_sequence"));
+}
+
+} // namespace corvane

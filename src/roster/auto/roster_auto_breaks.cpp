@@ -1,0 +1,93 @@
+#include "roster/auto/roster_auto_breaks.h"
+
+#include "data/ztable_class.h"
+#include "data/ztable_employee.h"
+#include "roster/model/hours_value.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_time.h"
+
+namespace corvane {
+
+namespace {
+
+struct break_rule {
+    int before_break = 0; // H
+    int length = 0;       // B
+    int first_booked = 0; // F
+};
+
+break_rule read_break_rule(int day, int position, int periods_per_hour) {
+    const roster_day_record& d = g_roster_data.days[day];
+    const roster_employee_record& employee = d.employees[position];
+    break_rule rule;
+    rule.before_break = get_class_hrs_before_break_periods_by_id(employee.class_id, periods_per_hour);
+    rule.length = get_class_length_of_compulsory_break_periods_by_id(employee.class_id, periods_per_hour);
+    rule.first_booked = get_first_start_period(employee.employee_Id, day, position);
+    return rule;
+}
+
+} // namespace
+
+void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
+                                           int first_period, int last_period, int display_breaks,
+                                           int actual) {
+    roster_day_record& d = g_roster_data.days[day];
+    // The day ends at its last period: a range reaching past it is booked up to there.
+    const int last = std::min(last_period, g_periods_per_day);
+    for (int p = first_period; p <= last; ++p) {
+        int period = p;
+        set_cell(day, period, position, location_id, job_description_id, actual);
+        roster_cell& cell = d.cells(period, position);
+        if (p == first_period)
+            cell.start_time = convert_roster_period_to_24_hour_time(p, 0, QStringLiteral(":"));
+        if (p == last)
+            cell.finish_time = convert_roster_period_to_24_hour_time(p, -1, QStringLiteral(":"));
+        roster_period_record& figures = d.periods[period];
+        figures.staff_allocated += 1;
+        if (figures.staff_allocated >= figures.required_staff)
+            figures.requirement_met = -1;
+    }
+    get_employee_details_by_id(d.employees[position].employee_Id, g_employee);
+    if (d.employees[position].has_compulsory_break != 0)
+        reposition_employee_breaks(g_employee, day, position, display_breaks);
+    assign_employee_breaks(day, position, display_breaks);
+}
+
+void set_employee_break_cells(const employee_record& /*employee*/, int day, int position,
+                              int periods_per_hour, int location_id, int job_description_id) {
+    const break_rule rule = read_break_rule(day, position, periods_per_hour);
+    assign_employee_breaks(day, position, 0);
+    roster_day_record& d = g_roster_data.days[day];
+    const int first = rule.first_booked + rule.before_break + 1;
+    // The window may reach past the day's last period, where the day has no cells to book.
+    const int last = std::min(rule.first_booked + rule.before_break + rule.length + 1, g_periods_per_day);
+    for (int p = first; p <= last; ++p) {
+        roster_cell& cell = d.cells(p, position);
+        if (cell.break_flag == -1) {
+            cell.location_id = location_id;
+            cell.job_description_id = job_description_id;
+        }
+    }
+}
+
+bool is_period_within_break_window(int day, int position, int period, int periods_per_hour) {
+    const break_rule rule = read_break_rule(day, position, periods_per_hour);
+    const int start = rule.first_booked + rule.before_break;
+    return start <= period && period <= start + rule.length - 1;
+}
+
+void assign_all_employee_breaks(int day, int display_breaks) {
+    const int count = g_roster_data.days[day].employee_count;
+    for (int e = 1; e <= count; ++e) {
+        get_employee_details_by_id(g_roster_data.days[day].employees[e].employee_Id, g_employee);
+        const double hours =
+            get_hours_on_day_employee(day, g_employee.Employee_Id, g_include_breaks_in_total_hours);
+        if (hours > hours_value(get_class_hrs_before_break_by_id(g_employee.Class_Id)))
+            reposition_employee_breaks(g_employee, day, e, display_breaks);
+    }
+}
+
+} // namespace corvane

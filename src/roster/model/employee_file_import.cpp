@@ -1,0 +1,246 @@
+#include "roster/model/employee_file_import.h"
+
+#include "app/day_numbers.h"
+#include "app/preferences.h"
+#include "data/import_text_file.h"
+#include "data/ztable_class.h"
+#include "data/ztable_class_job_description_pay_rate.h"
+#include "data/ztable_department.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_job_description.h"
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_time.h"
+#include "roster/model/ztable_employee_availability_day.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+const QString success_text = QStringLiteral("File Import: Successful");
+const QString no_match_text =
+    QStringLiteral("The selected file does not match the required file format for Parameter data import.");
+const QString whole_day = QStringLiteral("00.00");
+
+constexpr int start_form = 0;
+constexpr int end_form = -1;
+
+// The period globals as roster_period_count says (48 or 96); any other value leaves them.
+void set_period_globals_from_preference() {
+    const int count = get_user_preference(QStringLiteral("roster_period_count"));
+    if (count == 48) {
+        g_periods_per_hour = 2;
+        g_periods_per_day = 48;
+    } else if (count == 96) {
+        g_periods_per_hour = 4;
+        g_periods_per_day = 96;
+    }
+}
+
+// A time of the preferences file as hh.mm; empty when it is no time of day. hh.mm, h.mm, hh:mm
+// and hhmm are read; 24.00 is the end of the day.
+QString normalise_preference_time(const QString& text) {
+    static const QRegularExpression time(QStringLiteral(R"(^(\d{1,2})[.:]?(\d{2})$)"));
+    const QRegularExpressionMatch m = time.match(text.trimmed());
+    if (!m.hasMatch())
+        return QString();
+    const int hours = m.captured(1).toInt();
+    const int minutes = m.captured(2).toInt();
+    if (minutes > 59 || hours > 24 || (hours == 24 && minutes != 0))
+        return QString();
+    return QStringLiteral("%1.%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void import_employee_details(const QString& path) {
+    const QString procedure = QStringLiteral("import_employee_details");
+    set_period_globals_from_preference();
+    const import_text_file file = read_import_text_file(path);
+    if (!file.ok()) {
+        message_box(import_file_error(procedure, path, file.error), mb_critical);
+        return;
+    }
+
+    const employee_record employee_before = g_employee;
+    int imported = 0;
+    try {
+        // The whole file goes in together: a line that stops the import leaves nothing of the file
+        // behind, so the corrected file can simply be imported again.
+        db::transaction transaction;
+        for (int i = 0; i < file.lines.size(); ++i) {
+            const QStringList fields = split_import_fields(file.lines[i]);
+            const QString name = import_field(fields, 1).trimmed();
+            if (exists_employee_name_other_id(0, name)) {
+                message_box(QStringLiteral("Employee Name -'") + name +
+                            QStringLiteral("' already exists in the database."));
+                continue;
+            }
+            // Every imported employee starts from an empty record: nothing of an employee loaded
+            // before (days off, other personal fields) is carried into it.
+            employee_record employee;
+            employee.Employee_Name = name.left(employee_name_width);
+            employee.Employee_Number = import_field(fields, 2).trimmed().left(employee_number_width);
+            employee.Department_Id = get_department_id_by_code(import_field(fields, 3).trimmed());
+            for (int n = 1; n <= 4; ++n)
+                employee.General[n] = import_field(fields, 6 + n).trimmed();
+            if (employee.Department_Id == 0) {
+                message_box(QStringLiteral("Error: Exiting Import."));
+                g_employee = employee_before;
+                return;
+            }
+            const QString class_name = import_field(fields, 4);
+            employee.Class_Id = get_class_id_by_name(class_name.trimmed());
+            if (employee.Class_Id == 0) {
+                message_box(QStringLiteral("Error: Cannot identify Class Name: '") + class_name +
+                            QStringLiteral(". Exiting Import."));
+                g_employee = employee_before;
+                return;
+            }
+            const QString description = import_field(fields, 5);
+            employee.Description_Id = get_job_description_by_description(description);
+            if (employee.Description_Id == 0) {
+                message_box(QStringLiteral("Error: Cannot identify Job Description: '") + description +
+                            QStringLiteral(". Exiting Import."));
+                g_employee = employee_before;
+                return;
+            }
+            employee.Pay_Rate =
+                get_class_job_description_pay_rate(employee.Class_Id, employee.Description_Id);
+            if (employee.Pay_Rate == 0) {
+                message_box(QStringLiteral("Error: Exiting Import. No PayRate for ClassId:") +
+                            QString::number(employee.Class_Id) + QStringLiteral(" and JobDescriptionId:") +
+                            QString::number(employee.Description_Id) + QStringLiteral("."));
+                g_employee = employee_before;
+                return;
+            }
+            // An empty skill level (as in a file the export wrote) gives the usual level 1.
+            std::optional<int> skill_level;
+            const QString skill_text = import_field(fields, 6);
+            if (!skill_text.trimmed().isEmpty()) {
+                int level = 0;
+                if (!parse_import_whole_number(skill_text, level) || level < 0 || level > 32767) {
+                    message_box(
+                        import_line_error(procedure, path, i + 1,
+                                          QStringLiteral("the skill level '%1' is not a whole number. "
+                                                         "Nothing was imported.")
+                                              .arg(skill_text.trimmed())),
+                        mb_critical);
+                    g_employee = employee_before;
+                    return;
+                }
+                skill_level = level;
+            }
+            g_employee = employee;
+            insert_employee(g_employee, skill_level);
+            insert_default_availability_ranges(g_employee.Employee_Id);
+            ++imported;
+        }
+        transaction.commit();
+    } catch (const run_time_error& error) {
+        g_employee = employee_before;
+        message_box(import_file_error(procedure, path,
+                                      error.description() + QStringLiteral(" Nothing was imported.")),
+                    mb_critical);
+        return;
+    }
+    message_box(imported > 0 ? success_text : no_match_text);
+}
+
+void import_employee_preferences(const QString& path) {
+    const QString procedure = QStringLiteral("import_employee_preferences");
+    set_period_globals_from_preference();
+    const import_text_file file = read_import_text_file(path);
+    if (!file.ok()) {
+        message_box(import_file_error(procedure, path, file.error), mb_critical);
+        return;
+    }
+    if (file.lines.isEmpty()) {
+        message_box(import_file_error(procedure, path,
+                                      QStringLiteral("the file is empty: it has not even its heading line.")),
+                    mb_critical);
+        return;
+    }
+
+    int taken = 0;
+    try {
+        db::transaction transaction;
+        for (int i = 1; i < file.lines.size(); ++i) {
+            const QStringList fields = split_import_fields(file.lines[i]);
+            const QString number = import_field(fields, 3).trimmed();
+            if (number.isEmpty())
+                continue;
+            if (!exists_employee_number(number)) {
+                message_box(QStringLiteral("Employee Number - '") + number +
+                            QStringLiteral("' does not exist in your database of Employees."));
+                continue;
+            }
+
+            // The fourteen times, checked before anything of the line is written.
+            std::array<QString, 15> times; // times[2d - 1] start and times[2d] end of roster day d
+            QString problem;
+            for (int t = 1; t <= 14 && problem.isEmpty(); ++t) {
+                const QString raw = import_field(fields, 4 + t);
+                times[t] = raw.trimmed().isEmpty() ? whole_day : normalise_preference_time(raw);
+                if (times[t].isEmpty())
+                    problem = QStringLiteral("the %1 time of roster day %2 ('%3') is not a time of day.")
+                                  .arg(t % 2 == 1 ? QStringLiteral("start") : QStringLiteral("end"))
+                                  .arg((t + 1) / 2)
+                                  .arg(raw.trimmed());
+            }
+            if (!problem.isEmpty()) {
+                message_box(import_line_error(procedure, path, i + 1,
+                                              problem + QStringLiteral(" The line was not imported.")),
+                            mb_critical);
+                continue;
+            }
+
+            const int employee_id = get_employee_id_by_number(number);
+            std::array<int, 8> start_period{};
+            std::array<int, 8> end_period{};
+            std::array<int, 8> weekday{};
+            for (int d = 1; d <= 7; ++d) {
+                const QString& start = times[2 * d - 1];
+                const QString& end = times[2 * d];
+                weekday[d] = convert_roster_day_nr_to_weekday(d);
+                if (start != whole_day || end != whole_day) {
+                    start_period[d] = convert_24_hour_time_to_actual_period(start, start_form);
+                    end_period[d] = convert_24_hour_time_to_actual_period(end, end_form);
+                } else {
+                    // The whole roster day: its first period to its last, counted unwrapped as the
+                    // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).
+                    start_period[d] = get_roster_start_time_as_actual_period();
+                    end_period[d] = convert_roster_period_to_actual_period(g_periods_per_day);
+                    set_definite_day_off(employee_id, weekday[d]);
+                }
+            }
+            ++taken;
+            for (int d = 1; d <= 7; ++d) {
+                g_preference_times.employee_id = employee_id;
+                g_preference_times.day_nr = weekday[d];
+                g_preference_times.start_period = start_period[d];
+                g_preference_times.end_period = end_period[d];
+                g_preference_times.start_time24hr =
+                    convert_actual_period_to_24_hour_time(start_period[d], start_form);
+                g_preference_times.end_time24hr =
+                    convert_actual_period_to_24_hour_time(end_period[d], end_form);
+                update_availability_ranges_by_employee_day(g_preference_times);
+            }
+        }
+        transaction.commit();
+    } catch (const run_time_error& error) {
+        message_box(import_file_error(procedure, path,
+                                      error.description() + QStringLiteral(" Nothing was imported.")),
+                    mb_critical);
+        return;
+    }
+    message_box(taken > 0 ? success_text : no_match_text);
+}
+
+} // namespace corvane

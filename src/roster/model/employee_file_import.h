@@ -1,0 +1,31 @@
+#pragma once
+// Employees from comma-separated text files (single-byte Windows text, any line end, no
+// quoting; a missing field reads as empty).
+//
+// Employee details file, every line a data line: name, number, department code, class name,
+// job description, skill level, and four personal-information texts (General 1 to 4). A file
+// written by the details export (five fields) can be read back: its employees get skill level 1.
+//
+// Employee preferences file: a heading line, then per employee: fields 1, 2 and 4 unused, field 3
+// the employee number, fields 5 to 18 the start and end times of roster days 1 to 7 (hh.mm). A
+// day whose start and end are both empty or 00.00 is a definite day off with the whole roster day
+// as its range.
+#include <QString>
+
+namespace corvane {
+
+// Adds one employee per line, with seven whole-day weekly availability ranges. A line whose name
+// an employee already has is skipped after "Employee Name -'<name>' already exists in the
+// database.". A department, class, job description or pay rate that cannot be found, or a skill
+// level that is not a whole number, stops the import with its message, and then nothing of the
+// file is imported. Closing message "File Import: Successful", or the "does not match" message
+// when no employee was added.
+void import_employee_details(const QString& path);
+
+// Rewrites the weekly availability of each listed employee (every range of the employee and
+// weekday takes the file's times) and sets definite days off (never clears one). A line without
+// an employee number is skipped silently, one with an unknown number or a time that is no time of
+// day after its message. Closing message as above, by whether any line was taken.
+void import_employee_preferences(const QString& path);
+
+} // namespace corvane

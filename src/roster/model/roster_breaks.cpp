@@ -1,0 +1,106 @@
+#include "roster/model/roster_breaks.h"
+
+#include "data/ztable_class.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_view.h"
+
+namespace corvane {
+
+namespace {
+
+// The last period scanned for gaps and runs: the day's last slot is never looked at.
+constexpr int last_scanned_period = roster_period_slots - 1;
+
+bool is_booked(const roster_day_record& d, int period, int position) {
+    return d.cells(period, position).location_id > 0;
+}
+
+void flag_gaps(int day, int position, int display_breaks) {
+    roster_day_record& d = g_roster_data.days[day];
+    const int class_id = d.employees[position].class_id;
+    const int break_periods =
+        get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
+    bool booked_met = false;
+    int gap_start = 0; // 0: no gap open
+    for (int i = 1; i <= last_scanned_period; ++i) {
+        const bool booked = is_booked(d, i, position);
+        if (booked)
+            booked_met = true;
+        if (gap_start == 0) {
+            if (booked_met && !booked)
+                gap_start = i;
+            continue;
+        }
+        if (!booked)
+            continue;
+        // A booked cell closes the gap gap_start..i - 1.
+        if (i - gap_start <= break_periods) {
+            for (int p = gap_start; p < i; ++p)
+                d.cells(p, position).break_flag = -1;
+            if (display_breaks != 0)
+                mark_grid_breaks(position - 1, gap_start - 1, i - 2);
+        }
+        gap_start = 0;
+    }
+}
+
+} // namespace
+
+void mark_grid_breaks(int row, int first_col, int last_col) {
+    roster_view& view = current_roster_view();
+    view.set_grid_selection(roster_grid_selection{row, row, first_col, last_col});
+    for (int col = first_col; col <= last_col; ++col)
+        view.set_grid_cell_text(row, col, QStringLiteral("b"));
+}
+
+void assign_employee_breaks(int day, int position, int display_breaks) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int e = 1; e <= d.employee_count; ++e) {
+        if (position != 0 && e != position)
+            continue;
+        const int employee_id = get_employee_id_at_position(day, e);
+        if (get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours) > 0)
+            flag_gaps(day, e, display_breaks);
+    }
+}
+
+void reposition_employee_breaks(const employee_record& /*employee*/, int day, int position,
+                                int display_breaks) {
+    roster_day_record& d = g_roster_data.days[day];
+    const int class_id = d.employees[position].class_id;
+    int run_start = 0; // 0: no run open
+    for (int j = 1; j <= last_scanned_period; ++j) {
+        const bool booked = is_booked(d, j, position);
+        if (run_start == 0) {
+            if (booked)
+                run_start = j;
+            continue;
+        }
+        if (booked)
+            continue;
+        // The run run_start..j - 1 has ended.
+        const int before_break = get_class_hrs_before_break_periods_by_id(class_id, g_periods_per_hour);
+        const int break_periods =
+            get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
+        if (j - run_start >= before_break) {
+            const int first = run_start + before_break;
+            // A break that would reach past the day's last period stops there.
+            const int last = std::min(first + break_periods - 1, g_periods_per_day);
+            for (int k = first; k <= last; ++k) {
+                roster_cell& cell = d.cells(k, position);
+                cell.break_flag = -1;
+                if (cell.location_id > 0)
+                    d.periods[k].staff_allocated -= 1;
+                cell.location_id = 0;
+                cell.job_description_id = 0;
+            }
+            if (display_breaks != 0 && first <= last)
+                mark_grid_breaks(position - 1, first - 1, last - 1);
+        }
+        run_start = 0;
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,160 @@
+#include "roster/model/roster_data.h"
+
+#include "app/id_stack.h"
+#include "app/preferences.h"
+#include "roster/model/roster_view.h"
+
+namespace corvane {
+
+roster_data_struct g_roster_data;
+int g_current_roster_day = 1;
+// Quarter hours until the week editor sets the period globals from roster_period_count.
+int g_periods_per_hour = 4;
+int g_periods_per_day = 96;
+int g_minutes_per_period = 15;
+int g_split_parameter_grid = 0;
+int g_include_breaks_in_total_hours = 0;
+location_staff_tally g_location_staff_tally;
+roster_booking_record g_roster_booking;
+int g_last_visible_grid_row = 0;
+
+// ---------------------------------------------------------------------------------------------
+// roster_cell_array
+
+void roster_cell_array::recreate(int position_upper) {
+    cells_.assign(static_cast<std::size_t>(position_upper + 1) * roster_period_slots, roster_cell{});
+    position_upper_ = position_upper;
+}
+
+void roster_cell_array::redim_preserve_positions(int position_upper) {
+    if (position_upper < 0) {
+        clear();
+        return;
+    }
+    cells_.resize(static_cast<std::size_t>(position_upper + 1) * roster_period_slots);
+    position_upper_ = position_upper;
+}
+
+std::size_t roster_cell_array::slot(int period, int position) const {
+    if (period < 1 || period > roster_period_slots)
+        raise_subscript_out_of_range(period, "cells (period)");
+    if (position < 0 || position > position_upper_)
+        raise_subscript_out_of_range(position, "cells (position)");
+    return static_cast<std::size_t>(position) * roster_period_slots + static_cast<std::size_t>(period - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The week and its days
+
+namespace {
+
+// The number of periods the recounts walk: 48 or 96 as roster_period_count says, 0 (walk nothing)
+// for any other value.
+int recount_period_count() {
+    const int count = get_user_preference(QStringLiteral("roster_period_count"));
+    return (count == 48 || count == 96) ? count : 0;
+}
+
+} // namespace
+
+void initialise_roster_week() {
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        g_roster_data.days[day] = roster_day_record{};
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        initialise_day(day);
+}
+
+void initialise_day(int day) {
+    roster_day_record& d = g_roster_data.days[day];
+
+    initialise_stack();
+
+    d.loaded = 0;
+    d.employee_count = 0;
+    d.public_holiday = 0;
+
+    d.cells.recreate(0);
+
+    g_last_visible_grid_row = get_last_visible_roster_grid_row();
+
+    d.required_shifts = roster_list<required_shift_record>::with_element_zero();
+
+    // A day without requirements counts as met.
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        roster_period_record& period = d.periods[p];
+        period = roster_period_record{};
+        period.requirement_met = -1;
+        period.shift_cover_met = -1;
+    }
+
+    // No elements at all: the first employee added creates elements 0 and 1.
+    d.employees.clear();
+
+    d.workforce_requirements = roster_list<workforce_requirement_record>::with_element_zero();
+
+    // The tally of every day, not only this one: it is the current location's count of the week.
+    for (int each_day = roster_first_day; each_day <= roster_last_day; ++each_day)
+        g_location_staff_tally[each_day].fill(0);
+}
+
+void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual) {
+    if (period > g_periods_per_day)
+        period = g_periods_per_day;
+    roster_cell& cell = g_roster_data.days[day].cells(period, position);
+    cell.location_id = location_id;
+    cell.job_description_id = job_description_id;
+    cell.break_flag = 0;
+    cell.actual = actual;
+}
+
+void recount_day_staff_allocated_for_location(int location_id, int day) {
+    const int n = recount_period_count();
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= n; ++p) {
+        int count = 0;
+        for (int e = 1; e <= d.employee_count; ++e)
+            if (d.cells(p, e).location_id == location_id)
+                ++count;
+        d.periods[p].staff_allocated = count;
+        g_location_staff_tally[day][p] = count;
+    }
+}
+
+void recount_day_staff_allocated(int day) {
+    const int n = recount_period_count();
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= n; ++p) {
+        int count = 0;
+        for (int e = 1; e <= d.employee_count; ++e)
+            if (d.cells(p, e).location_id > 0)
+                ++count;
+        d.periods[p].staff_allocated = count;
+    }
+}
+
+QString get_day_employee_id_list(int day) {
+    const roster_day_record& d = g_roster_data.days[day];
+    QStringList ids;
+    for (int e = 1; e <= d.employee_count; ++e)
+        ids << QString::number(d.employees[e].employee_Id);
+    return ids.isEmpty() ? QStringLiteral("9999") : ids.join(u',');
+}
+
+void push_day_employee_ids(int day) {
+    const roster_day_record& d = g_roster_data.days[day];
+    initialise_stack();
+    for (int e = 1; e <= d.employee_count; ++e)
+        push_stack(d.employees[e].employee_Id);
+}
+
+void set_roster_week_start_date_value(const QDate& date) {
+    g_roster_data.week_start_date = date;
+}
+
+void set_roster_week_containing_date(const QDate& date) {
+    const int start_day = get_user_preference(QStringLiteral("start_day"));
+    const int weekday = date.dayOfWeek(); // Monday = 1
+    g_roster_data.week_start_date = date.addDays(start_day - weekday);
+}
+
+} // namespace corvane

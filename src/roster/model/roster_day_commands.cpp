@@ -1,0 +1,251 @@
+#include "roster/model/roster_day_commands.h"
+
+#include "app/day_numbers.h"
+#include "app/id_stack.h"
+#include "data/ztable_class.h"
+#include "data/ztable_employee.h"
+#include "roster/model/ztable_employee_availability_day.h"
+#include "platform/clock.h"
+#include "platform/error_report.h"
+#include "roster/model/hours_value.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_breaks.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_time.h"
+#include "roster/model/roster_view.h"
+
+#include <QLocale>
+
+namespace corvane {
+
+namespace {
+
+const QString add_employee_row_text = QStringLiteral("<Add Employee>");
+
+// Steps shared by adding an employee and refreshing its details: the employee's own fields, its
+// availability (adding fills it on days 1 to 7 only, refreshing on every day) and its class's limits.
+void fill_employee_details(int employee_id, roster_employee_record& employee) {
+    employee.employee_Id = employee_id;
+    employee.description_id = get_employee_job_description_id_by_id(employee_id);
+    employee.pay_rate = get_employee_pay_rate_by_id(employee_id).value_or(0);
+}
+
+void fill_employee_availability(int employee_id, int day, roster_employee_record& employee) {
+    load_preferred_periods_by_employee_day(employee_id, day, convert_roster_day_nr_to_weekday(day),
+                                           employee.preference_times);
+    employee.preference_times_count = std::max(0, employee.preference_times.upper_bound());
+}
+
+void fill_employee_class(int employee_id, roster_employee_record& employee) {
+    employee.class_id = get_employee_class_id_by_id(employee_id);
+    get_class_details_by_id(employee.class_id, g_class);
+    employee.max_hrs_week = hours_value(g_class.Max_Hrs_Week);
+    employee.min_hrs_week = hours_value(g_class.Min_Hrs_Week);
+    employee.max_hrs_day = hours_value(g_class.Max_Hrs_Day);
+    employee.min_hrs_day = hours_value(g_class.Min_Hrs_Day);
+    employee.has_compulsory_break = g_class.has_compulsory_break;
+    employee.hrs_before_break = hours_value(g_class.Hrs_Before_Break);
+    employee.optimal_minimum_hours = static_cast<float>(hours_value(g_class.optimal_minimum_hours));
+    employee.optimal_maximum_hours = static_cast<float>(hours_value(g_class.optimal_maximum_hours));
+    employee.optimal_mean_hours = static_cast<float>(hours_value(g_class.optimal_mean_hours));
+    employee.standard_deviation = static_cast<float>(hours_value(g_class.standard_deviation));
+}
+
+QString booking_date_text(int day) {
+    return QLocale::c().toString(g_roster_data.week_start_date.addDays(day - 1),
+                                 QStringLiteral("dd MMM yyyy"));
+}
+
+// The clock time of a "hh.nn" text on the date.
+QDateTime datetime_at(const QDate& date, const QString& time_text) {
+    return make_datetime(date, QTime(time_text.left(2).toInt(), time_text.right(2).toInt()));
+}
+
+void free_cell(roster_cell& cell) {
+    cell = roster_cell{};
+}
+
+} // namespace
+
+int add_employee_to_day(int employee_id, int day, int append) {
+    roster_day_record& d = g_roster_data.days[day];
+    const int position = append != 0 ? d.employee_count + 1 : get_employee_position(employee_id, day);
+    if (position > d.employee_count) {
+        d.employees.redim_preserve(position);
+        d.cells.redim_preserve_positions(position);
+        push_stack(employee_id);
+        d.employee_count = position;
+
+        roster_employee_record& employee = d.employees[position];
+        employee = roster_employee_record{};
+        fill_employee_details(employee_id, employee);
+        if (day > 0)
+            fill_employee_availability(employee_id, day, employee);
+        fill_employee_class(employee_id, employee);
+        employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
+        employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
+    }
+
+    roster_view& view = current_roster_view();
+    if (g_stack_count >= view.employee_list_rows()) {
+        view.set_employee_list_rows(g_stack_count + 1);
+        view.set_grid_rows(g_stack_count);
+        view.set_class_abrev_grid_rows(g_stack_count + 1);
+    }
+    return position;
+}
+
+void update_roster_employee_details(int employee_id, int day) {
+    if (!is_employee_on_day(day, employee_id)) {
+        report_error(
+            QStringLiteral("Error: update_roster_employee_details: Employee not allocated to RosterDay"),
+            QStringLiteral("update_roster_employee_details"));
+        return;
+    }
+    roster_employee_record& employee =
+        g_roster_data.days[day].employees[find_employee_position(employee_id, day)];
+    fill_employee_details(employee_id, employee);
+    fill_employee_availability(employee_id, day, employee);
+    fill_employee_class(employee_id, employee);
+}
+
+void add_day_roster_employee_roster_booking(int day, int /*employee_id*/,
+                                            const roster_booking_record& booking, int actual, int position) {
+    roster_employee_record& employee = g_roster_data.days[day].employees[position];
+    (actual != 0 ? employee.actual_bookings : employee.scheduled_bookings).append(booking);
+}
+
+void rebuild_employee_bookings_from_cells(int day, int position) {
+    roster_day_record& d = g_roster_data.days[day];
+    roster_employee_record& employee = d.employees[position];
+    employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
+    employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
+
+    const QDate date = g_roster_data.week_start_date.addDays(day - 1);
+    const QString date_text = booking_date_text(day);
+    const int employee_id = employee.employee_Id;
+
+    int p = 1;
+    while (p <= g_periods_per_day) {
+        const roster_cell& cell = d.cells(p, position);
+        const int location_id = cell.location_id;
+        const int job_description_id = cell.job_description_id;
+        if (location_id == 0) {
+            ++p;
+            continue;
+        }
+        const int actual = cell.actual;
+        const int end =
+            get_next_end_period_for_emp_pos(position, day, p, location_id, job_description_id, actual != 0);
+        int breaks = 0;
+        if (end != g_periods_per_day && is_cell_break(day, end + 1, position))
+            breaks = get_break_period(day, position, end, g_periods_per_day);
+
+        roster_booking_record& b = g_roster_booking;
+        b.employee_id = employee_id;
+        b.date = date_text;
+        b.start_period = p;
+        b.end_period = end;
+        b.location_id = location_id;
+        b.job_description_id = job_description_id;
+        b.actual = actual;
+        b.break_period_count = breaks;
+        b.start_time = get_cell_start_time_text(day, p, position);
+        b.finish_time = get_cell_finish_time_text(day, end, position);
+        b.start_datetime = datetime_at(date, convert_roster_period_to_24_hour_time(p, 0));
+        b.finish_datetime = datetime_at(date, convert_roster_period_to_24_hour_time(end, -1));
+        b.scheduled = actual != 0 ? 0 : -1;
+        add_day_roster_employee_roster_booking(day, employee_id, b, actual, position);
+        p = end + 1;
+    }
+}
+
+void apply_employee_bookings_to_cells(int day, int position) {
+    roster_day_record& d = g_roster_data.days[day];
+    roster_employee_record& employee = d.employees[position];
+    for (int i = 1; i <= employee.actual_bookings.upper_bound(); ++i) {
+        g_roster_booking = employee.actual_bookings[i];
+        for (int p = g_roster_booking.start_period; p <= g_roster_booking.end_period; ++p) {
+            roster_cell& cell = d.cells(p, position);
+            cell.location_id = g_roster_booking.location_id;
+            cell.job_description_id = g_roster_booking.job_description_id;
+            cell.actual = g_roster_booking.actual;
+            cell.scheduled = 0;
+            cell.start_time = g_roster_booking.start_time;
+            cell.finish_time = g_roster_booking.finish_time;
+        }
+    }
+    for (int i = 1; i <= employee.scheduled_bookings.upper_bound(); ++i) {
+        g_roster_booking = employee.scheduled_bookings[i];
+        for (int p = g_roster_booking.start_period; p <= g_roster_booking.end_period; ++p) {
+            roster_cell& cell = d.cells(p, position);
+            cell.location_id = g_roster_booking.location_id;
+            cell.job_description_id = g_roster_booking.job_description_id;
+            cell.scheduled = g_roster_booking.scheduled;
+            cell.start_time = g_roster_booking.start_time;
+            cell.finish_time = g_roster_booking.finish_time;
+        }
+    }
+}
+
+void allocate_employee_periods(int position, int day, int location_id, int job_description_id,
+                               int from_period, int to_period, int paint,
+                               const std::optional<QString>& start_time,
+                               const std::optional<QString>& finish_time) {
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = from_period; p <= to_period; ++p) {
+        roster_cell& cell = d.cells(p, position);
+        cell.location_id = location_id;
+        cell.job_description_id = job_description_id;
+        cell.break_flag = 0;
+        cell.start_time = (start_time && p == from_period) ? *start_time : QString();
+        cell.finish_time = (finish_time && p == to_period) ? *finish_time : QString();
+        roster_period_record& figures = d.periods[p];
+        figures.staff_allocated += 1;
+        if (figures.staff_allocated >= figures.required_staff)
+            figures.requirement_met = -1;
+    }
+    const roster_employee_record& employee = d.employees[position];
+    if (employee.has_compulsory_break == 0)
+        return;
+    const double hours =
+        get_hours_on_day_employee(day, employee.employee_Id, g_include_breaks_in_total_hours);
+    if (hours > employee.hrs_before_break) {
+        get_employee_details_by_id(employee.employee_Id, g_employee);
+        reposition_employee_breaks(g_employee, day, position, paint);
+    }
+}
+
+void clear_employee_cells(int day, int position, int /*flag*/) {
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= g_periods_per_day; ++p)
+        free_cell(d.cells(p, position));
+}
+
+void clear_selected_cells() {
+    roster_view& view = current_roster_view();
+    if (!view.grid_has_selection())
+        return;
+    const roster_grid_selection selection = view.grid_selection();
+    view.set_grid_row(selection.start_row);
+    view.set_grid_col(selection.start_col);
+    for (int c = selection.start_col; c <= selection.end_col; ++c) {
+        for (int r = selection.start_row; r <= selection.end_row; ++r) {
+            view.set_employee_list_row(r);
+            const QString name = view.employee_list_text();
+            if (name == add_employee_row_text || name.trimmed().isEmpty())
+                continue;
+            int period = c + 1;
+            set_cell(g_current_roster_day, period, r + 1, 0, 0, 0);
+        }
+    }
+    g_roster_data.days[g_current_roster_day].loaded = 0;
+    recount_day_staff_allocated_for_location(get_current_location_id(), g_current_roster_day);
+    redraw_tally_grid(g_current_roster_day);
+    fill_employee_list(g_current_roster_day, get_current_job_description_id());
+}
+
+} // namespace corvane

@@ -1,0 +1,159 @@
+#include "roster/model/roster_save_day.h"
+
+#include "app/preferences.h"
+#include "roster/model/ztable_roster_shift_day.h"
+#include "data/ztable_roster_booking.h"
+#include "platform/clock.h"
+#include "platform/db/database.h"
+#include "platform/error_report.h"
+#include "platform/numbers.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_time.h"
+#include "roster/model/roster_view.h"
+#include "roster/model/ztable_parameter_day.h"
+#include "roster/model/ztable_roster_booking_day.h"
+
+#include <QLocale>
+
+namespace corvane {
+
+namespace {
+
+QDate day_date(int day) {
+    return g_roster_data.week_start_date.addDays(day - 1);
+}
+
+// Minutes of one period as roster_period_count says (30 for 48, 15 for 96).
+int minutes_per_period() {
+    const int count = get_user_preference(QStringLiteral("roster_period_count"));
+    return count > 0 ? round_half_even(1440.0 / count) : 15;
+}
+
+// Counts one run against the open required shift with exactly its periods.
+void mark_run(int start, int end) {
+    g_required_shift.start_period = start;
+    g_required_shift.end_period = end;
+    mark_required_shift_fulfilled(g_required_shift);
+}
+
+void set_required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
+    g_required_shift.date = day_date(day);
+    g_required_shift.location_id = location_id;
+    g_required_shift.class_id = class_id;
+    g_required_shift.job_description_id = job_description_id;
+}
+
+} // namespace
+
+void save_roster_day(int day, int location_id, int class_id, int job_description_id,
+                     std::optional<bool> actual) {
+    const bool save_actual = actual.value_or(false);
+    const int actual_flag = save_actual ? -1 : 0;
+    const bool required_shifts = get_user_preference(QStringLiteral("use_required_shifts")) != 0;
+    roster_day_record& d = g_roster_data.days[day];
+    const QDate date = day_date(day);
+    const QString date_text = QLocale::c().toString(date, QStringLiteral("dd MMM yyyy"));
+    const int minutes = minutes_per_period();
+    const QDateTime day_start = make_datetime(date).addSecs(
+        static_cast<qint64>(get_roster_start_time_as_actual_period() - 1) * minutes * 60);
+
+    // Deleting the day's rows and writing them back go together: a failure in between must not
+    // leave the day without its bookings.
+    db::transaction transaction;
+
+    if (required_shifts) {
+        set_required_shift_selection(day, location_id, class_id, job_description_id);
+        reset_required_shift_fulfilment(g_required_shift);
+    }
+
+    if (d.employee_count > 0) {
+        QList<int> employee_ids;
+        for (int e = 1; e <= d.employee_count; ++e)
+            employee_ids << d.employees[e].employee_Id;
+        delete_roster_bookings_by_date_employees(date, employee_ids, g_roster_data.booking_view_mode);
+    }
+
+    if (job_description_id != 0 || g_split_parameter_grid != 0) {
+        delete_parameters_for_day(day);
+        insert_parameters_for_day(day);
+    }
+
+    for (int position = 1; position <= d.employee_count; ++position) {
+        int start = 1;
+        while (start <= g_periods_per_day) {
+            const roster_cell& cell = d.cells(start, position);
+            if (cell.location_id == 0 || (cell.actual != 0) != save_actual) {
+                ++start;
+                continue;
+            }
+            const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
+                                                            cell.job_description_id, save_actual);
+            if (required_shifts)
+                mark_run(start, end);
+            int breaks = 0;
+            if (end != g_periods_per_day && is_cell_break(day, end + 1, position))
+                breaks = get_break_period(day, position, end, g_periods_per_day);
+
+            roster_booking_record& b = g_roster_booking;
+            b.employee_id = d.employees[position].employee_Id;
+            b.date = date_text;
+            b.location_id = cell.location_id;
+            b.job_description_id = cell.job_description_id;
+            b.start_period = start;
+            b.end_period = end;
+            b.actual = actual_flag;
+            b.scheduled = save_actual ? 0 : -1;
+            b.break_period_count = breaks;
+            b.start_time = get_cell_start_time_text(day, start, position);
+            b.finish_time = get_cell_finish_time_text(day, end, position);
+            b.start_datetime = day_start.addSecs(static_cast<qint64>(start - 1) * minutes * 60);
+            b.finish_datetime = day_start.addSecs(static_cast<qint64>(end) * minutes * 60);
+            insert_roster_booking(b);
+
+            start = std::max(end, start) + 1;
+        }
+    }
+
+    transaction.commit();
+
+    current_roster_view().set_undo_enabled(false);
+    d.loaded = -1;
+}
+
+void update_required_shift_fulfilled_values(int day) {
+    if (get_user_preference(QStringLiteral("use_required_shifts")) == 0) {
+        report_error(
+            QStringLiteral(
+                "Error: update_required_shift_fulfilled_values: Called when not using RequiredShifts"),
+            QStringLiteral("update_required_shift_fulfilled_values"));
+        return;
+    }
+    const int location_id = get_current_location_id();
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+
+    db::transaction transaction;
+    set_required_shift_selection(day, location_id, class_id, job_description_id);
+    reset_required_shift_fulfilment(g_required_shift);
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int position = 1; position <= d.employee_count; ++position) {
+        int start = 1;
+        while (start <= g_periods_per_day) {
+            const roster_cell& cell = d.cells(start, position);
+            if (cell.location_id == 0) {
+                ++start;
+                continue;
+            }
+            const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
+                                                            cell.job_description_id);
+            mark_run(start, end);
+            start = std::max(end, start) + 1;
+        }
+    }
+    transaction.commit();
+}
+
+} // namespace corvane

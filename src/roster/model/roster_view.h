@@ -1,0 +1,89 @@
+#pragma once
+// What the roster week model reads of the week editor and asks it to repaint. The model never
+// touches a widget: the editor implements roster_view and installs itself; tests install a fake.
+// Without a view every read answers "nothing there" and every repaint does nothing.
+//
+// Grid coordinates are those of the editor's grids: in the allocation grid `Grid` row r shows
+// employee position r + 1 and column c period c + 1; `Employee_List` has one row per position
+// beside the same row of `Grid`, then a last row "<Add Employee>".
+#include <QString>
+
+namespace corvane {
+
+// A selection of cells of the allocation grid, rows and columns as the grid counts them.
+struct roster_grid_selection {
+    int start_row = 0;
+    int end_row = 0;
+    int start_col = 0;
+    int end_col = 0;
+};
+
+class roster_view {
+public:
+    virtual ~roster_view() = default;
+
+    // --- read of the current selection ---
+    // Item data (location id) of the selected entry of LocationCombo.
+    virtual int location_combo_item_data() = 0;
+    // 1 when AllJDAllClassJDCombo's chosen entry is not the first (per class and job description),
+    // 0 when it is the first (per job description alone).
+    virtual int is_class_job_description_mode() = 0;
+    // Number of entries of ClassJobDescriptionCombo.
+    virtual int class_job_description_combo_count() = 0;
+    // Item data (job description id) of the selected entry of ClassJobDescriptionCombo.
+    virtual int class_job_description_combo_item_data() = 0;
+    // Text of a cell of the hidden grid Grid2 (columns: 0 class id, 1 job description id, 2 text;
+    // row 0 the current class and job description). Reading moves Grid2's current row and column.
+    virtual QString grid2_text(int row, int col) = 0;
+
+    // --- the allocation grid `Grid` ---
+    virtual int grid_rows() = 0;
+    virtual void set_grid_rows(int rows) = 0;
+    virtual int grid_row() = 0;
+    virtual void set_grid_row(int row) = 0;
+    virtual int grid_col() = 0;
+    virtual void set_grid_col(int col) = 0;
+    virtual int grid_top_row() = 0;
+    virtual void set_grid_top_row(int row) = 0;
+    // Whether any cells are selected, and which.
+    virtual bool grid_has_selection() = 0;
+    virtual roster_grid_selection grid_selection() = 0;
+    virtual void set_grid_selection(const roster_grid_selection& selection) = 0;
+    virtual bool is_grid_row_visible(int row) = 0;
+    // Writes a mark into a cell of Grid ("b" for a break; empty clears it).
+    virtual void set_grid_cell_text(int row, int col, const QString& text) = 0;
+
+    // --- Employee_List and Class_Abrev_Grid ---
+    virtual int employee_list_rows() = 0;
+    virtual void set_employee_list_rows(int rows) = 0;
+    virtual void set_employee_list_row(int row) = 0;
+    // Text of Employee_List's current cell.
+    virtual QString employee_list_text() = 0;
+    virtual void set_employee_list_highlight(bool highlighted) = 0;
+    virtual void set_class_abrev_grid_rows(int rows) = 0;
+
+    // --- repaint requests ---
+    // Bottom-most visible row of Grid, scanning Rows - 1 down to 1; 0 when none.
+    virtual int get_last_visible_roster_grid_row() = 0;
+    virtual void fill_employee_list(int day, int job_description_id) = 0;
+    virtual void redraw_tally_grid(int day) = 0;
+    virtual void display_roster_day(int& day, int split) = 0;
+    virtual void row_change() = 0;
+    // The enabled state of the editor's "&Undo" menu item.
+    virtual void set_undo_enabled(bool enabled) = 0;
+};
+
+// Installs the editor's view (nullptr: none); returns the previous one.
+roster_view* set_roster_view(roster_view* view);
+// The installed view, or the do-nothing one.
+roster_view& current_roster_view();
+
+// The editor's services under the names the model calls them by; each goes to the current view.
+int get_last_visible_roster_grid_row();
+void fill_employee_list(int day, int job_description_id);
+void redraw_tally_grid(int day);
+void display_roster_day(int& day, int split);
+int is_class_job_description_mode();
+void row_change();
+
+} // namespace corvane

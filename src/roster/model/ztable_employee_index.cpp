@@ -1,0 +1,73 @@
+#include "roster/model/ztable_employee_index.h"
+
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+
+#include <chrono>
+#include <random>
+#include <utility>
+
+namespace corvane {
+
+roster_list<roster_employee_record> g_file_Index;
+int g_file_Index_position = 0;
+
+void load_employee_index(int department_id, std::optional<int> employee_id) {
+    g_file_Index = roster_list<roster_employee_record>::with_element_zero();
+    QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
+    QStringList conditions;
+    if (department_id != 0)
+        conditions << QStringLiteral("Department_Id = :department_id");
+    if (employee_id)
+        conditions << QStringLiteral("Employee_Id = :employee_id");
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY Employee_Name");
+    db::query q(sql, QStringLiteral("load_employee_index"));
+    if (department_id != 0)
+        q.bind(QStringLiteral(":department_id"), department_id);
+    if (employee_id)
+        q.bind(QStringLiteral(":employee_id"), *employee_id);
+    q.exec();
+    int k = 0;
+    while (q.next()) {
+        g_file_Index[k].employee_Id = q.integer(0);
+        g_file_Index.redim_preserve(k + 1);
+        ++k;
+    }
+    g_file_Index_position = 0;
+}
+
+void jumble_employee_index() {
+    const int u = g_file_Index.upper_bound();
+    if (u <= 0) {
+        message_box(QStringLiteral("Err: Called jumble_employee_index with empty index"));
+        return;
+    }
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    // A position 1 to u from a number in [0, 1).
+    auto draw = [&] { return std::min(u, static_cast<int>(uniform(generator) * u) + 1); };
+
+    int a = draw();
+    for (int i = 0; i <= u; ++i) {
+        const int b = draw();
+        if (g_file_Index[a].employee_Id == 0)
+            message_box(QStringLiteral("g_file_Index(a).employee_Id = 0"));
+        else if (g_file_Index[b].employee_Id == 0)
+            message_box(QStringLiteral("g_file_Index(b).employee_Id = 0"));
+        std::swap(g_file_Index[a], g_file_Index[b]);
+        a = b;
+    }
+}
+
+std::optional<int> find_employee_index(int employee_id) {
+    for (int i = 1; i <= g_file_Index.upper_bound(); ++i) {
+        if (g_file_Index[i].employee_Id == employee_id)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace corvane

@@ -1,0 +1,487 @@
+#include "app/preferences.h"
+#include "platform/clock.h"
+#include "platform/db/database.h"
+#include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_breaks.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_requirements_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster_day_fixture.h"
+#include "support/fake_roster_view.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::database_kind;
+using corvane::test::fake_roster_view;
+using corvane::test::scoped_roster_view;
+using corvane::test::test_environment;
+
+namespace {
+
+// Monday 4 January 2027, a week without sample bookings. Roster day 2 is Tuesday 5 January.
+const QDate week_start(2027, 1, 4);
+constexpr int day = 2;
+const QDate day_date(2027, 1, 5);
+
+// The sample organisation: 1 Margaret Holloway (full time, compulsory break of half an hour
+// after 5 hours), 7 Grace Whitfield and 12 Jack Morrison (casuals), 14 Robert Ashdown.
+constexpr int margaret = 1;
+constexpr int grace = 7;
+constexpr int jack = 12;
+constexpr int robert = 14;
+
+// Every roster day starts at 06:00: actual period 25 with quarter hours, 13 with half hours.
+void use_period_scale(int periods_per_day) {
+    test::use_periods_per_day(periods_per_day);
+    const int start = periods_per_day == 96 ? 25 : 13;
+    update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), start);
+    g_roster_data.roster_start_period = start;
+}
+
+// The periods of half-hour slots a..b of the roster day (slot 1 is 06:00 to 06:30).
+int first_period(int slot) {
+    return g_periods_per_hour == 4 ? 2 * slot - 1 : slot;
+}
+int last_period(int slot) {
+    return g_periods_per_hour == 4 ? 2 * slot : slot;
+}
+
+void book_slots(int employee_id, int first_slot, int last_slot, int location_id, int job_description_id,
+                const QString& start_text, const QString& finish_text) {
+    const int position = add_employee_to_day(employee_id, day, 0);
+    allocate_employee_periods(position, day, location_id, job_description_id, first_period(first_slot),
+                              last_period(last_slot), 0, start_text, finish_text);
+}
+
+void insert_row(int employee_id, int location_id, int job_description_id, bool actual, const QDateTime& start,
+                const QDateTime& finish) {
+    db::execute(QStringLiteral(
+                    "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
+                    " Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime)"
+                    " VALUES (:id, :date, :location, :job, :actual, 0, 'a', 'b', :start, :finish)"),
+                {{QStringLiteral(":id"), employee_id},
+                 {QStringLiteral(":date"), day_date},
+                 {QStringLiteral(":location"), location_id},
+                 {QStringLiteral(":job"), job_description_id},
+                 {QStringLiteral(":actual"), actual ? 1 : 0},
+                 {QStringLiteral(":start"), start},
+                 {QStringLiteral(":finish"), finish}});
+}
+
+// The rows of the date as comparable texts, in a stable order.
+QStringList rows_of_date() {
+    db::query q(
+        QStringLiteral("SELECT Employee_Id, Location_Id, Job_Description_Id, Actual, break_period_count,"
+                       " start_time, finish_time, start_datetime, finish_datetime FROM Roster_Booking"
+                       " WHERE \"Date\" = :date ORDER BY Employee_Id, start_datetime, Actual"));
+    q.bind(QStringLiteral(":date"), day_date);
+    q.exec();
+    QStringList rows;
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < 9; ++i)
+            fields << q.value(i).toString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+// What a position holds, keyed by employee so that positions may differ after a reload. The time
+// texts count where a run of one location and job description starts and ends: a loaded day
+// repeats them over the run, a booked range holds them in its first and last cell.
+struct cell_picture {
+    QList<int> locations;
+    QList<int> jobs;
+    QList<int> breaks;
+    QStringList starts;
+    QStringList finishes;
+    bool operator==(const cell_picture&) const = default;
+};
+
+cell_picture picture_of(int employee_id) {
+    cell_picture picture;
+    const int position = find_employee_position(employee_id, day);
+    const roster_day_record& d = g_roster_data.days[day];
+    auto same_run = [&](int p, int q) {
+        if (q < 1 || q > g_periods_per_day)
+            return false;
+        const roster_cell& a = d.cells(p, position);
+        const roster_cell& b = d.cells(q, position);
+        return b.location_id > 0 && a.location_id == b.location_id &&
+               a.job_description_id == b.job_description_id;
+    };
+    for (int p = 1; p <= g_periods_per_day; ++p) {
+        const roster_cell& cell = d.cells(p, position);
+        picture.locations << cell.location_id;
+        picture.jobs << cell.job_description_id;
+        picture.breaks << cell.break_flag;
+        const bool booked = cell.location_id > 0;
+        picture.starts << (booked && !same_run(p, p - 1) ? cell.start_time : QString());
+        picture.finishes << (booked && !same_run(p, p + 1) ? cell.finish_time : QString());
+    }
+    return picture;
+}
+
+QList<int> tallies() {
+    recount_day_staff_allocated_for_location(1, day);
+    QList<int> values;
+    for (int p = 1; p <= g_periods_per_day; ++p)
+        values << g_roster_data.days[day].periods[p].staff_allocated << g_location_staff_tally[day][p];
+    return values;
+}
+
+QString bookings_text(int employee_id, bool actual) {
+    const roster_employee_record& e =
+        g_roster_data.days[day].employees[find_employee_position(employee_id, day)];
+    const roster_list<roster_booking_record>& list = actual ? e.actual_bookings : e.scheduled_bookings;
+    QStringList items;
+    for (int i = 1; i <= list.upper_bound(); ++i) {
+        const roster_booking_record& b = list[i];
+        items << QStringLiteral("%1-%2@%3/%4 %5 %6 b%7 s%8")
+                     .arg(b.start_period)
+                     .arg(b.end_period)
+                     .arg(b.location_id)
+                     .arg(b.job_description_id)
+                     .arg(b.start_time, b.finish_time)
+                     .arg(b.break_period_count)
+                     .arg(b.scheduled);
+    }
+    return items.join(QStringLiteral("; "));
+}
+
+QString expected_bookings(
+    std::initializer_list<std::tuple<int, int, int, int, const char*, const char*, int>> items) {
+    QStringList texts;
+    for (const auto& [first, last, location, job, start, finish, breaks] : items)
+        texts << QStringLiteral("%1-%2@%3/%4 %5 %6 b%7 s-1")
+                     .arg(first)
+                     .arg(last)
+                     .arg(location)
+                     .arg(job)
+                     .arg(QString::fromUtf8(start), QString::fromUtf8(finish))
+                     .arg(breaks);
+    return texts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class test_load_save_day : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        test::reset_roster_model();
+        g_roster_data.week_start_date = week_start;
+        g_roster_data.booking_view_mode = booking_view_scheduled;
+    }
+
+    void round_trip_data() {
+        QTest::addColumn<int>("periods_per_day");
+        QTest::newRow("quarter hours") << 96;
+        QTest::newRow("half hours") << 48;
+    }
+    void round_trip() {
+        QFETCH(int, periods_per_day);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(periods_per_day);
+        const int half_hour = periods_per_day == 96 ? 2 : 1; // periods in half an hour
+
+        // Already in the database: Margaret's recorded attendance at location 1 (not planned, so not
+        // loaded in the planned view and not touched by a planned save) and Robert's planned booking
+        // at location 3 (not on the day).
+        insert_row(margaret, 1, 1, true, make_datetime(day_date, QTime(8, 5)),
+                   make_datetime(day_date, QTime(15, 2)));
+        insert_row(robert, 3, 7, false, make_datetime(day_date, QTime(9, 0)),
+                   make_datetime(day_date, QTime(17, 0)));
+
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 0);
+        QCOMPARE(g_roster_data.days[day].employee_count, 0);
+
+        // Margaret 08:00-12:00, a half-hour gap, 12:30-15:00; Grace 21:00 to 02:00 past midnight;
+        // Jack 07:00-09:00 at location 2, 09:00-11:00 at location 1, and 05:00-06:00 at the very
+        // end of the roster day, with a start text holding a quote and a comma.
+        book_slots(margaret, 5, 12, 1, 1, QStringLiteral("08:00"), QStringLiteral("12:00"));
+        book_slots(margaret, 14, 18, 1, 1, QStringLiteral("12:30"), QStringLiteral("15:00"));
+        book_slots(grace, 31, 40, 1, 3, QStringLiteral("21:00"), QStringLiteral("02:00"));
+        book_slots(jack, 3, 6, 2, 5, QStringLiteral("7 o'clock, sharp"), QStringLiteral("09:00"));
+        book_slots(jack, 7, 10, 1, 5, QStringLiteral("09:00"), QStringLiteral("11:00"));
+        book_slots(jack, 47, 48, 1, 5, QStringLiteral("05:00"), QStringLiteral("06:00"));
+        assign_employee_breaks(day, 0, 0);
+        QCOMPARE(g_roster_data.days[day]
+                     .cells(last_period(12) + 1, find_employee_position(margaret, day))
+                     .break_flag,
+                 -1);
+
+        const cell_picture margaret_cells = picture_of(margaret);
+        const cell_picture grace_cells = picture_of(grace);
+        const cell_picture jack_cells = picture_of(jack);
+        const QList<int> tallies_before = tallies();
+
+        save_roster_day(day, 1, 0, 1);
+        QCOMPARE(g_roster_data.days[day].loaded, -1);
+        QVERIFY(!view.undo_enabled);
+
+        const QString d = QStringLiteral("2027-01-05 ");
+        const QString next = QStringLiteral("2027-01-06 ");
+        const QString hb = QString::number(half_hour);
+        QCOMPARE(rows_of_date(), (QStringList{
+                                     "1|1|1|0|" + hb + "|08:00|12:00|" + d + "08:00:00|" + d + "12:00:00",
+                                     "1|1|1|1|0|a|b|" + d + "08:05:00|" + d + "15:02:00",
+                                     "1|1|1|0|0|12:30|15:00|" + d + "12:30:00|" + d + "15:00:00",
+                                     "7|1|3|0|0|21:00|02:00|" + d + "21:00:00|" + next + "02:00:00",
+                                     "12|2|5|0|0|7 o'clock, sharp|09:00|" + d + "07:00:00|" + d + "09:00:00",
+                                     "12|1|5|0|0|09:00|11:00|" + d + "09:00:00|" + d + "11:00:00",
+                                     "12|1|5|0|0|05:00|06:00|" + next + "05:00:00|" + next + "06:00:00",
+                                     "14|3|7|0|0|a|b|" + d + "09:00:00|" + d + "17:00:00",
+                                 }));
+
+        // Back from the database into a fresh week.
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 0);
+        const roster_day_record& loaded = g_roster_data.days[day];
+        QCOMPARE(loaded.loaded, -1);
+        QCOMPARE(loaded.date, day_date);
+        QCOMPARE(loaded.roster_start_datetime, make_datetime(day_date, QTime(6, 0)));
+        QCOMPARE(loaded.employee_count, 3);
+        // In the order of their earliest start.
+        QCOMPARE(loaded.employees[1].employee_Id, jack);
+        QCOMPARE(loaded.employees[2].employee_Id, margaret);
+        QCOMPARE(loaded.employees[3].employee_Id, grace);
+        QCOMPARE(picture_of(margaret), margaret_cells);
+        QCOMPARE(picture_of(grace), grace_cells);
+        QCOMPARE(picture_of(jack), jack_cells);
+        QCOMPARE(tallies(), tallies_before);
+        const int jack_position = find_employee_position(jack, day);
+        QCOMPARE(loaded.cells(first_period(3), jack_position).scheduled, -1);
+        QCOMPARE(loaded.cells(first_period(3), jack_position).actual, 0);
+
+        QCOMPARE(bookings_text(margaret, false),
+                 expected_bookings({{first_period(5), last_period(12), 1, 1, "08:00", "12:00", half_hour},
+                                    {first_period(14), last_period(18), 1, 1, "12:30", "15:00", 0}}));
+        QCOMPARE(bookings_text(grace, false),
+                 expected_bookings({{first_period(31), last_period(40), 1, 3, "21:00", "02:00", 0}}));
+        QCOMPARE(bookings_text(jack, false),
+                 expected_bookings({{first_period(3), last_period(6), 2, 5, "7 o'clock, sharp", "09:00", 0},
+                                    {first_period(7), last_period(10), 1, 5, "09:00", "11:00", 0},
+                                    {first_period(47), last_period(48), 1, 5, "05:00", "06:00", 0}}));
+        QCOMPARE(bookings_text(margaret, true), QString());
+
+        // Saving the reloaded day writes the same rows again.
+        const QStringList saved = rows_of_date();
+        save_roster_day(day, 1, 0, 1);
+        QCOMPARE(rows_of_date(), saved);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void removed_bookings_disappear_on_save() {
+        test_environment env(database_kind::sample);
+        use_period_scale(96);
+        insert_row(grace, 1, 3, false, make_datetime(day_date, QTime(9, 0)),
+                   make_datetime(day_date, QTime(12, 0)));
+        insert_row(grace, 2, 3, false, make_datetime(day_date, QTime(13, 0)),
+                   make_datetime(day_date, QTime(14, 0)));
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 0);
+        const int position = find_employee_position(grace, day);
+        QVERIFY(position > 0);
+        // The booking at location 2 was loaded into the same row.
+        QCOMPARE(g_roster_data.days[day].cells(30, position).location_id, 2);
+        clear_employee_cells(day, position, 0);
+        save_roster_day(day, 1, 0, 0);
+        QCOMPARE(rows_of_date(), QStringList());
+    }
+
+    void day_without_employees_deletes_nothing() {
+        test_environment env(database_kind::sample);
+        use_period_scale(96);
+        insert_row(grace, 1, 3, false, make_datetime(day_date, QTime(9, 0)),
+                   make_datetime(day_date, QTime(12, 0)));
+        const QStringList before = rows_of_date();
+        initialise_day(day);
+        save_roster_day(day, 1, 0, 0);
+        QCOMPARE(rows_of_date(), before);
+        QCOMPARE(g_roster_data.days[day].loaded, -1);
+    }
+
+    void saved_kind_follows_the_view_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<bool>("actual");
+        QTest::addColumn<QStringList>("rows");
+        const QString d = QStringLiteral("2027-01-05 ");
+        // Grace's cells: 09:00-10:00 planned, 10:00-11:00 actual. Before the save the database holds
+        // a planned and an actual row of hers from another time. A planned run is not cut where the
+        // actual flag changes; an actual run is.
+        QTest::newRow("planned view") << 100 << false
+                                      << QStringList{"7|0|" + d + "09:00:00|" + d + "11:00:00",
+                                                     "7|1|" + d + "16:00:00|" + d + "17:00:00"};
+        QTest::newRow("attendance view") << 101 << true
+                                         << QStringList{"7|0|" + d + "15:00:00|" + d + "16:00:00",
+                                                        "7|1|" + d + "10:00:00|" + d + "11:00:00"};
+        QTest::newRow("adherence view") << 102 << true
+                                        << QStringList{"7|0|" + d + "15:00:00|" + d + "16:00:00",
+                                                       "7|1|" + d + "10:00:00|" + d + "11:00:00"};
+    }
+    void saved_kind_follows_the_view() {
+        QFETCH(int, view_mode);
+        QFETCH(bool, actual);
+        QFETCH(QStringList, rows);
+        test_environment env(database_kind::sample);
+        use_period_scale(96);
+        g_roster_data.roster_start_period = 1;
+        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
+        insert_row(grace, 1, 3, false, make_datetime(day_date, QTime(15, 0)),
+                   make_datetime(day_date, QTime(16, 0)));
+        insert_row(grace, 1, 3, true, make_datetime(day_date, QTime(16, 0)),
+                   make_datetime(day_date, QTime(17, 0)));
+        g_roster_data.booking_view_mode = view_mode;
+        initialise_day(day);
+        const int position = add_employee_to_day(grace, day, 0);
+        allocate_employee_periods(position, day, 1, 3, 37, 44, 0);
+        for (int p = 41; p <= 44; ++p)
+            g_roster_data.days[day].cells(p, position).actual = -1;
+        save_roster_day(day, 1, 0, 0, actual);
+        db::query q(
+            QStringLiteral("SELECT Employee_Id, Actual, start_datetime, finish_datetime FROM Roster_Booking"
+                           " WHERE \"Date\" = :date ORDER BY Actual, start_datetime"));
+        q.bind(QStringLiteral(":date"), day_date);
+        q.exec();
+        QStringList found;
+        while (q.next())
+            found << QStringLiteral("%1|%2|%3|%4")
+                         .arg(q.integer(0))
+                         .arg(q.integer(1))
+                         .arg(q.text(2), q.text(3));
+        QCOMPARE(found, rows);
+    }
+
+    void failed_save_keeps_the_day_in_the_database() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(96);
+        insert_row(grace, 1, 3, false, make_datetime(day_date, QTime(9, 0)),
+                   make_datetime(day_date, QTime(12, 0)));
+        insert_row(jack, 1, 5, false, make_datetime(day_date, QTime(13, 0)),
+                   make_datetime(day_date, QTime(14, 0)));
+        const QStringList before = rows_of_date();
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 0);
+        QCOMPARE(g_roster_data.days[day].employee_count, 2);
+        // Change the day, then make the writing of Jack's row fail after Grace's row was written.
+        const int position = find_employee_position(grace, day);
+        allocate_employee_periods(position, day, 1, 3, 60, 64, 0);
+        g_roster_data.days[day].loaded = 0;
+        db::execute(QStringLiteral("CREATE TRIGGER refuse_jack BEFORE INSERT ON Roster_Booking"
+                                   " WHEN NEW.Employee_Id = 12 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        bool raised = false;
+        try {
+            save_roster_day(day, 1, 0, 0);
+        } catch (const run_time_error&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+        QCOMPARE(rows_of_date(), before);
+        QCOMPARE(g_roster_data.days[day].loaded, 0);
+        QVERIFY(view.undo_enabled);
+    }
+
+    void run_at_the_last_period_has_no_break_count() {
+        test_environment env(database_kind::sample);
+        use_period_scale(48);
+        initialise_day(day);
+        const int position = add_employee_to_day(grace, day, 0);
+        allocate_employee_periods(position, day, 1, 3, 40, 48, 0);
+        // A break flag beyond the day's periods does not count.
+        g_roster_data.days[day].cells(49, position).break_flag = -1;
+        save_roster_day(day, 1, 0, 0);
+        QCOMPARE(rows_of_date(), QStringList{"7|1|3|0|0|||2027-01-06 01:30:00|2027-01-06 06:00:00"});
+    }
+
+    void start_times_follow_the_roster_start_data() {
+        QTest::addColumn<int>("periods_per_day");
+        QTest::addColumn<int>("roster_start");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("finish");
+        QTest::newRow("quarter hours from 06:00, periods 5..8")
+            << 96 << 25 << 5 << 8 << QStringLiteral("2027-01-05 07:00:00")
+            << QStringLiteral("2027-01-05 08:00:00");
+        QTest::newRow("half hours from 06:00, periods 1..4")
+            << 48 << 13 << 1 << 4 << QStringLiteral("2027-01-05 06:00:00")
+            << QStringLiteral("2027-01-05 08:00:00");
+        QTest::newRow("quarter hours from midnight, periods 93..96")
+            << 96 << 1 << 93 << 96 << QStringLiteral("2027-01-05 23:00:00")
+            << QStringLiteral("2027-01-06 00:00:00");
+    }
+    void start_times_follow_the_roster_start() {
+        QFETCH(int, periods_per_day);
+        QFETCH(int, roster_start);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, start);
+        QFETCH(QString, finish);
+        test_environment env(database_kind::sample);
+        test::use_periods_per_day(periods_per_day);
+        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        initialise_day(day);
+        const int position = add_employee_to_day(grace, day, 0);
+        allocate_employee_periods(position, day, 1, 3, first, last, 0);
+        save_roster_day(day, 1, 0, 0);
+        db::query q(QStringLiteral("SELECT \"Date\", start_datetime, finish_datetime FROM Roster_Booking"
+                                   " WHERE start_datetime >= '2027-01-05'"));
+        q.exec();
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), QStringLiteral("2027-01-05 00:00:00"));
+        QCOMPARE(q.text(1), start);
+        QCOMPARE(q.text(2), finish);
+        QVERIFY(!q.next());
+    }
+
+    void requirement_rows_are_rewritten_only_for_one_job_or_a_split_grid_data() {
+        QTest::addColumn<int>("job_description_id");
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("value");
+        QTest::newRow("one job description") << 3 << 0 << 4;
+        QTest::newRow("split grid") << 0 << -1 << 4;
+        QTest::newRow("every job description, unsplit") << 0 << 0 << 1;
+    }
+    void requirement_rows_are_rewritten_only_for_one_job_or_a_split_grid() {
+        QFETCH(int, job_description_id);
+        QFETCH(int, split);
+        QFETCH(int, value);
+        test_environment env(database_kind::sample);
+        use_period_scale(96);
+        db::execute(
+            QStringLiteral(
+                "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_10)"
+                " VALUES (:date, 0, 3, 1, 1)"),
+            {{QStringLiteral(":date"), day_date}});
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 3);
+        QCOMPARE(g_roster_data.days[day].periods[10].required_staff, 1);
+        int slot = 10;
+        set_requirement_for_slot(day, slot, 4, 0, 0, 3);
+        g_split_parameter_grid = split;
+        save_roster_day(day, 1, 0, job_description_id);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = :date"),
+                            {{QStringLiteral(":date"), day_date}})
+                     .toInt(),
+                 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Period_10 FROM Parameter WHERE \"Date\" = :date"),
+                            {{QStringLiteral(":date"), day_date}})
+                     .toInt(),
+                 value);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_load_save_day)
+#include "test_load_save_day.moc"

@@ -1,0 +1,66 @@
+#include "roster/model/roster_view.h"
+#include "support/fake_roster_view.h"
+
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::fake_roster_view;
+using corvane::test::scoped_roster_view;
+
+class test_roster_view : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void without_an_editor_nothing_is_shown_or_painted() {
+        scoped_roster_view none(nullptr);
+        int day = 3;
+        display_roster_day(day, -1);
+        fill_employee_list(3, 2);
+        redraw_tally_grid(3);
+        row_change();
+        QCOMPARE(day, 3);
+        QCOMPARE(get_last_visible_roster_grid_row(), 0);
+        QCOMPARE(is_class_job_description_mode(), 0);
+        roster_view& view = current_roster_view();
+        QCOMPARE(view.location_combo_item_data(), 0);
+        QCOMPARE(view.class_job_description_combo_count(), 0);
+        QVERIFY(!view.grid_has_selection());
+        QVERIFY(view.grid2_text(0, 0).isEmpty());
+        QVERIFY(view.employee_list_text().isEmpty());
+    }
+
+    void the_installed_editor_gets_every_request() {
+        fake_roster_view view;
+        view.last_visible_row = 23;
+        view.class_job_description_mode = 1;
+        {
+            scoped_roster_view installed(&view);
+            QCOMPARE(&current_roster_view(), static_cast<roster_view*>(&view));
+            int day = 5;
+            display_roster_day(day, -1);
+            fill_employee_list(5, 8);
+            redraw_tally_grid(5);
+            row_change();
+            QCOMPARE(get_last_visible_roster_grid_row(), 23);
+            QCOMPARE(is_class_job_description_mode(), 1);
+        }
+        QCOMPARE(
+            view.calls,
+            (QStringList{QStringLiteral("display_roster_day(5,-1)"),
+                         QStringLiteral("fill_employee_list(5,8)"), QStringLiteral("redraw_tally_grid(5)"),
+                         QStringLiteral("row_change"), QStringLiteral("get_last_visible_roster_grid_row")}));
+        // Out of scope the previous (no) view is back.
+        QCOMPARE(get_last_visible_roster_grid_row(), 0);
+    }
+
+    void set_roster_view_returns_the_previous_one() {
+        fake_roster_view first;
+        fake_roster_view second;
+        roster_view* original = set_roster_view(&first);
+        QCOMPARE(set_roster_view(&second), static_cast<roster_view*>(&first));
+        QCOMPARE(set_roster_view(original), static_cast<roster_view*>(&second));
+    }
+};
+
+QTEST_GUILESS_MAIN(test_roster_view)
+#include "test_roster_view.moc"

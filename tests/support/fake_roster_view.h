@@ -1,0 +1,120 @@
+#pragma once
+// A stand-in for the week editor in model tests: holds the state a test sets (combo entries,
+// Grid2 texts, grid rows, selection, Employee_List texts) and records every repaint request.
+#include "roster/model/roster_view.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace corvane::test {
+
+class fake_roster_view final : public roster_view {
+public:
+    // --- state a test sets ---
+    int location_id = 0;
+    int class_job_description_mode = 0;
+    QList<int> class_job_description_items; // item data of ClassJobDescriptionCombo's entries
+    int class_job_description_selected = 0; // index of the selected entry
+    QMap<QPair<int, int>, QString> grid2;   // (row, col) -> text
+    int rows = 0;
+    int row = 0;
+    int col = 0;
+    int top_row = 0;
+    bool has_selection = false;
+    roster_grid_selection selection;
+    QList<int> visible_rows; // rows of Grid that are on screen
+    QMap<QPair<int, int>, QString> grid_cells;
+    QStringList employee_list; // text of each Employee_List row
+    int employee_list_current_row = 0;
+    bool employee_list_highlighted = true;
+    int class_abrev_rows = 0;
+    bool undo_enabled = true;
+    int last_visible_row = 0;
+
+    // --- what the model did ---
+    QStringList calls;                  // repaint requests, e.g. "display_roster_day(3,0)"
+    QList<int> employee_list_rows_read; // rows Employee_List was moved to
+    QPair<int, int> grid2_current{-1, -1};
+
+    int count_calls(const QString& prefix) const {
+        int n = 0;
+        for (const QString& call : calls)
+            if (call.startsWith(prefix))
+                ++n;
+        return n;
+    }
+
+    int location_combo_item_data() override { return location_id; }
+    int is_class_job_description_mode() override { return class_job_description_mode; }
+    int class_job_description_combo_count() override { return int(class_job_description_items.size()); }
+    int class_job_description_combo_item_data() override {
+        return class_job_description_items.value(class_job_description_selected);
+    }
+    QString grid2_text(int r, int c) override {
+        grid2_current = {r, c};
+        return grid2.value({r, c});
+    }
+
+    int grid_rows() override { return rows; }
+    void set_grid_rows(int value) override { rows = value; }
+    int grid_row() override { return row; }
+    void set_grid_row(int value) override { row = value; }
+    int grid_col() override { return col; }
+    void set_grid_col(int value) override { col = value; }
+    int grid_top_row() override { return top_row; }
+    void set_grid_top_row(int value) override { top_row = value; }
+    bool grid_has_selection() override { return has_selection; }
+    roster_grid_selection grid_selection() override { return selection; }
+    void set_grid_selection(const roster_grid_selection& value) override { selection = value; }
+    bool is_grid_row_visible(int r) override { return visible_rows.contains(r); }
+    void set_grid_cell_text(int r, int c, const QString& text) override { grid_cells[{r, c}] = text; }
+
+    int employee_list_rows() override { return int(employee_list.size()); }
+    void set_employee_list_rows(int value) override {
+        while (employee_list.size() < value)
+            employee_list << QString();
+        while (employee_list.size() > value)
+            employee_list.removeLast();
+    }
+    void set_employee_list_row(int r) override {
+        employee_list_current_row = r;
+        employee_list_rows_read << r;
+    }
+    QString employee_list_text() override { return employee_list.value(employee_list_current_row); }
+    void set_employee_list_highlight(bool value) override { employee_list_highlighted = value; }
+    void set_class_abrev_grid_rows(int value) override { class_abrev_rows = value; }
+
+    int get_last_visible_roster_grid_row() override {
+        calls << QStringLiteral("get_last_visible_roster_grid_row");
+        return last_visible_row;
+    }
+    void fill_employee_list(int day, int job_description_id) override {
+        calls << QStringLiteral("fill_employee_list(%1,%2)").arg(day).arg(job_description_id);
+    }
+    void redraw_tally_grid(int day) override { calls << QStringLiteral("redraw_tally_grid(%1)").arg(day); }
+    void display_roster_day(int& day, int split) override {
+        calls << QStringLiteral("display_roster_day(%1,%2)").arg(day).arg(split);
+    }
+    void row_change() override { calls << QStringLiteral("row_change"); }
+    void set_undo_enabled(bool enabled) override {
+        undo_enabled = enabled;
+        calls << QStringLiteral("set_undo_enabled(%1)").arg(enabled ? 1 : 0);
+    }
+};
+
+// Installs a fake view for the life of a test and puts the previous one back.
+class scoped_roster_view {
+public:
+    explicit scoped_roster_view(roster_view* view) : previous_(set_roster_view(view)) {}
+    ~scoped_roster_view() { set_roster_view(previous_); }
+    scoped_roster_view(const scoped_roster_view&) = delete;
+    scoped_roster_view& operator=(const scoped_roster_view&) = delete;
+
+private:
+    roster_view* previous_;
+};
+
+} // namespace corvane::test

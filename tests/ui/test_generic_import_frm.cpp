@@ -1,0 +1,135 @@
+#include "interchange/generic_import_frm.h"
+#include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
+#include "support/test_environment.h"
+#include "widgets/form_instance.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvane;
+using corvane::test::database_kind;
+using corvane::test::test_environment;
+
+class test_generic_import_frm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() {
+        unload_form<generic_import_frm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void its_design() {
+        generic_import_frm& picker = form<generic_import_frm>();
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Import 'Generic' Data"));
+        QCOMPARE(picker.Frame1->title(), QStringLiteral("Import 'Generic' Data from file :"));
+        QCOMPARE(picker.button_select_location->text(), QStringLiteral("<< &Select Import File"));
+        QCOMPARE(picker.Command1->text(), QStringLiteral("&OK"));
+        QCOMPARE(picker.Command4->text(), QStringLiteral("&Cancel"));
+        QVERIFY(picker.Label4->text().isEmpty());
+        QVERIFY(!picker.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!picker.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(picker.findChild<QLabel*>(QStringLiteral("Label4")), picker.Label4);
+    }
+
+    void it_sits_centred_a_third_down() {
+        generic_import_frm& picker = form<generic_import_frm>();
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QRect area = picker.screen()->availableGeometry();
+        QVERIFY(qAbs(picker.x() - (area.x() + area.width() / 2 - picker.width() / 2)) <= 1);
+        QVERIFY(qAbs(picker.y() - (area.y() + area.height() / 3 - picker.height() / 3)) <= 1);
+    }
+
+    void ok_without_a_file_keeps_the_window_open() {
+        test_environment env(database_kind::none);
+        g_dialog_result = dialog_neutral;
+        generic_import_frm& picker = form<generic_import_frm>();
+        picker.show();
+        env.boxes().expect(QStringLiteral("You must select an Import File first."));
+        QTest::mouseClick(picker.Command1, Qt::LeftButton);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().shown().first().text, QStringLiteral("You must select an Import File first."));
+        QCOMPARE(env.boxes().shown().first().style & mb_buttons_mask, int(mb_ok_only));
+        QVERIFY(is_loaded<generic_import_frm>());
+        QVERIFY(picker.isVisible());
+        QCOMPARE(g_dialog_result, dialog_neutral);
+    }
+
+    void a_cancelled_dialog_keeps_the_former_choice() {
+        test_environment env(database_kind::none);
+        generic_import_frm& picker = form<generic_import_frm>();
+        env.file_picks().answer(QStringLiteral("/data/first.csv"));
+        env.file_picks().answer(QString());
+        QTest::mouseClick(picker.button_select_location, Qt::LeftButton);
+        QCOMPARE(picker.Label4->text(), QStringLiteral("/data/first.csv"));
+        QTest::mouseClick(picker.button_select_location, Qt::LeftButton);
+        QCOMPARE(picker.Label4->text(), QStringLiteral("/data/first.csv"));
+        QCOMPARE(env.file_picks().requests().size(), 2);
+        QCOMPARE(env.file_picks().requests().first().title,
+                 QStringLiteral("Select Parameter Import File Name"));
+        QCOMPARE(env.file_picks().requests().first().default_suffix, QStringLiteral("t5"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void how_it_answers_data() {
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("button"); // "ok", "cancel", "close"
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("OK after a pick") << QStringLiteral("/data/employees.csv") << QStringLiteral("ok")
+                                         << dialog_ok << QStringLiteral("/data/employees.csv");
+        QTest::newRow("Cancel after a pick")
+            << QStringLiteral("/data/employees.csv") << QStringLiteral("cancel") << dialog_cancelled
+            << QStringLiteral("earlier");
+        QTest::newRow("Cancel without a pick")
+            << QString() << QStringLiteral("cancel") << dialog_cancelled << QStringLiteral("earlier");
+        QTest::newRow("close box counts as Cancel")
+            << QStringLiteral("/data/employees.csv") << QStringLiteral("close") << dialog_cancelled
+            << QStringLiteral("earlier");
+    }
+    void how_it_answers() {
+        QFETCH(QString, pick);
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        QFETCH(QString, path);
+        test_environment env(database_kind::none);
+        g_dialog_result = dialog_neutral;
+        g_import_file_path = QStringLiteral("earlier");
+        generic_import_frm& picker = form<generic_import_frm>();
+        if (!pick.isEmpty()) {
+            env.file_picks().answer(pick);
+            QTest::mouseClick(picker.button_select_location, Qt::LeftButton);
+        }
+        QTimer::singleShot(0, &picker, [&picker, button] {
+            if (button == QStringLiteral("ok"))
+                QTest::mouseClick(picker.Command1, Qt::LeftButton);
+            else if (button == QStringLiteral("cancel"))
+                QTest::mouseClick(picker.Command4, Qt::LeftButton);
+            else
+                picker.close();
+        });
+        picker.exec(); // modal, as its callers show it
+        QCOMPARE(g_dialog_result, result);
+        QCOMPARE(g_import_file_path, path);
+        QVERIFY(!is_loaded<generic_import_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_new_load_starts_empty() {
+        test_environment env(database_kind::none);
+        env.file_picks().answer(QStringLiteral("/data/a.csv"));
+        QTest::mouseClick(form<generic_import_frm>().button_select_location, Qt::LeftButton);
+        QTest::mouseClick(form<generic_import_frm>().Command4, Qt::LeftButton);
+        QVERIFY(form<generic_import_frm>().Label4->text().isEmpty());
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_generic_import_frm)
+#include "test_generic_import_frm.moc"

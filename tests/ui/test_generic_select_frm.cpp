@@ -1,0 +1,270 @@
+#include "platform/db/database.h"
+#include "platform/dialog_protocol.h"
+#include "shell/generic_select_frm.h"
+#include "support/test_environment.h"
+#include "widgets/form_instance.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace corvane;
+using corvane::test::database_kind;
+using corvane::test::test_environment;
+
+namespace {
+
+void add_department(int id, const QString& name) {
+    db::execute(
+        QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
+                       " VALUES (:id, :name, :code)"),
+        {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), name}, {QStringLiteral(":code"), name}});
+}
+
+// Runs `act` on the window once its modal loop runs. Should a check inside `act` fail before the
+// window closed, the window is unloaded so that the pick returns and the failure is reported.
+void while_shown(const std::function<void(generic_select_frm&)>& act, bool& acted) {
+    QTimer::singleShot(0, [act, &acted] {
+        [&] {
+            QVERIFY(is_loaded<generic_select_frm>());
+            QVERIFY(form<generic_select_frm>().isVisible());
+            act(form<generic_select_frm>());
+            acted = true;
+        }();
+        if (is_loaded<generic_select_frm>())
+            unload_form<generic_select_frm>();
+    });
+}
+
+// Runs the department pick with `act` applied to the shown window.
+void pick(const std::function<void(generic_select_frm&)>& act,
+          const QString& table = QStringLiteral("Department"), const QString& where = QString(),
+          const QVariantMap& bindings = QVariantMap()) {
+    bool acted = false;
+    while_shown(act, acted);
+    show_generic_select(QStringLiteral("Department to Add Employee/s"), table,
+                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), where, bindings);
+    QVERIFY(acted);
+    QVERIFY(!is_loaded<generic_select_frm>());
+}
+
+QStringList items(const QComboBox& combo) {
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class test_generic_select_frm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        unload_form<generic_select_frm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void loads_rows_sorted_with_captions_and_first_item_selected() {
+        test_environment env;
+        add_department(1, QStringLiteral("Kitchen"));
+        add_department(2, QStringLiteral("bar"));
+        add_department(3, QStringLiteral("Front of House"));
+        add_department(4, QStringLiteral("Admin"));
+        g_generic_select_caption = QStringLiteral("Department to Add Employee/s");
+        g_generic_select_table = QStringLiteral("Department");
+        g_generic_select_label_field = QStringLiteral("Department_Name");
+        g_generic_select_id_field = QStringLiteral("Department_Id");
+        g_generic_select_where.clear();
+        g_generic_select_bindings.clear();
+        generic_select_frm& f = form<generic_select_frm>();
+        QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "bar", "Front of House", "Kitchen"}));
+        QCOMPARE(f.Combo1->itemData(0).toInt(), 4);
+        QCOMPARE(f.Combo1->itemData(1).toInt(), 2);
+        QCOMPARE(f.Combo1->itemData(3).toInt(), 1);
+        QCOMPARE(f.Combo1->currentIndex(), 0);
+        QVERIFY(!f.Combo1->isEditable());
+        QCOMPARE(f.Frame1->title(), QStringLiteral("Select Department_Name"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Select Department to Add Employee/s"));
+        QCOMPARE(f.Command1->text(), QStringLiteral("&OK"));
+        QCOMPARE(f.Command2->text(), QStringLiteral("&Cancel"));
+        QVERIFY(f.Command1->isDefault());
+        QVERIFY(!f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const QRect area = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(f.pos(), QPoint(area.left() + area.width() / 2 - f.width() / 2,
+                                 area.top() + area.height() / 3 - f.height() / 2));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void ok_answers_the_selected_rows_id_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("id");
+        QTest::newRow("first sorted") << 0 << 7;
+        QTest::newRow("second sorted") << 1 << 5;
+        QTest::newRow("last sorted") << 2 << 6;
+    }
+    void ok_answers_the_selected_rows_id() {
+        QFETCH(int, index);
+        QFETCH(int, id);
+        test_environment env;
+        add_department(5, QStringLiteral("Bakery"));
+        add_department(6, QStringLiteral("Deli"));
+        add_department(7, QStringLiteral("Admin"));
+        g_selected_id = 0;
+        pick([index](generic_select_frm& f) {
+            f.Combo1->setCurrentIndex(index);
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(g_selected_id, id);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void enter_presses_ok() {
+        test_environment env;
+        add_department(3, QStringLiteral("Deli"));
+        pick([](generic_select_frm& f) { QTest::keyClick(f.Combo1, Qt::Key_Return); });
+        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(g_selected_id, 3);
+    }
+
+    void equal_texts_are_all_listed_and_keep_their_own_ids() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        add_department(2, QStringLiteral("sales"));
+        add_department(3, QStringLiteral("Admin"));
+        pick([](generic_select_frm& f) {
+            QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "Sales", "sales"}));
+            f.Combo1->setCurrentIndex(2);
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        });
+        QCOMPARE(g_selected_id, 2);
+    }
+
+    void cancel_keeps_the_earlier_pick() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        add_department(2, QStringLiteral("Admin"));
+        pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+        QCOMPARE(g_selected_id, 2);
+        pick([](generic_select_frm& f) {
+            f.Combo1->setCurrentIndex(1);
+            QTest::mouseClick(f.Command2, Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(g_selected_id, 2);
+    }
+
+    void close_box_leaves_the_result_neutral() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        g_selected_id = 42;
+        g_dialog_result = dialog_ok;
+        pick([](generic_select_frm& f) { f.close(); });
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(g_selected_id, 42);
+    }
+
+    void escape_does_not_close_the_window() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        pick([](generic_select_frm& f) {
+            QTest::keyClick(&f, Qt::Key_Escape);
+            QVERIFY(is_loaded<generic_select_frm>());
+            QVERIFY(f.isVisible());
+            QTest::mouseClick(f.Command2, Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_cancelled);
+    }
+
+    void ok_on_an_empty_list_answers_cancelled() {
+        test_environment env;
+        g_selected_id = 9;
+        pick([](generic_select_frm& f) {
+            QCOMPARE(f.Combo1->count(), 0);
+            QCOMPARE(f.Combo1->currentIndex(), -1);
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(g_selected_id, 9);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void condition_with_bound_value_filters_rows() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        add_department(2, QStringLiteral("Admin"));
+        add_department(3, QStringLiteral("Bakery"));
+        pick(
+            [](generic_select_frm& f) {
+                QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "Sales"}));
+                QTest::mouseClick(f.Command2, Qt::LeftButton);
+            },
+            QStringLiteral("Department"), QStringLiteral("WHERE Department_Id <> :bakery"),
+            {{QStringLiteral("bakery"), 3}});
+        // A condition carried in the table text works the same.
+        pick(
+            [](generic_select_frm& f) {
+                QCOMPARE(items(*f.Combo1), (QStringList{"Bakery"}));
+                QTest::mouseClick(f.Command2, Qt::LeftButton);
+            },
+            QStringLiteral("Department WHERE Department_Id = :department_id"), QString(),
+            {{QStringLiteral(":department_id"), 3}});
+        // A hostile value stays a value.
+        pick(
+            [](generic_select_frm& f) {
+                QCOMPARE(f.Combo1->count(), 0);
+                QTest::mouseClick(f.Command2, Qt::LeftButton);
+            },
+            QStringLiteral("Department"), QStringLiteral("WHERE Department_Name = :name"),
+            {{QStringLiteral("name"), QStringLiteral("x' OR '1'='1")}});
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void every_pick_loads_afresh_with_its_own_arguments() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        db::execute(
+            QStringLiteral("INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre)"
+                           " VALUES (4, 'Harbour St', 'HS', '')"));
+        pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+        QCOMPARE(g_selected_id, 1);
+        bool acted = false;
+        while_shown(
+            [](generic_select_frm& f) {
+                QCOMPARE(items(*f.Combo1), QStringList{"Harbour St"});
+                QCOMPARE(f.windowTitle(), QStringLiteral("Select Location"));
+                QCOMPARE(f.Frame1->title(), QStringLiteral("Select Location_Name"));
+                QTest::mouseClick(f.Command1, Qt::LeftButton);
+            },
+            acted);
+        show_generic_select(QStringLiteral("Location"), QStringLiteral("Location"),
+                            QStringLiteral("Location_Name"), QStringLiteral("Location_Id"));
+        QVERIFY(acted);
+        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(g_selected_id, 4);
+        QVERIFY(g_generic_select_where.isEmpty());
+    }
+
+    void a_failing_query_is_reported_and_lists_nothing() {
+        test_environment env;
+        env.boxes().expect(QStringLiteral("Run-time error"));
+        pick(
+            [](generic_select_frm& f) {
+                QCOMPARE(f.Combo1->count(), 0);
+                QTest::mouseClick(f.Command2, Qt::LeftButton);
+            },
+            QStringLiteral("No_Such_Table"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_generic_select_frm)
+#include "test_generic_select_frm.moc"
