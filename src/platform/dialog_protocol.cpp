@@ -6,12 +6,14 @@ int g_dialog_result = dialog_neutral;
 int g_selected_id = 0;
 QString g_import_file_path;
 QDate g_calendar_date;
+QString g_calendar_date_text;
 
 void reset_dialog_protocol() {
     g_dialog_result = dialog_neutral;
     g_selected_id = 0;
     g_import_file_path.clear();
     g_calendar_date = QDate();
+    g_calendar_date_text.clear();
 }
 
 } // namespace corvane

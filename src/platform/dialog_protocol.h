@@ -16,6 +16,8 @@ extern int g_dialog_result;
 extern int g_selected_id;
 extern QString g_import_file_path;
 extern QDate g_calendar_date;
+// The calendar's choice as the text it showed, for callers that keep the text.
+extern QString g_calendar_date_text;
 
 // Puts every dialog global back as at start-up (tests use it between cases).
 void reset_dialog_protocol();

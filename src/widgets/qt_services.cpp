@@ -1,5 +1,6 @@
 #include "widgets/qt_services.h"
 
+#include "platform/busy.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 
@@ -84,6 +85,12 @@ void install_qt_services() {
     static qt_file_picks picks;
     set_message_box_service(&boxes);
     set_file_pick_service(&picks);
+    set_wait_cursor_hook([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 } // namespace corvane

@@ -1,3 +1,4 @@
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -67,6 +68,19 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().shown().first().title, QStringLiteral("Corvane"));
         message_box(QStringLiteral("nobody expected this"));
         QCOMPARE(env.boxes().problems().size(), 1);
+    }
+
+    void busy_guards_nest() {
+        QVERIFY(!is_busy());
+        {
+            const busy_guard outer;
+            {
+                const busy_guard inner;
+                QVERIFY(is_busy());
+            }
+            QVERIFY(is_busy());
+        }
+        QVERIFY(!is_busy());
     }
 
     void default_answers_data() {

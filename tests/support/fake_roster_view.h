@@ -71,6 +71,7 @@ public:
     void set_grid_selection(const roster_grid_selection& value) override { selection = value; }
     bool is_grid_row_visible(int r) override { return visible_rows.contains(r); }
     void set_grid_cell_text(int r, int c, const QString& text) override { grid_cells[{r, c}] = text; }
+    void clear_grid_selection_picture() override { calls << QStringLiteral("clear_grid_selection_picture"); }
 
     int employee_list_rows() override { return int(employee_list.size()); }
     void set_employee_list_rows(int value) override {

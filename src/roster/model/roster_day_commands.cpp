@@ -1,5 +1,7 @@
 #include "roster/model/roster_day_commands.h"
 
+#include "platform/busy.h"
+
 #include "app/day_numbers.h"
 #include "app/id_stack.h"
 #include "data/ztable_class.h"
@@ -229,9 +231,11 @@ void clear_selected_cells() {
     roster_view& view = current_roster_view();
     if (!view.grid_has_selection())
         return;
+    const wait_cursor hourglass;
     const roster_grid_selection selection = view.grid_selection();
     view.set_grid_row(selection.start_row);
     view.set_grid_col(selection.start_col);
+    view.clear_grid_selection_picture();
     for (int c = selection.start_col; c <= selection.end_col; ++c) {
         for (int r = selection.start_row; r <= selection.end_row; ++r) {
             view.set_employee_list_row(r);

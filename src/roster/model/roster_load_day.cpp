@@ -1,5 +1,7 @@
 #include "roster/model/roster_load_day.h"
 
+#include "platform/busy.h"
+
 #include "app/id_stack.h"
 #include "app/preferences.h"
 #include "data/ztable_parameter.h"
@@ -53,6 +55,7 @@ QString control_period_columns() {
 } // namespace
 
 void load_roster_day(int day, int location_id, int mode, int class_id, int job_description_id) {
+    const wait_cursor hourglass;
     roster_day_record& d = g_roster_data.days[day];
     if (d.loaded == -1)
         return;
@@ -295,6 +298,8 @@ void load_day_required_shifts(int day, int location_id, int class_id, int job_de
 }
 
 void load_unloaded_days() {
+    // It yields after each day: editor commands and timers must leave the week alone meanwhile.
+    const busy_guard busy;
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         if (g_roster_data.days[day].loaded != -1) {
             initialise_day(day);

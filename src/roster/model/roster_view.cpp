@@ -26,6 +26,7 @@ public:
     void set_grid_selection(const roster_grid_selection&) override {}
     bool is_grid_row_visible(int) override { return false; }
     void set_grid_cell_text(int, int, const QString&) override {}
+    void clear_grid_selection_picture() override {}
 
     int employee_list_rows() override { return 0; }
     void set_employee_list_rows(int) override {}

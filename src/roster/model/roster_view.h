@@ -52,6 +52,8 @@ public:
     virtual bool is_grid_row_visible(int row) = 0;
     // Writes a mark into a cell of Grid ("b" for a break; empty clears it).
     virtual void set_grid_cell_text(int row, int col, const QString& text) = 0;
+    // Clears the picture drawn over the selected cells of Grid.
+    virtual void clear_grid_selection_picture() = 0;
 
     // --- Employee_List and Class_Abrev_Grid ---
     virtual int employee_list_rows() = 0;

@@ -384,6 +384,7 @@ private Q_SLOTS:
         clear_selected_cells();
         QCOMPARE(view.row, 0);
         QCOMPARE(view.col, 11);
+        QVERIFY(view.calls.contains(QStringLiteral("clear_grid_selection_picture")));
         for (int p = 10; p <= 20; ++p) {
             const bool cleared = p >= 12 && p <= 15;
             QCOMPARE(d.cells(p, 1).location_id, cleared ? 0 : 1);
