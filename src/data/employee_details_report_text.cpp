@@ -40,9 +40,11 @@ int prepare_employee_details_report_text(int department_id) {
                 employees.push_back(rows.integer(0));
         }
 
-        db::transaction transaction;
         int done = 0;
         for (const int employee_id : employees) {
+            // One employee's texts go in together, and before the yield: the user interface never
+            // runs inside an open transaction, and a cancel keeps the employees already done.
+            db::transaction transaction;
             for (int weekday = 1; weekday <= 7; ++weekday) {
                 db::execute(QStringLiteral("UPDATE preference_times"
                                            "   SET print_text_start = :start_text, print_text_end = :end_text"
@@ -69,6 +71,7 @@ int prepare_employee_details_report_text(int department_id) {
                                    "   AND time(end_datetime) = '00:00:00'"),
                     {}, procedure);
             }
+            transaction.commit();
             ++done;
             progress->set_value(total > 0 ? round_half_even(double(done) * 100 / total) : 100);
             progress->refresh();
@@ -76,10 +79,9 @@ int prepare_employee_details_report_text(int department_id) {
             if (progress->cancelled() || g_dialog_result == dialog_cancelled) {
                 g_dialog_result = dialog_cancelled;
                 progress->close();
-                return dialog_cancelled; // the transaction rolls back: no texts half-written
+                return dialog_cancelled;
             }
         }
-        transaction.commit();
     } catch (...) {
         progress->close();
         throw;

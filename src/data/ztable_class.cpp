@@ -350,7 +350,7 @@ bool does_class_have_compulsory_break(int class_id) {
                    .toInt() != 0;
     } catch (const run_time_error&) {
         report_error(QStringLiteral("Error: does_class_have_compulsory_break: class_id :") +
-                         signed_number_text(class_id),
+                         QString::number(class_id),
                      QStringLiteral("does_class_have_compulsory_break"));
         return false;
     }

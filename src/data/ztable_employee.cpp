@@ -16,11 +16,17 @@ employee_record g_employee;
 
 namespace {
 
+// A text as it is stored: trimmed, and an empty text rather than none, so that a field the
+// caller never set reads as '' (count_employees_without_number compares with '').
+QString stored_text(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isNull() ? QStringLiteral("") : trimmed;
+}
 QString name_text(const QString& name) {
-    return name.trimmed().left(employee_name_width).trimmed();
+    return stored_text(name.trimmed().left(employee_name_width));
 }
 QString number_text(const QString& number) {
-    return number.trimmed().left(employee_number_width).trimmed();
+    return stored_text(number.trimmed().left(employee_number_width));
 }
 
 // The weekday columns are named by number; the number is checked so that only our own names
@@ -249,18 +255,19 @@ void insert_employee(employee_record& employee, std::optional<int> skill_level) 
         .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
         .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
         .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
-        .bind(QStringLiteral(":Unused_Text"), QString(QLatin1String("")))
+        .bind(QStringLiteral(":Unused_Text"), QStringLiteral(""))
         .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
               db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
         .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
-        .bind(QStringLiteral(":cti_agent_id"), employee.cti_agent_id.trimmed());
+        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id));
     for (int w = 1; w <= 7; ++w) {
         const auto i = static_cast<std::size_t>(w);
         q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
         q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
     }
     for (int n = 1; n <= 10; ++n)
-        q.bind(QStringLiteral(":General_%1").arg(n), employee.General[static_cast<std::size_t>(n)].trimmed());
+        q.bind(QStringLiteral(":General_%1").arg(n),
+               stored_text(employee.General[static_cast<std::size_t>(n)]));
     q.exec();
     insert_employee_job_description(new_id, employee.Description_Id, skill_level);
     guard.commit();
@@ -298,7 +305,7 @@ void update_employee(const employee_record& employee) {
         .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
         .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
         .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
-        .bind(QStringLiteral(":cti_agent_id"), employee.cti_agent_id.trimmed())
+        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id))
         .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
               db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
         .bind(QStringLiteral(":Employee_Id"), employee.Employee_Id);
@@ -308,7 +315,8 @@ void update_employee(const employee_record& employee) {
         q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
     }
     for (int n = 1; n <= 10; ++n)
-        q.bind(QStringLiteral(":General_%1").arg(n), employee.General[static_cast<std::size_t>(n)].trimmed());
+        q.bind(QStringLiteral(":General_%1").arg(n),
+               stored_text(employee.General[static_cast<std::size_t>(n)]));
     q.exec();
 
     insert_employee_job_description(employee.Employee_Id, employee.Description_Id);

@@ -125,7 +125,7 @@ void generic_select_frm::cancel_clicked() {
 
 void generic_select_frm::closeEvent(QCloseEvent* event) {
     event->accept();
-    unload_form<generic_select_frm>();
+    cancel_clicked();
 }
 
 } // namespace corvane

@@ -21,9 +21,9 @@ extern QVariantMap g_generic_select_bindings; // values for the ":name" placehol
 // code only; any value in a condition goes in as a ":name" placeholder with its value in
 // `bindings` ("Employee WHERE Department_Id = :department_id"). Sets g_dialog_result to
 // dialog_neutral and shows generic_select_frm modally; on return g_dialog_result is dialog_ok
-// with the chosen id in g_selected_id, dialog_cancelled (Cancel, or OK on an empty list), or
-// still dialog_neutral when the window was closed by its close box. Callers that act on a pick
-// test for dialog_ok.
+// with the chosen id in g_selected_id, or dialog_cancelled (Cancel, the close box, or OK on an
+// empty list) with g_selected_id as it was. Callers treat every answer but dialog_cancelled as a
+// pick, so no way out of the window may leave another answer with a stale id.
 void show_generic_select(const QString& caption, const QString& table, const QString& label_field,
                          const QString& id_field, const QString& where = QString(),
                          const QVariantMap& bindings = QVariantMap());
@@ -44,7 +44,8 @@ public slots:
     void reject() override {}
 
 protected:
-    // The close box runs neither button: the result stays as the caller set it.
+    // The close box answers as Cancel: leaving the caller's neutral result would read as a pick of
+    // whatever id an earlier pick left.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -180,6 +180,26 @@ private Q_SLOTS:
         QCOMPARE(lines.at(at + 1), QStringLiteral("Successfully update the Corvane database version."));
     }
 
+    // Without the row the versions never match: every start runs the update, which changes nothing.
+    void without_an_application_version_row_every_start_runs_the_update() {
+        start s;
+        db::open_database(s.env.database_file(), QStringLiteral("updater"));
+        db::execute(QStringLiteral("DELETE FROM Preferences WHERE Preference_Name = 'application_version'"),
+                    {}, {}, QStringLiteral("updater"));
+        db::close_database(QStringLiteral("updater"));
+        QCOMPARE(run_startup_sequence(), startup_outcome::started);
+        QCOMPARE(run_startup_sequence(), startup_outcome::started);
+        CORVANE_VERIFY_BOXES(s.env);
+        const QStringList lines = s.log();
+        QCOMPARE(lines.count(QStringLiteral("Calling 'update_application_version_nr'.")), 2);
+        QCOMPARE(lines.count(QStringLiteral("Successfully update the Corvane database version.")), 2);
+        QCOMPARE(get_application_version_nr(), QString());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Preferences"
+                                           " WHERE Preference_Name = 'application_version'"))
+                     .toInt(),
+                 0);
+    }
+
     void a_missing_database_leaves_the_container_empty_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("the user gives up") << int(mb_cancel);

@@ -135,12 +135,12 @@ private Q_SLOTS:
         QVERIFY(env.progress().windows().first()->closed);
     }
 
-    void cancel_stops_and_leaves_the_earlier_texts_data() {
+    void cancel_stops_after_the_employees_done_data() {
         QTest::addColumn<int>("cancel_after");
         QTest::newRow("after the first employee") << 1;
         QTest::newRow("after the second employee") << 2;
     }
-    void cancel_stops_and_leaves_the_earlier_texts() {
+    void cancel_stops_after_the_employees_done() {
         QFETCH(int, cancel_after);
         test_environment env;
         add_three_employees();
@@ -150,9 +150,10 @@ private Q_SLOTS:
         const auto& window = *env.progress().windows().first();
         QCOMPARE(window.values.size(), cancel_after); // no employee after the cancel
         QVERIFY(window.closed);
-        // Nothing half-written: every employee keeps the texts of the previous preparation.
+        // The employees done before the cancel carry fresh texts, the others their earlier ones.
         for (int id = 1; id <= 3; ++id)
-            QCOMPARE(texts(id, 1), QStringList{QStringLiteral("old start|old end")});
+            QCOMPARE(texts(id, 1), QStringList{id <= cancel_after ? QStringLiteral("09:00:00 AM|05:30:00 PM")
+                                                                  : QStringLiteral("old start|old end")});
     }
 
     void an_earlier_cancel_does_not_cancel_the_next_run() {
@@ -163,14 +164,15 @@ private Q_SLOTS:
         QCOMPARE(texts(3, 1), QStringList{QStringLiteral("09:00:00 AM|05:30:00 PM")});
     }
 
-    void a_database_failure_closes_the_window_and_writes_nothing() {
+    void a_database_failure_closes_the_window_and_keeps_the_employees_done() {
         test_environment env;
         add_three_employees();
         db::execute(QStringLiteral("CREATE TRIGGER refuse_employee_3 BEFORE UPDATE ON preference_times"
                                    " WHEN NEW.employee_id = 3 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QVERIFY_THROWS_EXCEPTION(run_time_error, prepare_employee_details_report_text(0));
         QVERIFY(env.progress().windows().first()->closed);
-        QCOMPARE(texts(1, 1), QStringList{QStringLiteral("old start|old end")});
+        QCOMPARE(texts(1, 1), QStringList{QStringLiteral("09:00:00 AM|05:30:00 PM")});
+        QCOMPARE(texts(3, 1), QStringList{QStringLiteral("old start|old end")});
     }
 };
 

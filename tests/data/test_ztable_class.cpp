@@ -422,9 +422,12 @@ private Q_SLOTS:
     void a_failing_compulsory_break_check_shows_its_error() {
         test_environment env;
         run(QStringLiteral("DROP TABLE Class"));
-        env.boxes().expect(QStringLiteral("Error: does_class_have_compulsory_break: class_id : 4"));
+        // The id follows the colon directly.
+        const QString message = QStringLiteral("Error: does_class_have_compulsory_break: class_id :4");
+        env.boxes().expect(message);
         QVERIFY(!does_class_have_compulsory_break(4));
         CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts(), QStringList{message});
     }
 
     void shortest_shift_of_a_class_ignores_location_and_job_description() {

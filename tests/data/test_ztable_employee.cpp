@@ -75,6 +75,42 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A record the windows fill field by field leaves the texts they do not touch unset: they must
+    // still be stored as empty texts, or the number test before the payroll file misses them.
+    void unset_texts_are_stored_empty_data() {
+        QTest::addColumn<bool>("by_update");
+        QTest::newRow("insert") << false;
+        QTest::newRow("update") << true;
+    }
+    void unset_texts_are_stored_empty() {
+        QFETCH(bool, by_update);
+        test_environment env;
+        add_job_description(10, QStringLiteral("Cook"));
+        employee_record e;
+        e.Department_Id = 1;
+        e.Class_Id = 2;
+        e.Description_Id = 10;
+        e.Employee_Name = QStringLiteral("Ann");
+        if (by_update) {
+            e.Employee_Number = QStringLiteral("A1");
+            e.cti_agent_id = QStringLiteral("x");
+            e.General[3] = QStringLiteral("y");
+            insert_employee(e);
+            e.Employee_Number = QString();
+            e.cti_agent_id = QString();
+            e.General[3] = QString();
+            update_employee(e);
+        } else {
+            insert_employee(e);
+        }
+        QCOMPARE(count_employees_without_number(), 1);
+        QCOMPARE(count_where(QStringLiteral("Employee"),
+                             QStringLiteral("Employee_Number IS NULL OR cti_agent_id IS NULL OR "
+                                            "General_1 IS NULL OR General_3 IS NULL OR General_10 IS NULL")),
+                 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void insert_and_read_back_round_trips() {
         test_environment env;
         add_job_description(10, QStringLiteral("Cook"));

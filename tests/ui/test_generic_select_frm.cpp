@@ -162,14 +162,17 @@ private slots:
         QCOMPARE(g_selected_id, 2);
     }
 
-    void close_box_leaves_the_result_neutral() {
+    // Callers take every answer but "cancelled" as a pick: the close box must not leave the
+    // neutral answer beside an id from an earlier pick.
+    void close_box_answers_as_cancel_and_keeps_the_earlier_pick() {
         test_environment env;
         add_department(1, QStringLiteral("Sales"));
         g_selected_id = 42;
         g_dialog_result = dialog_ok;
         pick([](generic_select_frm& f) { f.close(); });
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(g_dialog_result, dialog_cancelled);
         QCOMPARE(g_selected_id, 42);
+        CORVANE_VERIFY_BOXES(env);
     }
 
     void escape_does_not_close_the_window() {

@@ -141,6 +141,23 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Only End Session backs up: the container's close box just ends the program.
+    void closing_the_container_ends_without_a_backup() {
+        test_environment env;
+        g_home_directory = env.home();
+        g_database_connection.connected = true;
+        main_container_frm& container = form<main_container_frm>();
+        container.show_main_window();
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        QVERIFY(container.close());
+        QVERIFY(!container.isVisible());
+        QVERIFY(!container.close_timer()->isActive());
+        QCOMPARE(backups(env.home()), QStringList());
+        QVERIFY(db::is_open());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void the_container_starts_the_program() {
         test_environment env(database_kind::empty);
         db::close_database();

@@ -71,9 +71,14 @@ void import_employee_details(const QString& path) {
     const employee_record employee_before = g_employee;
     int imported = 0;
     try {
-        // The whole file goes in together: a line that stops the import leaves nothing of the file
-        // behind, so the corrected file can simply be imported again.
+        // A line that stops the import keeps the employees of the lines before it (importing the
+        // corrected file again skips them as existing names). Only a database failure takes back
+        // the whole file, so that no employee is left half written.
         db::transaction transaction;
+        const auto stop = [&](const QString& message, int style) {
+            message_box(message, style);
+            transaction.commit();
+        };
         for (int i = 0; i < file.lines.size(); ++i) {
             const QStringList fields = split_import_fields(file.lines[i]);
             const QString name = import_field(fields, 1).trimmed();
@@ -91,33 +96,32 @@ void import_employee_details(const QString& path) {
             for (int n = 1; n <= 4; ++n)
                 employee.General[n] = import_field(fields, 6 + n).trimmed();
             if (employee.Department_Id == 0) {
-                message_box(QStringLiteral("Error: Exiting Import."));
-                g_employee = employee_before;
+                stop(QStringLiteral("Error: Exiting Import."), mb_ok_only);
                 return;
             }
             const QString class_name = import_field(fields, 4);
             employee.Class_Id = get_class_id_by_name(class_name.trimmed());
             if (employee.Class_Id == 0) {
-                message_box(QStringLiteral("Error: Cannot identify Class Name: '") + class_name +
-                            QStringLiteral(". Exiting Import."));
-                g_employee = employee_before;
+                stop(QStringLiteral("Error: Cannot identify Class Name: '") + class_name +
+                         QStringLiteral(". Exiting Import."),
+                     mb_ok_only);
                 return;
             }
             const QString description = import_field(fields, 5);
             employee.Description_Id = get_job_description_by_description(description);
             if (employee.Description_Id == 0) {
-                message_box(QStringLiteral("Error: Cannot identify Job Description: '") + description +
-                            QStringLiteral(". Exiting Import."));
-                g_employee = employee_before;
+                stop(QStringLiteral("Error: Cannot identify Job Description: '") + description +
+                         QStringLiteral(". Exiting Import."),
+                     mb_ok_only);
                 return;
             }
             employee.Pay_Rate =
                 get_class_job_description_pay_rate(employee.Class_Id, employee.Description_Id);
             if (employee.Pay_Rate == 0) {
-                message_box(QStringLiteral("Error: Exiting Import. No PayRate for ClassId:") +
-                            QString::number(employee.Class_Id) + QStringLiteral(" and JobDescriptionId:") +
-                            QString::number(employee.Description_Id) + QStringLiteral("."));
-                g_employee = employee_before;
+                stop(QStringLiteral("Error: Exiting Import. No PayRate for ClassId:") +
+                         QString::number(employee.Class_Id) + QStringLiteral(" and JobDescriptionId:") +
+                         QString::number(employee.Description_Id) + QStringLiteral("."),
+                     mb_ok_only);
                 return;
             }
             // An empty skill level (as in a file the export wrote) gives the usual level 1.
@@ -126,13 +130,11 @@ void import_employee_details(const QString& path) {
             if (!skill_text.trimmed().isEmpty()) {
                 int level = 0;
                 if (!parse_import_whole_number(skill_text, level) || level < 0 || level > 32767) {
-                    message_box(
-                        import_line_error(procedure, path, i + 1,
-                                          QStringLiteral("the skill level '%1' is not a whole number. "
-                                                         "Nothing was imported.")
-                                              .arg(skill_text.trimmed())),
-                        mb_critical);
-                    g_employee = employee_before;
+                    stop(import_line_error(procedure, path, i + 1,
+                                           QStringLiteral("the skill level '%1' is not a whole number. "
+                                                          "Exiting Import.")
+                                               .arg(skill_text.trimmed())),
+                         mb_critical);
                     return;
                 }
                 skill_level = level;

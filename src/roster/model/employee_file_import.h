@@ -17,9 +17,10 @@ namespace corvane {
 // Adds one employee per line, with seven whole-day weekly availability ranges. A line whose name
 // an employee already has is skipped after "Employee Name -'<name>' already exists in the
 // database.". A department, class, job description or pay rate that cannot be found, or a skill
-// level that is not a whole number, stops the import with its message, and then nothing of the
-// file is imported. Closing message "File Import: Successful", or the "does not match" message
-// when no employee was added.
+// level that is not a whole number, stops the import with its message; the employees of the lines
+// before it stay imported. A database failure takes back the whole file ("... Nothing was
+// imported."). Closing message "File Import: Successful", or the "does not match" message when no
+// employee was added; none after a stop.
 void import_employee_details(const QString& path);
 
 // Rewrites the weekly availability of each listed employee (every range of the employee and

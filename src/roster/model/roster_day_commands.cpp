@@ -3,12 +3,14 @@
 #include "platform/busy.h"
 
 #include "app/day_numbers.h"
+#include "app/preferences.h"
 #include "app/id_stack.h"
 #include "data/ztable_class.h"
 #include "data/ztable_employee.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "platform/clock.h"
 #include "platform/error_report.h"
+#include "platform/numbers.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_breaks.h"
@@ -61,9 +63,18 @@ QString booking_date_text(int day) {
                                  QStringLiteral("dd MMM yyyy"));
 }
 
-// The clock time of a "hh.nn" text on the date.
-QDateTime datetime_at(const QDate& date, const QString& time_text) {
-    return make_datetime(date, QTime(time_text.left(2).toInt(), time_text.right(2).toInt()));
+// Where the roster day on the date begins: its date at the roster start time. Periods count on
+// from there past midnight, so a run after midnight lies on the next date and a run that ends with
+// the day's last period ends when the next roster day begins, as the saved row will say.
+QDateTime roster_day_start(const QDate& date, int minutes_per_period) {
+    return make_datetime(date).addSecs(static_cast<qint64>(get_roster_start_time_as_actual_period() - 1) *
+                                       minutes_per_period * 60);
+}
+
+// Minutes of one period as roster_period_count says (30 for 48, 15 for 96).
+int period_minutes() {
+    const int count = get_user_preference(QStringLiteral("roster_period_count"));
+    return count > 0 ? round_half_even(1440.0 / count) : 15;
 }
 
 void free_cell(roster_cell& cell) {
@@ -128,6 +139,8 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
 
     const QDate date = g_roster_data.week_start_date.addDays(day - 1);
     const QString date_text = booking_date_text(day);
+    const int minutes = period_minutes();
+    const QDateTime day_start = roster_day_start(date, minutes);
     const int employee_id = employee.employee_Id;
 
     int p = 1;
@@ -157,8 +170,8 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
         b.break_period_count = breaks;
         b.start_time = get_cell_start_time_text(day, p, position);
         b.finish_time = get_cell_finish_time_text(day, end, position);
-        b.start_datetime = datetime_at(date, convert_roster_period_to_24_hour_time(p, 0));
-        b.finish_datetime = datetime_at(date, convert_roster_period_to_24_hour_time(end, -1));
+        b.start_datetime = day_start.addSecs(static_cast<qint64>(p - 1) * minutes * 60);
+        b.finish_datetime = day_start.addSecs(static_cast<qint64>(end) * minutes * 60);
         b.scheduled = actual != 0 ? 0 : -1;
         add_day_roster_employee_roster_booking(day, employee_id, b, actual, position);
         p = end + 1;

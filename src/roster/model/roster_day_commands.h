@@ -31,7 +31,8 @@ void add_day_roster_employee_roster_booking(int day, int employee_id, const rost
 
 // Rebuilds both booking lists of the position from its cells: one booking per run of cells with
 // one location and job description (actual runs only over actual cells), with the break cells
-// that follow it when the run is followed by a break.
+// that follow it when the run is followed by a break. Start and finish date-times are those a save
+// writes: counted from the roster start on the day's date, past midnight into the next date.
 void rebuild_employee_bookings_from_cells(int day, int position);
 
 // Writes the position's booking lists into its cells, the actual bookings first, then the

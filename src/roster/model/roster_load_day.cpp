@@ -74,6 +74,7 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
 }
 
 void load_day_bookings(int day, int location_id, int job_description_id) {
+    const wait_cursor hourglass;
     initialise_stack();
     QString sql =
         QStringLiteral("SELECT Employee_Id, MIN(start_datetime), MAX(finish_datetime)"

@@ -48,6 +48,17 @@ roster_view* g_view = nullptr;
 
 } // namespace
 
+int roster_view::get_last_visible_roster_grid_row() {
+    return last_visible_grid_row(*this);
+}
+
+int last_visible_grid_row(roster_view& view) {
+    for (int row = view.grid_rows() - 1; row >= 1; --row)
+        if (view.is_grid_row_visible(row))
+            return row;
+    return 0;
+}
+
 roster_view* set_roster_view(roster_view* view) {
     roster_view* previous = g_view;
     g_view = view;

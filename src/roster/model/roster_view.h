@@ -65,8 +65,9 @@ public:
     virtual void set_class_abrev_grid_rows(int rows) = 0;
 
     // --- repaint requests ---
-    // Bottom-most visible row of Grid, scanning Rows - 1 down to 1; 0 when none.
-    virtual int get_last_visible_roster_grid_row() = 0;
+    // Bottom-most visible row of Grid: the scan of last_visible_grid_row over this view, unless the
+    // editor knows a quicker way.
+    virtual int get_last_visible_roster_grid_row();
     virtual void fill_employee_list(int day, int job_description_id) = 0;
     virtual void redraw_tally_grid(int day) = 0;
     virtual void display_roster_day(int& day, int split) = 0;
@@ -74,6 +75,10 @@ public:
     // The enabled state of the editor's "&Undo" menu item.
     virtual void set_undo_enabled(bool enabled) = 0;
 };
+
+// The bottom-most row of the view's Grid that it reports visible, scanning from Rows - 1 down to
+// row 1; 0 when none is (row 0 is never asked).
+int last_visible_grid_row(roster_view& view);
 
 // Installs the editor's view (nullptr: none); returns the previous one.
 roster_view* set_roster_view(roster_view* view);

@@ -262,6 +262,56 @@ private Q_SLOTS:
         QCOMPARE(b.actual, 0);
     }
 
+    // A rebuilt booking runs when a saved one would: the roster day starts at the roster start on
+    // its date and goes on past midnight into the next date.
+    void rebuilt_booking_times_follow_the_roster_day_data() {
+        QTest::addColumn<int>("periods_per_day");
+        QTest::addColumn<int>("roster_start");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("finish");
+        // Roster day 2 is Tuesday 5 January 2027.
+        QTest::newRow("midnight start, within the day")
+            << 96 << 1 << 37 << 44 << make_datetime(2027, 1, 5, 9, 0) << make_datetime(2027, 1, 5, 11, 0);
+        QTest::newRow("midnight start, to the day's end")
+            << 96 << 1 << 89 << 96 << make_datetime(2027, 1, 5, 22, 0) << make_datetime(2027, 1, 6, 0, 0);
+        QTest::newRow("06:00 start, before midnight")
+            << 96 << 25 << 5 << 8 << make_datetime(2027, 1, 5, 7, 0) << make_datetime(2027, 1, 5, 8, 0);
+        QTest::newRow("06:00 start, across midnight")
+            << 96 << 25 << 69 << 76 << make_datetime(2027, 1, 5, 23, 0) << make_datetime(2027, 1, 6, 1, 0);
+        QTest::newRow("06:00 start, after midnight")
+            << 96 << 25 << 77 << 80 << make_datetime(2027, 1, 6, 1, 0) << make_datetime(2027, 1, 6, 2, 0);
+        QTest::newRow("06:00 start, to the day's end")
+            << 96 << 25 << 93 << 96 << make_datetime(2027, 1, 6, 5, 0) << make_datetime(2027, 1, 6, 6, 0);
+        QTest::newRow("half hours, 06:00 start")
+            << 48 << 13 << 1 << 4 << make_datetime(2027, 1, 5, 6, 0) << make_datetime(2027, 1, 5, 8, 0);
+        QTest::newRow("half hours, 06:00 start, after midnight")
+            << 48 << 13 << 37 << 40 << make_datetime(2027, 1, 6, 0, 0) << make_datetime(2027, 1, 6, 2, 0);
+    }
+    void rebuilt_booking_times_follow_the_roster_day() {
+        QFETCH(int, periods_per_day);
+        QFETCH(int, roster_start);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, finish);
+        test_environment env;
+        test::use_periods_per_day(periods_per_day);
+        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        test::put_employees(2, {grace});
+        test::book(2, 1, first, last, 5, 3);
+        rebuild_employee_bookings_from_cells(2, 1);
+        const roster_booking_record& b = day_record(2).employees[1].scheduled_bookings[1];
+        QCOMPARE(b.start_period, first);
+        QCOMPARE(b.end_period, last);
+        QCOMPARE(b.start_datetime, start);
+        QCOMPARE(b.finish_datetime, finish);
+        // The date column keeps the roster day's own date.
+        QCOMPARE(b.date, QStringLiteral("05 Jan 2027"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void lists_are_written_back_into_the_cells() {
         test::put_employees(1, {grace});
         roster_day_record& d = day_record(1);

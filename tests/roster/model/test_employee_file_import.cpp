@@ -224,7 +224,7 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void a_bad_line_stops_the_import_and_nothing_is_imported_data() {
+    void a_bad_line_stops_the_import_after_the_lines_before_it_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("unknown department")
@@ -246,9 +246,9 @@ private Q_SLOTS:
                            "Error: Exiting Import. No PayRate for ClassId:1 and JobDescriptionId:2."};
         QTest::newRow("skill level not a number")
             << QByteArray("Cy,5,KIT,Casual,Cook,high")
-            << QStringList{", line 2: the skill level 'high' is not a whole number. Nothing was imported."};
+            << QStringList{", line 2: the skill level 'high' is not a whole number. Exiting Import."};
     }
-    void a_bad_line_stops_the_import_and_nothing_is_imported() {
+    void a_bad_line_stops_the_import_after_the_lines_before_it() {
         QFETCH(QByteArray, line);
         QFETCH(QStringList, messages);
         test_environment env;
@@ -258,8 +258,23 @@ private Q_SLOTS:
         import_employee_details(write_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n" + line +
                                                     "\r\nBob Bell,1003,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env); // no closing message after a stop
+        // Ann, before the bad line, is in whole; Bob, after it, is not.
+        QCOMPARE(employee_text(1), QStringLiteral("Ann Archer|1001|1|1|1|2000||||"));
+        QCOMPARE(count_rows(QStringLiteral("Employee")), 1);
+        QCOMPARE(count_rows(QStringLiteral("Employee_Job_Description")), 1);
+        QCOMPARE(count_rows(QStringLiteral("preference_times")), 7);
+        QCOMPARE(g_employee.Employee_Id, 1); // the last employee imported
+    }
+
+    void a_bad_first_line_imports_nothing() {
+        test_environment env;
+        add_organisation();
+        env.boxes().expect(QStringLiteral("There is no Class for the Class_Name - 'Temp'"));
+        env.boxes().expect(QStringLiteral("Error: Cannot identify Class Name: 'Temp. Exiting Import."));
+        import_employee_details(
+            write_file(env, "Cy,5,KIT,Temp,Cook,1\r\nAnn Archer,1001,KIT,Casual,Cook,1\r\n"));
+        CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Employee")), 0);
-        QCOMPARE(count_rows(QStringLiteral("Employee_Job_Description")), 0);
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 0);
         QCOMPARE(g_employee.Employee_Id, 0);
     }

@@ -393,6 +393,51 @@ private Q_SLOTS:
         QVERIFY(view.undo_enabled);
     }
 
+    void each_run_becomes_one_row_data() {
+        QTest::addColumn<QList<QList<int>>>("runs"); // first period, last period, location, job
+        QTest::addColumn<QStringList>("rows");       // location|job|start|finish
+        // Quarter hours from midnight: period 37 starts at 09:00.
+        QTest::newRow("one stretch") << QList<QList<int>>{{37, 44, 1, 3}}
+                                     << QStringList{"1|3|09:00:00|11:00:00"};
+        QTest::newRow("two job descriptions side by side")
+            << QList<QList<int>>{{37, 40, 1, 3}, {41, 44, 1, 4}}
+            << QStringList{"1|3|09:00:00|10:00:00", "1|4|10:00:00|11:00:00"};
+        QTest::newRow("two locations side by side")
+            << QList<QList<int>>{{37, 40, 1, 3}, {41, 44, 2, 3}}
+            << QStringList{"1|3|09:00:00|10:00:00", "2|3|10:00:00|11:00:00"};
+        QTest::newRow("interrupted by one empty cell")
+            << QList<QList<int>>{{37, 40, 1, 3}, {42, 44, 1, 3}}
+            << QStringList{"1|3|09:00:00|10:00:00", "1|3|10:15:00|11:00:00"};
+        QTest::newRow("first and last period of the day")
+            << QList<QList<int>>{{1, 1, 1, 3}, {96, 96, 1, 3}}
+            << QStringList{"1|3|00:00:00|00:15:00", "1|3|23:45:00|00:00:00"};
+    }
+    void each_run_becomes_one_row() {
+        QFETCH(QList<QList<int>>, runs);
+        QFETCH(QStringList, rows);
+        test_environment env(database_kind::sample);
+        test::use_periods_per_day(96);
+        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
+        initialise_day(day);
+        test::put_employees(day, {grace});
+        for (const QList<int>& run : runs)
+            test::book(day, 1, run[0], run[1], run[2], run[3]);
+        save_roster_day(day, 1, 0, 0);
+        db::query q(QStringLiteral("SELECT Location_Id, Job_Description_Id, start_datetime, finish_datetime"
+                                   " FROM Roster_Booking WHERE Employee_Id = :id AND \"Date\" = :date"
+                                   " ORDER BY start_datetime"));
+        q.bind(QStringLiteral(":id"), grace);
+        q.bind(QStringLiteral(":date"), day_date);
+        q.exec();
+        QStringList found;
+        while (q.next())
+            found << QStringLiteral("%1|%2|%3|%4")
+                         .arg(q.integer(0))
+                         .arg(q.integer(1))
+                         .arg(q.text(2).mid(11), q.text(3).mid(11));
+        QCOMPARE(found, rows);
+    }
+
     void run_at_the_last_period_has_no_break_count() {
         test_environment env(database_kind::sample);
         use_period_scale(48);

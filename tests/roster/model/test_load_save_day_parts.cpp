@@ -1,5 +1,6 @@
 #include "app/id_stack.h"
 #include "app/preferences.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
@@ -28,6 +29,7 @@ QDate date_of(int day) {
     return week_start.addDays(day - 1);
 }
 
+constexpr int margaret = 1;
 constexpr int grace = 7;
 constexpr int jack = 12;
 constexpr int robert = 14;
@@ -179,6 +181,26 @@ private Q_SLOTS:
         QCOMPARE(g_roster_data.days[4].public_holiday, 0);
     }
 
+    void the_hourglass_covers_each_load() {
+        test_environment env(database_kind::sample);
+        static QList<bool> pointer;
+        pointer.clear();
+        set_wait_cursor_hook([](bool waiting) { pointer << waiting; });
+        insert_booking(grace, 2, 1, 3, false, QTime(9, 0), QTime(12, 0));
+        load_day_bookings(2, 1, 0);
+        const QList<bool> after_bookings = pointer;
+        pointer.clear();
+        // A loaded day is not read, but the pointer still goes back to the default.
+        g_roster_data.days[3].loaded = -1;
+        load_roster_day(3, 1, 0, 0, 0);
+        const QList<bool> after_loaded_day = pointer;
+        set_wait_cursor_hook(nullptr);
+        QCOMPARE(after_bookings.value(0), true);
+        QCOMPARE(after_bookings.count(true), after_bookings.count(false));
+        QCOMPARE(after_bookings.last(), false);
+        QCOMPARE(after_loaded_day, (QList<bool>{true, false}));
+    }
+
     void loaded_day_is_not_read_again() {
         test_environment env(database_kind::sample);
         insert_booking(grace, 2, 1, 3, false, QTime(9, 0), QTime(12, 0));
@@ -199,13 +221,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("employees");
         // Grace: planned 09:00-12:00 at location 1 (job 3); Jack: only an actual booking at location 1
         // (07:00-08:00) and a planned one at location 2 (13:00-15:00, job 5); Robert: planned at
-        // location 3 only (08:00-10:00, job 7).
+        // location 3 only (08:00-10:00, job 7); Margaret: actual bookings only, at location 1
+        // (06:00-07:00, job 3), so no planned view holds her.
         QTest::newRow("planned at location 1") << 100 << 1 << 0 << QList<int>{grace, jack};
         QTest::newRow("planned at location 1, job 3") << 100 << 1 << 3 << QList<int>{grace};
         QTest::newRow("planned anywhere") << 100 << 0 << 0 << QList<int>{robert, grace, jack};
         QTest::newRow("planned, all locations") << 100 << 999 << 0 << QList<int>{robert, grace, jack};
-        QTest::newRow("actual at location 1") << 101 << 1 << 0 << QList<int>{jack};
-        QTest::newRow("both kinds at location 1") << 102 << 1 << 0 << QList<int>{jack, grace};
+        QTest::newRow("actual at location 1") << 101 << 1 << 0 << QList<int>{margaret, jack};
+        QTest::newRow("both kinds at location 1") << 102 << 1 << 0 << QList<int>{margaret, jack, grace};
         QTest::newRow("planned at location 3, job 5") << 100 << 3 << 5 << QList<int>{};
     }
     void employees_of_the_location_and_view() {
@@ -218,6 +241,7 @@ private Q_SLOTS:
         insert_booking(jack, 2, 1, 5, true, QTime(7, 0), QTime(8, 0));
         insert_booking(jack, 2, 2, 5, false, QTime(13, 0), QTime(15, 0));
         insert_booking(robert, 2, 3, 7, false, QTime(8, 0), QTime(10, 0));
+        insert_booking(margaret, 2, 1, 3, true, QTime(6, 0), QTime(7, 0));
         g_roster_data.booking_view_mode = view_mode;
         load_roster_day(2, location_id, 0, 0, job_description_id);
         QCOMPARE(employees_of(2), employees);
@@ -384,6 +408,26 @@ private Q_SLOTS:
                 QCOMPARE(d.periods[p].shift_cover_met, expected > 0 ? 0 : -1);
             }
         }
+    }
+
+    void a_null_requirement_counts_as_met() {
+        test_environment env(database_kind::sample);
+        add_small_location();
+        update_user_preference(QStringLiteral("workforce_requirements_by"), 96);
+        insert_requirement(2, 0, 4, 9, [](int k) { return k == 10 ? 2 : 1; });
+        db::execute(QStringLiteral("UPDATE Parameter SET Period_11 = NULL"));
+        // What the period held before the load must not survive it.
+        roster_period_record& stale = g_roster_data.days[2].periods[11];
+        stale.required_staff = 5;
+        stale.requirement_met = 0;
+        load_day_requirements(2, 9, 0, 4, 0);
+        const roster_day_record& d = g_roster_data.days[2];
+        QCOMPARE(d.periods[10].required_staff, 2);
+        QCOMPARE(d.periods[10].requirement_met, 0);
+        QCOMPARE(d.periods[11].required_staff, 0);
+        QCOMPARE(d.periods[11].requirement_met, -1);
+        QCOMPARE(d.workforce_requirements[1][11 + wr_period_offset], 0);
+        QCOMPARE(d.periods[12].required_staff, 1);
     }
 
     void pairs_without_rows_get_zeros() {

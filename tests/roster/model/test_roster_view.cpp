@@ -53,6 +53,27 @@ private Q_SLOTS:
         QCOMPARE(get_last_visible_roster_grid_row(), 0);
     }
 
+    void last_visible_row_scans_up_from_the_bottom_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("visible");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("rows 3 to 9 on screen") << 20 << QList<int>{3, 4, 5, 6, 7, 8, 9} << 9;
+        QTest::newRow("the last row on screen") << 12 << QList<int>{0, 1, 2, 10, 11} << 11;
+        QTest::newRow("a row past the grid does not count") << 5 << QList<int>{2, 3, 7} << 3;
+        QTest::newRow("only row 0 on screen") << 6 << QList<int>{0} << 0;
+        QTest::newRow("nothing on screen") << 6 << QList<int>{} << 0;
+        QTest::newRow("an empty grid") << 0 << QList<int>{0, 1} << 0;
+    }
+    void last_visible_row_scans_up_from_the_bottom() {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, visible);
+        QFETCH(int, expected);
+        fake_roster_view view;
+        view.rows = rows;
+        view.visible_rows = visible;
+        QCOMPARE(last_visible_grid_row(view), expected);
+    }
+
     void set_roster_view_returns_the_previous_one() {
         fake_roster_view first;
         fake_roster_view second;
