@@ -26,6 +26,10 @@ int convert_roster_day_nr_to_weekday(int roster_day_nr) {
     return weekday;
 }
 
+QDate roster_week_start_for(const QDate& date) {
+    return date.addDays(start_day() - date.dayOfWeek()); // dayOfWeek: Monday = 1
+}
+
 QString get_day_name(int weekday) {
     static const std::array<const char*, 7> names = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                      "Friday", "Saturday", "Sunday"};

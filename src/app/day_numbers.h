@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 
 namespace corvane {
@@ -8,6 +9,10 @@ namespace corvane {
 // weekday before it. Neither conversion checks its argument.
 int convert_weekday_to_roster_day_nr(int weekday);
 int convert_roster_day_nr_to_weekday(int roster_day_nr);
+
+// The first date of the roster week for a date: the weekday start_day within the date's
+// Monday-to-Sunday week (after the date when its weekday comes before start_day).
+QDate roster_week_start_for(const QDate& date);
 
 // "Monday" .. "Sunday"; an empty text for any other number.
 QString get_day_name(int weekday);

@@ -1,11 +1,10 @@
 #pragma once
+#include "platform/run_time_error.h"
+
 #include <QString>
 #include <QVariant>
 
 namespace corvane {
-
-// Run-time error number of a text read as a number that is not one.
-inline constexpr int err_type_mismatch = 13;
 
 // Whether a typed text is a time of day: hours and minutes (and optional seconds) separated by a
 // full stop or a colon, 24-hour ("09.30", "9:30", "23:59:59") or 12-hour with AM/PM

@@ -1,5 +1,7 @@
 #include "data/import_text_file.h"
 
+#include "platform/message_box.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -51,6 +53,13 @@ import_text_file read_import_text_file(const QString& path) {
     return file;
 }
 
+import_text_file read_import_text_file_or_report(const QString& path, const QString& procedure) {
+    import_text_file file = read_import_text_file(path);
+    if (!file.ok())
+        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    return file;
+}
+
 QStringList split_import_fields(const QString& line) {
     return line.split(u',');
 }
@@ -77,6 +86,20 @@ bool parse_import_whole_number(const QString& text, int& value) {
     bool ok = false;
     value = t.toInt(&ok);
     return ok;
+}
+
+bool parse_import_time(const QString& text, int& hours, int& minutes) {
+    static const QRegularExpression time(QStringLiteral(R"(^(\d{1,2})[.:]?(\d{2})$)"));
+    const QRegularExpressionMatch m = time.match(text.trimmed());
+    if (!m.hasMatch())
+        return false;
+    const int h = m.captured(1).toInt();
+    const int mm = m.captured(2).toInt();
+    if (mm > 59 || h > 24 || (h == 24 && mm != 0))
+        return false;
+    hours = h;
+    minutes = mm;
+    return true;
 }
 
 QDate parse_import_date(const QString& text) {

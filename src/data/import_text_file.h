@@ -22,6 +22,9 @@ struct import_text_file {
 };
 
 import_text_file read_import_text_file(const QString& path);
+// The same, for an import that stops on a file it cannot use: when the file cannot be read it has
+// shown "Error: <procedure>: <path>: <why>" (critical) already.
+import_text_file read_import_text_file_or_report(const QString& path, const QString& procedure);
 
 // The fields of a line. Unlike a reader that keeps the comma of a line ending in one with the
 // last field, a final comma here only ends that field (a spreadsheet's "a,b," is a, b and an
@@ -36,10 +39,21 @@ bool parse_import_number(const QString& text, double& value);
 // The same for a whole number (no full stop).
 bool parse_import_whole_number(const QString& text, int& value);
 
+// A time of day as the files write it: hhmm, hh:mm or hh.mm (a one-digit hour allowed), blanks
+// around allowed. 24:00 (the end of the day) is the only time past 23:59. hours and minutes are
+// set only when the text is a time.
+bool parse_import_time(const QString& text, int& hours, int& minutes);
+
 // A date in the forms spreadsheets and people write: 2026-12-07, 2026/12/07, 7/12/2026,
 // 07-12-2026, 7.12.2026 (day first), 7 Dec 2026, 07-Dec-2026, 7 December 2026, Dec 7 2026,
 // each optionally followed by a time of day (which is ignored). Invalid QDate when it is none.
 QDate parse_import_date(const QString& text);
+
+// The closing messages of an import: everything went in, or not (each problem has had its own
+// message before).
+inline const QString import_success_text = QStringLiteral("File Import: Successful");
+inline const QString import_no_match_text =
+    QStringLiteral("The selected file does not match the required file format for Parameter data import.");
 
 // "Error: <procedure>: <path>, line <n>: <what>": the message of a bad line.
 QString import_line_error(const QString& procedure, const QString& path, int line_number,

@@ -1,6 +1,6 @@
 #include "data/ztable_alternate_day_off.h"
 
-#include "app/preferences.h"
+#include "app/day_numbers.h"
 #include "data/ztable_employee.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
@@ -103,9 +103,8 @@ QDate calculate_next_alternate_day_off_date(int employee_id, int weekday, const 
 
 void generate_alternate_day_off_leave_for_week(const QDate& week_start, const QDate& week_end) {
     const QString source = QStringLiteral("generate_alternate_day_off_leave_for_week");
-    const int start_day = get_user_preference(QStringLiteral("start_day"));
     const QDate today = clock_today();
-    const QDate current_week_start = today.addDays(start_day - today.dayOfWeek());
+    const QDate current_week_start = roster_week_start_for(today);
     const QDate current_week_end = current_week_start.addDays(6);
 
     db::transaction guard;

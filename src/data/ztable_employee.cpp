@@ -43,6 +43,54 @@ int count_of(const QString& sql, std::initializer_list<std::pair<QString, QVaria
     return db::scalar(sql, binds, source).toInt();
 }
 
+// Whether the employee's day-off flag of the weekday (Definite_Day_Off_n or Preferred_Day_Off_n)
+// is set.
+bool is_day_off_marked(int employee_id, const QString& column_prefix, int weekday, const QString& source) {
+    const QString column = weekday_column(column_prefix, weekday, source);
+    return count_of(
+               QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :employee_id AND %1 = 1")
+                   .arg(column),
+               {{QStringLiteral(":employee_id"), employee_id}}, source) >= 1;
+}
+
+// The columns both an insert and an update write, each bound under its own name (":column") by
+// bind_written_columns.
+QStringList written_columns() {
+    QStringList columns{QStringLiteral("Department_Id"),   QStringLiteral("Employee_Name"),
+                        QStringLiteral("Employee_Number"), QStringLiteral("Class_Id"),
+                        QStringLiteral("Description_Id"),  QStringLiteral("Pay_Rate")};
+    for (int w = 1; w <= 7; ++w)
+        columns << QStringLiteral("Definite_Day_Off_%1").arg(w);
+    for (int w = 1; w <= 7; ++w)
+        columns << QStringLiteral("Preferred_Day_Off_%1").arg(w);
+    for (int n = 1; n <= 10; ++n)
+        columns << QStringLiteral("General_%1").arg(n);
+    columns << QStringLiteral("Retain_Bookings_On_Auto_Roster") << QStringLiteral("Total_Definite_Days_Off")
+            << QStringLiteral("cti_agent_id");
+    return columns;
+}
+
+void bind_written_columns(db::query& q, const employee_record& employee) {
+    q.bind(QStringLiteral(":Department_Id"), employee.Department_Id)
+        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
+        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
+        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
+        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
+        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
+        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
+              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
+        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
+        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id));
+    for (int w = 1; w <= 7; ++w) {
+        const auto i = static_cast<std::size_t>(w);
+        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
+        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
+    }
+    for (int n = 1; n <= 10; ++n)
+        q.bind(QStringLiteral(":General_%1").arg(n),
+               stored_text(employee.General[static_cast<std::size_t>(n)]));
+}
+
 void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
     e.Employee_Id = q.integer(QStringLiteral("Employee_Id"));
     e.Department_Id = q.integer(QStringLiteral("Department_Id"));
@@ -183,21 +231,13 @@ QString get_employee_number_by_id(int employee_id) {
 }
 
 bool is_definite_day_off(int employee_id, int weekday) {
-    const QString source = QStringLiteral("is_definite_day_off");
-    const QString column = weekday_column(QStringLiteral("Definite_Day_Off_"), weekday, source);
-    return count_of(
-               QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :employee_id AND %1 = 1")
-                   .arg(column),
-               {{QStringLiteral(":employee_id"), employee_id}}, source) >= 1;
+    return is_day_off_marked(employee_id, QStringLiteral("Definite_Day_Off_"), weekday,
+                             QStringLiteral("is_definite_day_off"));
 }
 
 bool is_preferred_day_off(int employee_id, int weekday) {
-    const QString source = QStringLiteral("is_preferred_day_off");
-    const QString column = weekday_column(QStringLiteral("Preferred_Day_Off_"), weekday, source);
-    return count_of(
-               QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :employee_id AND %1 = 1")
-                   .arg(column),
-               {{QStringLiteral(":employee_id"), employee_id}}, source) >= 1;
+    return is_day_off_marked(employee_id, QStringLiteral("Preferred_Day_Off_"), weekday,
+                             QStringLiteral("is_preferred_day_off"));
 }
 
 bool exists_employee_job_description(int employee_id, int job_description_id) {
@@ -225,19 +265,8 @@ void get_employee_details_by_name(const QString& employee_name, employee_record&
 void insert_employee(employee_record& employee, std::optional<int> skill_level) {
     const QString source = QStringLiteral("insert_employee");
     static const QString sql = [] {
-        QStringList columns{QStringLiteral("Employee_Id"),   QStringLiteral("Department_Id"),
-                            QStringLiteral("Employee_Name"), QStringLiteral("Employee_Number"),
-                            QStringLiteral("Class_Id"),      QStringLiteral("Description_Id"),
-                            QStringLiteral("Pay_Rate")};
-        for (int w = 1; w <= 7; ++w)
-            columns << QStringLiteral("Definite_Day_Off_%1").arg(w);
-        for (int w = 1; w <= 7; ++w)
-            columns << QStringLiteral("Preferred_Day_Off_%1").arg(w);
-        columns << QStringLiteral("Unused_Text");
-        for (int n = 1; n <= 10; ++n)
-            columns << QStringLiteral("General_%1").arg(n);
-        columns << QStringLiteral("Retain_Bookings_On_Auto_Roster")
-                << QStringLiteral("Total_Definite_Days_Off") << QStringLiteral("cti_agent_id");
+        const QStringList columns = QStringList{QStringLiteral("Employee_Id")} + written_columns() +
+                                    QStringList{QStringLiteral("Unused_Text")};
         QStringList values;
         for (const QString& column : columns)
             values << QLatin1Char(':') + column;
@@ -248,26 +277,8 @@ void insert_employee(employee_record& employee, std::optional<int> skill_level) 
     db::transaction guard;
     const int new_id = get_next_employee_id();
     db::query q(sql, source);
-    q.bind(QStringLiteral(":Employee_Id"), new_id)
-        .bind(QStringLiteral(":Department_Id"), employee.Department_Id)
-        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
-        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
-        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
-        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
-        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
-        .bind(QStringLiteral(":Unused_Text"), QStringLiteral(""))
-        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
-              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
-        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
-        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id));
-    for (int w = 1; w <= 7; ++w) {
-        const auto i = static_cast<std::size_t>(w);
-        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
-        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
-    }
-    for (int n = 1; n <= 10; ++n)
-        q.bind(QStringLiteral(":General_%1").arg(n),
-               stored_text(employee.General[static_cast<std::size_t>(n)]));
+    bind_written_columns(q, employee);
+    q.bind(QStringLiteral(":Employee_Id"), new_id).bind(QStringLiteral(":Unused_Text"), QStringLiteral(""));
     q.exec();
     insert_employee_job_description(new_id, employee.Description_Id, skill_level);
     guard.commit();
@@ -277,46 +288,17 @@ void insert_employee(employee_record& employee, std::optional<int> skill_level) 
 void update_employee(const employee_record& employee) {
     const QString source = QStringLiteral("update_employee");
     static const QString sql = [] {
-        QStringList sets{QStringLiteral("Department_Id = :Department_Id"),
-                         QStringLiteral("Employee_Name = :Employee_Name"),
-                         QStringLiteral("Employee_Number = :Employee_Number"),
-                         QStringLiteral("Class_Id = :Class_Id"),
-                         QStringLiteral("Description_Id = :Description_Id"),
-                         QStringLiteral("Pay_Rate = :Pay_Rate")};
-        for (int w = 1; w <= 7; ++w)
-            sets << QStringLiteral("Definite_Day_Off_%1 = :Definite_Day_Off_%1").arg(w);
-        for (int w = 1; w <= 7; ++w)
-            sets << QStringLiteral("Preferred_Day_Off_%1 = :Preferred_Day_Off_%1").arg(w);
-        sets << QStringLiteral("Total_Definite_Days_Off = :Total_Definite_Days_Off")
-             << QStringLiteral("cti_agent_id = :cti_agent_id");
-        for (int n = 1; n <= 10; ++n)
-            sets << QStringLiteral("General_%1 = :General_%1").arg(n);
-        sets << QStringLiteral("Retain_Bookings_On_Auto_Roster = :Retain_Bookings_On_Auto_Roster");
+        QStringList sets;
+        for (const QString& column : written_columns())
+            sets << QStringLiteral("%1 = :%1").arg(column);
         return QStringLiteral("UPDATE Employee SET %1 WHERE Employee_Id = :Employee_Id")
             .arg(sets.join(QStringLiteral(", ")));
     }();
 
     db::transaction guard;
     db::query q(sql, source);
-    q.bind(QStringLiteral(":Department_Id"), employee.Department_Id)
-        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
-        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
-        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
-        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
-        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
-        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
-        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id))
-        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
-              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
-        .bind(QStringLiteral(":Employee_Id"), employee.Employee_Id);
-    for (int w = 1; w <= 7; ++w) {
-        const auto i = static_cast<std::size_t>(w);
-        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
-        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
-    }
-    for (int n = 1; n <= 10; ++n)
-        q.bind(QStringLiteral(":General_%1").arg(n),
-               stored_text(employee.General[static_cast<std::size_t>(n)]));
+    bind_written_columns(q, employee);
+    q.bind(QStringLiteral(":Employee_Id"), employee.Employee_Id);
     q.exec();
 
     insert_employee_job_description(employee.Employee_Id, employee.Description_Id);

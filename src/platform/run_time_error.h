@@ -25,5 +25,7 @@ inline constexpr int err_database = 3001;
 inline constexpr int err_file = 75;
 inline constexpr int err_file_not_found = 53;
 inline constexpr int err_invalid_argument = 5;
+// A text read as a number that is not one.
+inline constexpr int err_type_mismatch = 13;
 
 } // namespace corvane

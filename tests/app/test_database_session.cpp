@@ -8,6 +8,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "support/recording_windows.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -16,39 +17,20 @@
 
 using namespace corvane;
 using corvane::test::database_kind;
+using corvane::test::log_lines;
+using corvane::test::recording_windows;
+using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
 namespace {
 
-// The file picker answered from a script: each showing takes the next path, none means Cancel.
-class scripted_picker final : public app_window_service {
-public:
-    QStringList answers;
-    QList<QStringList> captions;
-    void minimise_container() override {}
-    void maximise_container() override {}
-    void unload_container() override {}
-    void show_splash() override {}
-    void show_main_window() override {}
-    void show_file_picker(const QString& caption, const QString& frame_caption,
-                          const QString& button_caption) override {
-        captions << QStringList{caption, frame_caption, button_caption};
-        if (answers.isEmpty()) {
-            g_dialog_result = dialog_cancelled;
-            return;
-        }
-        g_dialog_result = dialog_ok;
-        g_import_file_path = answers.takeFirst();
-    }
-};
-
 // A session as start-up leaves it, with the main connection closed.
 struct session {
     test_environment env;
-    scripted_picker picker;
-    app_window_service* previous;
+    recording_windows windows;
+    scoped_app_windows installed{&windows};
     explicit session(const QDateTime& now = test_environment::default_now())
-        : env(database_kind::empty, now), previous(set_app_window_service(&picker)) {
+        : env(database_kind::empty, now) {
         g_home_directory = env.home();
         set_folder_globals();
         g_required_database_version = required_database_version_text;
@@ -57,23 +39,13 @@ struct session {
         reset_dialog_protocol();
         db::close_database();
     }
-    ~session() { set_app_window_service(previous); }
 
     QString stored_location() const {
         return get_setting(QStringLiteral("corvane_10.053"), QStringLiteral("database"),
                            QStringLiteral("databaselocation"));
     }
     // The log's lines without their time stamps.
-    QStringList log() const {
-        QFile file(log_file_path());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        for (QString& line : lines)
-            line = line.mid(line.indexOf(u'\t') + 1);
-        return lines;
-    }
+    QStringList log() const { return log_lines(log_file_path()); }
 };
 
 QString open_line(const QString& text) {
@@ -204,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(!g_database_connection.connected);
         QVERIFY(!QFile::exists(path));
         QVERIFY(!db::is_open());
-        QCOMPARE(s.picker.captions.size(), answer == mb_yes ? 1 : 0);
+        QCOMPARE(s.windows.picker_captions.size(), answer == mb_yes ? 1 : 0);
         const QStringList log = s.log();
         QVERIFY(
             log.contains(open_line(QStringLiteral("Error Opening the Corvane database. Attempt count : 1"))));
@@ -222,11 +194,12 @@ private Q_SLOTS:
         make_database(other, QStringLiteral("10.053"));
         QVERIFY(QFile::remove(s.env.database_file()));
         s.env.boxes().expect(question_text, mb_yes);
-        s.picker.answers << other;
+        s.windows.picker_answers << other;
         QVERIFY(open_corvane_database(1, QStringLiteral("10.053")));
-        QCOMPARE(s.picker.captions.first(), (QStringList{QStringLiteral("Corvane Database Location"),
-                                                         QStringLiteral("Corvane Database Location :"),
-                                                         QStringLiteral("&Select Database Location")}));
+        QCOMPARE(s.windows.picker_captions.first(),
+                 (QStringList{QStringLiteral("Corvane Database Location"),
+                              QStringLiteral("Corvane Database Location :"),
+                              QStringLiteral("&Select Database Location")}));
         QCOMPARE(db::database_path(), other);
         QCOMPARE(s.stored_location(), other);
         QVERIFY(g_database_connection.connected);
@@ -239,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(s.env.database_file()));
         for (int i = 1; i <= 9; ++i) {
             s.env.boxes().expect(question_text, mb_yes);
-            s.picker.answers << s.env.home() + QStringLiteral("missing%1.kdb").arg(i);
+            s.windows.picker_answers << s.env.home() + QStringLiteral("missing%1.kdb").arg(i);
         }
         QVERIFY(!open_corvane_database(1, QStringLiteral("10.053")));
         CORVANE_VERIFY_BOXES(s.env);

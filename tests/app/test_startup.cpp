@@ -8,6 +8,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
+#include "support/recording_windows.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -17,44 +18,20 @@
 
 using namespace corvane;
 using corvane::test::database_kind;
+using corvane::test::log_lines;
+using corvane::test::recording_windows;
+using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
 namespace {
-
-// The container's windows as start-up uses them, recorded in order.
-class recording_windows final : public app_window_service {
-public:
-    QStringList calls;
-    QStringList picker_answers;
-    void minimise_container() override { calls << QStringLiteral("minimise"); }
-    void maximise_container() override { calls << QStringLiteral("maximise"); }
-    void unload_container() override { calls << QStringLiteral("unload"); }
-    void show_splash() override { calls << QStringLiteral("splash"); }
-    void show_main_window() override {
-        calls << QStringLiteral("main window");
-        // The main window loads now and finds the database connected.
-        connected_at_main_window = g_database_connection.connected;
-    }
-    void show_file_picker(const QString&, const QString&, const QString&) override {
-        calls << QStringLiteral("picker");
-        if (picker_answers.isEmpty()) {
-            g_dialog_result = dialog_cancelled;
-            return;
-        }
-        g_dialog_result = dialog_ok;
-        g_import_file_path = picker_answers.takeFirst();
-    }
-    bool connected_at_main_window = false;
-};
 
 // A start of the program whose folder is the test's application folder, with the shipped
 // database in place but not yet open.
 struct start {
     test_environment env;
     recording_windows windows;
-    app_window_service* previous;
-    explicit start(database_kind kind = database_kind::empty)
-        : env(kind), previous(set_app_window_service(&windows)) {
+    scoped_app_windows installed{&windows};
+    explicit start(database_kind kind = database_kind::empty) : env(kind) {
         db::close_database();
         g_home_directory.clear();
         g_application_version.clear();
@@ -67,17 +44,9 @@ struct start {
     ~start() {
         db::close_database();
         set_program_folder(QString());
-        set_app_window_service(previous);
     }
     QStringList log(const QString& home) const {
-        QFile file(home + QStringLiteral("corvanelog/corvane.log"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-        lines.removeLast();
-        for (QString& line : lines)
-            line = line.mid(line.indexOf(u'\t') + 1);
-        return lines;
+        return log_lines(home + QStringLiteral("corvanelog/corvane.log"));
     }
     QStringList log() const { return log(env.home()); }
     QString stored_folder() const {

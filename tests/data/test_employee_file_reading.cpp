@@ -151,6 +151,43 @@ private Q_SLOTS:
         QCOMPARE(parse_import_date(text), date);
     }
 
+    void times_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("is_time");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("hhmm") << "0930" << true << 9 << 30;
+        QTest::newRow("colon") << "09:30" << true << 9 << 30;
+        QTest::newRow("full stop, one-digit hour") << "9.05" << true << 9 << 5;
+        QTest::newRow("one-digit hour, no separator") << "930" << true << 9 << 30;
+        QTest::newRow("blanks around") << " 17:45 " << true << 17 << 45;
+        QTest::newRow("midnight") << "00.00" << true << 0 << 0;
+        QTest::newRow("end of the day") << "24:00" << true << 24 << 0;
+        QTest::newRow("past the end of the day") << "24:15" << false << 0 << 0;
+        QTest::newRow("no such hour") << "25:00" << false << 0 << 0;
+        QTest::newRow("no such minute") << "09:60" << false << 0 << 0;
+        QTest::newRow("one-digit minutes") << "9:5" << false << 0 << 0;
+        QTest::newRow("other separator") << "09-30" << false << 0 << 0;
+        QTest::newRow("12-hour") << "9:30 pm" << false << 0 << 0;
+        QTest::newRow("empty") << "" << false << 0 << 0;
+    }
+    void times() {
+        QFETCH(QString, text);
+        QFETCH(bool, is_time);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        int h = -1;
+        int m = -1;
+        QCOMPARE(parse_import_time(text, h, m), is_time);
+        if (is_time) {
+            QCOMPARE(h, hours);
+            QCOMPARE(m, minutes);
+        } else {
+            QCOMPARE(h, -1); // left as they were
+            QCOMPARE(m, -1);
+        }
+    }
+
     void messages_name_the_file_and_line() {
         QCOMPARE(import_line_error(QStringLiteral("import_x"), QStringLiteral("/tmp/a.csv"), 3,
                                    QStringLiteral("'Date' is not a date.")),

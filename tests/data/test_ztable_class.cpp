@@ -1,18 +1,16 @@
 #include "data/ztable_class.h"
 #include "platform/db/database.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QSqlRecord>
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::run;
 using corvane::test::test_environment;
 
 namespace {
-
-void run(const QString& sql) {
-    db::execute(sql);
-}
 
 // The class of the insert example: 7 "Casual", abbreviation "CAS".
 class_record casual() {

@@ -1,17 +1,15 @@
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "platform/db/database.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::run;
 using corvane::test::test_environment;
 
 namespace {
-
-void run(const QString& sql) {
-    db::execute(sql);
-}
 
 // Classes 1 and 2. Class 1 pays job descriptions 5 and 6 at 2000 and 7 at 2500; class 2 pays 5 at 2000.
 void rates() {

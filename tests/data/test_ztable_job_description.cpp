@@ -1,23 +1,14 @@
 #include "data/ztable_job_description.h"
 #include "platform/db/database.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::count;
+using corvane::test::run;
 using corvane::test::test_environment;
-
-namespace {
-
-void run(const QString& sql) {
-    db::execute(sql);
-}
-
-int count(const QString& sql) {
-    return db::scalar(sql).toInt();
-}
-
-} // namespace
 
 class test_ztable_job_description : public QObject {
     Q_OBJECT

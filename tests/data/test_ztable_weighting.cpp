@@ -1,18 +1,16 @@
 #include "data/ztable_department_class.h"
 #include "data/ztable_weighting.h"
 #include "platform/db/database.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::run;
 using corvane::test::test_environment;
 
 namespace {
-
-void run(const QString& sql) {
-    db::execute(sql);
-}
 
 // Location 10 with departments 1 and 2; department 1 has class 3, paying job descriptions 5 and 6.
 void organisation() {

@@ -2,21 +2,18 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "platform/run_time_error.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::count_rows;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
 class test_database : public QObject {
     Q_OBJECT
-
-private:
-    static int count_rows(const QString& table) {
-        return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
-    }
 
 private Q_SLOTS:
     void bound_text_round_trips_data() {

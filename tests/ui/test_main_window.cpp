@@ -57,6 +57,43 @@ QStringList visible_menu_commands(QMainWindow& window) {
     return commands;
 }
 
+// Start-up shows the splash modally, and it stays up for its timer's 3.5 s. This notes how the
+// timer stood when the splash came up, then shortens it so the run does not sit through the
+// wait; the splash still closes itself through its own timer, and start-up goes on after it.
+class splash_watch final : public QObject {
+public:
+    splash_watch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~splash_watch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    int times_shown = 0;
+    int interval = -1;
+    bool single_shot = false;
+    bool active = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* splash = qobject_cast<title_frm*>(watched)) {
+                ++times_shown;
+                interval = splash->Timer1->interval();
+                single_shot = splash->Timer1->isSingleShot();
+                active = splash->Timer1->isActive();
+                splash->Timer1->setInterval(0); // restarts it
+            }
+        }
+        return false;
+    }
+};
+
+// The splash came up once with its timer as the window sets it.
+#define VERIFY_SPLASH_SHOWN_ONCE(watch)                                                                      \
+    do {                                                                                                     \
+        QCOMPARE((watch).times_shown, 1);                                                                    \
+        QCOMPARE((watch).interval, 3500);                                                                    \
+        QVERIFY((watch).single_shot);                                                                        \
+        QVERIFY((watch).active);                                                                             \
+    } while (false)
+
 QStringList backups(const QString& home) {
     return QDir(home + QStringLiteral("corvanedatabase/backup")).entryList(QDir::Files);
 }
@@ -164,8 +201,10 @@ private Q_SLOTS:
         set_program_folder(env.home());
         main_container_frm& container = form<main_container_frm>();
         QCOMPARE(container.windowTitle(), QStringLiteral("Corvane"));
-        container.MDIForm_Load(); // the splash holds it for 3.5 s
+        splash_watch splash;
+        container.MDIForm_Load(); // returns once the splash has closed itself
         CORVANE_VERIFY_BOXES(env);
+        VERIFY_SPLASH_SHOWN_ONCE(splash);
         QVERIFY(!is_loaded<title_frm>());
         QVERIFY(is_loaded<main_corvane_frm>());
         QCOMPARE(container.centralWidget(), &form<main_corvane_frm>());
@@ -194,8 +233,11 @@ private Q_SLOTS:
             QTest::mouseClick(picker.Command1, Qt::LeftButton);
         });
         main_container_frm& container = form<main_container_frm>();
+        splash_watch splash;
         container.MDIForm_Load();
         CORVANE_VERIFY_BOXES(env);
+        VERIFY_SPLASH_SHOWN_ONCE(splash);
+        QVERIFY(!is_loaded<title_frm>());
         QCOMPARE(captions, (QStringList{QStringLiteral("Corvane Database Location"),
                                         QStringLiteral("Corvane Database Location :"),
                                         QStringLiteral("&Select Database Location")}));
@@ -211,8 +253,10 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("Error opening Corvane database at '"), mb_cancel);
         env.boxes().expect(QStringLiteral("Could not locate the local Corvane database."));
         main_container_frm& container = form<main_container_frm>();
+        splash_watch splash;
         container.MDIForm_Load();
         CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(splash.times_shown, 0);
         QVERIFY(is_loaded<main_container_frm>());
         QVERIFY(container.isMinimized());
         QVERIFY(!is_loaded<main_corvane_frm>());

@@ -53,13 +53,23 @@ private Q_SLOTS:
 
     void shown_modally_it_unloads_itself_after_its_timer() {
         test_environment env(database_kind::none);
+        QPointer<title_frm> splash = &form<title_frm>();
+        // How long it stays up is its timer: 3500 ms, once, running from the load.
+        QCOMPARE(splash->Timer1->interval(), 3500);
+        QVERIFY(splash->Timer1->isSingleShot());
+        QVERIFY(splash->Timer1->isActive());
+        // The run need not sit through the real wait: the same timer, shortened, closes it.
+        splash->Timer1->setInterval(50);
+        bool up_while_waiting = false;
+        QTimer::singleShot(
+            10, [&] { up_while_waiting = splash && splash->isVisible() && is_loaded<title_frm>(); });
         QElapsedTimer clock;
         clock.start();
-        QPointer<title_frm> splash = &form<title_frm>();
         splash->exec(); // returns only when the timer has hidden it
         const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= 3400, qPrintable(QString::number(waited)));
-        QVERIFY2(waited < 6000, qPrintable(QString::number(waited)));
+        QVERIFY(up_while_waiting);
+        QVERIFY2(waited >= 40, qPrintable(QString::number(waited)));
+        QVERIFY2(waited < 3000, qPrintable(QString::number(waited)));
         QVERIFY(!is_loaded<title_frm>());
         QTRY_VERIFY(splash.isNull()); // deleted once back in the event loop
         CORVANE_VERIFY_BOXES(env);

@@ -5,6 +5,7 @@
 #include "platform/progress.h"
 #include "roster/auto/percent_t5_complete_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/form_layout.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,43 +18,12 @@
 
 namespace corvane {
 
-namespace {
-
-// The window layouts are given in twips; 15 twips make a pixel.
-int tw(int twips) {
-    return round_half_even(twips / 15.0);
-}
-QRect tw_rect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
-
-QFont window_font(bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-void set_colours(QWidget* widget, const QColor& background, const QColor& text) {
-    QPalette palette = widget->palette();
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        widget->setAutoFillBackground(true);
-    }
-    if (text.isValid())
-        palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // The bar
 
 percent_bar_picture::percent_bar_picture(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill) {
     set_colours(this, Qt::white, Qt::black);
-    setFont(window_font(false));
+    setFont(form_font(false));
 }
 
 QRect percent_bar_picture::inner_rect() const {
@@ -98,7 +68,7 @@ percent_complete_frm::percent_complete_frm() {
     setObjectName(QStringLiteral("percent_complete_frm"));
     // No caption and no control box: the window is a plain panel.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(window_font(true));
+    setFont(form_font(true));
     setFixedSize(tw(5370), tw(3705));
     set_colours(this, QColor(0, 0, 64), QColor());
 
@@ -110,7 +80,7 @@ percent_complete_frm::percent_complete_frm() {
     Label3 = new QLabel(Frame3D1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(tw_rect(120, 120, 4935, 1695));
-    Label3->setFont(window_font(false));
+    Label3->setFont(form_font(false));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     set_colours(Label3, Qt::white, QColor(64, 64, 64));
@@ -118,7 +88,7 @@ percent_complete_frm::percent_complete_frm() {
     Label1 = new QLabel(QStringLiteral("Percent of Roster Completed :"), Frame3D1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(tw_rect(120, 1920, 3975, 255));
-    Label1->setFont(window_font(false));
+    Label1->setFont(form_font(false));
     Label1->setWordWrap(true);
     set_colours(Label1, QColor(), QColor(0, 0, 128));
 

@@ -1,7 +1,7 @@
 #include "roster/auto/percent_t5_complete_frm.h"
 
-#include "platform/numbers.h"
 #include "roster/auto/percent_complete_frm.h"
+#include "widgets/form_layout.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -12,30 +12,14 @@
 
 namespace corvane {
 
-namespace {
-int tw(int twips) {
-    return round_half_even(twips / 15.0);
-}
-QRect tw_rect(int left, int top, int width, int height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
-} // namespace
-
 percent_t5_complete_frm::percent_t5_complete_frm() {
     setObjectName(QStringLiteral("percent_t5_complete_frm"));
     // A caption but no control box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Corvane"));
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(form_font(true));
     setFixedSize(tw(4575), tw(1995));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 255));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    set_colours(this, QColor(128, 128, 255), QColor());
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -15,7 +15,6 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
 
-#include <QRegularExpression>
 #include <array>
 #include <optional>
 
@@ -23,9 +22,6 @@ namespace corvane {
 
 namespace {
 
-const QString success_text = QStringLiteral("File Import: Successful");
-const QString no_match_text =
-    QStringLiteral("The selected file does not match the required file format for Parameter data import.");
 const QString whole_day = QStringLiteral("00.00");
 
 constexpr int start_form = 0;
@@ -46,13 +42,9 @@ void set_period_globals_from_preference() {
 // A time of the preferences file as hh.mm; empty when it is no time of day. hh.mm, h.mm, hh:mm
 // and hhmm are read; 24.00 is the end of the day.
 QString normalise_preference_time(const QString& text) {
-    static const QRegularExpression time(QStringLiteral(R"(^(\d{1,2})[.:]?(\d{2})$)"));
-    const QRegularExpressionMatch m = time.match(text.trimmed());
-    if (!m.hasMatch())
-        return QString();
-    const int hours = m.captured(1).toInt();
-    const int minutes = m.captured(2).toInt();
-    if (minutes > 59 || hours > 24 || (hours == 24 && minutes != 0))
+    int hours = 0;
+    int minutes = 0;
+    if (!parse_import_time(text, hours, minutes))
         return QString();
     return QStringLiteral("%1.%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
@@ -62,11 +54,9 @@ QString normalise_preference_time(const QString& text) {
 void import_employee_details(const QString& path) {
     const QString procedure = QStringLiteral("import_employee_details");
     set_period_globals_from_preference();
-    const import_text_file file = read_import_text_file(path);
-    if (!file.ok()) {
-        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    const import_text_file file = read_import_text_file_or_report(path, procedure);
+    if (!file.ok())
         return;
-    }
 
     const employee_record employee_before = g_employee;
     int imported = 0;
@@ -152,17 +142,15 @@ void import_employee_details(const QString& path) {
                     mb_critical);
         return;
     }
-    message_box(imported > 0 ? success_text : no_match_text);
+    message_box(imported > 0 ? import_success_text : import_no_match_text);
 }
 
 void import_employee_preferences(const QString& path) {
     const QString procedure = QStringLiteral("import_employee_preferences");
     set_period_globals_from_preference();
-    const import_text_file file = read_import_text_file(path);
-    if (!file.ok()) {
-        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    const import_text_file file = read_import_text_file_or_report(path, procedure);
+    if (!file.ok())
         return;
-    }
     if (file.lines.isEmpty()) {
         message_box(import_file_error(procedure, path,
                                       QStringLiteral("the file is empty: it has not even its heading line.")),
@@ -242,7 +230,7 @@ void import_employee_preferences(const QString& path) {
                     mb_critical);
         return;
     }
-    message_box(taken > 0 ? success_text : no_match_text);
+    message_box(taken > 0 ? import_success_text : import_no_match_text);
 }
 
 } // namespace corvane

@@ -20,7 +20,6 @@
 #include "roster/model/ztable_roster_shift_day.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <array>
 #include <span>
 #include <vector>
@@ -29,9 +28,6 @@ namespace corvane {
 
 namespace {
 
-const QString success_text = QStringLiteral("File Import: Successful");
-const QString no_match_text = QStringLiteral("The selected file does not match the required file format "
-                                             "for Parameter data import.");
 const QString missing_values_text = QStringLiteral("There are less Parameters in the file then indicated in "
                                                    "the 'Parameter Count' column :");
 
@@ -149,19 +145,25 @@ void insert_requirement_rows(const QDate& date, const std::vector<workforce_requ
     }
 }
 
-// A time of a required-shift file: hhmm, hh:mm or hh.mm (a one-digit hour
-// allowed). Returns the text as hhmm, or an empty text when it is no time of
-// day (24:00 only as an end).
+// A time of a required-shift file as hhmm, or an empty text when it is no time of day (24:00 only
+// as an end).
 QString normalise_shift_time(const QString& text, bool is_end) {
-    static const QRegularExpression time(QStringLiteral(R"(^(\d{1,2})[.:]?(\d{2})$)"));
-    const QRegularExpressionMatch m = time.match(text.trimmed());
-    if (!m.hasMatch())
-        return QString();
-    const int hours = m.captured(1).toInt();
-    const int minutes = m.captured(2).toInt();
-    if (minutes > 59 || hours > 24 || (hours == 24 && (minutes != 0 || !is_end)))
+    int hours = 0;
+    int minutes = 0;
+    if (!parse_import_time(text, hours, minutes) || (hours == 24 && !is_end))
         return QString();
     return QStringLiteral("%1%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+// The message of a line whose import failed part-way: it was taken back whole, and the import
+// stops there.
+void report_line_not_imported(const QString& procedure, const QString& path, int line_index,
+                              const run_time_error& error) {
+    message_box(
+        import_line_error(procedure, path, line_index + 1,
+                          error.description() +
+                              QStringLiteral(" This line was not imported; the lines before it were.")),
+        mb_critical);
 }
 
 } // namespace
@@ -195,11 +197,9 @@ void save_parameter_line(const QDate& date, int location_id, const QString& rest
 
 void import_parameter_file(const QString& path) {
     const QString procedure = QStringLiteral("import_parameter_file");
-    const import_text_file file = read_import_text_file(path);
-    if (!file.ok()) {
-        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    const import_text_file file = read_import_text_file_or_report(path, procedure);
+    if (!file.ok())
         return;
-    }
 
     int imported = 0;
     bool any_failed = false;
@@ -228,10 +228,7 @@ void import_parameter_file(const QString& path) {
             transaction.commit();
             ++imported;
         } catch (const run_time_error& error) {
-            message_box(import_line_error(procedure, path, i + 1,
-                                          error.description() + QStringLiteral(" This line was not imported; "
-                                                                               "the lines before it were.")),
-                        mb_critical);
+            report_line_not_imported(procedure, path, i, error);
             refresh_shown_day_requirements();
             return;
         }
@@ -239,7 +236,7 @@ void import_parameter_file(const QString& path) {
 
     // Success only when every data line went in: a file with a skipped line is
     // not reported as imported, though each skipped line has had its own message.
-    message_box(imported > 0 && !any_failed ? success_text : no_match_text);
+    message_box(imported > 0 && !any_failed ? import_success_text : import_no_match_text);
     refresh_shown_day_requirements();
 }
 
@@ -330,11 +327,9 @@ void apply_weighting_rules(const QDate& date, int location_id, const QString& re
 
 void import_parameters_using_weighting_rules(const QString& path, int use_current_job_description) {
     const QString procedure = QStringLiteral("import_parameters_using_weighting_rules");
-    const import_text_file file = read_import_text_file(path);
-    if (!file.ok()) {
-        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    const import_text_file file = read_import_text_file_or_report(path, procedure);
+    if (!file.ok())
         return;
-    }
     const int first = first_data_line_index();
     bool has_data = false;
     for (int i = first; i < file.lines.size(); ++i)
@@ -376,30 +371,25 @@ void import_parameters_using_weighting_rules(const QString& path, int use_curren
             transaction.commit();
             ++imported;
         } catch (const run_time_error& error) {
-            message_box(import_line_error(procedure, path, i + 1,
-                                          error.description() + QStringLiteral(" This line was not imported; "
-                                                                               "the lines before it were.")),
-                        mb_critical);
+            report_line_not_imported(procedure, path, i, error);
             return;
         }
     }
 
-    message_box(imported > 0 && !any_failed ? success_text : no_match_text);
+    message_box(imported > 0 && !any_failed ? import_success_text : import_no_match_text);
     reload_shown_day();
 }
 
 void import_required_shifts_file(const QString& path) {
     const QString procedure = QStringLiteral("import_required_shifts_file");
-    const QDate date = g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
+    const QDate date = roster_day_date(g_current_roster_day);
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
 
-    const import_text_file file = read_import_text_file(path);
-    if (!file.ok()) {
-        message_box(import_file_error(procedure, path, file.error), mb_critical);
+    const import_text_file file = read_import_text_file_or_report(path, procedure);
+    if (!file.ok())
         return;
-    }
 
     // Every line is checked before anything changes: the date's shifts are
     // replaced whole or not at all.
@@ -478,7 +468,7 @@ void import_required_shifts_file(const QString& path) {
             mb_critical);
         return;
     }
-    message_box(success_text);
+    message_box(import_success_text);
 }
 
 } // namespace corvane

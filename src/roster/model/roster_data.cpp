@@ -1,5 +1,6 @@
 #include "roster/model/roster_data.h"
 
+#include "app/day_numbers.h"
 #include "app/id_stack.h"
 #include "app/preferences.h"
 #include "roster/model/roster_view.h"
@@ -152,9 +153,11 @@ void set_roster_week_start_date_value(const QDate& date) {
 }
 
 void set_roster_week_containing_date(const QDate& date) {
-    const int start_day = get_user_preference(QStringLiteral("start_day"));
-    const int weekday = date.dayOfWeek(); // Monday = 1
-    g_roster_data.week_start_date = date.addDays(start_day - weekday);
+    g_roster_data.week_start_date = roster_week_start_for(date);
+}
+
+QDate roster_day_date(int day) {
+    return g_roster_data.week_start_date.addDays(day - 1);
 }
 
 } // namespace corvane

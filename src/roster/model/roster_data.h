@@ -190,5 +190,7 @@ void set_roster_week_start_date_value(const QDate& date);
 // week_start_date = the weekday start_day within the date's Monday-to-Sunday week (after the date
 // when its weekday comes before start_day).
 void set_roster_week_containing_date(const QDate& date);
+// The date of roster day d of the week in memory: week_start_date + d - 1.
+QDate roster_day_date(int day);
 
 } // namespace corvane

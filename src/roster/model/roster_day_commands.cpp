@@ -20,8 +20,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
-
-#include <QLocale>
+#include "roster/model/run_booking.h"
 
 namespace corvane {
 
@@ -56,25 +55,6 @@ void fill_employee_class(int employee_id, roster_employee_record& employee) {
     employee.optimal_maximum_hours = static_cast<float>(hours_value(g_class.optimal_maximum_hours));
     employee.optimal_mean_hours = static_cast<float>(hours_value(g_class.optimal_mean_hours));
     employee.standard_deviation = static_cast<float>(hours_value(g_class.standard_deviation));
-}
-
-QString booking_date_text(int day) {
-    return QLocale::c().toString(g_roster_data.week_start_date.addDays(day - 1),
-                                 QStringLiteral("dd MMM yyyy"));
-}
-
-// Where the roster day on the date begins: its date at the roster start time. Periods count on
-// from there past midnight, so a run after midnight lies on the next date and a run that ends with
-// the day's last period ends when the next roster day begins, as the saved row will say.
-QDateTime roster_day_start(const QDate& date, int minutes_per_period) {
-    return make_datetime(date).addSecs(static_cast<qint64>(get_roster_start_time_as_actual_period() - 1) *
-                                       minutes_per_period * 60);
-}
-
-// Minutes of one period as roster_period_count says (30 for 48, 15 for 96).
-int period_minutes() {
-    const int count = get_user_preference(QStringLiteral("roster_period_count"));
-    return count > 0 ? round_half_even(1440.0 / count) : 15;
 }
 
 void free_cell(roster_cell& cell) {
@@ -137,10 +117,7 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
     employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
     employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
 
-    const QDate date = g_roster_data.week_start_date.addDays(day - 1);
-    const QString date_text = booking_date_text(day);
-    const int minutes = period_minutes();
-    const QDateTime day_start = roster_day_start(date, minutes);
+    const run_bookings bookings(day);
     const int employee_id = employee.employee_Id;
 
     int p = 1;
@@ -155,23 +132,9 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
         const int actual = cell.actual;
         const int end =
             get_next_end_period_for_emp_pos(position, day, p, location_id, job_description_id, actual != 0);
-        int breaks = 0;
-        if (end != g_periods_per_day && is_cell_break(day, end + 1, position))
-            breaks = get_break_period(day, position, end, g_periods_per_day);
-
         roster_booking_record& b = g_roster_booking;
-        b.employee_id = employee_id;
-        b.date = date_text;
-        b.start_period = p;
-        b.end_period = end;
-        b.location_id = location_id;
-        b.job_description_id = job_description_id;
+        bookings.fill(b, position, p, end);
         b.actual = actual;
-        b.break_period_count = breaks;
-        b.start_time = get_cell_start_time_text(day, p, position);
-        b.finish_time = get_cell_finish_time_text(day, end, position);
-        b.start_datetime = day_start.addSecs(static_cast<qint64>(p - 1) * minutes * 60);
-        b.finish_datetime = day_start.addSecs(static_cast<qint64>(end) * minutes * 60);
         b.scheduled = actual != 0 ? 0 : -1;
         add_day_roster_employee_roster_booking(day, employee_id, b, actual, position);
         p = end + 1;

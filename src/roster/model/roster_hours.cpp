@@ -34,10 +34,6 @@ double max_hrs_day_by_employee(int employee_id) {
     return hours_value(get_class_max_hrs_day_by_employee(employee_id));
 }
 
-QDate roster_day_date(int day) {
-    return g_roster_data.week_start_date.addDays(day - 1);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------

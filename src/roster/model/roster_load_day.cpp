@@ -18,16 +18,11 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
-
-#include <QLocale>
+#include "roster/model/run_booking.h"
 
 namespace corvane {
 
 namespace {
-
-QDate day_date(int day) {
-    return g_roster_data.week_start_date.addDays(day - 1);
-}
 
 // The condition on Actual that selects the viewed kind of booking; none in the adherence view.
 QString view_filter() {
@@ -59,7 +54,7 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
     roster_day_record& d = g_roster_data.days[day];
     if (d.loaded == -1)
         return;
-    d.date = day_date(day);
+    d.date = roster_day_date(day);
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
     const int minutes = period_count == 96 ? 15 : period_count == 48 ? 30 : 0;
     d.roster_start_datetime = make_datetime(d.date).addSecs(
@@ -90,7 +85,7 @@ void load_day_bookings(int day, int location_id, int job_description_id) {
     sql += QStringLiteral(") GROUP BY Employee_Id"
                           " ORDER BY MIN(start_datetime), MAX(finish_datetime), Employee_Id");
     db::query q(sql, QStringLiteral("load_day_bookings"));
-    q.bind(QStringLiteral(":date"), day_date(day));
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
     if (by_location)
         q.bind(QStringLiteral(":location_id"), location_id);
     if (job_description_id != 0)
@@ -116,10 +111,10 @@ void load_employee_day_bookings(int day, int employee_id) {
                        " FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
             view_filter() + QStringLiteral(" ORDER BY rowid"),
         QStringLiteral("load_employee_day_bookings"));
-    q.bind(QStringLiteral(":date"), day_date(day));
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.bind(QStringLiteral(":employee_id"), employee_id);
     q.exec();
-    const QString date_text = QLocale::c().toString(day_date(day), QStringLiteral("dd MMM yyyy"));
+    const QString date_text = booking_date_text(day);
     while (q.next()) {
         roster_booking_record& b = g_roster_booking;
         b.employee_id = employee_id;
@@ -199,7 +194,7 @@ void load_day_requirements(int day, int location_id, int class_id, int job_descr
         element[wr_job_description_id] = found[i - 1].second;
 
         db::query rows(row_sql, QStringLiteral("load_day_requirements"));
-        rows.bind(QStringLiteral(":date"), day_date(day));
+        rows.bind(QStringLiteral(":date"), roster_day_date(day));
         rows.bind(QStringLiteral(":location_id"), location_id);
         rows.bind(QStringLiteral(":class_id"), element[wr_class_id]);
         rows.bind(QStringLiteral(":job_description_id"), element[wr_job_description_id]);
@@ -236,7 +231,7 @@ void load_day_control_values(int day, int location_id) {
                     QStringLiteral(
                         " FROM Control WHERE \"Date\" = :date AND Location_Id = :location_id ORDER BY rowid"),
                 QStringLiteral("load_day_control_values"));
-    q.bind(QStringLiteral(":date"), day_date(day));
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.bind(QStringLiteral(":location_id"), location_id);
     q.exec();
     while (q.next()) {
@@ -271,14 +266,14 @@ void load_day_required_shifts(int day, int location_id, int class_id, int job_de
                        " AND class_id = :class_id AND job_description_id = :job_description_id"
                        " ORDER BY schedule_sequence_nr"),
         QStringLiteral("load_day_required_shifts"));
-    q.bind(QStringLiteral(":date"), day_date(day));
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.bind(QStringLiteral(":location_id"), location_id);
     q.bind(QStringLiteral(":class_id"), class_id);
     q.bind(QStringLiteral(":job_description_id"), job_description_id);
     q.exec();
     while (q.next()) {
         required_shift_record& shift = g_required_shift;
-        shift.date = day_date(day);
+        shift.date = roster_day_date(day);
         shift.location_id = location_id;
         shift.class_id = class_id;
         shift.job_description_id = job_description_id;

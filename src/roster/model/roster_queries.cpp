@@ -356,7 +356,7 @@ QDate get_roster_week_start_date() {
 }
 
 bool exists_roster_booking_by_employee_day(int day, int employee_id) {
-    const QDate date = g_roster_data.week_start_date.addDays(day - 1);
+    const QDate date = roster_day_date(day);
     const QVariant count =
         db::scalar(QStringLiteral("SELECT count(*) FROM Roster_Booking"
                                   " WHERE \"Date\" = :date AND Employee_Id = :employee_id"),

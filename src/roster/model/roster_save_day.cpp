@@ -15,22 +15,11 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_parameter_day.h"
 #include "roster/model/ztable_roster_booking_day.h"
-
-#include <QLocale>
+#include "roster/model/run_booking.h"
 
 namespace corvane {
 
 namespace {
-
-QDate day_date(int day) {
-    return g_roster_data.week_start_date.addDays(day - 1);
-}
-
-// Minutes of one period as roster_period_count says (30 for 48, 15 for 96).
-int minutes_per_period() {
-    const int count = get_user_preference(QStringLiteral("roster_period_count"));
-    return count > 0 ? round_half_even(1440.0 / count) : 15;
-}
 
 // Counts one run against the open required shift with exactly its periods.
 void mark_run(int start, int end) {
@@ -40,7 +29,7 @@ void mark_run(int start, int end) {
 }
 
 void set_required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
-    g_required_shift.date = day_date(day);
+    g_required_shift.date = roster_day_date(day);
     g_required_shift.location_id = location_id;
     g_required_shift.class_id = class_id;
     g_required_shift.job_description_id = job_description_id;
@@ -54,11 +43,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     const int actual_flag = save_actual ? -1 : 0;
     const bool required_shifts = get_user_preference(QStringLiteral("use_required_shifts")) != 0;
     roster_day_record& d = g_roster_data.days[day];
-    const QDate date = day_date(day);
-    const QString date_text = QLocale::c().toString(date, QStringLiteral("dd MMM yyyy"));
-    const int minutes = minutes_per_period();
-    const QDateTime day_start = make_datetime(date).addSecs(
-        static_cast<qint64>(get_roster_start_time_as_actual_period() - 1) * minutes * 60);
+    const QDate date = roster_day_date(day);
+    const run_bookings bookings(day);
 
     // Deleting the day's rows and writing them back go together: a failure in between must not
     // leave the day without its bookings.
@@ -93,24 +79,10 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                                                             cell.job_description_id, save_actual);
             if (required_shifts)
                 mark_run(start, end);
-            int breaks = 0;
-            if (end != g_periods_per_day && is_cell_break(day, end + 1, position))
-                breaks = get_break_period(day, position, end, g_periods_per_day);
-
             roster_booking_record& b = g_roster_booking;
-            b.employee_id = d.employees[position].employee_Id;
-            b.date = date_text;
-            b.location_id = cell.location_id;
-            b.job_description_id = cell.job_description_id;
-            b.start_period = start;
-            b.end_period = end;
+            bookings.fill(b, position, start, end);
             b.actual = actual_flag;
             b.scheduled = save_actual ? 0 : -1;
-            b.break_period_count = breaks;
-            b.start_time = get_cell_start_time_text(day, start, position);
-            b.finish_time = get_cell_finish_time_text(day, end, position);
-            b.start_datetime = day_start.addSecs(static_cast<qint64>(start - 1) * minutes * 60);
-            b.finish_datetime = day_start.addSecs(static_cast<qint64>(end) * minutes * 60);
             insert_roster_booking(b);
 
             start = std::max(end, start) + 1;

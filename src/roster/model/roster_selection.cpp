@@ -10,8 +10,6 @@ namespace corvane {
 
 namespace {
 
-inline constexpr int err_type_mismatch = 13;
-
 // A grid text read as a whole number, as the run time converts it.
 int grid_text_to_integer(const QString& text, const char* source) {
     bool ok = false;

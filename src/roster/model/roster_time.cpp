@@ -14,8 +14,6 @@ namespace corvane {
 
 namespace {
 
-inline constexpr int err_type_mismatch = 13;
-
 // N: periods in a day as roster_period_count says. Only 48 means half hours; any other value
 // reads as the quarter hours every day in memory is laid out for, so no conversion divides by 0.
 int day_period_count() {

@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
-#include "roster/model/roster_queries.h"
+#include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 
 namespace corvane {
@@ -165,7 +165,7 @@ void delete_dated_defined_shift_availability_range(const preference_times_record
 void load_preferred_periods_by_employee_day(int employee_id, int day, int weekday,
                                             roster_list<preference_times_record>& ranges,
                                             std::optional<int> start_period, std::optional<int> end_period) {
-    const QDate date = get_roster_week_start_date().addDays(day - 1);
+    const QDate date = roster_day_date(day);
     ranges = roster_list<preference_times_record>::with_element_zero();
 
     // Dated defined-shift rows of the date hide its plain dated rows; any dated row of the date

@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 QDate leave_date(int day, const QDate& date) {
-    return date.isValid() ? date : g_roster_data.week_start_date.addDays(day - 1);
+    return date.isValid() ? date : roster_day_date(day);
 }
 
 } // namespace

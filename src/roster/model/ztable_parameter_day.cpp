@@ -10,10 +10,6 @@ namespace corvane {
 
 namespace {
 
-QDate day_date(int day) {
-    return g_roster_data.week_start_date.addDays(day - 1);
-}
-
 void insert_requirement(const QDate& date, const workforce_requirement_record& row) {
     insert_parameter_row(date, row[wr_class_id], row[wr_job_description_id], row[wr_location_id],
                          std::span<const int>(&row[1 + wr_period_offset], parameter_period_count));
@@ -29,11 +25,11 @@ void insert_parameters(const QDate& date, const roster_list<workforce_requiremen
 }
 
 void insert_parameters_for_day(int day) {
-    insert_parameters(day_date(day), g_roster_data.days[day].workforce_requirements);
+    insert_parameters(roster_day_date(day), g_roster_data.days[day].workforce_requirements);
 }
 
 void delete_parameters_for_day(int day) {
-    const QDate date = day_date(day);
+    const QDate date = roster_day_date(day);
     const roster_list<workforce_requirement_record>& requirements =
         g_roster_data.days[day].workforce_requirements;
     db::transaction guard;

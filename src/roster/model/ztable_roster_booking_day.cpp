@@ -13,9 +13,6 @@ namespace corvane {
 
 namespace {
 
-// The run time's "Type mismatch".
-constexpr int err_type_mismatch = 13;
-
 QDate booking_date(const QString& text) {
     const QString t = text.trimmed();
     const QLocale english = QLocale::c();
@@ -40,7 +37,7 @@ bool exists_roster_bookings_on_day(int day, int location_id, int job_description
         db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :date "
                                   "AND Location_Id = :location_id "
                                   "AND Job_Description_Id = :job_description_id"),
-                   {{QStringLiteral(":date"), g_roster_data.week_start_date.addDays(day - 1)},
+                   {{QStringLiteral(":date"), roster_day_date(day)},
                     {QStringLiteral(":location_id"), location_id},
                     {QStringLiteral(":job_description_id"), job_description_id}},
                    QStringLiteral("exists_roster_bookings_on_day"));

@@ -36,8 +36,7 @@ required_shift_record& loaded_shift(int day, int index) {
 } // namespace
 
 int count_required_shifts_for_day(int day, int location_id, int class_id, int job_description_id) {
-    return count_required_shifts(g_roster_data.week_start_date.addDays(day - 1), location_id, class_id,
-                                 job_description_id);
+    return count_required_shifts(roster_day_date(day), location_id, class_id, job_description_id);
 }
 
 void insert_required_shift(const required_shift_record& shift) {
@@ -93,29 +92,25 @@ void reset_required_shift_fulfilment(const required_shift_record& shift) {
 
 void mark_required_shift_fulfilled(const required_shift_record& shift) {
     const QString source = QStringLiteral("mark_required_shift_fulfilled");
-    const QString span_condition =
-        list_condition +
-        QStringLiteral(" AND start_period = :start_period AND end_period = :end_period AND ");
+    // Both statements change the lowest-numbered open shift of the list with exactly the span.
+    const auto update_open_shift = [&](const QString& set, const QString& condition) {
+        db::execute(
+            QStringLiteral("UPDATE required_shift SET ") + set + QStringLiteral(" WHERE ") + list_condition +
+                QStringLiteral(" AND start_period = :start_period AND end_period = :end_period AND ") +
+                condition + lowest_open_shift,
+            {{QStringLiteral(":date"), shift.date},
+             {QStringLiteral(":location_id"), shift.location_id},
+             {QStringLiteral(":class_id"), shift.class_id},
+             {QStringLiteral(":job_description_id"), shift.job_description_id},
+             {QStringLiteral(":start_period"), shift.start_period},
+             {QStringLiteral(":end_period"), shift.end_period}},
+            source);
+    };
     db::transaction guard;
-    db::execute(
-        QStringLiteral("UPDATE required_shift SET fulfilled_staff_count = fulfilled_staff_count + 1 WHERE ") +
-            span_condition + lowest_open_shift,
-        {{QStringLiteral(":date"), shift.date},
-         {QStringLiteral(":location_id"), shift.location_id},
-         {QStringLiteral(":class_id"), shift.class_id},
-         {QStringLiteral(":job_description_id"), shift.job_description_id},
-         {QStringLiteral(":start_period"), shift.start_period},
-         {QStringLiteral(":end_period"), shift.end_period}},
-        source);
-    db::execute(QStringLiteral("UPDATE required_shift SET fulfilled = 1 WHERE ") + span_condition +
-                    QStringLiteral("required_staff_count <= fulfilled_staff_count AND ") + lowest_open_shift,
-                {{QStringLiteral(":date"), shift.date},
-                 {QStringLiteral(":location_id"), shift.location_id},
-                 {QStringLiteral(":class_id"), shift.class_id},
-                 {QStringLiteral(":job_description_id"), shift.job_description_id},
-                 {QStringLiteral(":start_period"), shift.start_period},
-                 {QStringLiteral(":end_period"), shift.end_period}},
-                source);
+    update_open_shift(QStringLiteral("fulfilled_staff_count = fulfilled_staff_count + 1"), QString());
+    // Still the same shift: it is open until this marks it.
+    update_open_shift(QStringLiteral("fulfilled = 1"),
+                      QStringLiteral("required_staff_count <= fulfilled_staff_count AND "));
     guard.commit();
 }
 
@@ -149,7 +144,7 @@ void create_required_shifts_from_bookings(int day) {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    const QDate date = g_roster_data.week_start_date.addDays(day - 1);
+    const QDate date = roster_day_date(day);
 
     g_required_shift.date = date;
     g_required_shift.location_id = location_id;

@@ -4,9 +4,18 @@
 #include "app/preferences.h"
 #include "roster/model/roster_data.h"
 
+#include <QDate>
+
 #include <initializer_list>
 
 namespace corvane::test {
+
+// People of the sample organisation that the day tests put on the roster.
+constexpr int margaret = 1; // Margaret Holloway: full time, a compulsory half-hour break after 5 hours
+constexpr int aisha = 3;    // Aisha Rahman: part time, Pastry Cook at 2940 cents, available Monday to Friday
+constexpr int grace = 7;    // Grace Whitfield: casual
+constexpr int jack = 12;    // Jack Morrison: casual
+constexpr int robert = 14;  // Robert Ashdown
 
 // The period globals and the stored roster_period_count for 48 or 96 periods a day.
 inline void use_periods_per_day(int periods_per_day) {
@@ -14,6 +23,12 @@ inline void use_periods_per_day(int periods_per_day) {
     g_periods_per_day = periods_per_day;
     g_periods_per_hour = periods_per_day / 24;
     g_minutes_per_period = 1440 / periods_per_day;
+}
+
+// The period globals for 48 or 96 periods a day, and the roster day starting at that actual period.
+inline void use_roster_day_scale(int periods_per_day, int roster_start) {
+    use_periods_per_day(periods_per_day);
+    update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
 }
 
 // A fresh week with the globals back as the program starts.
@@ -29,6 +44,12 @@ inline void reset_roster_model() {
     for (int d = roster_first_day; d <= roster_last_day; ++d)
         g_location_staff_tally[d].fill(0);
     initialise_roster_week();
+}
+
+// The same, for a week whose day 1 is week_start.
+inline void reset_roster_model(const QDate& week_start) {
+    reset_roster_model();
+    g_roster_data.week_start_date = week_start;
 }
 
 // Puts the employees on the day at positions 1, 2, ... as the day's only employees.

@@ -2,20 +2,18 @@
 #include "platform/db/database.h"
 #include "roster/model/class_work_rules.h"
 #include "roster/model/roster_data.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::run;
 using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
-
-void run(const QString& sql) {
-    db::execute(sql);
-}
 
 // Employee 1 of class 7; employee 2 of class 8, which has no rules.
 void staff() {

@@ -13,21 +13,12 @@
 #include <QTest>
 
 using namespace corvane;
-using corvane::test::database_kind;
-using corvane::test::fake_roster_view;
-using corvane::test::scoped_roster_view;
-using corvane::test::test_environment;
+using namespace corvane::test;
 
 namespace {
 
 // Monday 4 January 2027; roster day d is 3 January + d. The week starts on Monday.
 const QDate week_start(2027, 1, 4);
-
-// Sample employees: 3 Aisha Rahman (part time, Pastry Cook, 2940 cents; available Monday to
-// Friday), 7 Grace Whitfield (casual), 12 Jack Morrison (casual).
-constexpr int aisha = 3;
-constexpr int grace = 7;
-constexpr int jack = 12;
 
 roster_day_record& day_record(int day) {
     return g_roster_data.days[day];
@@ -66,10 +57,7 @@ class test_day_commands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        test::reset_roster_model();
-        g_roster_data.week_start_date = week_start;
-    }
+    void init() { test::reset_roster_model(week_start); }
 
     void first_employee_creates_position_one() {
         test_environment env(database_kind::sample);
@@ -297,8 +285,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, finish);
         test_environment env;
-        test::use_periods_per_day(periods_per_day);
-        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        test::use_roster_day_scale(periods_per_day, roster_start);
         test::put_employees(2, {grace});
         test::book(2, 1, first, last, 5, 3);
         rebuild_employee_bookings_from_cells(2, 1);

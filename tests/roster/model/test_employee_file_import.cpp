@@ -1,52 +1,32 @@
 // Employees from files: the details import (new employees with their skill row and default
 // availability) and the preferences import (weekly availability and definite days off).
 #include "app/preferences.h"
+#include "roster/model/import_fixture.h"
 #include "data/ztable_employee.h"
 #include "platform/db/database.h"
 #include "roster/model/employee_file_import.h"
 #include "roster/model/roster_data.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace corvane;
-using corvane::test::test_environment;
+using namespace corvane::test;
 
 namespace {
-
-const QString success = QStringLiteral("File Import: Successful");
-const QString no_match =
-    QStringLiteral("The selected file does not match the required file format for Parameter data import.");
-
-void sql(const QString& statement) {
-    db::execute(statement);
-}
 
 // Departments KIT (1) and FOH (2); classes Casual (1) and Full Time (2); Casual pays cooks,
 // Full Time waiters.
 void add_organisation() {
-    sql(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
+    run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
                        " VALUES (1, 'Kitchen', 'KIT'), (2, 'Front', 'FOH')"));
-    sql(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Abbreviation) VALUES (1, 'Casual', 'CAS'),"
+    run(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Abbreviation) VALUES (1, 'Casual', 'CAS'),"
                        " (2, 'Full Time', 'FT')"));
-    sql(QStringLiteral(
+    run(QStringLiteral(
         "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Cook'), (2, 'Waiter')"));
-    sql(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
+    run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
                        " VALUES (1, 1, 2000), (2, 2, 2200)"));
-}
-
-QString write_file(const test_environment& env, const QByteArray& bytes) {
-    const QString path = env.home() + QStringLiteral("corvaneimportexport/employees.csv");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the import file");
-    file.write(bytes);
-    return path;
-}
-
-int count_rows(const QString& table) {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
 }
 
 // "name|number|department|class|job|rate|general 1..4" of the employee.
@@ -133,7 +113,7 @@ private Q_SLOTS:
     void details_of_the_golden_file() {
         test_environment env;
         add_organisation();
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_employee_details(QFINDTESTDATA("../../data/files/employee_details_import.csv"));
         CORVANE_VERIFY_BOXES(env);
 
@@ -158,8 +138,8 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         update_user_preference(QStringLiteral("roster_period_count"), 48);
-        env.boxes().expect(success);
-        import_employee_details(write_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
+        env.boxes().expect(import_success);
+        import_employee_details(write_import_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(g_periods_per_hour, 2);
         QCOMPARE(g_periods_per_day, 48);
@@ -172,8 +152,8 @@ private Q_SLOTS:
         g_employee.Preferred_Day_Off[5] = -1;
         g_employee.General[6] = QStringLiteral("left over");
         g_employee.Retain_Bookings_On_Auto_Roster = -1;
-        env.boxes().expect(success);
-        import_employee_details(write_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
+        env.boxes().expect(import_success);
+        import_employee_details(write_import_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
         const QVariant left =
             db::scalar(QStringLiteral("SELECT (Definite_Day_Off_3 + Preferred_Day_Off_5 +"
@@ -189,9 +169,9 @@ private Q_SLOTS:
         add_employee(2, QStringLiteral("Bob Bell"), QStringLiteral("1003"));
         env.boxes().expect(QStringLiteral("Employee Name -'ann archer' already exists in the database."));
         env.boxes().expect(QStringLiteral("Employee Name -'Bob Bell' already exists in the database."));
-        env.boxes().expect(no_match);
+        env.boxes().expect(import_no_match);
         import_employee_details(
-            write_file(env, "ann archer,1,KIT,Casual,Cook,1\r\n Bob Bell ,2,KIT,Casual,Cook,1\r\n"));
+            write_import_file(env, "ann archer,1,KIT,Casual,Cook,1\r\n Bob Bell ,2,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Employee")), 2);
     }
@@ -200,9 +180,9 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         env.boxes().expect(QStringLiteral("Employee Name -'Ann Archer' already exists in the database."));
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_employee_details(
-            write_file(env, "Ann Archer,1,KIT,Casual,Cook,1\r\nAnn Archer,2,KIT,Casual,Cook,1\r\n"));
+            write_import_file(env, "Ann Archer,1,KIT,Casual,Cook,1\r\nAnn Archer,2,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Employee")), 1);
     }
@@ -210,8 +190,8 @@ private Q_SLOTS:
     void an_empty_file_does_not_match() {
         test_environment env;
         add_organisation();
-        env.boxes().expect(no_match);
-        import_employee_details(write_file(env, QByteArray()));
+        env.boxes().expect(import_no_match);
+        import_employee_details(write_import_file(env, QByteArray()));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -255,8 +235,8 @@ private Q_SLOTS:
         add_organisation();
         for (const QString& message : messages)
             env.boxes().expect(message);
-        import_employee_details(write_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n" + line +
-                                                    "\r\nBob Bell,1003,KIT,Casual,Cook,1\r\n"));
+        import_employee_details(write_import_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n" + line +
+                                                           "\r\nBob Bell,1003,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env); // no closing message after a stop
         // Ann, before the bad line, is in whole; Bob, after it, is not.
         QCOMPARE(employee_text(1), QStringLiteral("Ann Archer|1001|1|1|1|2000||||"));
@@ -272,7 +252,7 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("There is no Class for the Class_Name - 'Temp'"));
         env.boxes().expect(QStringLiteral("Error: Cannot identify Class Name: 'Temp. Exiting Import."));
         import_employee_details(
-            write_file(env, "Cy,5,KIT,Temp,Cook,1\r\nAnn Archer,1001,KIT,Casual,Cook,1\r\n"));
+            write_import_file(env, "Cy,5,KIT,Temp,Cook,1\r\nAnn Archer,1001,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Employee")), 0);
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 0);
@@ -282,11 +262,11 @@ private Q_SLOTS:
     void a_database_failure_imports_nothing() {
         test_environment env;
         add_organisation();
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "CREATE TRIGGER refuse_bob BEFORE INSERT ON Employee WHEN NEW.Employee_Name = 'Bob Bell'"
             " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        const QString path =
-            write_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\nBob Bell,1003,KIT,Casual,Cook,1\r\n");
+        const QString path = write_import_file(
+            env, "Ann Archer,1001,KIT,Casual,Cook,1\r\nBob Bell,1003,KIT,Casual,Cook,1\r\n");
         env.boxes().expect(QStringLiteral("Error: import_employee_details: ") + path);
         import_employee_details(path);
         CORVANE_VERIFY_BOXES(env);
@@ -302,7 +282,7 @@ private Q_SLOTS:
         add_preference_fixture();
         env.boxes().expect(
             QStringLiteral("Employee Number - '9999' does not exist in your database of Employees."));
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_employee_preferences(QFINDTESTDATA("../../data/files/employee_preferences.csv"));
         CORVANE_VERIFY_BOXES(env);
 
@@ -331,9 +311,10 @@ private Q_SLOTS:
         test_environment env;
         add_preference_fixture();
         update_user_preference(QStringLiteral("start_day"), 3); // roster day 1 is Wednesday
-        env.boxes().expect(success);
-        import_employee_preferences(write_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00,06.00,14.00,06.00,"
-                                                    "14.00,06.00,14.00,06.00,14.00,06.00,14.00,,\r\n"));
+        env.boxes().expect(import_success);
+        import_employee_preferences(
+            write_import_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00,06.00,14.00,06.00,"
+                                   "14.00,06.00,14.00,06.00,14.00,06.00,14.00,,\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(ranges(1, 3), QStringList{"37-68 09.00-17.00"});
         QCOMPARE(ranges(1, 4), QStringList{"25-56 06.00-14.00"});
@@ -347,8 +328,8 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("roster_period_count"), 48);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"),
                                13); // 06:00 in half hours
-        env.boxes().expect(success);
-        import_employee_preferences(write_file(env, "heading\r\nAnn,1,1001,KIT,9:00,1730\r\n"));
+        env.boxes().expect(import_success);
+        import_employee_preferences(write_import_file(env, "heading\r\nAnn,1,1001,KIT,9:00,1730\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(g_periods_per_day, 48);
         QCOMPARE(ranges(1, 1), (QStringList{"19-35 09.00-17.30", "19-35 09.00-17.30"}));
@@ -359,11 +340,11 @@ private Q_SLOTS:
     void a_day_off_already_set_is_never_cleared() {
         test_environment env;
         add_preference_fixture();
-        sql(QStringLiteral("UPDATE Employee SET Definite_Day_Off_1 = 1 WHERE Employee_Id = 1"));
-        env.boxes().expect(success);
+        run(QStringLiteral("UPDATE Employee SET Definite_Day_Off_1 = 1 WHERE Employee_Id = 1"));
+        env.boxes().expect(import_success);
         import_employee_preferences(
-            write_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00,09.00,17.00,09.00,17.00,"
-                            "09.00,17.00,09.00,17.00,09.00,17.00,09.00,17.00\r\n"));
+            write_import_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00,09.00,17.00,09.00,17.00,"
+                                   "09.00,17.00,09.00,17.00,09.00,17.00,09.00,17.00\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QVERIFY(day_off(1, 1));
         QVERIFY(!day_off(1, 2));
@@ -385,10 +366,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         test_environment env;
         add_preference_fixture();
-        const QString path = write_file(env, "heading\r\n" + line + "\r\nBob,3,1003,KIT,10.00,11.00\r\n");
+        const QString path =
+            write_import_file(env, "heading\r\n" + line + "\r\nBob,3,1003,KIT,10.00,11.00\r\n");
         env.boxes().expect(QStringLiteral("Error: import_employee_preferences: ") + path +
                            QStringLiteral(", ") + message + QStringLiteral(" The line was not imported."));
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_employee_preferences(path);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(ranges(1, 2), QStringList{"1-96 x-y"}); // Ann untouched
@@ -400,8 +382,9 @@ private Q_SLOTS:
     void preferences_without_data_lines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("heading only") << QByteArray("heading\r\n") << no_match;
-        QTest::newRow("numbers all empty") << QByteArray("heading\r\n,,,,09.00,10.00\r\n\r\n") << no_match;
+        QTest::newRow("heading only") << QByteArray("heading\r\n") << import_no_match;
+        QTest::newRow("numbers all empty")
+            << QByteArray("heading\r\n,,,,09.00,10.00\r\n\r\n") << import_no_match;
         QTest::newRow("empty file") << QByteArray()
                                     << QStringLiteral("the file is empty: it has not even its heading line.");
     }
@@ -411,7 +394,7 @@ private Q_SLOTS:
         test_environment env;
         add_preference_fixture();
         env.boxes().expect(message);
-        import_employee_preferences(write_file(env, bytes));
+        import_employee_preferences(write_import_file(env, bytes));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(ranges(1, 2), QStringList{"1-96 x-y"});
     }
@@ -419,12 +402,12 @@ private Q_SLOTS:
     void a_database_failure_leaves_every_employee_as_it_was() {
         test_environment env;
         add_preference_fixture();
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "CREATE TRIGGER refuse_bob BEFORE UPDATE ON preference_times WHEN NEW.employee_id = 3"
             " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         env.boxes().expect(QStringLiteral("Error: import_employee_preferences: "));
-        import_employee_preferences(
-            write_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00\r\nBob,3,1003,KIT,10.00,11.00\r\n"));
+        import_employee_preferences(write_import_file(
+            env, "heading\r\nAnn,1,1001,KIT,09.00,17.00\r\nBob,3,1003,KIT,10.00,11.00\r\n"));
         CORVANE_VERIFY_BOXES(env);
         QVERIFY(env.boxes().shown().last().text.endsWith(QStringLiteral("Nothing was imported.")));
         QCOMPARE(ranges(1, 1), (QStringList{"1-96 x-y", "50-60 x-y"}));

@@ -16,10 +16,7 @@
 #include <QTest>
 
 using namespace corvane;
-using corvane::test::database_kind;
-using corvane::test::fake_roster_view;
-using corvane::test::scoped_roster_view;
-using corvane::test::test_environment;
+using namespace corvane::test;
 
 namespace {
 
@@ -28,18 +25,10 @@ const QDate week_start(2027, 1, 4);
 constexpr int day = 2;
 const QDate day_date(2027, 1, 5);
 
-// The sample organisation: 1 Margaret Holloway (full time, compulsory break of half an hour
-// after 5 hours), 7 Grace Whitfield and 12 Jack Morrison (casuals), 14 Robert Ashdown.
-constexpr int margaret = 1;
-constexpr int grace = 7;
-constexpr int jack = 12;
-constexpr int robert = 14;
-
 // Every roster day starts at 06:00: actual period 25 with quarter hours, 13 with half hours.
 void use_period_scale(int periods_per_day) {
-    test::use_periods_per_day(periods_per_day);
     const int start = periods_per_day == 96 ? 25 : 13;
-    update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), start);
+    test::use_roster_day_scale(periods_per_day, start);
     g_roster_data.roster_start_period = start;
 }
 
@@ -175,8 +164,7 @@ class test_load_save_day : public QObject {
 
 private Q_SLOTS:
     void init() {
-        test::reset_roster_model();
-        g_roster_data.week_start_date = week_start;
+        test::reset_roster_model(week_start);
         g_roster_data.booking_view_mode = booking_view_scheduled;
     }
 
@@ -416,8 +404,7 @@ private Q_SLOTS:
         QFETCH(QList<QList<int>>, runs);
         QFETCH(QStringList, rows);
         test_environment env(database_kind::sample);
-        test::use_periods_per_day(96);
-        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
+        test::use_roster_day_scale(96, 1);
         initialise_day(day);
         test::put_employees(day, {grace});
         for (const QList<int>& run : runs)
@@ -475,8 +462,7 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(QString, finish);
         test_environment env(database_kind::sample);
-        test::use_periods_per_day(periods_per_day);
-        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        test::use_roster_day_scale(periods_per_day, roster_start);
         initialise_day(day);
         const int position = add_employee_to_day(grace, day, 0);
         allocate_employee_periods(position, day, 1, 3, first, last, 0);

@@ -16,10 +16,7 @@
 #include <functional>
 
 using namespace corvane;
-using corvane::test::database_kind;
-using corvane::test::fake_roster_view;
-using corvane::test::scoped_roster_view;
-using corvane::test::test_environment;
+using namespace corvane::test;
 
 namespace {
 
@@ -28,11 +25,6 @@ const QDate week_start(2027, 1, 4);
 QDate date_of(int day) {
     return week_start.addDays(day - 1);
 }
-
-constexpr int margaret = 1;
-constexpr int grace = 7;
-constexpr int jack = 12;
-constexpr int robert = 14;
 
 // Location 9 with one department that employs the part-time (2) and casual (3) classes only:
 // pairs (2, 1..6) and (3, 3..6).
@@ -139,8 +131,7 @@ class test_load_save_day_parts : public QObject {
 
 private Q_SLOTS:
     void init() {
-        test::reset_roster_model();
-        g_roster_data.week_start_date = week_start;
+        test::reset_roster_model(week_start);
         g_roster_data.booking_view_mode = booking_view_scheduled;
         g_roster_data.roster_start_period = 1;
     }

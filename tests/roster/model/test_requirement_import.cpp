@@ -4,11 +4,12 @@
 #include "data/ztable_parameter.h"
 #include "platform/db/database.h"
 #include "roster/model/requirement_import.h"
+#include "roster/model/import_fixture.h"
 #include "roster/model/roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace corvane;
@@ -25,42 +26,25 @@ constexpr int cleaner = 3;        // a rule at EAST only
 constexpr int casual = 1;
 constexpr int full_time = 2;
 
-const QString success = QStringLiteral("File Import: Successful");
-const QString no_match =
-    QStringLiteral("The selected file does not match the required file format for Parameter data import.");
-
-void sql(const QString& statement) {
-    db::execute(statement);
-}
-
 // Locations MAIN and EAST; department 1 at MAIN with class Casual, department 2 at MAIN and EAST
 // with class Full Time; Casual pays cooks, Full Time cooks, waiters and cleaners.
 void add_organisation() {
-    sql(QStringLiteral("INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre)"
+    run(QStringLiteral("INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre)"
                        " VALUES (1, 'Main Street', 'MAIN', 'CC1'), (2, 'East Side', 'EAST', 'CC2')"));
-    sql(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
+    run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
                        " VALUES (1, 'Kitchen', 'KIT'), (2, 'Front', 'FOH')"));
-    sql(QStringLiteral(
+    run(QStringLiteral(
         "INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (1, 1), (2, 1), (2, 2)"));
-    sql(QStringLiteral("INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (1, 1), (2, 2)"));
-    sql(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Abbreviation) VALUES (1, 'Casual', 'CAS'),"
+    run(QStringLiteral("INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (1, 1), (2, 2)"));
+    run(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Abbreviation) VALUES (1, 'Casual', 'CAS'),"
                        " (2, 'Full Time', 'FT')"));
-    sql(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Cook'),"
+    run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Cook'),"
                        " (2, 'Waiter'), (3, 'Cleaner')"));
-    sql(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
+    run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
                        " VALUES (1, 1, 2000), (2, 1, 2500), (2, 2, 2200), (2, 3, 2100)"));
-    sql(QStringLiteral(
+    run(QStringLiteral(
         "INSERT INTO Weighting (location_id, class_id, job_description_id, control_value, weighting,"
         " minimum) VALUES (1, 0, 1, 4, 1.0, 1), (2, 0, 3, 2, 3.0, 1)"));
-}
-
-QString write_file(const test_environment& env, const QByteArray& bytes) {
-    const QString path = env.home() + QStringLiteral("corvaneimportexport/import.csv");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the import file");
-    file.write(bytes);
-    return path;
 }
 
 // The Parameter rows of the date as "location/class/job: values of periods 1..96".
@@ -85,10 +69,6 @@ QList<parameter_row> parameter_rows(const QDate& date) {
     }
     return rows;
 }
-int count_rows(const QString& table) {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
-}
-
 // 96 period values from hourly, half-hourly or quarter-hourly values as the plain import spreads them.
 QList<int> spread(const QList<int>& values) {
     QList<int> periods;
@@ -112,8 +92,7 @@ struct editor_state {
     fake_roster_view view;
     scoped_roster_view installed{&view};
     editor_state() {
-        reset_roster_model();
-        g_roster_data.week_start_date = monday;
+        reset_roster_model(monday);
         g_current_roster_day = 1;
         view.location_id = main_location;
         view.class_job_description_items = {cook, waiter};
@@ -178,7 +157,7 @@ private Q_SLOTS:
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 2);
         expect_yes(env, 3);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameter_file(QFINDTESTDATA("../../data/files/requirement_import.csv"));
         CORVANE_VERIFY_BOXES(env);
 
@@ -212,10 +191,10 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         const QString path =
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly));
+            write_import_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly));
         for (int run = 0; run < 2; ++run) {
             expect_yes(env);
-            env.boxes().expect(success);
+            env.boxes().expect(import_success);
             import_parameter_file(path);
         }
         CORVANE_VERIFY_BOXES(env);
@@ -228,7 +207,7 @@ private Q_SLOTS:
         editor_state editor;
         env.boxes().expect(QStringLiteral(", line 1: 'Date' is not a date."));
         expect_yes(env, 3);
-        env.boxes().expect(no_match); // not every line went in
+        env.boxes().expect(import_no_match); // not every line went in
         import_parameter_file(QFINDTESTDATA("../../data/files/requirement_import.csv"));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Parameter")), 3);
@@ -246,8 +225,8 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 2);
-        env.boxes().expect(no_match);
-        import_parameter_file(write_file(env, bytes));
+        env.boxes().expect(import_no_match);
+        import_parameter_file(write_import_file(env, bytes));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Parameter")), 0);
     }
@@ -290,10 +269,10 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        const QString path = write_file(env, line + "\r\n");
+        const QString path = write_import_file(env, line + "\r\n");
         env.boxes().expect(QStringLiteral("Error: import_parameter_file: ") + path + QStringLiteral(", ") +
                            message);
-        env.boxes().expect(no_match);
+        env.boxes().expect(import_no_match);
         import_parameter_file(path);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Parameter")), 0);
@@ -303,12 +282,12 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        const QString path =
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("NOWHERE"), 24, hourly) +
-                                line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly));
+        const QString path = write_import_file(
+            env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("NOWHERE"), 24, hourly) +
+                     line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly));
         env.boxes().expect(QStringLiteral("No Location exists for the Location_Code"));
         expect_yes(env);
-        env.boxes().expect(no_match);
+        env.boxes().expect(import_no_match);
         import_parameter_file(path);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(parameter_rows(monday).size(), 0);
@@ -319,10 +298,10 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        const QString path =
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
-                                line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
-                                line_of(QStringLiteral("09/12/2026"), QStringLiteral("MAIN"), 24, hourly));
+        const QString path = write_import_file(
+            env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
+                     line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
+                     line_of(QStringLiteral("09/12/2026"), QStringLiteral("MAIN"), 24, hourly));
         expect_yes(env);
         env.boxes().expect(QStringLiteral("Tue Dec 08 2026"), mb_no);
         import_parameter_file(path);
@@ -343,9 +322,9 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i)
             env.boxes().expect(QStringLiteral(
                 "There are less Parameters in the file then indicated in the 'Parameter Count' column :96"));
-        env.boxes().expect(success);
-        import_parameter_file(
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 96, values)));
+        env.boxes().expect(import_success);
+        import_parameter_file(write_import_file(
+            env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 96, values)));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(parameter_rows(monday).value(0).periods, values + QList<int>(6, 0));
     }
@@ -355,10 +334,10 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         expect_yes(env);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameter_file(
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly)
-                                .replace("\r\n", ",,\r\n")));
+            write_import_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly)
+                                       .replace("\r\n", ",,\r\n")));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(parameter_rows(monday).value(0).periods, spread(hourly));
     }
@@ -368,16 +347,16 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         // Tuesday's old row must survive the failed replacement.
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_1)"
             " VALUES ('2026-12-08 00:00:00', 0, 0, 1, 9)"));
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "CREATE TRIGGER refuse_tuesday BEFORE INSERT ON Parameter"
             " WHEN NEW.\"Date\" = '2026-12-08 00:00:00' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        const QString path =
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
-                                line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
-                                line_of(QStringLiteral("09/12/2026"), QStringLiteral("MAIN"), 24, hourly));
+        const QString path = write_import_file(
+            env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
+                     line_of(QStringLiteral("08/12/2026"), QStringLiteral("MAIN"), 24, hourly) +
+                     line_of(QStringLiteral("09/12/2026"), QStringLiteral("MAIN"), 24, hourly));
         expect_yes(env, 2);
         env.boxes().expect(QStringLiteral(", line 2: "));
         import_parameter_file(path);
@@ -398,12 +377,12 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         // An old row of a pair with a rule is replaced; one of a job description without rules stays.
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_1)"
             " VALUES ('2026-12-07 00:00:00', 1, 1, 1, 9), ('2026-12-07 00:00:00', 2, 2, 1, 5)"));
         env.boxes().expect(
             QStringLiteral("The nominated file/line data is for date: \r\n\r\nMon Dec 07 2026"), mb_yes);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(QFINDTESTDATA("../../data/files/requirement_weighting.csv"),
                                                 0);
         CORVANE_VERIFY_BOXES(env);
@@ -455,7 +434,7 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(QFINDTESTDATA("../../data/files/requirement_weighting.csv"),
                                                 -1);
         CORVANE_VERIFY_BOXES(env);
@@ -473,9 +452,10 @@ private Q_SLOTS:
         for (int h = 1; h <= 24; ++h)
             values << 4 * h; // 4h / 4 x 1.0 = h staff
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(
-            write_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, values)), -1);
+            write_import_file(env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 24, values)),
+            -1);
         CORVANE_VERIFY_BOXES(env);
         QList<int> expected(96, 0);
         for (int h = 1; h <= 24; ++h)
@@ -505,7 +485,7 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), ignore_first_line);
-        const QString path = write_file(env, bytes);
+        const QString path = write_import_file(env, bytes);
         env.boxes().expect(QStringLiteral("Error: import_parameters_using_weighting_rules: ") + path +
                            message);
         import_parameters_using_weighting_rules(path, 0);
@@ -518,9 +498,9 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        sql(QStringLiteral(
+        run(QStringLiteral(
             "UPDATE Weighting SET control_value = 0 WHERE location_id = 1 AND job_description_id = 1"));
-        const QString path = write_file(env, QByteArray("07/12/2026,MAIN,24,10,14,3\n"));
+        const QString path = write_import_file(env, QByteArray("07/12/2026,MAIN,24,10,14,3\n"));
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
         env.boxes().expect(
             QStringLiteral("Error: import_parameters_using_weighting_rules: ") + path +
@@ -540,7 +520,7 @@ private Q_SLOTS:
         editor_state editor;
         editor.view.class_job_description_items = {cleaner};
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(QFINDTESTDATA("../../data/files/requirement_weighting.csv"),
                                                 -1);
         CORVANE_VERIFY_BOXES(env);
@@ -565,7 +545,7 @@ private Q_SLOTS:
         add_shift(wednesday, other_location, 0, cook, 1);  // another location: kept
         add_shift(wednesday, main_location, 0, waiter, 1); // another job description: kept
         add_shift(monday, main_location, 0, cook, 1);      // another date: kept
-        env.boxes().expect(success);
+        env.boxes().expect(import_success);
         import_required_shifts_file(QFINDTESTDATA("../../data/files/required_shifts.csv"));
         CORVANE_VERIFY_BOXES(env);
 
@@ -598,8 +578,8 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 25);
-        env.boxes().expect(success);
-        import_required_shifts_file(write_file(env, QByteArray("1,2200,0200\r\n1,0600,0800\r\n")));
+        env.boxes().expect(import_success);
+        import_required_shifts_file(write_import_file(env, QByteArray("1,2200,0200\r\n1,0600,0800\r\n")));
         CORVANE_VERIFY_BOXES(env);
         const QList<shift_row> rows = shift_rows(monday);
         QCOMPARE(rows.size(), 2);
@@ -639,7 +619,7 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         add_shift(monday, main_location, 0, cook, 1);
-        const QString path = write_file(env, bytes);
+        const QString path = write_import_file(env, bytes);
         env.boxes().expect(QStringLiteral("Error: import_required_shifts_file: ") + path +
                            QStringLiteral(", ") + message +
                            QStringLiteral(" No required shifts were imported."));
@@ -656,7 +636,7 @@ private Q_SLOTS:
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 2);
         add_shift(monday, main_location, 0, cook, 1);
-        const QString path = write_file(env, QByteArray("Staff,Start,End\r\n"));
+        const QString path = write_import_file(env, QByteArray("Staff,Start,End\r\n"));
         env.boxes().expect(QStringLiteral("Error: import_required_shifts_file: ") + path +
                            QStringLiteral(": the file holds no required shift; nothing was changed."));
         import_required_shifts_file(path);

@@ -84,10 +84,7 @@ class test_roster_hours : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        test::reset_roster_model();
-        g_roster_data.week_start_date = week_start;
-    }
+    void init() { test::reset_roster_model(week_start); }
 
     void day_hours_count_breaks_when_asked_data() {
         QTest::addColumn<int>("periods_per_day");

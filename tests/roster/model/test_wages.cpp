@@ -86,8 +86,7 @@ void add_organisation() {
 }
 
 void start_week() {
-    reset_roster_model();
-    g_roster_data.week_start_date = monday;
+    reset_roster_model(monday);
 }
 
 } // namespace

@@ -137,8 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, start_text);
         QFETCH(QString, end_text);
         test_environment env;
-        test::use_periods_per_day(periods_per_day);
-        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        test::use_roster_day_scale(periods_per_day, roster_start);
         insert_default_availability_ranges(12);
         db::query q(QStringLiteral("SELECT * FROM preference_times ORDER BY day_nr"));
         q.exec();

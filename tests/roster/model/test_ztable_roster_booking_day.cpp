@@ -138,8 +138,7 @@ private Q_SLOTS:
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, finish);
         test_environment env;
-        test::use_periods_per_day(periods_per_day);
-        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
+        test::use_roster_day_scale(periods_per_day, roster_start);
 
         insert_roster_booking(booking(1, start, finish));               // the one to go
         insert_roster_booking(booking(2, start, finish, -1));           // actual: stays
