@@ -1,5 +1,6 @@
 #include "data/ztable_access_level.h"
 
+#include "app/session_operator.h"
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 
@@ -42,6 +43,11 @@ int get_access_level(const QString& operator_name, int kind, const QString& form
         return access_level_allowed;
     // Only a stored 0 (or an empty level) denies; every other level allows.
     return q.integer(0) == access_level_denied ? access_level_denied : access_level_allowed;
+}
+
+int get_session_access_level(int kind, const QString& form_name, const QString& menu_name,
+                             const QString& function_name) {
+    return get_access_level(g_operator_name, kind, form_name, menu_name, function_name);
 }
 
 } // namespace corvane

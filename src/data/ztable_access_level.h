@@ -14,4 +14,8 @@ inline constexpr int access_kind_function = 2;
 int get_access_level(const QString& operator_name, int kind, const QString& form_name,
                      const QString& menu_name, const QString& function_name);
 
+// The same question for the session's operator (app/session_operator.h).
+int get_session_access_level(int kind, const QString& form_name, const QString& menu_name,
+                             const QString& function_name);
+
 } // namespace corvane

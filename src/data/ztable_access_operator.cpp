@@ -1,6 +1,7 @@
 #include "data/ztable_access_operator.h"
 
 #include "app/password_hash.h"
+#include "app/session_operator.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 
@@ -136,6 +137,10 @@ bool is_current_user_administrator(const QString& operator_name) {
         return false;
     }
     return q.integer(0) == 1;
+}
+
+bool is_session_operator_administrator() {
+    return is_current_user_administrator(g_operator_name);
 }
 
 } // namespace corvane

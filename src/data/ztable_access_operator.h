@@ -41,5 +41,7 @@ int get_next_operator_id();
 // Whether the operator of that name has role 1 (administrator); False after a message when no
 // operator has the name.
 bool is_current_user_administrator(const QString& operator_name);
+// The same for the session's operator (app/session_operator.h).
+bool is_session_operator_administrator();
 
 } // namespace corvane
