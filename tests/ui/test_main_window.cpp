@@ -1,6 +1,6 @@
 #include "app/database_session.h"
 #include "app/folders.h"
-#include "app/main_container_frm.h"
+#include "shell/main_container_frm.h"
 #include "app/startup.h"
 #include "app/versions.h"
 #include "interchange/generic_import_frm.h"
@@ -163,7 +163,7 @@ private Q_SLOTS:
         main_container_frm& container = form<main_container_frm>();
         container.show_main_window();
         QPointer<main_corvane_frm> main = &form<main_corvane_frm>();
-        QCOMPARE(container.centralWidget(), main.data());
+        QCOMPARE(container.current_child(), main.data());
         QVERIFY(!container.close_timer()->isActive());
 
         main->End_Session->trigger();
@@ -207,7 +207,7 @@ private Q_SLOTS:
         VERIFY_SPLASH_SHOWN_ONCE(splash);
         QVERIFY(!is_loaded<title_frm>());
         QVERIFY(is_loaded<main_corvane_frm>());
-        QCOMPARE(container.centralWidget(), &form<main_corvane_frm>());
+        QCOMPARE(container.current_child(), &form<main_corvane_frm>());
         QVERIFY(container.isMaximized());
         QCOMPARE(container.picture_toolbar()->height(), 0);
         QVERIFY(!form<main_corvane_frm>().main_form_loading());
