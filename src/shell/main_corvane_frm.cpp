@@ -127,7 +127,8 @@ main_corvane_frm::main_corvane_frm()
     build_menus();
     connect_commands();
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] { HelpBrowser_DownloadComplete(); });
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
 
     form_load();
 }
@@ -180,13 +181,14 @@ void main_corvane_frm::connect_commands() {
 
     // A command whose window does not exist yet is not offered; one that needs steps of its own
     // around its window waits for those steps as well.
-    for (const menu_command_spec& command : main_menu_commands()) {
-        QAction* item = menu_item(QLatin1String(command.menu_item));
+    for (const menu_command_spec& command : main_menu_commands())
         if (command.kind == command_kind::open_window && is_window_registered(QLatin1String(command.window)))
-            add_command(item, [this, &command] { run_window_command(command); });
-        else
+            add_command(menu_item(QLatin1String(command.menu_item)),
+                        [this, &command] { run_window_command(command); });
+    // Nothing is offered that does nothing.
+    for (QAction* item : menuBar()->findChildren<QAction*>())
+        if (!item->menu() && !item->isSeparator() && !has_command(item->objectName()))
             item->setEnabled(false);
-    }
 
     // Items the design keeps out of sight from the start.
     for (const menu_item_spec& spec : main_menu_items()) {
@@ -374,8 +376,8 @@ void main_corvane_frm::Check2_Click() {
     }
 }
 
-void main_corvane_frm::HelpBrowser_DownloadComplete() {
-    if (g_database_connection.connected || HelpBrowser->source().isEmpty())
+void main_corvane_frm::HelpBrowser_DownloadComplete(const QUrl& page) {
+    if (g_database_connection.connected || page.isEmpty())
         return;
     mnuOption_HTMLBrowserBack->setEnabled(true);
     mnuOption_HTMLBrowserBack->setVisible(true);

@@ -12,6 +12,7 @@ class QMenu;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QWidget;
 
 namespace corvane {
@@ -76,7 +77,7 @@ private:
     void MnuOption_pictorial_workflow_Click();
     void Check2_Click();
     void mnuOption_HTMLBrowserBack_Click();
-    void HelpBrowser_DownloadComplete();
+    void HelpBrowser_DownloadComplete(const QUrl& page);
 
     bool main_form_loading_ = false;
     QHash<QString, bool> commands_;
