@@ -2,6 +2,7 @@
 
 #include "app/database_backup.h"
 #include "app/database_session.h"
+#include "app/app_windows.h"
 #include "app/folders.h"
 #include "app/log.h"
 #include "app/preferences.h"
@@ -12,6 +13,7 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "shell/about_frm.h"
+#include "shell/generic_select_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_menu.h"
@@ -181,10 +183,15 @@ void main_corvane_frm::connect_commands() {
 
     // A command whose window does not exist yet is not offered; one that needs steps of its own
     // around its window waits for those steps as well.
-    for (const menu_command_spec& command : main_menu_commands())
-        if (command.kind == command_kind::open_window && is_window_registered(QLatin1String(command.window)))
-            add_command(menu_item(QLatin1String(command.menu_item)),
-                        [this, &command] { run_window_command(command); });
+    for (const menu_command_spec& command : main_menu_commands()) {
+        if (!command_available(command))
+            continue;
+        QAction* item = menu_item(QLatin1String(command.menu_item));
+        if (command.kind == command_kind::open_window)
+            add_command(item, [this, &command] { run_window_command(command); });
+        else
+            add_command(item, [this, run = find_main_menu_handler(item->objectName())->run] { run(*this); });
+    }
     // Nothing is offered that does nothing.
     for (QAction* item : menuBar()->findChildren<QAction*>())
         if (!item->menu() && !item->isSeparator() && !has_command(item->objectName()))
@@ -197,6 +204,43 @@ void main_corvane_frm::connect_commands() {
         else if (spec.flags & menu_hidden_only)
             menu_item(QLatin1String(spec.name))->setVisible(false);
     }
+}
+
+bool main_corvane_frm::command_available(const menu_command_spec& command) const {
+    const auto present = [](const char* window) {
+        return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
+    };
+    if (command.kind == command_kind::own_handler &&
+        !find_main_menu_handler(QLatin1String(command.menu_item)))
+        return false;
+    return present(command.window) && present(command.also_needs);
+}
+
+void main_corvane_frm::hide_workflow_panel() {
+    easy_guide_picture_box->hide();
+}
+
+void main_corvane_frm::show_pictorial_workflow() {
+    corvane::show_pictorial_workflow();
+}
+
+void main_corvane_frm::close_help_pane() {
+    html_help_browser_picture->setEnabled(false);
+    html_help_browser_picture->hide();
+}
+
+void main_corvane_frm::open_window(const QString& window_name) {
+    open_registered_window(window_name);
+}
+
+void main_corvane_frm::pick(const QString& caption, const QString& table, const QString& label_field,
+                            const QString& id_field, const QString& where) {
+    show_generic_select(caption, table, label_field, id_field, where);
+}
+
+void main_corvane_frm::pick_file(const QString& caption, const QString& frame_caption,
+                                 const QString& button_caption) {
+    app_windows()->show_file_picker(caption, frame_caption, button_caption);
 }
 
 void main_corvane_frm::run_window_command(const menu_command_spec& command) {

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "shell/main_menu_handlers.h"
+
 #include <functional>
 
 class QAction;
@@ -23,7 +25,7 @@ struct menu_command_spec;
 // session is connected, between the working mode (login when security is on, menu permissions,
 // the guide panel) and the no-database mode, which shows only the start-up problems page and
 // Session > End Session.
-class main_corvane_frm : public QMainWindow {
+class main_corvane_frm : public QMainWindow, private main_window_actions {
     Q_OBJECT
 public:
     main_corvane_frm();
@@ -68,6 +70,17 @@ private:
     void add_command(QAction* item, std::function<void()> command, bool also_when_locked = false);
     void run_window_command(const menu_command_spec& command);
     void form_load();
+    bool command_available(const menu_command_spec& command) const;
+
+    // What the commands ask of the windows.
+    void hide_workflow_panel() override;
+    void show_pictorial_workflow() override;
+    void close_help_pane() override;
+    void open_window(const QString& window_name) override;
+    void pick(const QString& caption, const QString& table, const QString& label_field,
+              const QString& id_field, const QString& where) override;
+    void pick_file(const QString& caption, const QString& frame_caption,
+                   const QString& button_caption) override;
 
     void close_menus_for_locked_session();
     void open_menus_after_login();

@@ -32,9 +32,12 @@ enum class command_kind {
 
 struct menu_command_spec {
     const char* menu_item;
-    const char* window; // the window the command needs; its item stays disabled until it exists
-    bool framed;        // hides the workflow panel while the window is open
+    // The window the command needs (empty: one that every build has); its item stays disabled
+    // until the window is registered.
+    const char* window;
+    bool framed; // hides the workflow panel while the window is open
     command_kind kind;
+    const char* also_needs = ""; // a second window the command needs, if any
 };
 
 // Every menu item whose command opens a window, with that window.

@@ -11,10 +11,12 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "shell/about_frm.h"
+#include "shell/generic_select_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
@@ -22,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,7 +143,7 @@ private Q_SLOTS:
         unload_form<login_frm>();
         unload_form<about_frm>();
         unload_form<public_holiday_frm>();
-        for (const char* window : {"add_department_frm", "roster_frm", "getting_started_frm"})
+        for (const char* window : {"add_department_frm", "roster_frm", "getting_started_frm", "edt_role_frm"})
             unregister_window(QLatin1String(window));
         flush_unloads();
     }
@@ -203,15 +206,23 @@ private Q_SLOTS:
                 continue;
             if (item->isEnabled() && !main.has_command(item->objectName()))
                 enabled_without_command << item->objectName();
-            if (const menu_command_spec* command = find_main_menu_command(item->objectName()))
-                QCOMPARE(item->isEnabled(), main.has_command(item->objectName()) &&
-                                                is_window_registered(QLatin1String(command->window)));
+            if (const menu_command_spec* command = find_main_menu_command(item->objectName())) {
+                const auto present = [](const char* window) {
+                    return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
+                };
+                const bool expected = present(command->window) && present(command->also_needs) &&
+                                      (command->kind == command_kind::open_window ||
+                                       find_main_menu_handler(item->objectName()));
+                QCOMPARE(main.has_command(item->objectName()), expected);
+            }
         }
         QVERIFY2(enabled_without_command.isEmpty(), qPrintable(enabled_without_command.join(u' ')));
         for (const char* offered : {"Set_Public_Holiday", "About_Corvane", "view_corvane", "mnuOption_Login",
                                     "End_Session", "MnuOption_pictorial_workflow"})
             QVERIFY2(main.menu_item(QLatin1String(offered))->isEnabled(), offered);
         QVERIFY(!main.menu_item(QStringLiteral("Add_Department"))->isEnabled());
+        // The imports need nothing beyond the file picker every build has.
+        QVERIFY(main.menu_item(QStringLiteral("Import_Employee_Details_Option"))->isEnabled());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -232,6 +243,31 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
         QVERIFY(panel_hidden_meanwhile);
         QVERIFY(!main.easy_guide_picture_box->isHidden());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A command with its own steps runs them through the real pick list.
+    void a_pick_command_picks_through_the_select_dialog() {
+        test_environment env;
+        insert_role({2, QStringLiteral("Clerks")});
+        int role_window_id = 0;
+        register_window(QStringLiteral("edt_role_frm"),
+                        [&role_window_id] { role_window_id = g_selected_id; });
+        main_corvane_frm& main = start_main_window();
+        QAction* item = main.menu_item(QStringLiteral("Edit_Role"));
+        QVERIFY(item->isEnabled());
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+            generic_select_frm& select = form<generic_select_frm>();
+            for (int i = 0; i < select.Combo1->count(); ++i)
+                offered << select.Combo1->itemText(i);
+            QTest::mouseClick(select.Command1, Qt::LeftButton);
+        });
+        item->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("Clerks")}); // never the administrator role
+        QCOMPARE(role_window_id, 2);
+        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
