@@ -49,7 +49,7 @@ INSERT INTO User_Preferences (Preference_Type, Preference_Nr) VALUES
     ('start_day', 1),
     ('24 Hour', 1),
     ('workforce_requirements_by', 96),
-    ('gridline_width', 15),
+    ('gridline_width', 1),
     ('view_required_shifts', 0),
     ('use_required_shifts', 0),
     ('view_bookings_by_job_description', 0),

@@ -155,7 +155,7 @@ QList<QPair<const char*, int>> shipped_options() {
         {"start_day", 1},
         {"24 Hour", 1},
         {"workforce_requirements_by", 96},
-        {"gridline_width", 15},
+        {"gridline_width", 1},
         {"view_required_shifts", 0},
         {"use_required_shifts", 0},
         {"view_bookings_by_job_description", 0},

@@ -1,0 +1,11 @@
+#pragma once
+// Colours as the designs write them: &H00BBGGRR, blue in the high byte and red in the low one.
+// A value with the top bit set names a system colour (&H8000000F is the face of a button).
+#include <QColor>
+#include <cstdint>
+
+namespace corvane {
+
+QColor bgr_color(std::uint32_t value);
+
+} // namespace corvane
