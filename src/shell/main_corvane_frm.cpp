@@ -123,6 +123,7 @@ main_corvane_frm::main_corvane_frm()
     easy_guide_picture_box->setFixedSize(1033, 641);
     easy_guide_picture_box->move(0, 56);
     easy_guide_picture->hide();
+    easy_guide_picture->installEventFilter(this);
     html_help_browser_picture->hide();
 
     register_shell_windows();
@@ -315,9 +316,12 @@ void main_corvane_frm::position_easy_guide_picture() {
                                  easy_guide_picture_box->y());
 }
 
-void main_corvane_frm::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    position_easy_guide_picture();
+// The strip takes its width from the window's layout after the window's own resize: the panel is
+// centred when the strip itself has its new width.
+bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == easy_guide_picture && event->type() == QEvent::Resize)
+        position_easy_guide_picture();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void main_corvane_frm::setup_security_permissions(bool database_connection_exists) {

@@ -427,6 +427,25 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void resizing_keeps_the_guide_panel_centred_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wider than the panel") << 1400;
+        QTest::newRow("wider still") << 1800;
+        QTest::newRow("narrower than the panel") << 900;
+    }
+    void resizing_keeps_the_guide_panel_centred() {
+        QFETCH(int, width);
+        test_environment env;
+        main_corvane_frm& main = start_main_window();
+        main_container_frm& container = form<main_container_frm>();
+        container.show();
+        container.resize(width, 700);
+        QTRY_COMPARE(main.easy_guide_picture->width(), main.width());
+        const QRect box = main.easy_guide_picture_box->geometry();
+        QCOMPARE(box.left(), main.easy_guide_picture->width() / 2 - box.width() / 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // The container shows its child's menus on its own bar, and loses them with the child.
     void the_container_carries_the_shown_childs_menus() {
         test_environment env;
