@@ -45,7 +45,8 @@ void flush_unloads() {
 
 // The main window as the program shows it: loaded with the database session connected, as the
 // container's child.
-main_corvane_frm& start_main_window() {
+main_corvane_frm& start_main_window(const test_environment& env) {
+    g_home_directory = env.home(); // the log goes there
     g_database_connection.connected = true;
     form<main_container_frm>().show_main_window();
     return form<main_corvane_frm>();
@@ -150,7 +151,7 @@ private Q_SLOTS:
 
     void security_off_offers_every_menu_to_the_administrator() {
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QVERIFY(!is_loaded<login_frm>());
         QCOMPARE(g_operator_name, QStringLiteral("Administrator"));
         QCOMPARE(enabled_top_menus(main), all_top_menus);
@@ -190,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, caption);
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QVERIFY(main.menu_item(item));
         QCOMPARE(main.menu_item(item)->text(), caption);
         CORVANE_VERIFY_BOXES(env);
@@ -199,7 +200,7 @@ private Q_SLOTS:
     // A command is offered only when it can run: its window exists and its steps are built.
     void every_enabled_item_has_a_command() {
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QStringList enabled_without_command;
         for (QAction* item : main.findChildren<QAction*>()) {
             if (item->menu() || item->isSeparator() || item->objectName().isEmpty())
@@ -235,7 +236,7 @@ private Q_SLOTS:
             ++opened;
             panel_hidden_meanwhile = form<main_corvane_frm>().easy_guide_picture_box->isHidden();
         });
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QAction* item = main.menu_item(QStringLiteral("Add_Department"));
         QVERIFY(item->isEnabled());
         QVERIFY(!main.easy_guide_picture_box->isHidden());
@@ -253,7 +254,7 @@ private Q_SLOTS:
         int role_window_id = 0;
         register_window(QStringLiteral("edt_role_frm"),
                         [&role_window_id] { role_window_id = g_selected_id; });
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QAction* item = main.menu_item(QStringLiteral("Edit_Role"));
         QVERIFY(item->isEnabled());
         QStringList offered;
@@ -273,7 +274,7 @@ private Q_SLOTS:
 
     void menu_commands_open_about_and_public_holidays() {
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QStringList seen;
         QTimer::singleShot(0, [&seen] {
             QTRY_VERIFY(is_loaded<about_frm>() && form<about_frm>().isVisible());
@@ -301,7 +302,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("use_security_permissions"), -1);
         add_clerk({QStringLiteral("mnu_Help"), QStringLiteral("mnuOption_EditEmployee")});
         answer_login(QString());
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QVERIFY(g_operator_name.isEmpty());
         QVERIFY(is_session_locked());
         QCOMPARE(enabled_top_menus(main), QStringList{"mnu_Session"});
@@ -340,7 +341,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("use_security_permissions"), -1);
         add_clerk({QStringLiteral("mnu_Reports")});
         answer_login(QStringLiteral(" Clerk "), QStringLiteral("pw"));
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QCOMPARE(g_operator_name, QStringLiteral("Clerk"));
         QStringList expected_menus = all_top_menus;
         expected_menus.removeOne(QStringLiteral("mnu_Reports"));
@@ -359,7 +360,7 @@ private Q_SLOTS:
         test_environment env; // the shipped database: no locations yet
         int wizard_shown = 0;
         register_window(QStringLiteral("getting_started_frm"), [&wizard_shown] { ++wizard_shown; });
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         env.boxes().expect(
             QStringLiteral("You need to create at least one 'Location' before creating/viewing "
                            "Corvane.\r\n\r\nDo you want to go to the Corvane 'Getting Started' form "
@@ -377,10 +378,9 @@ private Q_SLOTS:
 
     void view_corvane_opens_the_week_editor_when_master_data_exists() {
         test_environment env(database_kind::sample);
-        g_home_directory = env.home();
         int editor_shown = 0;
         register_window(QStringLiteral("roster_frm"), [&editor_shown] { ++editor_shown; });
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         main.menu_item(QStringLiteral("view_corvane"))->trigger();
         QCOMPARE(editor_shown, 1);
         QVERIFY(main.html_help_browser_picture->isHidden());
@@ -395,7 +395,7 @@ private Q_SLOTS:
     // The menu item, the check box, the panel and the preference change together.
     void the_pictorial_workflow_is_switched_by_menu_or_check_box() {
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         const auto state = [&main] {
             return QList<bool>{main.MnuOption_pictorial_workflow->isChecked(), main.Check2->isChecked(),
                                !main.easy_guide_picture_box->isHidden(),
@@ -419,7 +419,7 @@ private Q_SLOTS:
     void the_pictorial_workflow_preference_off_starts_with_the_panel_hidden() {
         test_environment env;
         update_user_preference(QStringLiteral("show_easy_guide_picture"), 0);
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         QVERIFY(!main.MnuOption_pictorial_workflow->isChecked());
         QVERIFY(!main.Check2->isChecked());
         QVERIFY(main.easy_guide_picture_box->isHidden());
@@ -436,7 +436,7 @@ private Q_SLOTS:
     void resizing_keeps_the_guide_panel_centred() {
         QFETCH(int, width);
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         main_container_frm& container = form<main_container_frm>();
         container.show();
         container.resize(width, 700);
@@ -449,7 +449,7 @@ private Q_SLOTS:
     // The container shows its child's menus on its own bar, and loses them with the child.
     void the_container_carries_the_shown_childs_menus() {
         test_environment env;
-        main_corvane_frm& main = start_main_window();
+        main_corvane_frm& main = start_main_window(env);
         main_container_frm& container = form<main_container_frm>();
         QCOMPARE(container.current_child(), &main);
         QCOMPARE(container.menuBar()->actions(), main.menuBar()->actions());
