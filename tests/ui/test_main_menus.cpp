@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 
@@ -443,6 +444,38 @@ private Q_SLOTS:
         QTRY_COMPARE(main.easy_guide_picture->width(), main.width());
         const QRect box = main.easy_guide_picture_box->geometry();
         QCOMPARE(box.left(), main.easy_guide_picture->width() / 2 - box.width() / 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Only the shown child's menus are on the bar, and only their shortcuts work.
+    void shortcuts_live_only_while_their_menus_are_on_the_bar() {
+        test_environment env;
+        main_corvane_frm& main = start_main_window(env);
+        main_container_frm& container = form<main_container_frm>();
+        auto* editor = new QMainWindow;
+        QAction* view =
+            editor->menuBar()->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("&Bookings"));
+        view->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+        int triggered = 0;
+        connect(view, &QAction::triggered, [&triggered] { ++triggered; });
+        container.show_child(editor);
+        container.show();
+        QApplication::setActiveWindow(&container);
+        QVERIFY(QTest::qWaitForWindowActive(&container));
+        QTest::keyClick(&container, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(triggered, 1);
+        QCOMPARE(container.menuBar()->actions(), editor->menuBar()->actions());
+
+        container.show_child(&main);
+        QTest::keyClick(&container, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(triggered, 1);
+        QCOMPARE(container.menuBar()->actions(), main.menuBar()->actions());
+
+        // When the editor goes, the main window and its menus come back.
+        container.show_child(editor);
+        delete editor;
+        QCOMPARE(container.current_child(), &main);
+        QCOMPARE(container.menuBar()->actions(), main.menuBar()->actions());
         CORVANE_VERIFY_BOXES(env);
     }
 
