@@ -158,7 +158,7 @@ constexpr std::array main_commands = std::to_array<menu_command_spec>({
     {"mnuOption_AddEmployee", "add_employee_frm", true, own_handler},
     {"mnuOption_EditEmployeesbyDepartment", "edit_employee_frm", true, own_handler},
     {"mnuOption_EditEmployeesAll", "edit_employee_frm", true, own_handler},
-    {"mnuOption_EditEmployeeByName", "edit_employee_frm", true, own_handler},
+    {"mnuOption_EditEmployeeByName", "edit_employee_frm", true, own_handler, "select_employee_frm"},
     {"mnuOption_EditEmployeeLeave", "employee_leave_frm", true, own_handler, "select_employee_frm"},
     {"mnuOption_DeleteEmployee", "delete_employee_frm", true, open_window},
     {"mnuOption_EmployeesAvailableOn", "employees_available_frm", true, open_window},

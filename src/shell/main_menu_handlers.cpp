@@ -5,11 +5,15 @@
 #include "data/ztable_department.h"
 #include "data/ztable_department_class.h"
 #include "data/ztable_department_location.h"
+#include "data/ztable_employee.h"
 #include "data/ztable_location.h"
 #include "data/ztable_reference_field.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/employee_file_import.h"
+#include "roster/model/ztable_employee_index.h"
+#include "platform/busy.h"
+#include "app/session_operator.h"
 #include "shell/master_data_checks.h"
 
 #include <array>
@@ -110,6 +114,126 @@ void mnuOption_EditEmployeeLeave(main_window_actions& window) {
     window.show_pictorial_workflow();
 }
 
+void mnuOption_AddEmployee(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() <= 0) {
+        // The panel stays hidden until another command brings it back.
+        message_box(
+            QStringLiteral("You need to 'Add' at least one 'Department' before you can add Employees.\r\n\r\n"
+                           "To add a Department, select the 'Department'->'Add Department' menu option."));
+        return;
+    }
+    window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
+                QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString());
+    if (picked()) {
+        g_current_department_id = g_selected_id;
+        window.open_window(QStringLiteral("add_employee_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+// The first employee of the index just loaded, for the employee window.
+void load_first_employee_of_index() {
+    get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
+}
+
+void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() <= 0) {
+        message_box(QStringLiteral(
+            "You must create at least one Department before you can edit Employees by Department."));
+        window.show_pictorial_workflow();
+        return;
+    }
+    pick_department(window);
+    if (picked()) {
+        const int department_id = g_selected_id;
+        if (count_department_classes_by_department(department_id) <= 0) {
+            message_box(
+                QStringLiteral("You must first establish 'Department/Class Relationships' for the selected "
+                               "Department before Editting Employee details."));
+        } else if (count_employees_by_department(department_id) <= 0) {
+            message_box(QStringLiteral("There are no Employees for this Department"));
+        } else {
+            g_current_department_id = department_id;
+            load_employee_index(department_id);
+            load_first_employee_of_index();
+            window.open_window(QStringLiteral("edit_employee_frm"));
+        }
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_EditEmployeesAll(main_window_actions& window) {
+    window.hide_workflow_panel();
+    get_operator_details_by_name(g_operator_name, g_operator);
+    const int department_classes = count_department_classes();
+    const int employees = count_employees();
+    if (employees <= 0) {
+        message_box(QStringLiteral("There are no Employee entries to edit."));
+    } else if (department_classes <= 0) {
+        message_box(
+            QStringLiteral("You must first establish 'Department/Class Relationships' for the Departments "
+                           "and Classes for your organisation before Editting Employee details."));
+    } else if (g_operator.is_employee != 0) {
+        // The operator's own record, alone in the index. The window's department is the
+        // employee's, as on every other road into it.
+        get_employee_details_by_id(g_operator.employee_id, g_employee);
+        g_selected_id = g_employee.Department_Id;
+        g_current_department_id = g_employee.Department_Id;
+        load_employee_index(g_selected_id, g_operator.employee_id);
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    } else {
+        g_selected_id = 0;
+        load_employee_index(0);
+        load_first_employee_of_index();
+        g_current_department_id = g_employee.Department_Id;
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    }
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_EditEmployeeByName(main_window_actions& window) {
+    window.hide_workflow_panel();
+    // As for the leave command: an old cancel must not read as this pick's.
+    g_dialog_result = dialog_neutral;
+    window.open_window(QStringLiteral("select_employee_frm"));
+    if (picked()) {
+        const int employee_id = g_selected_id;
+        {
+            const wait_cursor hourglass;
+            g_selected_id = 0;
+            load_employee_index(0);
+            get_employee_details_by_id(employee_id, g_employee);
+            g_current_department_id = g_employee.Department_Id;
+        }
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void Edit_Class(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_classes() <= 0) {
+        message_box(QStringLiteral("You must create at least one Class before you can edit a Class."));
+        window.show_pictorial_workflow();
+        return;
+    }
+    window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
+                QStringLiteral("Class_Id"), QString());
+    if (picked()) {
+        get_class_details_by_id(g_selected_id, g_class);
+        g_current_class_id = g_selected_id;
+        g_class.Class_Id = g_selected_id;
+        window.open_window(QStringLiteral("edit_class_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
 void Edit_Operator1(main_window_actions& window) {
     window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
                 QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString());
@@ -200,7 +324,12 @@ constexpr std::array handlers = std::to_array<menu_handler>({
     {"Edit_Department_Type", Edit_Department_Type},
     {"Delete_Location", Delete_Location},
     {"mnuOption_TransferEmployee", mnuOption_TransferEmployee},
+    {"mnuOption_AddEmployee", mnuOption_AddEmployee},
+    {"mnuOption_EditEmployeesbyDepartment", mnuOption_EditEmployeesbyDepartment},
+    {"mnuOption_EditEmployeesAll", mnuOption_EditEmployeesAll},
+    {"mnuOption_EditEmployeeByName", mnuOption_EditEmployeeByName},
     {"mnuOption_EditEmployeeLeave", mnuOption_EditEmployeeLeave},
+    {"Edit_Class", Edit_Class},
     {"Edit_Operator1", Edit_Operator1},
     {"Edit_Role", Edit_Role},
     {"Edit_Operator_Permissions", Edit_Operator_Permissions},

@@ -1,4 +1,9 @@
+#include "app/session_operator.h"
 #include "data/ztable_access_operator.h"
+#include "data/ztable_class.h"
+#include "data/ztable_department.h"
+#include "data/ztable_employee.h"
+#include "roster/model/ztable_employee_index.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "shell/main_menu_handlers.h"
@@ -21,12 +26,15 @@ public:
     int picked_id = 0;
     // What the employee picker leaves: it does not set the result when an employee is picked.
     std::function<void()> on_select_employee = [] {};
+    // The department the employee windows were handed when they opened.
+    int department_at_open = -1;
 
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
     void open_window(const QString& window_name) override {
         calls << QStringLiteral("open ") + window_name;
+        department_at_open = g_current_department_id;
         if (window_name == QStringLiteral("select_employee_frm"))
             on_select_employee();
     }
@@ -236,6 +244,176 @@ private Q_SLOTS:
         run("Getting_Started_Utility_Option", window);
         QCOMPARE(window.calls,
                  (QStringList{"hide panel", "close help", "open getting_started_frm", "show workflow"}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_employee_needs_a_department() {
+        test_environment env;
+        g_dialog_result = dialog_ok;
+        env.boxes().expect(
+            QStringLiteral("You need to 'Add' at least one 'Department' before you can add Employees."
+                           "\r\n\r\nTo add a Department, select the 'Department'->'Add Department' "
+                           "menu option."));
+        recording_actions window;
+        run("mnuOption_AddEmployee", window);
+        QCOMPARE(window.calls, QStringList{"hide panel"}); // the panel stays hidden
+        QCOMPARE(g_dialog_result, dialog_ok);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_employee_adds_to_the_picked_department() {
+        test_environment env(database_kind::sample);
+        recording_actions window;
+        window.picked_id = 3;
+        run("mnuOption_AddEmployee", window);
+        QCOMPARE(window.calls,
+                 (QStringList{"hide panel",
+                              "pick|Department to Add Employee/s|Department|Department_Name|Department_Id|",
+                              "open add_employee_frm", "show workflow"}));
+        QCOMPARE(window.department_at_open, 3);
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_employees_by_department_refusals_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("result");
+        QTest::newRow("no departments")
+            << "DELETE FROM Department"
+            << "You must create at least one Department before you can edit Employees by "
+               "Department."
+            << int(dialog_ok);
+        QTest::newRow("no class links")
+            << "DELETE FROM Department_Class WHERE Department_Id = 1"
+            << "You must first establish 'Department/Class Relationships' for the selected "
+               "Department before Editting Employee details."
+            << int(dialog_neutral);
+        QTest::newRow("no employees") << "DELETE FROM Employee WHERE Department_Id = 1"
+                                      << "There are no Employees for this Department" << int(dialog_neutral);
+    }
+    void edit_employees_by_department_refusals() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QFETCH(int, result);
+        test_environment env(database_kind::sample);
+        test::run(setup);
+        g_dialog_result = dialog_ok;
+        env.boxes().expect(message);
+        recording_actions window;
+        window.picked_id = 1;
+        run("mnuOption_EditEmployeesbyDepartment", window);
+        QVERIFY(!window.calls.contains(QStringLiteral("open edit_employee_frm")));
+        QCOMPARE(window.calls.last(), QStringLiteral("show workflow"));
+        QCOMPARE(g_dialog_result, result);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The window opens on the department's first employee by name.
+    void edit_employees_by_department_opens_the_first_by_name() {
+        test_environment env(database_kind::sample);
+        g_current_department_id = 0;
+        recording_actions window;
+        window.picked_id = 1;
+        run("mnuOption_EditEmployeesbyDepartment", window);
+        QVERIFY(window.calls.contains(QStringLiteral("open edit_employee_frm")));
+        QCOMPARE(window.department_at_open, 1);
+        QCOMPARE(g_employee.Employee_Name.trimmed(), QStringLiteral("Aisha Rahman"));
+        QCOMPARE(g_file_Index_position, 0);
+        QCOMPARE(g_file_Index[0].employee_Id, 3);
+        QCOMPARE(g_file_Index[3].employee_Id, 0); // three employees, then the empty end
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_employees_all_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no employees") << "DELETE FROM Employee"
+                                      << "There are no Employee entries to edit.";
+        QTest::newRow("no class links")
+            << "DELETE FROM Department_Class"
+            << "You must first establish 'Department/Class Relationships' for the "
+               "Departments and Classes for your organisation before Editting Employee "
+               "details.";
+        QTest::newRow("all employees") << ""
+                                       << "";
+    }
+    void edit_employees_all() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        test_environment env(database_kind::sample);
+        if (!setup.isEmpty())
+            test::run(setup);
+        set_session_operator(1, QStringLiteral("Administrator"));
+        if (!message.isEmpty())
+            env.boxes().expect(message);
+        recording_actions window;
+        run("mnuOption_EditEmployeesAll", window);
+        QCOMPARE(window.calls.contains(QStringLiteral("open edit_employee_frm")), message.isEmpty());
+        if (message.isEmpty()) {
+            const int first =
+                test::count(QStringLiteral("SELECT Employee_Id FROM Employee ORDER BY Employee_Name"));
+            QCOMPARE(g_file_Index[0].employee_Id, first);
+            QCOMPARE(g_employee.Employee_Id, first);
+            QCOMPARE(window.department_at_open, g_employee.Department_Id);
+            QCOMPARE(g_selected_id, 0);
+        }
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // An operator who is an employee edits the own record only.
+    void edit_employees_all_for_an_operator_who_is_an_employee() {
+        test_environment env(database_kind::sample);
+        operator_record op;
+        op.operator_name = QStringLiteral("Grace");
+        op.role_id = 1;
+        op.is_employee = -1;
+        op.employee_id = 7;
+        insert_operator(op);
+        set_session_operator(2, QStringLiteral("grace"));
+        recording_actions window;
+        run("mnuOption_EditEmployeesAll", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "open edit_employee_frm", "show workflow"}));
+        QCOMPARE(g_employee.Employee_Id, 7);
+        QCOMPARE(g_file_Index[0].employee_Id, 7);
+        QCOMPARE(g_file_Index[1].employee_Id, 0);
+        QCOMPARE(g_selected_id, 2);
+        QCOMPARE(window.department_at_open, 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The picked employee is shown while the index stays on its first position.
+    void edit_employee_by_name() {
+        test_environment env(database_kind::sample);
+        g_dialog_result = dialog_cancelled; // left over from an earlier dialog
+        recording_actions window;
+        window.on_select_employee = [] { g_selected_id = 6; };
+        run("mnuOption_EditEmployeeByName", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
+                                            "open edit_employee_frm", "show workflow"}));
+        QCOMPARE(g_employee.Employee_Id, 6);
+        QCOMPARE(window.department_at_open, 2);
+        QCOMPARE(g_selected_id, 0);
+        QCOMPARE(g_file_Index_position, 0);
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_class() {
+        test_environment env(database_kind::sample);
+        recording_actions window;
+        window.picked_id = 2;
+        run("Edit_Class", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "pick|Class|Class|Class_Name|Class_Id|",
+                                            "open edit_class_frm", "show workflow"}));
+        QCOMPARE(g_current_class_id, 2);
+        QCOMPARE(g_class.Class_Id, 2);
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        test::run(QStringLiteral("DELETE FROM Class"));
+        env.boxes().expect(QStringLiteral("You must create at least one Class before you can edit a Class."));
+        window.calls.clear();
+        run("Edit_Class", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "show workflow"}));
         CORVANE_VERIFY_BOXES(env);
     }
 
