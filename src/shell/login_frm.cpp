@@ -2,7 +2,9 @@
 
 #include "data/ztable_access_operator.h"
 #include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "shell/login.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -29,7 +31,14 @@ login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::logi
     // The login has no time-out: the timer only switches itself off.
     connect(Timer1, &QTimer::timeout, Timer1, &QTimer::stop);
     Timer1->start();
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        } catch (const run_time_error& error) {
+            // The check could not run: no login, and the window stays for another try or Cancel.
+            report_run_time_error(error);
+        }
+    });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 

@@ -12,6 +12,7 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "shell/about_frm.h"
 #include "shell/generic_select_frm.h"
 #include "shell/login_frm.h"
@@ -159,15 +160,21 @@ void main_corvane_frm::build_menus() {
 }
 
 void main_corvane_frm::add_command(QAction* item, std::function<void()> command, bool also_when_locked) {
-    commands_.insert(item->objectName(), true);
-    connect(item, &QAction::triggered, this, [name = item->objectName(), command, also_when_locked] {
-        // A locked session offers nothing but logging in and ending the session.
-        if (is_session_locked() && !also_when_locked)
+    commands_.insert(item->objectName());
+    connect(item, &QAction::triggered, this, [item, command, also_when_locked] {
+        // A locked session offers nothing but logging in and ending the session; a check mark the
+        // item flipped by itself goes back.
+        if (is_session_locked() && !also_when_locked) {
+            if (item->isCheckable())
+                item->setChecked(!item->isChecked());
             return;
+        }
         try {
             command();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
         } catch (const std::exception& error) {
-            report_unexpected_error(error, QStringLiteral("main_corvane_frm.") + name);
+            report_unexpected_error(error, QStringLiteral("main_corvane_frm.") + item->objectName());
         }
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include "shell/main_menu_handlers.h"
 
@@ -93,7 +93,7 @@ private:
     void HelpBrowser_DownloadComplete(const QUrl& page);
 
     bool main_form_loading_ = false;
-    QHash<QString, bool> commands_;
+    QSet<QString> commands_;
     // Top-level menus that the session lock disabled, to be enabled again by a login.
     QList<QPointer<QAction>> locked_menus_;
 };

@@ -313,6 +313,9 @@ private Q_SLOTS:
         QVERIFY(main.menu_item(QStringLiteral("mnu_Help"))->isVisible());
         // Whatever reaches a command while the session is locked, it does nothing.
         main.menu_item(QStringLiteral("view_corvane"))->trigger();
+        main.MnuOption_pictorial_workflow->trigger();
+        QVERIFY(main.MnuOption_pictorial_workflow->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("show_easy_guide_picture")), -1);
 
         answer_login(QStringLiteral("clerk"), QStringLiteral("PW"));
         main.mnuOption_Login->trigger();
@@ -354,6 +357,27 @@ private Q_SLOTS:
         QCOMPARE(g_operator_name, QStringLiteral("Clerk"));
         QCOMPARE(g_dialog_result, dialog_cancelled);
         QCOMPARE(enabled_top_menus(main), expected_menus);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A failure during the load ends it where it is: logged, no version check, the check box dead.
+    void a_load_error_stops_the_load_and_is_logged() {
+        test_environment env;
+        update_user_preference(QStringLiteral("use_security_permissions"), -1);
+        test::run(QStringLiteral("DROP TABLE access_facility"));
+        answer_login(QStringLiteral("Administrator"));
+        main_corvane_frm& main = start_main_window(env);
+        QCOMPARE(g_operator_name, QStringLiteral("Administrator"));
+        QVERIFY(main.main_form_loading());
+        QVERIFY(!main.Timer->isActive());
+        QFile log(env.home() + QStringLiteral("corvanelog/corvane.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromUtf8(log.readAll());
+        QVERIFY(lines.contains(QStringLiteral("main_corvane_frm\tExiting Corvane Unsuccessfully.")));
+        QVERIFY(!lines.contains(QStringLiteral("Successfully setup security permissions.")));
+        const bool panel_shown = !main.easy_guide_picture_box->isHidden();
+        main.Check2->click();
+        QCOMPARE(!main.easy_guide_picture_box->isHidden(), panel_shown);
         CORVANE_VERIFY_BOXES(env);
     }
 

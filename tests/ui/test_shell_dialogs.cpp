@@ -147,6 +147,22 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A check that cannot run is reported; nobody is logged in and the window stays.
+    void login_reports_a_failing_check() {
+        test_environment env;
+        test::run(QStringLiteral("DROP TABLE access_operator"));
+        lock_session();
+        login_frm& login = form<login_frm>();
+        login.show();
+        QTest::keyClicks(control<QLineEdit>(login, "username_text"), QStringLiteral("Administrator"));
+        env.boxes().expect(QStringLiteral("Run-time error"));
+        QTest::mouseClick(control<QPushButton>(login, "Command1"), Qt::LeftButton);
+        QVERIFY(login.isVisible());
+        QVERIFY(is_session_locked());
+        QVERIFY(g_operator_name.isEmpty());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void login_boxes_take_twenty_characters() {
         test_environment env;
         login_frm& login = form<login_frm>();

@@ -2,7 +2,9 @@
 
 #include "app/preferences.h"
 #include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "roster/dialogs/roster_start_hours.h"
 #include "roster/model/roster_time.h"
 #include "widgets/dialog_frame.h"
@@ -22,7 +24,13 @@ roster_start_frm::roster_start_frm() : ui_(std::make_unique<Ui::roster_start_frm
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     g_dialog_result = dialog_neutral;
     setup_form();
