@@ -298,9 +298,9 @@ void main_corvane_frm::setup_form() {
 }
 
 void main_corvane_frm::initialise_main_form(bool database_connection_exists) {
-    const QSize screen = screen_size(this);
-    HelpBrowser->setMaximumSize(screen);
-    easy_guide_picture->setMinimumHeight(screen.height());
+    // The strips share the window's height through its layout: a visible help pane fills it, and
+    // no strip makes the window taller than the screen.
+    HelpBrowser->setMaximumSize(screen_size(this));
     position_easy_guide_picture();
     // Until the help pane decides between its first-steps page and the guide, the guide shows.
     html_help_browser_picture->hide();

@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QKeySequence>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -466,6 +467,8 @@ private Q_SLOTS:
         container.show();
         container.resize(width, 700);
         QTRY_COMPARE(main.easy_guide_picture->width(), main.width());
+        // No strip makes the window taller than the screen.
+        QVERIFY(container.minimumSizeHint().height() < container.screen()->geometry().height());
         const QRect box = main.easy_guide_picture_box->geometry();
         QCOMPARE(box.left(), main.easy_guide_picture->width() / 2 - box.width() / 2);
         CORVANE_VERIFY_BOXES(env);
