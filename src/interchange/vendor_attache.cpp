@@ -7,10 +7,10 @@
 #include "data/ztable_location.h"
 #include "data/ztable_overtime_type.h"
 #include "interchange/interchange_files.h"
+#include "interchange/progress_guard.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
-#include "platform/progress.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
@@ -19,7 +19,6 @@
 #include "roster/model/roster_wages.h"
 
 #include <QStringList>
-#include <memory>
 
 namespace corvane {
 
@@ -193,15 +192,6 @@ void t5_writer::write_employee_day(int employee_id, int pay_rate, int day) {
     }
 }
 
-// Closes the progress window however the export ends.
-struct progress_closer {
-    std::unique_ptr<progress_window> window;
-    ~progress_closer() {
-        if (window)
-            window->close();
-    }
-};
-
 } // namespace
 
 int get_pay_day_type_code(int day_offset, const QDate& week_start) {
@@ -236,7 +226,7 @@ QString build_t5_line(const t5_record& record) {
 }
 
 bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const QString& path) {
-    progress_closer progress{open_progress_window(progress_kind::t5_export)};
+    progress_guard progress(progress_kind::t5_export);
     const int days = int(from_date.daysTo(to_date)) + 1;
     const int total = count_employees();
     t5_writer writer(get_roster_week_start_date());
@@ -246,8 +236,8 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
     int k = 0;
     while (rows.next()) {
         ++k;
-        progress.window->set_value(total > 0 ? round_half_even(double(k) / total * 100) : 100);
-        progress.window->refresh();
+        progress->set_value(total > 0 ? round_half_even(double(k) / total * 100) : 100);
+        progress->refresh();
         const int employee_id = rows.integer(0);
         get_employee_details_by_id(employee_id, g_employee);
         for (int d = 1; d <= days; ++d) {
@@ -258,8 +248,7 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
     }
 
     if (!writer.refused.isEmpty()) {
-        progress.window->close();
-        progress.window.reset();
+        progress.close();
         message_box(
             QStringLiteral("The ATTACHE T5 file was not created: a field of the file cannot hold a comma "
                            "or a line break.\r\n\r\n") +
@@ -269,8 +258,7 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
         return false;
     }
     write_file_replacing(path, encode_windows_1252(writer.lines.join(QStringLiteral("\r\n"))), source);
-    progress.window->close();
-    progress.window.reset();
+    progress.close();
     if (!writer.leftover.isEmpty())
         message_box(
             QStringLiteral("These booked hours lie past the last overtime band of the employee's class "
