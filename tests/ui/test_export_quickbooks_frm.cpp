@@ -77,8 +77,9 @@ private Q_SLOTS:
         window_fixture fixture(env);
         export_quickbooks_frm& window = form<export_quickbooks_frm>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Corvane data export"));
+        // The ampersand is doubled so that it shows rather than marking an access key.
         QCOMPARE(child<QGroupBox>(window, "frame_main")->title(),
-                 QStringLiteral("Export to 'Time & Attendance' data to Quickbooks :"));
+                 QStringLiteral("Export to 'Time && Attendance' data to Quickbooks :"));
         QVERIFY(child<QGroupBox>(window, "frame_main_group"));
         QCOMPARE(child<QRadioButton>(window, "option_current_day")->text(),
                  QStringLiteral("&Current Day Only"));
