@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/dialog_protocol.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -136,6 +137,13 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
         message_box(QStringLiteral("The archive was not created and no booking was moved.\r\n\r\n") + failure,
                     mb_ok_only | mb_critical);
     return outcome;
+}
+
+bool take_archive_date(std::optional<QDate>& archive_date) {
+    if (g_dialog_result == dialog_cancelled)
+        return false;
+    archive_date = g_calendar_date;
+    return true;
 }
 
 archive_outcome archive_roster_bookings_ok(const std::optional<QDate>& archive_date, const QDate& name_date) {

@@ -162,6 +162,19 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void cancelled_calendar_keeps_the_date() {
+        reset_dialog_protocol();
+        std::optional<QDate> chosen;
+        g_dialog_result = dialog_neutral;
+        g_calendar_date = archive_day;
+        QVERIFY(take_archive_date(chosen));
+        QCOMPARE(chosen, std::optional<QDate>(archive_day));
+        g_dialog_result = dialog_cancelled;
+        g_calendar_date = QDate(2027, 1, 1);
+        QVERIFY(!take_archive_date(chosen));
+        QCOMPARE(chosen, std::optional<QDate>(archive_day));
+    }
+
     void compaction_keeps_the_old_file_as_backup() {
         test_environment env;
         g_home_directory = env.home();
