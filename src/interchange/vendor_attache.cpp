@@ -112,6 +112,8 @@ void t5_writer::write_employee_day(int employee_id, int pay_rate, int day) {
     day_ = day;
     position_ = get_employee_position(employee_id, day);
     int s = get_first_start_period(employee_id, day, position_);
+    if (s <= 0)
+        return; // on the day without a booked period: nothing to pay
     const int class_id = g_employee.Class_Id;
     const int bands = count_overtime_types(class_id) + 1;
     const int day_penalty = get_day_penalty(day, week_start_, class_id);

@@ -70,6 +70,8 @@ void set_up_case(const QString& name) {
         book_ann(1, 21, 52); // 01:00 to 09:00 of the next date
     } else if (name == QLatin1String("leftover")) {
         book_ann(1, period_at(7), period_at(19) - 1);
+    } else if (name == QLatin1String("empty")) {
+        put_employees(2, {ann}); // on the day, nothing booked
     }
 }
 
@@ -102,8 +104,8 @@ private Q_SLOTS:
                                                                         << "Ann Baker, 07 Dec 2026: 2 hours";
         QTest::newRow("a band of 0 hours takes nothing") << "zero_band"
                                                          << "";
-        QTest::newRow("no lines leave the file empty") << "empty"
-                                                       << "";
+        QTest::newRow("no lines leave the file empty; a day without bookings has none") << "empty"
+                                                                                        << "";
     }
     void golden_file() {
         QFETCH(QString, name);
