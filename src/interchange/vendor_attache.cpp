@@ -18,6 +18,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_wages.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace corvane {
@@ -41,7 +42,11 @@ bool carries_separator(const QString& text) {
 // The walk over one export: builds the lines in memory and notes what cannot be written.
 class t5_writer {
 public:
-    explicit t5_writer(const QDate& week_start) : week_start_(week_start) {}
+    // The optional-field preferences cannot change during one export: they are read once.
+    explicit t5_writer(const QDate& week_start)
+        : week_start_(week_start), write_department_(preference_on("T5_Type_Locations")),
+          write_start_stop_(preference_on("T5_Type_Start_Stop")),
+          write_cost_centre_(preference_on("T5_Type_Cost_Centres")) {}
 
     void write_employee_day(int employee_id, int pay_rate, int day);
 
@@ -57,16 +62,24 @@ private:
     int location_at(int period) const {
         return g_roster_data.days[day_].cells(period, position_).location_id;
     }
-    QString cost_centre_at(int period) const {
-        if (!preference_on("T5_Type_Cost_Centres"))
+    QString cost_centre_at(int period) {
+        if (!write_cost_centre_)
             return QString();
-        return get_location_cost_centre_by_id(location_at(period)).left(3);
+        const int location_id = location_at(period);
+        auto found = cost_centres_.constFind(location_id);
+        if (found == cost_centres_.constEnd())
+            found = cost_centres_.insert(location_id, get_location_cost_centre_by_id(location_id).left(3));
+        return *found;
     }
     void set_booking_date();
     void write_line(int start, int end);
     void check_field(const QString& value, const QString& field_name);
 
     QDate week_start_;
+    bool write_department_;
+    bool write_start_stop_;
+    bool write_cost_centre_;
+    QHash<int, QString> cost_centres_; // by location, for this export
     t5_record record_;
     int employee_id_ = 0;
     int day_ = 0;
@@ -93,7 +106,7 @@ void t5_writer::check_field(const QString& value, const QString& field_name) {
 
 void t5_writer::write_line(int start, int end) {
     record_.field[5] = number_text(double(end - start + 1) / g_periods_per_hour);
-    if (preference_on("T5_Type_Start_Stop")) {
+    if (write_start_stop_) {
         record_.field[6] = convert_roster_period_to_24_hour_time(start, 0);
         record_.field[7] = convert_roster_period_to_24_hour_time(end, -1);
     } else {
@@ -145,9 +158,8 @@ void t5_writer::write_employee_day(int employee_id, int pay_rate, int day) {
             continue;
         record_.field[2] = get_employee_number_by_id(employee_id);
         record_.field[3] = QStringLiteral("O");
-        record_.field[1] = preference_on("T5_Type_Locations")
-                               ? get_department_code_by_id(g_employee.Department_Id).left(3)
-                               : QString();
+        record_.field[1] =
+            write_department_ ? get_department_code_by_id(g_employee.Department_Id).left(3) : QString();
         record_.field[13].clear();
 
         int n = s;
