@@ -142,7 +142,12 @@ void run_managerial_copy_report(report_control& control, std::optional<int> depa
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
         save_shown_day_for_report();
         progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
+        const int location = get_current_location_id();
         reload_week_all_locations();
+        // Loaded for every location, the days hold no control values: the totals are those of
+        // the editor's location.
+        for (int d = 1; d <= 7; ++d)
+            load_day_control_values(d, location);
         db::transaction work;
         set_report_roster_week_beginning(get_roster_week_start_date());
         create_managerial_copy_report_data(department_id, progress.get());

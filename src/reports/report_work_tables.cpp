@@ -40,7 +40,7 @@ QString known_table(const QString& name) {
 }
 
 QString time_or_dash(const QString& time) {
-    return time.trimmed().isEmpty() ? QStringLiteral("-") : time.trimmed();
+    return time.trimmed().isEmpty() ? QStringLiteral("-") : report_time_text(time);
 }
 
 QVariant number_or_zero(const QVariant& value) {
@@ -106,6 +106,14 @@ void insert_report_control_totals(const std::array<float, 7>& t) {
          {QStringLiteral(":d6"), double(t[5])},
          {QStringLiteral(":d7"), double(t[6])}},
         source);
+}
+
+QString report_time_text(const QString& time) {
+    QString text = time.trimmed();
+    if (text.size() == 5 && text[2] == u'.' && text[0].isDigit() && text[1].isDigit() && text[3].isDigit() &&
+        text[4].isDigit())
+        text[2] = u':';
+    return text;
 }
 
 QString english_date_text(const QDate& date, bool long_month) {
