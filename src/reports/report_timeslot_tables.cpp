@@ -59,6 +59,11 @@ double stored_hours(int employee_id, int day) {
     return double(seconds) / 3600.0;
 }
 
+// Free days are stored as empty texts, never as nulls: the search for a free row compares with ''.
+QString text_value(const QString& text) {
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
 QList<int> employees_of(int department_id) {
     QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
     if (department_id != 0)
@@ -94,10 +99,10 @@ void insert_report_timeslot_description(const report_timeslot_description_record
     q.bind(QStringLiteral(":e"), r.employee_id).bind(QStringLiteral(":s"), r.sequence_nr);
     for (int d = 1; d <= 7; ++d) {
         const report_timeslot_day& day = r.days[std::size_t(d - 1)];
-        q.bind(QStringLiteral(":day%1_start").arg(d), day.start)
-            .bind(QStringLiteral(":day%1_finish").arg(d), day.finish)
-            .bind(QStringLiteral(":day%1_description1").arg(d), day.description1)
-            .bind(QStringLiteral(":day%1_description2").arg(d), day.description2);
+        q.bind(QStringLiteral(":day%1_start").arg(d), text_value(day.start))
+            .bind(QStringLiteral(":day%1_finish").arg(d), text_value(day.finish))
+            .bind(QStringLiteral(":day%1_description1").arg(d), text_value(day.description1))
+            .bind(QStringLiteral(":day%1_description2").arg(d), text_value(day.description2));
     }
     q.exec();
 }
@@ -110,10 +115,10 @@ void update_report_timeslot_description_day(const report_timeslot_description_re
                        " day%1_description1 = :d1, day%1_description2 = :d2"
                        " WHERE employee_id = :e AND sequence_nr = :s")
             .arg(day),
-        {{QStringLiteral(":start"), d.start},
-         {QStringLiteral(":finish"), d.finish},
-         {QStringLiteral(":d1"), d.description1},
-         {QStringLiteral(":d2"), d.description2},
+        {{QStringLiteral(":start"), text_value(d.start)},
+         {QStringLiteral(":finish"), text_value(d.finish)},
+         {QStringLiteral(":d1"), text_value(d.description1)},
+         {QStringLiteral(":d2"), text_value(d.description2)},
          {QStringLiteral(":e"), r.employee_id},
          {QStringLiteral(":s"), r.sequence_nr}},
         source);

@@ -86,6 +86,9 @@ inline void add_organisation() {
         "INSERT INTO Department (Department_Id, Department_Name) VALUES (1, 'Bakery'), (2, 'Front')"));
     run(QStringLiteral(
         "INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (1, 1), (2, 1), (2, 2)"));
+    run(QStringLiteral("INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (1, 1), (2, 1)"));
+    run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
+                       " VALUES (1, 1, 2000), (1, 2, 2500), (1, 3, 2500)"));
     run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES"
                        " (1, 'Baker'), (2, 'Barista'), (3, 'O''Hara''s Counter')"));
     run(QStringLiteral(
@@ -128,8 +131,8 @@ struct editor_state {
 };
 
 inline void set_up_week(int periods_per_day = 96, int start_hour = 6) {
-    use_roster_day_scale(periods_per_day, start_hour * periods_per_day / 24 + 1);
     reset_roster_model(week_start);
+    use_roster_day_scale(periods_per_day, start_hour * periods_per_day / 24 + 1);
     g_roster_data.booking_view_mode = 100;
     g_current_roster_day = 1;
 }
