@@ -133,7 +133,7 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
     case report_band_kind::hour_heads:
         c.fill(m::margin, y, right - m::margin, band.height, QColor(225, 225, 225));
         draw_cells(c, g, document, band, y, true);
-        c.use_font(m::body_font, true);
+        c.use_font(m::body_font * 0.85, true);
         for (int h = 0; h < 24; ++h) {
             const double x = g.bars_left + h * 4 * quarter;
             c.text(x, y, 4 * quarter, band.height, band.cells.value(int(g.x.size()) + h), Qt::AlignLeft);

@@ -52,14 +52,14 @@ private:
     report_preview_service* previous_;
 };
 
-// The PDF's text as pdftotext -layout gives it.
+// The PDF's text as pdftotext -layout gives it, ligatures ("ﬀ") read back as their letters.
 inline QString pdf_text(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>")
             .arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace corvane::test
