@@ -49,11 +49,13 @@ void add_departments(int count) {
 report_document grouped_document(const QList<int>& sizes, bool page_break = false) {
     run(QStringLiteral("DROP TABLE IF EXISTS layout_rows"));
     run(QStringLiteral("CREATE TABLE layout_rows (grp INTEGER, line TEXT, amount REAL)"));
+    db::transaction rows;
     for (int g = 0; g < sizes.size(); ++g)
         for (int r = 0; r < sizes[g]; ++r)
             db::execute(QStringLiteral("INSERT INTO layout_rows (grp, line, amount) VALUES (:g, :l, 1.5)"),
                         {{QStringLiteral(":g"), g + 1},
                          {QStringLiteral(":l"), QStringLiteral("row %1.%2").arg(g + 1).arg(r + 1)}});
+    rows.commit();
     report_definition d = parse_report_definition(
         QByteArray(
             R"({"title": "Layout", "query": "SELECT grp, line, amount FROM layout_rows WHERE {selection}",

@@ -26,8 +26,10 @@ namespace {
 // A report of `rows` numbered lines.
 std::shared_ptr<report_document> numbered_report(int rows) {
     db::execute(QStringLiteral("CREATE TABLE preview_rows (n INTEGER)"));
+    db::transaction work;
     for (int i = 1; i <= rows; ++i)
         db::execute(QStringLiteral("INSERT INTO preview_rows (n) VALUES (:n)"), {{QStringLiteral(":n"), i}});
+    work.commit();
     const report_definition d = parse_report_definition(
         R"({"title": "Numbered lines", "query": "SELECT n, 'line ' || n AS line FROM preview_rows WHERE {selection}",
             "order": ["n"], "columns": [{"field": "line", "caption": "Line", "width": 60}]})",
