@@ -26,7 +26,7 @@ report_control::~report_control() = default;
 
 QPrinter& report_control::printer() {
     if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
@@ -35,7 +35,8 @@ void report_control::action(int value) {
         raise_report_error(err_report_output, QStringLiteral("Only action 1 (run the report) is known."));
     last_ = open_report(report_file_name, selection_formula, parameters);
     if (g_preview_service)
-        g_preview_service->show_preview(last_, &printer(), preview_caption);
+        printer();
+    g_preview_service->show_preview(last_, printer_, preview_caption);
 }
 
 bool report_control::select_printer() {

@@ -17,9 +17,10 @@ namespace corvane {
 class report_preview_service {
 public:
     virtual ~report_preview_service() = default;
-    // A modeless preview of the report, printing on `printer`; caption empty: the report's title.
-    virtual void show_preview(std::shared_ptr<const report_document> document, QPrinter* printer,
-                              const QString& caption) = 0;
+    // A modeless preview of the report, printing on `printer` (shared: the preview may outlive
+    // the window whose control ran it); caption empty: the report's title.
+    virtual void show_preview(std::shared_ptr<const report_document> document,
+                              std::shared_ptr<QPrinter> printer, const QString& caption) = 0;
     // The printer-choice dialog on `printer`; false when the user cancels.
     virtual bool select_printer(QPrinter& printer) = 0;
 };
@@ -55,7 +56,7 @@ public:
     QString preview_caption;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::shared_ptr<QPrinter> printer_;
     std::shared_ptr<const report_document> last_;
 };
 

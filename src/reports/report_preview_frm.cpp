@@ -37,8 +37,9 @@ QToolButton* tool(const char* name, const QString& text, const QString& tip, QWi
 
 } // namespace
 
-report_preview_frm::report_preview_frm(std::shared_ptr<const report_document> document, QPrinter* printer,
-                                       const QString& caption, QWidget* parent)
+report_preview_frm::report_preview_frm(std::shared_ptr<const report_document> document,
+                                       std::shared_ptr<QPrinter> printer, const QString& caption,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       first_page_button_(tool("first_page_button", QStringLiteral("|<"), QStringLiteral("First page"), this)),
@@ -58,7 +59,7 @@ report_preview_frm::report_preview_frm(std::shared_ptr<const report_document> do
       print_button_(named<QPushButton>("print_button", this)),
       save_pdf_button_(named<QPushButton>("save_pdf_button", this)),
       page_area_(named<QScrollArea>("page_area", this)), page_view_(named<QLabel>("page_view", this)),
-      document_(std::move(document)), printer_(printer), state_(document_->page_count()) {
+      document_(std::move(document)), printer_(std::move(printer)), state_(document_->page_count()) {
     setObjectName(QStringLiteral("report_preview_frm"));
     resize(900, 700);
     print_button_->setText(QStringLiteral("&Print..."));
@@ -151,7 +152,7 @@ void report_preview_frm::redraw() {
 void report_preview_frm::print_report() {
     if (!printer_)
         return;
-    QPrintDialog dialog(printer_, this);
+    QPrintDialog dialog(printer_.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
@@ -185,9 +186,9 @@ namespace {
 
 class preview_windows final : public report_preview_service {
 public:
-    void show_preview(std::shared_ptr<const report_document> document, QPrinter* printer,
+    void show_preview(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter> printer,
                       const QString& caption) override {
-        auto* window = new report_preview_frm(std::move(document), printer, caption);
+        auto* window = new report_preview_frm(std::move(document), std::move(printer), caption);
         window->show();
         window->raise();
     }

@@ -19,7 +19,7 @@ namespace corvane {
 class report_preview_frm : public QWidget {
     Q_OBJECT
 public:
-    report_preview_frm(std::shared_ptr<const report_document> document, QPrinter* printer,
+    report_preview_frm(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter> printer,
                        const QString& caption, QWidget* parent = nullptr);
     ~report_preview_frm() override;
 
@@ -51,7 +51,7 @@ private:
     QScrollArea* page_area_;
     QLabel* page_view_;
     std::shared_ptr<const report_document> document_;
-    QPrinter* printer_;
+    std::shared_ptr<QPrinter> printer_;
     report_preview_state state_;
 };
 

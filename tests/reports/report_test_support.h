@@ -38,7 +38,7 @@ public:
     recording_previews(const recording_previews&) = delete;
     recording_previews& operator=(const recording_previews&) = delete;
 
-    void show_preview(std::shared_ptr<const report_document> document, QPrinter*,
+    void show_preview(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter>,
                       const QString& caption) override {
         shown << document;
         captions << caption;

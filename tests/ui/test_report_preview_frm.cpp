@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -152,7 +153,7 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
     install_report_preview_windows();
     const auto document = numbered_report(3);
     report_control control;
-    current_report_preview_service()->show_preview(document, &control.printer(), QString());
+    current_report_preview_service()->show_preview(document, std::make_shared<QPrinter>(), QString());
     report_preview_frm* shown = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* preview = qobject_cast<report_preview_frm*>(w); preview && preview->isVisible())
