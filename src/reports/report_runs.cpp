@@ -37,8 +37,9 @@ void run_report_file(report_control& control, const QString& file, const QString
     control.action(1);
 }
 
+// Department 0 stands for every department: no formula at all.
 QString department_formula(const QString& field, int department_id) {
-    return QStringLiteral("{%1} = %2").arg(field).arg(department_id);
+    return department_id == 0 ? QString() : QStringLiteral("{%1} = %2").arg(field).arg(department_id);
 }
 
 void show_report_error(const run_time_error& error, const report_control& control, bool with_files) {

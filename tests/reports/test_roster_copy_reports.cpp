@@ -174,6 +174,11 @@ void test_roster_copy_reports::every_run_sets_its_own_formula() {
     report_control control;
     run_employee_copy_report(control, front);
     QCOMPARE(control.selection_formula, QStringLiteral("{Department.Department_Id} = 2"));
+    // The employee copy of every department (department 0) prints them all.
+    run_employee_copy_report(control, 0);
+    QCOMPARE(control.selection_formula, QString());
+    QCOMPARE(previews.shown.last()->row_count, 6);
+    run_employee_copy_report(control, front);
     // The managerial copy for all departments must not inherit the department's formula.
     run_managerial_copy_report(control, std::nullopt);
     QCOMPARE(control.selection_formula, QString());
