@@ -1,5 +1,6 @@
 #include "reports/report_runs.h"
 
+#include "app/database_session.h"
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "platform/busy.h"
@@ -40,6 +41,25 @@ void run_report_file(report_control& control, const QString& file, const QString
 // Department 0 stands for every department: no formula at all.
 QString department_formula(const QString& field, int department_id) {
     return department_id == 0 ? QString() : QStringLiteral("{%1} = %2").arg(field).arg(department_id);
+}
+
+// The display and output settings the employee copy and the time-slot reports give their
+// control (kept as values; our engine reads none of them), and the connection they name.
+void set_copy_settings(report_control& control, bool time_slots) {
+    control.settings[22] = QString();
+    control.settings[23] = QStringLiteral("\n");
+    control.settings[27] = 0;
+    control.settings[24] = 0;
+    control.settings[9] = true;
+    control.settings[25] = 7;
+    control.settings[10] = time_slots;
+    control.settings[11] = false;
+    if (time_slots) {
+        control.settings[42] = 1;
+        control.settings[41] = 1;
+    }
+    control.connect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=") +
+                      g_database_connection.database_path;
 }
 
 void show_report_error(const run_time_error& error, const report_control& control, bool with_files) {
@@ -131,6 +151,7 @@ void run_employee_copy_report(report_control& control, int department_id) {
         set_report_roster_week_beginning(get_roster_week_start_date());
         create_employee_copy_report_data(department_id, progress.get());
         work.commit();
+        set_copy_settings(control, false);
         run_report_file(control, QStringLiteral("R02-CORVANE-EmployeeCopy.rpt"),
                         department_formula(QStringLiteral("Department.Department_Id"), department_id));
         progress->close();
@@ -247,10 +268,12 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
                             QString());
             control.preview_caption.clear();
         } else if (department_id != 0) {
+            set_copy_settings(control, true);
             run_report_file(control,
                             QStringLiteral("R17-CORVANE-EmployeeTimeSlotDescriptionByDepartment.rpt"),
                             department_formula(QStringLiteral("Department.Department_Id"), department_id));
         } else {
+            set_copy_settings(control, true);
             run_report_file(control, QStringLiteral("R16-CORVANE-EmployeeTimeSlotDescription.rpt"),
                             QString());
         }

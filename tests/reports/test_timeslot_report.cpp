@@ -1,5 +1,6 @@
 // The time-slot reports: each stretch of equal location and job description of the week in the
 // employee's rows, reconciled with the stored bookings; and the total labour cost notice.
+#include "app/database_session.h"
 #include "reports/report_control.h"
 #include "reports/report_painter.h"
 #include "reports/report_runs.h"
@@ -98,6 +99,9 @@ void test_timeslot_report::slots_fill_rows_across_the_week() {
     QCOMPARE(control.report_file_name.section(u'/', -1),
              QStringLiteral("R16-CORVANE-EmployeeTimeSlotDescription.rpt"));
     QCOMPARE(control.selection_formula, QString());
+    QCOMPARE(control.settings.value(10).toBool(), true);
+    QCOMPARE(control.settings.value(42).toInt(), 1);
+    QVERIFY(control.connect.endsWith(g_database_connection.database_path));
     QVERIFY(env.progress().windows().first()->closed);
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
 }
