@@ -13,6 +13,7 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
 #include "shell/generic_select_frm.h"
 #include "shell/login_frm.h"
@@ -58,6 +59,11 @@ void register_shell_windows() {
         register_window(QStringLiteral("public_holiday_frm"), [] { show_public_holidays(); });
     if (!is_window_registered(QStringLiteral("about_frm")))
         register_window(QStringLiteral("about_frm"), [] { show_about(); });
+    if (!is_window_registered(QStringLiteral("run_report_frm")))
+        register_window(QStringLiteral("run_report_frm"), [] {
+            form<run_report_frm>().exec();
+            unload_form<run_report_frm>();
+        });
 }
 
 } // namespace

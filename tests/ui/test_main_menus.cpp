@@ -10,6 +10,7 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
+#include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
 #include "shell/generic_select_frm.h"
 #include "shell/login_frm.h"
@@ -146,6 +147,7 @@ private Q_SLOTS:
         unload_form<login_frm>();
         unload_form<about_frm>();
         unload_form<public_holiday_frm>();
+        unload_form<run_report_frm>();
         for (const char* window : {"add_department_frm", "roster_frm", "getting_started_frm", "edt_role_frm"})
             unregister_window(QLatin1String(window));
         flush_unloads();
@@ -274,7 +276,7 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void menu_commands_open_about_and_public_holidays() {
+    void menu_commands_open_their_windows() {
         test_environment env;
         main_corvane_frm& main = start_main_window(env);
         QStringList seen;
@@ -291,9 +293,18 @@ private Q_SLOTS:
                               Qt::LeftButton);
         });
         main.menu_item(QStringLiteral("Set_Public_Holiday"))->trigger();
-        QCOMPARE(seen, (QStringList{"About Corvane", "Public Holidays"}));
+        QTimer::singleShot(0, [&seen] {
+            QTRY_VERIFY(is_loaded<run_report_frm>() && form<run_report_frm>().isVisible());
+            seen << form<run_report_frm>().windowTitle();
+            QTest::mouseClick(form<run_report_frm>().findChild<QPushButton*>(QStringLiteral("Command2")),
+                              Qt::LeftButton);
+        });
+        main.menu_item(QStringLiteral("Run_Report"))->trigger();
+        QCOMPARE(seen, (QStringList{"About Corvane", "Public Holidays", "Run Report"}));
         QVERIFY(!is_loaded<about_frm>());
         QVERIFY(!is_loaded<public_holiday_frm>());
+        QVERIFY(!is_loaded<run_report_frm>());
+        QVERIFY(!main.easy_guide_picture_box->isHidden());
         CORVANE_VERIFY_BOXES(env);
     }
 
