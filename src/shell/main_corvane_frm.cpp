@@ -152,7 +152,7 @@ bool main_corvane_frm::has_command(const QString& name) const {
 }
 
 void main_corvane_frm::build_menus() {
-    for (const menu_item_spec& item : main_menu_items()) {
+    for (const menu_item_entry& item : main_menu_items()) {
         QAction* action = add_menu_entry(menuBar(), QLatin1String(item.name), QLatin1String(item.caption),
                                          QLatin1String(item.parent), (item.flags & menu_submenu) != 0);
         if (item.flags & menu_checkable)
@@ -197,7 +197,7 @@ void main_corvane_frm::connect_commands() {
 
     // A command whose window does not exist yet is not offered; one that needs steps of its own
     // around its window waits for those steps as well.
-    for (const menu_command_spec& command : main_menu_commands()) {
+    for (const menu_command_entry& command : main_menu_commands()) {
         if (!command_available(command))
             continue;
         QAction* item = menu_item(QLatin1String(command.menu_item));
@@ -212,15 +212,15 @@ void main_corvane_frm::connect_commands() {
             item->setEnabled(false);
 
     // Items the design keeps out of sight from the start.
-    for (const menu_item_spec& spec : main_menu_items()) {
-        if (spec.flags & menu_hidden)
-            disable_and_hide(menu_item(QLatin1String(spec.name)));
-        else if (spec.flags & menu_hidden_only)
-            menu_item(QLatin1String(spec.name))->setVisible(false);
+    for (const menu_item_entry& entry : main_menu_items()) {
+        if (entry.flags & menu_hidden)
+            disable_and_hide(menu_item(QLatin1String(entry.name)));
+        else if (entry.flags & menu_hidden_only)
+            menu_item(QLatin1String(entry.name))->setVisible(false);
     }
 }
 
-bool main_corvane_frm::command_available(const menu_command_spec& command) const {
+bool main_corvane_frm::command_available(const menu_command_entry& command) const {
     const auto present = [](const char* window) {
         return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
     };
@@ -257,7 +257,7 @@ void main_corvane_frm::pick_file(const QString& caption, const QString& frame_ca
     app_windows()->show_file_picker(caption, frame_caption, button_caption);
 }
 
-void main_corvane_frm::run_window_command(const menu_command_spec& command) {
+void main_corvane_frm::run_window_command(const menu_command_entry& command) {
     if (command.framed)
         easy_guide_picture_box->hide();
     open_registered_window(QLatin1String(command.window));

@@ -19,7 +19,7 @@ class QWidget;
 
 namespace corvane {
 
-struct menu_command_spec;
+struct menu_command_entry;
 
 // The main window, the container's first child. Its load decides once, by whether the database
 // session is connected, between the working mode (login when security is on, menu permissions,
@@ -68,9 +68,9 @@ private:
     void build_menus();
     void connect_commands();
     void add_command(QAction* item, std::function<void()> command, bool also_when_locked = false);
-    void run_window_command(const menu_command_spec& command);
+    void run_window_command(const menu_command_entry& command);
     void form_load();
-    bool command_available(const menu_command_spec& command) const;
+    bool command_available(const menu_command_entry& command) const;
 
     // What the commands ask of the windows.
     void hide_workflow_panel() override;

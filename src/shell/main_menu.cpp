@@ -10,7 +10,7 @@ constexpr int sub = menu_submenu;
 constexpr int hidden = menu_hidden;
 
 // In menu order; a parent comes before its items.
-constexpr std::array main_items = std::to_array<menu_item_spec>({
+constexpr std::array main_items = std::to_array<menu_item_entry>({
     {"mnu_Session", "&Session", "", sub},
     {"mnuOption_Login", "&Login", "mnu_Session", 0},
     {"End_Session", "&End Session", "mnu_Session", 0},
@@ -142,7 +142,7 @@ using enum command_kind;
 
 // The help pane, the sample-database selector and the report runs are not windows of their own;
 // their commands wait for those parts under the names given here.
-constexpr std::array main_commands = std::to_array<menu_command_spec>({
+constexpr std::array main_commands = std::to_array<menu_command_entry>({
     {"Set_Public_Holiday", "public_holiday_frm", true, open_window},
     {"Where_Is", "where_is_frm", false, own_handler},
     {"Add_Department", "add_department_frm", true, open_window},
@@ -208,16 +208,16 @@ constexpr std::array main_commands = std::to_array<menu_command_spec>({
 
 } // namespace
 
-std::span<const menu_item_spec> main_menu_items() {
+std::span<const menu_item_entry> main_menu_items() {
     return main_items;
 }
 
-std::span<const menu_command_spec> main_menu_commands() {
+std::span<const menu_command_entry> main_menu_commands() {
     return main_commands;
 }
 
-const menu_command_spec* find_main_menu_command(const QString& menu_item) {
-    for (const menu_command_spec& command : main_commands)
+const menu_command_entry* find_main_menu_command(const QString& menu_item) {
+    for (const menu_command_entry& command : main_commands)
         if (QLatin1String(command.menu_item) == menu_item)
             return &command;
     return nullptr;

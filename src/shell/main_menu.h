@@ -15,14 +15,14 @@ enum menu_item_flags : int {
     menu_checkable = 8,
 };
 
-struct menu_item_spec {
+struct menu_item_entry {
     const char* name;    // objectName; empty for a separator
     const char* caption; // "-" for a separator
     const char* parent;  // empty: on the menu bar itself
     int flags;
 };
 
-std::span<const menu_item_spec> main_menu_items();
+std::span<const menu_item_entry> main_menu_items();
 
 // How a menu item's command is carried out once its window exists.
 enum class command_kind {
@@ -30,7 +30,7 @@ enum class command_kind {
     own_handler, // the main window runs its own steps around the window
 };
 
-struct menu_command_spec {
+struct menu_command_entry {
     const char* menu_item;
     // The window the command needs (empty: one that every build has); its item stays disabled
     // until the window is registered.
@@ -41,7 +41,7 @@ struct menu_command_spec {
 };
 
 // Every menu item whose command opens a window, with that window.
-std::span<const menu_command_spec> main_menu_commands();
-const menu_command_spec* find_main_menu_command(const QString& menu_item);
+std::span<const menu_command_entry> main_menu_commands();
+const menu_command_entry* find_main_menu_command(const QString& menu_item);
 
 } // namespace corvane

@@ -193,7 +193,7 @@ private Q_SLOTS:
     void the_menu_table_is_well_formed() {
         QSet<QString> names;
         QSet<QString> submenus;
-        for (const menu_item_spec& item : main_menu_items()) {
+        for (const menu_item_entry& item : main_menu_items()) {
             const QString parent = QLatin1String(item.parent);
             QVERIFY2(parent.isEmpty() || submenus.contains(parent), item.caption);
             if (QLatin1String(item.caption) == QLatin1String("-")) {
@@ -206,7 +206,7 @@ private Q_SLOTS:
                 submenus << QLatin1String(item.name);
         }
         QSet<QString> commanded;
-        for (const menu_command_spec& command : main_menu_commands()) {
+        for (const menu_command_entry& command : main_menu_commands()) {
             QVERIFY2(names.contains(QLatin1String(command.menu_item)), command.menu_item);
             QVERIFY2(!submenus.contains(QLatin1String(command.menu_item)), command.menu_item);
             QVERIFY2(!commanded.contains(QLatin1String(command.menu_item)), command.menu_item);

@@ -211,7 +211,7 @@ private Q_SLOTS:
                 continue;
             if (item->isEnabled() && !main.has_command(item->objectName()))
                 enabled_without_command << item->objectName();
-            if (const menu_command_spec* command = find_main_menu_command(item->objectName())) {
+            if (const menu_command_entry* command = find_main_menu_command(item->objectName())) {
                 const auto present = [](const char* window) {
                     return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
                 };
