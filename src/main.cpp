@@ -1,5 +1,5 @@
 #include "app/log.h"
-#include "app/main_container_frm.h"
+#include "shell/main_container_frm.h"
 #include "platform/error_report.h"
 #include "reports/report_preview_frm.h"
 #include "roster/auto/percent_complete_frm.h"
