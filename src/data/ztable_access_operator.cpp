@@ -119,10 +119,7 @@ void delete_operators_by_role(int role_id) {
 }
 
 int get_next_operator_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(operator_id) AS max_operator_Id FROM access_operator"), {},
-                   QStringLiteral("get_next_operator_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("access_operator"), QStringLiteral("operator_id"));
 }
 
 bool is_current_user_administrator(const QString& operator_name) {

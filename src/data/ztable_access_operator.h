@@ -35,7 +35,7 @@ void insert_operator(const operator_record& op);
 void update_operator(const operator_record& op);
 void delete_operator(int operator_id);
 void delete_operators_by_role(int role_id);
-// 1 when there are no operators, else the highest id + 1.
+// The next id (db::next_id): never one an operator had before.
 int get_next_operator_id();
 
 // Whether the operator of that name has role 1 (administrator); False after a message when no

@@ -161,6 +161,15 @@ void get_class_details_by_id(int class_id, class_record& record) {
 }
 
 void insert_class(const class_record& record) {
+    // The add window reserved the id when it opened and may have written rows under it already;
+    // another user may have taken it since.
+    db::transaction guard;
+    if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM Class WHERE Class_Id = :id"),
+                   {{QStringLiteral(":id"), record.Class_Id}}, QStringLiteral("insert_class"))
+            .toInt() != 0)
+        throw run_time_error(
+            err_database, QStringLiteral("insert_class"),
+            QStringLiteral("Another user has added a class with the id %1 meanwhile.").arg(record.Class_Id));
     QStringList placeholders;
     for (const QString& column : value_columns())
         placeholders << u':' + column;
@@ -170,6 +179,7 @@ void insert_class(const class_record& record) {
     q.bind(QStringLiteral(":Class_Id"), record.Class_Id);
     bind_class_values(q, record);
     q.exec();
+    guard.commit();
 }
 
 void update_class(const class_record& record) {

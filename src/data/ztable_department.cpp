@@ -23,10 +23,7 @@ int count_departments() {
 }
 
 int get_next_department_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(Department_Id) AS Max_Department_Id FROM Department"), {},
-                   QStringLiteral("get_next_department_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("Department"), QStringLiteral("Department_Id"));
 }
 
 void insert_department(const QString& department_name, const QString& department_code) {

@@ -171,8 +171,9 @@ bool exists_employee_name_other_id(int employee_id, const QString& employee_name
                          {QStringLiteral(":employee_id"), employee_id}},
                         QStringLiteral("exists_employee_name_other_id")) > 0;
     } catch (const run_time_error& error) {
+        // Not knowing is not "no such name": a caller that went on would add a duplicate.
         message_box(QStringLiteral("%1,%2").arg(error.number()).arg(error.description()));
-        return false;
+        throw;
     }
 }
 

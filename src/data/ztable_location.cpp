@@ -30,10 +30,7 @@ int count_locations() {
 }
 
 int get_next_location_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(Location_Id) AS Max_Location_Id FROM Location"), {},
-                   QStringLiteral("get_next_location_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("Location"), QStringLiteral("Location_Id"));
 }
 
 void insert_location(const QString& location_name, const QString& location_code, const QString& cost_centre) {

@@ -51,7 +51,9 @@ int count_reference_fields() {
 }
 
 int get_next_reference_field_id() {
-    return db::next_id(QStringLiteral("reference_field"), QStringLiteral("reference_field_Id"));
+    // The settings of reference_field_value number their fields per table, not by these ids.
+    return db::next_id(QStringLiteral("reference_field"), QStringLiteral("reference_field_Id"),
+                       db::id_columns{{}, {QStringLiteral("reference_field_value")}});
 }
 
 void get_reference_field_details_by_id(int reference_field_id, reference_field_record& field) {

@@ -190,7 +190,7 @@ private Q_SLOTS:
         test_environment env;
         db::execute(QStringLiteral("DROP TABLE Employee"));
         env.boxes().expect(QStringLiteral("%1,").arg(err_database));
-        QVERIFY(!exists_employee_name_other_id(0, QStringLiteral("Ann")));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, exists_employee_name_other_id(0, QStringLiteral("Ann")));
         CORVANE_VERIFY_BOXES(env);
     }
 
