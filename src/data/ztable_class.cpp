@@ -286,7 +286,7 @@ int count_days_worked_from_date(int employee_id, const QDate& start, int n) {
 QString get_class_name_by_id(int class_id) {
     const QVariant name =
         class_value(QStringLiteral("Class_Name"), class_id, QStringLiteral("get_class_name_by_id"));
-    return name.isValid() ? name.toString() : QStringLiteral("Error Reading Class Name");
+    return name.isValid() ? name.toString().trimmed() : QStringLiteral("Error Reading Class Name");
 }
 
 QString get_class_abbreviation_by_id(int class_id) {
@@ -299,7 +299,8 @@ QString get_class_abbreviation_by_id(int class_id) {
 QString get_class_abbreviation_by_employee(int employee_id) {
     return employee_class_value(QStringLiteral("Abbreviation"), employee_id,
                                 QStringLiteral("get_class_abbreviation_by_employee"))
-        .toString();
+        .toString()
+        .trimmed();
 }
 
 int get_class_max_hrs_week_by_id(int class_id) {
