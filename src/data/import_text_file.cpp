@@ -49,9 +49,7 @@ import_text_file read_import_text_file(const QString& path) {
         return file;
     }
     if (info.size() > import_file_size_limit) {
-        file.error = QStringLiteral("the file is too large to import (%1 MB; an import file may hold at most "
-                                    "%2 MB).")
-                         .arg(info.size() / (1024 * 1024))
+        file.error = QStringLiteral("the file is too large to import: an import file may hold at most %1 MB.")
                          .arg(import_file_size_limit / (1024 * 1024));
         return file;
     }
