@@ -143,12 +143,13 @@ bool is_current_user_administrator(const QString& operator_name) {
 bool is_operator_administrator(int operator_id) {
     if (operator_id == security_off_operator_id)
         return true;
-    const QVariant role = db::scalar(QStringLiteral("SELECT role_id FROM access_operator WHERE operator_id = :id"),
-                                     {{QStringLiteral(":id"), operator_id}},
-                                     QStringLiteral("is_operator_administrator"));
+    const QVariant role =
+        db::scalar(QStringLiteral("SELECT role_id FROM access_operator WHERE operator_id = :id"),
+                   {{QStringLiteral(":id"), operator_id}}, QStringLiteral("is_operator_administrator"));
     if (!role.isValid()) {
-        message_box(QStringLiteral("Error: is_current_user_administrator: No matching Operator for operator_name: %1")
-                        .arg(g_operator_id == operator_id ? g_operator_name : QString::number(operator_id)));
+        message_box(
+            QStringLiteral("Error: is_current_user_administrator: No matching Operator for operator_name: %1")
+                .arg(g_operator_id == operator_id ? g_operator_name : QString::number(operator_id)));
         return false;
     }
     return role.toInt() == 1;

@@ -12,9 +12,9 @@ int get_day_nr_by_schedule_sequence_nr(int sequence_nr) {
                      QStringLiteral("get_day_nr_by_schedule_sequence_nr"));
     // A failing query is not "no such day": it goes to the caller, which reports it and stops,
     // rather than scheduling weekday 0.
-    const QVariant day_nr =
-        db::scalar(QStringLiteral("SELECT Day_Nr FROM Days WHERE Schedule_Sequence_Nr = :n"),
-                   {{QStringLiteral(":n"), sequence_nr}}, QStringLiteral("get_day_nr_by_schedule_sequence_nr"));
+    const QVariant day_nr = db::scalar(
+        QStringLiteral("SELECT Day_Nr FROM Days WHERE Schedule_Sequence_Nr = :n"),
+        {{QStringLiteral(":n"), sequence_nr}}, QStringLiteral("get_day_nr_by_schedule_sequence_nr"));
     return day_nr.isValid() ? day_nr.toInt() : 0;
 }
 

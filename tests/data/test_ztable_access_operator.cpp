@@ -84,13 +84,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("operator_id"); // 0: refused
-        QTest::newRow("shipped administrator, no password") << QStringLiteral("Administrator") << QString() << 1;
+        QTest::newRow("shipped administrator, no password")
+            << QStringLiteral("Administrator") << QString() << 1;
         QTest::newRow("administrator in capitals, blanks")
             << QStringLiteral(" ADMINISTRATOR ") << QStringLiteral("   ") << 1;
         QTest::newRow("administrator with a password")
             << QStringLiteral("Administrator") << QStringLiteral("x") << 0;
         QTest::newRow("exact") << QStringLiteral("O'Brien") << QStringLiteral("Secret1") << 2;
-        QTest::newRow("case and blanks ignored") << QStringLiteral("  o'brien ") << QStringLiteral(" SECRET1  ") << 2;
+        QTest::newRow("case and blanks ignored")
+            << QStringLiteral("  o'brien ") << QStringLiteral(" SECRET1  ") << 2;
         QTest::newRow("wrong password") << QStringLiteral("O'Brien") << QStringLiteral("Secret2") << 0;
         QTest::newRow("empty password") << QStringLiteral("O'Brien") << QString() << 0;
         QTest::newRow("other operator's password")
