@@ -219,7 +219,7 @@ int get_class_id_by_name(const QString& class_name) {
         db::scalar(QStringLiteral("SELECT Class_Id FROM Class WHERE Class_Name = :name ORDER BY Class_Id"),
                    {{QStringLiteral(":name"), class_name.trimmed()}}, QStringLiteral("get_class_id_by_name"));
     if (!id.isValid()) {
-        message_box(QStringLiteral("There is no Class for the Class_Name - '") + class_name +
+        message_box(QStringLiteral("There is no Class for the Class_Name - '") + message_field(class_name) +
                         QStringLiteral("'. Error in Function - get_class_id_by_name."),
                     mb_ok_only);
         return 0;

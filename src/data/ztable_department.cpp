@@ -89,7 +89,7 @@ int get_department_id_by_code(const QString& department_code) {
         message_box(
             QStringLiteral("ERROR: No department exists for the department_code : %1. Error in function call "
                            "'get_department_id_by_code'")
-                .arg(department_code));
+                .arg(message_field(department_code)));
         return 0;
     }
     return q.integer(0);

@@ -44,7 +44,7 @@ int get_job_description_by_description(const QString& description) {
                    {{QStringLiteral(":description"), description.trimmed()}},
                    QStringLiteral("get_job_description_by_description"));
     if (!id.isValid()) {
-        message_box(QStringLiteral("Error: There is no Job Description - '") + description +
+        message_box(QStringLiteral("Error: There is no Job Description - '") + message_field(description) +
                         QStringLiteral("'. Error in function 'get_job_description_by_description'."),
                     mb_ok_only);
         return 0;

@@ -86,7 +86,7 @@ int get_Location_Id_by_Code(const QString& location_code) {
         message_box(
             QStringLiteral("ERROR: No Location exists for the Location_Code : '%1. Error in function call "
                            "'get_Location_Id_by_Code'")
-                .arg(location_code));
+                .arg(message_field(location_code)));
         return 0;
     }
     return q.integer(0);

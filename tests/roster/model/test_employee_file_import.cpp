@@ -220,6 +220,12 @@ private Q_SLOTS:
             << QByteArray("Cy,5,KIT,Temp ,Cook,1")
             << QStringList{"There is no Class for the Class_Name - 'Temp'",
                            "Error: Cannot identify Class Name: 'Temp . Exiting Import."};
+        // A field of any size is quoted at most 60 characters long.
+        QTest::newRow("huge class name")
+            << QByteArray("Cy,5,KIT,") + QByteArray(100000, 'c') + QByteArray(",Cook,1")
+            << QStringList{"There is no Class for the Class_Name - '" + QString(60, u'c') + "...'",
+                           "Error: Cannot identify Class Name: '" + QString(60, u'c') +
+                               ".... Exiting Import."};
         QTest::newRow("unknown job description")
             << QByteArray("Cy,5,KIT,Casual,Chef,1")
             << QStringList{"There is no Job Description - 'Chef'",
