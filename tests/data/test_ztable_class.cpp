@@ -97,7 +97,13 @@ private Q_SLOTS:
         insert_class(casual());
         class_record other = casual();
         other.Class_Name = QStringLiteral("Other");
-        QVERIFY_THROWS_EXCEPTION(run_time_error, insert_class(other));
+        try {
+            insert_class(other);
+            QFAIL("a second class under the reserved id");
+        } catch (const run_time_error& error) {
+            QCOMPARE(error.description(),
+                     QStringLiteral("Another user has added a class with the id 7 meanwhile."));
+        }
         QCOMPARE(db::scalar(QStringLiteral(
                                 "SELECT COUNT(*) || '|' || MIN(Class_Name) FROM Class WHERE Class_Id = 7"))
                      .toString(),
