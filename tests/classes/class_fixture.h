@@ -10,6 +10,10 @@ inline void add_class_fixture() {
     run(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Abbreviation, Max_Hrs_Week, Min_Hrs_Week,"
                        " Max_Hrs_Day, Min_Hrs_Day) VALUES (1, 'Cook', 'CK', 38, 20, 10, 4),"
                        " (2, 'Kitchen Hand', 'KH', 38, 0, 8, 3), (3, 'Waiter', 'WT', 30, 0, 8, 3)"));
+    run(QStringLiteral(
+        "UPDATE Class SET Saturday_Penalty = 150, Sunday_Penalty = 200, Public_Holiday_Penalty = 200,"
+        " optimal_minimum_hours = 4, optimal_maximum_hours = 8, optimal_mean_hours = 6,"
+        " standard_deviation = 1"));
     run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES"
                        " (1, 'Chef'), (2, 'Grill'), (3, 'Cleaner')"));
     run(QStringLiteral(

@@ -1,0 +1,76 @@
+#pragma once
+#include "classes/class_pay_rates.h"
+#include "classes/class_window_kind.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMouseEvent;
+class QLineEdit;
+class QWidget;
+
+namespace Ui {
+class class_details_frm;
+}
+
+namespace corvane {
+
+struct class_boxes;
+enum class class_number_box;
+
+// The shared form of the add and edit class windows: the class record's boxes on their tabs,
+// the rate frame, the help panel and OK/Cancel. The two windows differ only where the window
+// kind says so.
+class class_details_frm : public QDialog {
+    Q_OBJECT
+public:
+    ~class_details_frm() override;
+
+    QAction* Help_Captions = nullptr;
+    class_window window_kind() const { return kind_; }
+
+public slots:
+    // The close box and Esc act as Cancel.
+    void reject() override;
+
+protected:
+    explicit class_details_frm(class_window kind);
+    void Form_Load();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void setup_form();
+    void set_fields();
+    class_boxes read_boxes() const;
+    void write_boxes(const class_boxes& boxes);
+    template <class F> void with_boxes(F&& change);
+    QLineEdit* number_box(class_number_box box) const;
+    void connect_handlers();
+    void leave_later(QWidget* box, std::function<bool(class_boxes&)> check);
+    void after_optimal_box(class_number_box box);
+    void set_break_group_enabled(bool enabled);
+    void set_rest_group_enabled(bool enabled);
+    void show_rate_frame();
+    void rate_key_enter();
+    void job_description_key_enter();
+    void show_help(const QString& control_name);
+    void clear_help_label();
+    void paint_help_panel();
+    void Command2_Click();
+    void Command1_Click();
+
+    class_window kind_;
+    int period_count_ = 48;
+    bool loading_ = false;
+    bool leaving_ = false;
+    bool closing_ = false;
+    pay_rate_frame rates_;
+    std::unique_ptr<Ui::class_details_frm> ui_;
+};
+
+} // namespace corvane
