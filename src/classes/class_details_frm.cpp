@@ -110,15 +110,14 @@ class_details_frm::class_details_frm(class_window kind)
     ui_->Text4->setFont(name_font);
     if (kind == class_window::edit)
         ui_->ssTab2->setObjectName(QStringLiteral("SSTab2"));
-    // The grids of the overtime bands, work rules and shift templates belong to later windows'
-    // work; until they are in place their tabs are not offered.
-    for (const int tab : {5, 4, 3})
-        ui_->tabcontrol_rules->setTabVisible(tab, false);
+    // The shift templates' grid needs automatic scheduling's template look-up; until it is in
+    // place its tab is not offered.
     ui_->SSTab3->setTabVisible(1, false);
     // The drawn preview needs automatic scheduling's random shift length; until then the labels
     // beside it still follow the daily limits.
     ui_->Command6->setEnabled(false);
     connect_handlers();
+    setup_grids();
 }
 
 class_details_frm::~class_details_frm() = default;
@@ -141,6 +140,9 @@ void class_details_frm::Form_Load() {
         g_current_class_id = g_class.Class_Id;
     }
     rates_.class_id = g_current_class_id;
+    setup_overtime_penalty_grid();
+    setup_work_rules(false);
+    setup_work_rules(true);
     set_fields();
     if (kind_ == class_window::edit)
         load_pay_rates(rates_);
@@ -409,6 +411,8 @@ bool class_details_frm::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && name.startsWith(u"DBGrid"))
+            return delete_grid_row(watched) || QDialog::eventFilter(watched, event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (!is_plain_character(key) && !enter && key->key() != Qt::Key_Backspace)
             break;

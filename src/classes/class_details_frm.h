@@ -8,6 +8,8 @@
 #include <memory>
 
 class QAction;
+class QStandardItem;
+class QStandardItemModel;
 class QMouseEvent;
 class QLineEdit;
 class QWidget;
@@ -61,6 +63,12 @@ private:
     void show_help(const QString& control_name);
     void clear_help_label();
     void paint_help_panel();
+    void setup_grids();
+    void setup_overtime_penalty_grid();
+    void setup_work_rules(bool preferred);
+    void overtime_cell_changed(QStandardItem* item);
+    void work_rule_cell_changed(bool preferred, QStandardItem* item);
+    bool delete_grid_row(QObject* grid);
     void Command2_Click();
     void Command1_Click();
 
@@ -70,6 +78,8 @@ private:
     bool leaving_ = false;
     bool closing_ = false;
     pay_rate_frame rates_;
+    QStandardItemModel* overtime_model_ = nullptr;
+    QStandardItemModel* work_rule_models_[2] = {nullptr, nullptr};
     std::unique_ptr<Ui::class_details_frm> ui_;
 };
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -214,6 +215,58 @@ private slots:
             panel->text().startsWith(QStringLiteral("Sets the 'Maximum Hours Per Week' for this Class.")));
         QTest::mouseMove(control<QWidget>(*window, "Frame3D2"), QPoint(300, 180));
         QVERIFY(panel->text().isEmpty());
+    }
+
+    // Bands: codes from the abbreviation, delete with renumbering, refused cells put back.
+    void overtime_grid() {
+        test_environment env;
+        test::add_class_fixture();
+        auto window = open_window(class_window::edit, 2);
+        auto* grid = control<QTableView>(*window, "DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 3);
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(1, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("KH-OT3"));
+        grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("150.5"));
+        QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("150"));
+        grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("175"));
+        QCOMPARE(
+            count(QStringLiteral("SELECT Penalty FROM Overtime_Type WHERE Class_Id = 2 AND Sequence_Nr = 1")),
+            175);
+        QTest::mouseClick(control<QPushButton>(*window, "Command3"), Qt::LeftButton);
+        QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("KH-OT3"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Work rules are checked in both windows; the add window's rows go with Cancel.
+    void work_rule_grid_data() {
+        QTest::addColumn<class_window>("kind");
+        QTest::newRow("add") << class_window::add;
+        QTest::newRow("edit") << class_window::edit;
+    }
+    void work_rule_grid() {
+        QFETCH(class_window, kind);
+        test_environment env;
+        test::add_class_fixture();
+        auto window = open_window(kind, 3);
+        const int class_id = g_current_class_id;
+        auto* grid = control<QTableView>(*window, "DBGrid2");
+        QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
+        QCOMPARE(grid->model()->rowCount(), 1);
+        grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("2"));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("1"));
+        grid->model()->setData(grid->model()->index(0, 2), QStringLiteral("7"));
+        grid->model()->setData(grid->model()->index(0, 1), QStringLiteral("5"));
+        QCOMPARE(count(QStringLiteral("SELECT Maximum_Days FROM Work_Rules WHERE Class_Id = :c"),
+                       {{QStringLiteral(":c"), class_id}}),
+                 5);
+        QTest::mouseClick(control<QPushButton>(*window, "Command1"), Qt::LeftButton);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Work_Rules WHERE Class_Id = :c"),
+                       {{QStringLiteral(":c"), class_id}}),
+                 kind == class_window::add ? 0 : 1);
+        CORVANE_VERIFY_BOXES(env);
     }
 
     void delete_window() {
