@@ -3,7 +3,12 @@
 #include "classes/delete_class_frm.h"
 #include "classes/edit_class_frm.h"
 #include "app/preferences.h"
+#include "app/database_session.h"
+#include "app/folders.h"
 #include "data/ztable_class.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
+#include "widgets/form_instance.h"
 #include "support/test_environment.h"
 
 #include <QAction>
@@ -266,6 +271,22 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Work_Rules WHERE Class_Id = :c"),
                        {{QStringLiteral(":c"), class_id}}),
                  kind == class_window::add ? 0 : 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The Class menu offers its three commands once the main window has registered the windows.
+    void class_menu_items_are_offered() {
+        test_environment env;
+        set_folder_globals();
+        g_home_directory = env.home();
+        g_database_connection.connected = true;
+        form<main_container_frm>().show_main_window();
+        main_corvane_frm& main = form<main_corvane_frm>();
+        for (const char* item : {"Add_Class", "Edit_Class", "Delete_Class"})
+            QVERIFY2(main.menu_item(QLatin1String(item))->isEnabled(), item);
+        unload_form<main_corvane_frm>();
+        unload_form<main_container_frm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CORVANE_VERIFY_BOXES(env);
     }
 
