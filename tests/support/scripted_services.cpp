@@ -46,8 +46,12 @@ QString scripted_file_picks::next(const file_pick_request& request) {
     return answers_.isEmpty() ? QString() : answers_.takeFirst();
 }
 
-QString scripted_file_picks::open_file(const file_pick_request& request) { return next(request); }
-QString scripted_file_picks::save_file(const file_pick_request& request) { return next(request); }
+QString scripted_file_picks::open_file(const file_pick_request& request) {
+    return next(request);
+}
+QString scripted_file_picks::save_file(const file_pick_request& request) {
+    return next(request);
+}
 
 namespace {
 class recorded_window final : public progress_window {
@@ -56,6 +60,8 @@ public:
         : r_(std::move(r)), cancel_after_(cancel_after) {}
     void set_label1(const QString& text) override { r_->label1 << text; }
     void set_label2(const QString& text) override { r_->label2 << text; }
+    void set_label3(const QString& text) override { r_->label3 << text; }
+    void update_percent_complete_bar() override { ++r_->bar_updates; }
     void set_value(int percent) override {
         r_->values << percent;
         // Pressing Cancel answers through the dialog protocol, as the real window does.

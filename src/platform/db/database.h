@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <cstdint>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -44,8 +45,8 @@ public:
     QString text(int index) const;
     QDateTime datetime(const QString& column) const;
     QDate date(const QString& column) const;
-    bool truth(const QString& column) const;  // stored 0/1
-    int flag16(const QString& column) const;  // stored 0/1, returned -1/0
+    bool truth(const QString& column) const; // stored 0/1
+    int flag16(const QString& column) const; // stored 0/1, returned -1/0
     bool is_null(const QString& column) const;
 
     int rows_affected() const;
@@ -65,6 +66,9 @@ QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVa
 // Runs one statement that returns no rows; returns the rows affected.
 int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {},
             const QString& source = QString(), const QString& connection = main_connection);
+
+// Statements executed through query since the program started (measurements and tests).
+std::uint64_t statement_count();
 
 // The next id as MAX(column) + 1, or 1 on an empty table. Call it inside the writing transaction.
 int next_id(const QString& table, const QString& column, const QString& connection = main_connection);
