@@ -141,7 +141,7 @@ int get_random_shift_duration(double min_hrs_day, double /*max_hrs_day*/, double
     const int p = g_periods_per_hour;
     const double sd = standard_deviation;
     const double k = sd * std::sqrt(static_cast<double>(6.28318f));
-    if (sd == 0 || k == 1)
+    if (sd == 0 || std::fabs(k - 1) < 1e-12)
         throw run_time_error(11, QStringLiteral("get_random_shift_duration"),
                              QStringLiteral("Division by zero"));
     if (sd < 0)
