@@ -70,6 +70,15 @@ inline void add_class(int class_id, const class_limits& limits = {}) {
          {QStringLiteral(":has_break"), limits.break_length > 0 ? 1 : 0},
          {QStringLiteral(":require_rest"), limits.rest > 0 ? 1 : 0},
          {QStringLiteral(":rest"), limits.rest}});
+    // Paid for job descriptions 1 and 2 and employed by departments 1 and 2.
+    for (int link = 1; link <= 2; ++link) {
+        db::execute(QStringLiteral(
+                        "INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
+                        " VALUES (:c, :j, 2500)"),
+                    {{QStringLiteral(":c"), class_id}, {QStringLiteral(":j"), link}});
+        db::execute(QStringLiteral("INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (:d, :c)"),
+                    {{QStringLiteral(":d"), link}, {QStringLiteral(":c"), class_id}});
+    }
 }
 
 // An employee of department 1 with job description 1 (skill level as given), available every

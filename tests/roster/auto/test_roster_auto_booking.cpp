@@ -52,7 +52,9 @@ private slots:
         add_employee(1, 1, 1);
         add_employee(2, 1, 5);
         add_employee(3, 1, 2);
-        QCOMPARE(find_employees_for_period_range(1, 1, 1, 37, 68, 1, QStringLiteral("09.00"), QStringLiteral("17.00")), 1);
+        QCOMPARE(find_employees_for_period_range(1, 1, 1, 37, 68, 1, QStringLiteral("09.00"),
+                                                 QStringLiteral("17.00")),
+                 1);
         QCOMPARE(booked_on_monday(), QList<int>{2});
         const roster_day_record& d = g_roster_data.days[1];
         QCOMPARE(d.cells(37, 1).location_id, 1);
