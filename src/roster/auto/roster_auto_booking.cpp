@@ -31,26 +31,6 @@ bool exceeds(double hours, double limit) {
     return limit > 0 && hours > limit + hours_slack;
 }
 
-struct rest_rule {
-    bool required = false;
-    double hours = 0;
-};
-
-rest_rule read_rest_rule(int employee_id) {
-    db::query q(
-        QStringLiteral("SELECT cl.require_minimum_hours_between_shifts, cl.minimum_hours_between_shifts"
-                       "  FROM Employee emp JOIN Class cl ON cl.Class_Id = emp.Class_Id"
-                       " WHERE emp.Employee_Id = :employee_id"),
-        QStringLiteral("can_employee_work_range"));
-    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
-    rest_rule rule;
-    if (q.next()) {
-        rule.required = q.integer(0) != 0;
-        rule.hours = q.real(QStringLiteral("minimum_hours_between_shifts"));
-    }
-    return rule;
-}
-
 } // namespace
 
 int find_employees_for_period_range(int day, int location_id, int job_description_id, int first_period,
@@ -127,7 +107,7 @@ bool can_employee_work_range(int day, int first_period, int last_period,
     if (!is_employee_within_work_rules(employee, roster_day_date(day), false))
         result = false;
     if (result) {
-        const rest_rule rest = read_rest_rule(employee.employee_Id);
+        const class_rest_rule rest = read_class_rest_rule(employee.employee_Id);
         if (rest.required &&
             !is_rest_kept_for_range(employee.employee_Id, day, first_period, last_period, rest.hours))
             result = false;

@@ -29,7 +29,9 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
     return ranges.upper_bound() >= 1;
 }
 
-double get_week_hours_all_bookings(int employee_id, int count_breaks) {
+namespace {
+
+QHash<QDate, double> saved_week_hours(int employee_id) {
     const QDate week_start = g_roster_data.week_start_date;
     db::query q(QStringLiteral(
                     "SELECT \"Date\", SUM(strftime('%s', finish_datetime) - strftime('%s', start_datetime))"
@@ -43,8 +45,15 @@ double get_week_hours_all_bookings(int employee_id, int count_breaks) {
     QHash<QDate, double> saved;
     while (q.next())
         saved.insert(db::date_from_db(q.value(0)), q.value(1).toDouble() / 3600.0);
+    return saved;
+}
+
+double week_hours(int employee_id, int skipped_day, int count_breaks) {
+    const QHash<QDate, double> saved = saved_week_hours(employee_id);
     double hours = 0;
     for (int day = 1; day <= 7; ++day) {
+        if (day == skipped_day)
+            continue;
         if (find_employee_position(employee_id, day) > 0)
             hours += get_hours_on_day_employee(day, employee_id, count_breaks);
         else
@@ -53,31 +62,64 @@ double get_week_hours_all_bookings(int employee_id, int count_breaks) {
     return hours;
 }
 
-bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,
-                            double minimum_rest_hours) {
-    const QDateTime start = roster_period_start(day, first_period);
-    const QDateTime finish = roster_period_start(day, last_period + 1);
+} // namespace
+
+double get_week_hours_all_bookings(int employee_id, int count_breaks) {
+    return week_hours(employee_id, 0, count_breaks);
+}
+
+double get_week_hours_outside_day(int employee_id, int day, int count_breaks) {
+    return week_hours(employee_id, day, count_breaks);
+}
+
+class_rest_rule read_class_rest_rule(int employee_id) {
+    db::query q(
+        QStringLiteral("SELECT cl.require_minimum_hours_between_shifts, cl.minimum_hours_between_shifts"
+                       "  FROM Employee emp JOIN Class cl ON cl.Class_Id = emp.Class_Id"
+                       " WHERE emp.Employee_Id = :employee_id"),
+        QStringLiteral("read_class_rest_rule"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
+    class_rest_rule rule;
+    if (q.next()) {
+        rule.required = q.integer(0) != 0;
+        rule.hours = q.real(QStringLiteral("minimum_hours_between_shifts"));
+    }
+    return rule;
+}
+
+neighbour_bookings read_neighbour_bookings(int employee_id, int day) {
     db::query q(QStringLiteral("SELECT (SELECT MAX(finish_datetime) FROM Roster_Booking"
-                               "          WHERE Employee_Id = :employee_id AND \"Date\" <> :date"
-                               "            AND start_datetime < :start),"
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" < :date),"
                                "       (SELECT MIN(start_datetime) FROM Roster_Booking"
-                               "          WHERE Employee_Id = :employee_id AND \"Date\" <> :date"
-                               "            AND start_datetime >= :start)"),
-                QStringLiteral("is_rest_kept_for_range"));
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" > :date)"),
+                QStringLiteral("read_neighbour_bookings"));
     q.bind(QStringLiteral(":employee_id"), employee_id)
         .bind(QStringLiteral(":date"), roster_day_date(day))
-        .bind(QStringLiteral(":start"), start)
         .exec();
-    if (!q.next())
-        return true;
-    const QDateTime before = db::datetime_from_db(q.value(0));
-    const QDateTime after = db::datetime_from_db(q.value(1));
+    neighbour_bookings result;
+    if (q.next()) {
+        result.previous_finish = db::datetime_from_db(q.value(0));
+        result.next_start = db::datetime_from_db(q.value(1));
+    }
+    return result;
+}
+
+bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_period, int last_period,
+                  double minimum_rest_hours) {
+    const QDateTime start = roster_period_start(day, first_period);
+    const QDateTime finish = roster_period_start(day, last_period + 1);
     const qint64 rest = qint64(minimum_rest_hours * 3600.0 + 0.5);
-    if (before.isValid() && before.secsTo(start) < rest)
+    if (neighbours.previous_finish.isValid() && neighbours.previous_finish.secsTo(start) < rest)
         return false;
-    if (after.isValid() && finish.secsTo(after) < rest)
+    if (neighbours.next_start.isValid() && finish.secsTo(neighbours.next_start) < rest)
         return false;
     return true;
+}
+
+bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,
+                            double minimum_rest_hours) {
+    return is_rest_kept(read_neighbour_bookings(employee_id, day), day, first_period, last_period,
+                        minimum_rest_hours);
 }
 
 } // namespace corvane
