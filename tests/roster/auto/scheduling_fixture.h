@@ -153,6 +153,32 @@ inline void add_booking(int employee_id, const QDate& date, const QDateTime& sta
                  {QStringLiteral(":f"), finish}});
 }
 
+// A requirement row (class 0) of the date: `staff` in periods first..last, 0 elsewhere; a second
+// call for the same date, location and job description adds to the row.
+inline void add_requirement(const QDate& date, int location_id, int job_description_id, int first, int last,
+                            int staff) {
+    const QVariant exists = db::scalar(QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = :d"
+                                                      " AND Location_Id = :l AND Job_Description_Id = :j"),
+                                       {{QStringLiteral(":d"), date},
+                                        {QStringLiteral(":l"), location_id},
+                                        {QStringLiteral(":j"), job_description_id}});
+    if (exists.toInt() == 0)
+        db::execute(
+            QStringLiteral("INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id)"
+                           " VALUES (:d, 0, :j, :l)"),
+            {{QStringLiteral(":d"), date},
+             {QStringLiteral(":l"), location_id},
+             {QStringLiteral(":j"), job_description_id}});
+    for (int p = first; p <= last; ++p)
+        db::execute(QStringLiteral("UPDATE Parameter SET Period_%1 = Period_%1 + :staff WHERE \"Date\" = :d"
+                                   " AND Location_Id = :l AND Job_Description_Id = :j")
+                        .arg(p),
+                    {{QStringLiteral(":staff"), staff},
+                     {QStringLiteral(":d"), date},
+                     {QStringLiteral(":l"), location_id},
+                     {QStringLiteral(":j"), job_description_id}});
+}
+
 inline QDateTime at(const QDate& date, int hour, int minute = 0) {
     return make_datetime(date).addSecs(hour * 3600 + minute * 60);
 }
