@@ -64,7 +64,8 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
         employee.class_id = c.class_id;
         if (!is_employee_within_work_rules(employee, date, true))
             continue;
-        if (!is_employee_within_work_rules(employee, date, false))
+        if (!is_employee_within_work_rules(employee, date, false) ||
+            !is_date_within_class_work_rules(c.employee_id, date, false))
             continue;
         if (c.require_minimum_hours_between_shifts != 0 &&
             !(c.minimum_hours_between_shifts <= c.hours_since_last_allocated_shift ||
@@ -104,7 +105,8 @@ bool can_employee_work_range(int day, int first_period, int last_period,
     if (g_be_strict_with_preference_times != 0 &&
         !is_range_within_day_availability(employee.employee_Id, day, first_period, last_period))
         result = false;
-    if (!is_employee_within_work_rules(employee, roster_day_date(day), false))
+    if (!is_employee_within_work_rules(employee, roster_day_date(day), false) ||
+        !is_date_within_class_work_rules(employee.employee_Id, roster_day_date(day), false))
         result = false;
     if (result) {
         const class_rest_rule rest = read_class_rest_rule(employee.employee_Id);

@@ -72,6 +72,51 @@ double get_week_hours_outside_day(int employee_id, int day, int count_breaks) {
     return week_hours(employee_id, day, count_breaks);
 }
 
+bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool preferred) {
+    struct rule {
+        int maximum_days;
+        int for_duration;
+    };
+    QList<rule> rules;
+    {
+        db::query q(
+            QStringLiteral("SELECT w_r.Maximum_Days, w_r.For_Duration FROM Employee emp"
+                           "  JOIN Work_Rules w_r ON w_r.Class_Id = emp.Class_Id"
+                           " WHERE emp.Employee_Id = :employee_id AND w_r.Preference_Work_Rule = :preferred"),
+            QStringLiteral("is_date_within_class_work_rules"));
+        q.bind(QStringLiteral(":employee_id"), employee_id)
+            .bind(QStringLiteral(":preferred"), preferred)
+            .exec();
+        while (q.next())
+            rules << rule{q.integer(0), q.integer(1)};
+    }
+    for (const rule& r : rules) {
+        if (r.for_duration < 1)
+            continue;
+        db::query q(
+            QStringLiteral("SELECT DISTINCT \"Date\" FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                           "   AND Actual = 0 AND \"Date\" BETWEEN :first AND :last AND \"Date\" <> :date"),
+            QStringLiteral("is_date_within_class_work_rules"));
+        q.bind(QStringLiteral(":employee_id"), employee_id)
+            .bind(QStringLiteral(":first"), date.addDays(1 - r.for_duration))
+            .bind(QStringLiteral(":last"), date.addDays(r.for_duration - 1))
+            .bind(QStringLiteral(":date"), date)
+            .exec();
+        QList<QDate> worked;
+        while (q.next())
+            worked << db::date_from_db(q.value(0));
+        for (int offset = 1 - r.for_duration; offset <= 0; ++offset) {
+            const QDate first = date.addDays(offset);
+            const QDate last = first.addDays(r.for_duration - 1);
+            const auto in_window = std::count_if(worked.cbegin(), worked.cend(),
+                                                 [&](const QDate& d) { return first <= d && d <= last; });
+            if (in_window >= r.maximum_days)
+                return false;
+        }
+    }
+    return true;
+}
+
 class_rest_rule read_class_rest_rule(int employee_id) {
     db::query q(
         QStringLiteral("SELECT cl.require_minimum_hours_between_shifts, cl.minimum_hours_between_shifts"

@@ -18,6 +18,12 @@ double get_week_hours_all_bookings(int employee_id, int count_breaks);
 // The employee's hours over roster days 1 to 7 other than `day` (memory or saved, as above).
 double get_week_hours_outside_day(int employee_id, int day, int count_breaks);
 
+// Whether a new working date keeps every work rule of the employee's class (preferred rules when
+// `preferred`, else the others) in every window of For_Duration days that holds the date, not only
+// the one ending on it: a date booked before days already scheduled later must not break their
+// windows. Counts the saved planned bookings of other dates.
+bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool preferred);
+
 // The minimum rest between shifts of the employee's class.
 struct class_rest_rule {
     bool required = false;

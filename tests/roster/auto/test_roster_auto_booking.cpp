@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("rest of 10 hours, last shift ended 8 hours before") << "rest";
         QTest::newRow("work rule of the class") << "work rule";
         QTest::newRow("preferred work rule of the class") << "preferred rule";
+        QTest::newRow("work rule over days already booked later") << "later days";
         QTest::newRow("day maximum with another booking that day") << "day maximum";
         QTest::newRow("week maximum") << "week maximum";
     }
@@ -87,6 +88,11 @@ private slots:
         if (setup == QLatin1String("work rule") || setup == QLatin1String("preferred rule")) {
             add_work_rule(2, 1, 3, setup == QLatin1String("preferred rule"));
             add_booking(1, monday.addDays(-1), at(monday.addDays(-1), 6), at(monday.addDays(-1), 8), 2);
+        }
+        if (setup == QLatin1String("later days")) {
+            add_work_rule(2, 2, 3, false);
+            for (int d = 1; d <= 2; ++d)
+                add_booking(1, monday.addDays(d), at(monday.addDays(d), 14), at(monday.addDays(d), 18), 2);
         }
         if (setup == QLatin1String("day maximum"))
             add_booking(1, monday, at(monday, 0), at(monday, 3), 2);
