@@ -110,6 +110,8 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
 
     {
         const busy_guard busy;
+        // The week is written as a whole: a failure part-way leaves the week as it was.
+        db::transaction transaction;
         for (int n = 1; n <= 7; ++n) {
             const int day = convert_weekday_to_roster_day_nr(get_day_nr_by_schedule_sequence_nr(n));
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
@@ -126,6 +128,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
             progress->set_value(round_half_even(100.0 / 7 * n));
             progress->refresh();
         }
+        transaction.commit();
     }
 
     initialise_roster_week();

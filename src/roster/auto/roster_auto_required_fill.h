@@ -2,7 +2,8 @@
 // Scheduling a roster week by its required shifts: each day, in the order of
 // Days.Schedule_Sequence_Nr, is saved, its requirement and required shifts are loaded, every
 // required shift not yet fulfilled gets one search for its missing staff, and the day is saved
-// again. Shortfalls go into Report_Line, grouped by roster day, and the check report is run.
+// again, all in one transaction. Shortfalls go into Report_Line, grouped by roster day, and the
+// check report is run.
 namespace corvane {
 
 class progress_window;

@@ -7,6 +7,7 @@
 #include "data/ztable_job_description.h"
 #include "data/ztable_location.h"
 #include "platform/busy.h"
+#include "platform/db/database.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -95,6 +96,8 @@ void auto_create_roster_week() {
     progress->refresh();
 
     const busy_guard busy;
+    // The week is written as a whole: a failure part-way leaves the week as it was.
+    db::transaction transaction;
     initialise_roster_week();
     delete_scheduled_week_bookings(location_id, g_roster_data.week_start_date, job_description_id);
     int shown = g_current_roster_day;
@@ -124,6 +127,7 @@ void auto_create_roster_week() {
         save_roster_day(day, location_id, class_id, job_description_id);
     }
 
+    transaction.commit();
     progress->close();
     current_roster_view().refresh_editor();
 

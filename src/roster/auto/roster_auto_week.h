@@ -13,7 +13,8 @@ void automatically_generate_roster_by_workforce_requirements();
 // Generates the week. The user preference use_bidirectional_auto_scheduling chooses the scheduler
 // for every day; the one-ended scheduler gets the day loaded from the database first (the retained
 // employees) and the shortest class minimum of the job description at the location as its span.
-// Pending events run once per generated day while the application is marked busy.
+// Pending events run once per generated day while the application is marked busy. The week's
+// writes form one transaction.
 void auto_create_roster_week();
 
 } // namespace corvane
