@@ -131,32 +131,39 @@ void add_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate& wee
     }
 }
 
+// Rows go in batches of one statement each: a search can have hundreds of candidates.
 void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
+    constexpr std::size_t batch = 64; // 12 values a row stays well inside SQLite's bound-value limit
     db::transaction transaction;
-    db::query insert(
-        QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
-                       "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
-                       "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, unused_value, "
-                       "require_minimum_hours_between_shifts, minimum_hours_between_shifts, "
-                       "hours_since_last_allocated_shift) "
-                       "VALUES (:employee_id, :minimum_hours, :ratio, :start_period, :end_period, :pay_rate, "
-                       ":skill_level, :days_off, :allocated_hours, 0, :require_minimum, :minimum_between, "
-                       ":since_last)"),
-        QStringLiteral("insert_employee_list"));
-    for (const scheduling_candidate& c : candidates) {
-        insert.bind(QStringLiteral(":employee_id"), c.employee_id)
-            .bind(QStringLiteral(":minimum_hours"), c.minimum_hours_per_week)
-            .bind(QStringLiteral(":ratio"), static_cast<double>(c.max_to_min_hours_per_week_ratio))
-            .bind(QStringLiteral(":start_period"), c.preferred_start_period)
-            .bind(QStringLiteral(":end_period"), c.preferred_end_period)
-            .bind(QStringLiteral(":pay_rate"), c.pay_rate)
-            .bind(QStringLiteral(":skill_level"), c.skill_level)
-            .bind(QStringLiteral(":days_off"), c.total_definite_days_off)
-            .bind(QStringLiteral(":allocated_hours"), static_cast<double>(c.total_allocated_hours))
-            .bind(QStringLiteral(":require_minimum"), db::flag_to_db(c.require_minimum_hours_between_shifts))
-            .bind(QStringLiteral(":minimum_between"), static_cast<double>(c.minimum_hours_between_shifts))
-            .bind(QStringLiteral(":since_last"), static_cast<double>(c.hours_since_last_allocated_shift))
-            .exec();
+    for (std::size_t from = 0; from < candidates.size(); from += batch) {
+        const std::size_t to = std::min(candidates.size(), from + batch);
+        QString sql =
+            QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
+                           "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
+                           "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
+                           "unused_value, require_minimum_hours_between_shifts, "
+                           "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
+        for (std::size_t i = from; i < to; ++i)
+            sql += (i > from ? QStringLiteral(", ") : QString()) +
+                   QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
+        db::query insert(sql, QStringLiteral("insert_employee_list"));
+        QSqlQuery& raw = insert.raw();
+        for (std::size_t i = from; i < to; ++i) {
+            const scheduling_candidate& c = candidates[i];
+            raw.addBindValue(c.employee_id);
+            raw.addBindValue(c.minimum_hours_per_week);
+            raw.addBindValue(static_cast<double>(c.max_to_min_hours_per_week_ratio));
+            raw.addBindValue(c.preferred_start_period);
+            raw.addBindValue(c.preferred_end_period);
+            raw.addBindValue(c.pay_rate);
+            raw.addBindValue(c.skill_level);
+            raw.addBindValue(c.total_definite_days_off);
+            raw.addBindValue(static_cast<double>(c.total_allocated_hours));
+            raw.addBindValue(db::flag_to_db(c.require_minimum_hours_between_shifts));
+            raw.addBindValue(static_cast<double>(c.minimum_hours_between_shifts));
+            raw.addBindValue(static_cast<double>(c.hours_since_last_allocated_shift));
+        }
+        insert.exec();
     }
     transaction.commit();
 }
@@ -211,25 +218,25 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
             e.description_id = q.integer(1);
             c.total_definite_days_off = e.total_definite_days_off = q.integer(2);
             c.class_id = q.integer(3);
-            c.minimum_hours_per_week = e.min_hrs_week = q.real(QStringLiteral("Min_Hrs_Week"));
-            c.max_hrs_week = e.max_hrs_week = q.real(QStringLiteral("Max_Hrs_Week"));
-            c.max_hrs_day = q.real(QStringLiteral("Max_Hrs_Day"));
+            c.minimum_hours_per_week = e.min_hrs_week = q.value(4).toDouble();
+            c.max_hrs_week = e.max_hrs_week = q.value(5).toDouble();
+            c.max_hrs_day = q.value(6).toDouble();
             c.pay_rate = e.pay_rate = q.integer(7);
             e.preference_times = roster_list<preference_times_record>::with_element_zero();
             c.preferred_start_period = q.integer(8);
             c.preferred_end_period = q.integer(9);
-            e.retain_bookings_on_auto_roster = q.flag16(QStringLiteral("Retain_Bookings_On_Auto_Roster"));
+            e.retain_bookings_on_auto_roster = (q.integer(10) != 0 ? -1 : 0);
             c.skill_level = e.skill_level = q.integer(11);
             c.max_to_min_hours_per_week_ratio = e.max_to_min_hours_ratio =
                 c.minimum_hours_per_week > 0 ? as_single(c.max_hrs_week / c.minimum_hours_per_week) : 0.0f;
-            c.total_allocated_hours = e.total_hours = as_single(q.real(QStringLiteral("total_hours")));
+            c.total_allocated_hours = e.total_hours = as_single(q.value(21).toDouble());
             c.require_minimum_hours_between_shifts = e.require_minimum_hours_between_shifts =
-                q.flag16(QStringLiteral("require_minimum_hours_between_shifts"));
+                (q.integer(12) != 0 ? -1 : 0);
             if (c.require_minimum_hours_between_shifts != 0) {
                 c.minimum_hours_between_shifts = e.minimum_hours_between_shifts =
-                    as_single(q.real(QStringLiteral("minimum_hours_between_shifts")));
-                const QDateTime last_finish = db::datetime_from_db(q.value(QStringLiteral("last_finish")));
-                const QDateTime next_start = db::datetime_from_db(q.value(QStringLiteral("next_start")));
+                    as_single(q.value(13).toDouble());
+                const QDateTime last_finish = db::datetime_from_db(q.value(24));
+                const QDateTime next_start = db::datetime_from_db(q.value(25));
                 std::optional<double> rest;
                 if (last_finish.isValid())
                     rest = last_finish.secsTo(range_start) / 3600.0;
@@ -243,10 +250,10 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
                     value = -1.0 - 1.0 / 60.0;
                 c.hours_since_last_allocated_shift = e.hours_since_last_shift = as_single(value);
             }
-            c.week_planned_hours = q.real(QStringLiteral("week_seconds")) / 3600.0;
-            c.day_planned_hours = q.real(QStringLiteral("day_seconds")) / 3600.0;
+            c.week_planned_hours = q.value(22).toDouble() / 3600.0;
+            c.day_planned_hours = q.value(23).toDouble() / 3600.0;
             for (int w = 1; w <= 7; ++w)
-                f.definite_day_off[w] = q.truth(QStringLiteral("Definite_Day_Off_%1").arg(w));
+                f.definite_day_off[w] = (q.integer(13 + w) != 0);
             found = facts.insert(employee_id, f);
         }
         preference_times_record range;
