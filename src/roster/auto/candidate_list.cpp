@@ -30,7 +30,21 @@ QString definite_day_off_column(int weekday) {
 // One row per candidate and availability range of the day that contains the range. Dated
 // defined-shift ranges of the date hide the plain dated ones; any dated range of the date hides the
 // weekly ranges of the weekday.
-QString candidate_sql(int weekday, bool include_booked) {
+// Days of the week on which the employee is on leave without a definite day off: each date is
+// :leave_1 .. :leave_7, its weekday column chosen from the date.
+QString leave_days_sql(const QDate& week_start) {
+    QStringList terms;
+    for (int k = 1; k <= 7; ++k)
+        terms << QStringLiteral("(CASE WHEN emp.%1 = 0 AND EXISTS (SELECT 1 FROM Leave lv"
+                                " WHERE lv.Employee_Id = emp.Employee_Id AND :leave_%2 BETWEEN lv.From_Date "
+                                "AND lv.To_Date)"
+                                " THEN 1 ELSE 0 END)")
+                     .arg(definite_day_off_column(week_start.addDays(k - 1).dayOfWeek()))
+                     .arg(k);
+    return QStringLiteral("(") + terms.join(QStringLiteral(" + ")) + QStringLiteral(")");
+}
+
+QString candidate_sql(int weekday, bool include_booked, const QDate& week_start) {
     QString sql =
         QStringLiteral(
             "SELECT emp.Employee_Id, emp.Description_Id, emp.Total_Definite_Days_Off, emp.Class_Id,"
@@ -52,12 +66,13 @@ QString candidate_sql(int weekday, bool include_booked) {
             "       (SELECT SUM(strftime('%s', r_b.finish_datetime) - strftime('%s', r_b.start_datetime))"
             "          FROM Roster_Booking r_b WHERE r_b.Employee_Id = emp.Employee_Id AND r_b.Actual = 0"
             "           AND r_b.\"Date\" = :date) AS day_seconds,"
-            "       (SELECT MAX(r_b.finish_datetime) FROM Roster_Booking r_b"
-            "         WHERE r_b.Employee_Id = emp.Employee_Id AND r_b.start_datetime < :range_start) AS "
-            "last_finish,"
-            "       (SELECT MIN(r_b.start_datetime) FROM Roster_Booking r_b"
-            "         WHERE r_b.Employee_Id = emp.Employee_Id AND r_b.start_datetime >= :range_start) AS "
-            "next_start"
+            "       (SELECT strftime('%s', :range_start) - strftime('%s', MAX(r_b.finish_datetime))"
+            "          FROM Roster_Booking r_b WHERE r_b.Employee_Id = emp.Employee_Id"
+            "           AND r_b.start_datetime < :range_start) AS seconds_since_before,"
+            "       (SELECT strftime('%s', MIN(r_b.start_datetime)) - strftime('%s', :range_finish)"
+            "          FROM Roster_Booking r_b WHERE r_b.Employee_Id = emp.Employee_Id"
+            "           AND r_b.start_datetime >= :range_start) AS seconds_until_after,"
+            "       %2 AS leave_days"
             "  FROM Employee emp"
             "  JOIN Class cl ON cl.Class_Id = emp.Class_Id"
             "  JOIN Employee_Job_Description e_j ON e_j.Employee_Id = emp.Employee_Id"
@@ -86,7 +101,7 @@ QString candidate_sql(int weekday, bool include_booked) {
             "                          AND pt.use_defined_shift = 1))"
             "     OR (preferred_time.use_date = 1 AND preferred_time.use_defined_shift = 1"
             "         AND preferred_time.\"date\" = :date))")
-            .arg(definite_day_off_column(weekday));
+            .arg(definite_day_off_column(weekday), leave_days_sql(week_start));
     if (!include_booked)
         sql += QStringLiteral(
             "   AND NOT EXISTS (SELECT 1 FROM Roster_Booking rb2 WHERE rb2.Employee_Id = emp.Employee_Id"
@@ -102,34 +117,6 @@ struct candidate_facts {
     roster_employee_record index_element;
     bool definite_day_off[8] = {};
 };
-
-void add_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate& week_start) {
-    db::query q(QStringLiteral("SELECT Employee_Id, From_Date, To_Date FROM Leave"
-                               " WHERE From_Date <= :week_last AND To_Date >= :week_first"),
-                QStringLiteral("build_employee_list"));
-    q.bind(QStringLiteral(":week_first"), week_start)
-        .bind(QStringLiteral(":week_last"), week_start.addDays(6));
-    q.exec();
-    QHash<int, QList<QPair<QDate, QDate>>> leave;
-    while (q.next())
-        leave[q.integer(0)] << qMakePair(db::date_from_db(q.value(1)), db::date_from_db(q.value(2)));
-    for (auto it = leave.cbegin(); it != leave.cend(); ++it) {
-        auto found = facts.find(it.key());
-        if (found == facts.end())
-            continue;
-        for (int offset = 0; offset < 7; ++offset) {
-            const QDate date = week_start.addDays(offset);
-            const int weekday = date.dayOfWeek();
-            if (found->definite_day_off[weekday])
-                continue;
-            const bool on_leave = std::any_of(it->cbegin(), it->cend(), [&](const QPair<QDate, QDate>& span) {
-                return span.first <= date && date <= span.second;
-            });
-            if (on_leave)
-                found->figures.total_definite_days_off += 1;
-        }
-    }
-}
 
 // Rows go in batches of one statement each: a search can have hundreds of candidates.
 void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
@@ -180,7 +167,8 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     const QDateTime range_start = make_datetime(date).addSecs(qint64(first_period - 1) * minutes * 60);
     const QDateTime range_finish = make_datetime(date).addSecs(qint64(last_period) * minutes * 60);
 
-    db::query q(candidate_sql(weekday, include_booked != 0), QStringLiteral("build_sql_candidate_employees"));
+    db::query q(candidate_sql(weekday, include_booked != 0, week_start),
+                QStringLiteral("build_sql_candidate_employees"));
     q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour)
         .bind(QStringLiteral(":week_first"), week_start)
         .bind(QStringLiteral(":week_last"), week_start.addDays(6))
@@ -192,12 +180,14 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
         .bind(QStringLiteral(":weekday"), weekday)
         .bind(QStringLiteral(":first_period"), first_period)
         .bind(QStringLiteral(":last_period"), last_period);
-    if (include_booked == 0)
-        q.bind(QStringLiteral(":range_finish"), range_finish);
+    q.bind(QStringLiteral(":range_finish"), range_finish);
+    for (int k = 1; k <= 7; ++k)
+        q.bind(QStringLiteral(":leave_%1").arg(k), week_start.addDays(k - 1));
     q.exec();
 
     QList<int> row_employees; // one entry per row, in the order returned
     QHash<int, candidate_facts> facts;
+    QHash<int, int> leave_days;
     const QString on_day = get_day_employee_id_list(day);
     QSet<int> day_employees;
     if (include_booked == 0 && on_day != QStringLiteral("9999"))
@@ -235,14 +225,14 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
             if (c.require_minimum_hours_between_shifts != 0) {
                 c.minimum_hours_between_shifts = e.minimum_hours_between_shifts =
                     as_single(q.value(13).toDouble());
-                const QDateTime last_finish = db::datetime_from_db(q.value(24));
-                const QDateTime next_start = db::datetime_from_db(q.value(25));
+                const QVariant before = q.value(24);
+                const QVariant after = q.value(25);
                 std::optional<double> rest;
-                if (last_finish.isValid())
-                    rest = last_finish.secsTo(range_start) / 3600.0;
-                if (next_start.isValid()) {
-                    const double after = range_finish.secsTo(next_start) / 3600.0;
-                    rest = rest ? std::min(*rest, after) : after;
+                if (!before.isNull())
+                    rest = before.toDouble() / 3600.0;
+                if (!after.isNull()) {
+                    const double hours_after = after.toDouble() / 3600.0;
+                    rest = rest ? std::min(*rest, hours_after) : hours_after;
                 }
                 // -1 means "never booked": an overlap of exactly one hour must not read as that.
                 double value = rest.value_or(-1.0);
@@ -251,6 +241,7 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
                 c.hours_since_last_allocated_shift = e.hours_since_last_shift = as_single(value);
             }
             c.week_planned_hours = q.value(22).toDouble() / 3600.0;
+            leave_days.insert(employee_id, q.integer(26));
             c.day_planned_hours = q.value(23).toDouble() / 3600.0;
             for (int w = 1; w <= 7; ++w)
                 f.definite_day_off[w] = (q.integer(13 + w) != 0);
@@ -271,7 +262,8 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     g_file_Index_position = 1;
     jumble_employee_index();
 
-    add_leave_days_of_week(facts, week_start);
+    for (auto it = facts.begin(); it != facts.end(); ++it)
+        it->figures.total_definite_days_off += leave_days.value(it.key());
 
     std::vector<scheduling_candidate> candidates;
     candidates.reserve(static_cast<std::size_t>(g_file_Index.upper_bound()));
