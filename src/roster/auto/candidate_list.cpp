@@ -30,21 +30,7 @@ QString definite_day_off_column(int weekday) {
 // One row per candidate and availability range of the day that contains the range. Dated
 // defined-shift ranges of the date hide the plain dated ones; any dated range of the date hides the
 // weekly ranges of the weekday.
-// Days of the week on which the employee is on leave without a definite day off: each date is
-// :leave_1 .. :leave_7, its weekday column chosen from the date.
-QString leave_days_sql(const QDate& week_start) {
-    QStringList terms;
-    for (int k = 1; k <= 7; ++k)
-        terms << QStringLiteral("(CASE WHEN emp.%1 = 0 AND EXISTS (SELECT 1 FROM Leave lv"
-                                " WHERE lv.Employee_Id = emp.Employee_Id AND :leave_%2 BETWEEN lv.From_Date "
-                                "AND lv.To_Date)"
-                                " THEN 1 ELSE 0 END)")
-                     .arg(definite_day_off_column(week_start.addDays(k - 1).dayOfWeek()))
-                     .arg(k);
-    return QStringLiteral("(") + terms.join(QStringLiteral(" + ")) + QStringLiteral(")");
-}
-
-QString candidate_sql(int weekday, bool include_booked, const QDate& week_start) {
+QString candidate_sql(int weekday, bool include_booked) {
     QString sql =
         QStringLiteral(
             "SELECT emp.Employee_Id, emp.Description_Id, emp.Total_Definite_Days_Off, emp.Class_Id,"
@@ -71,8 +57,7 @@ QString candidate_sql(int weekday, bool include_booked, const QDate& week_start)
             "           AND r_b.start_datetime < :range_start) AS seconds_since_before,"
             "       (SELECT strftime('%s', MIN(r_b.start_datetime)) - strftime('%s', :range_finish)"
             "          FROM Roster_Booking r_b WHERE r_b.Employee_Id = emp.Employee_Id"
-            "           AND r_b.start_datetime >= :range_start) AS seconds_until_after,"
-            "       %2 AS leave_days"
+            "           AND r_b.start_datetime >= :range_start) AS seconds_until_after"
             "  FROM Employee emp"
             "  JOIN Class cl ON cl.Class_Id = emp.Class_Id"
             "  JOIN Employee_Job_Description e_j ON e_j.Employee_Id = emp.Employee_Id"
@@ -101,7 +86,7 @@ QString candidate_sql(int weekday, bool include_booked, const QDate& week_start)
             "                          AND pt.use_defined_shift = 1))"
             "     OR (preferred_time.use_date = 1 AND preferred_time.use_defined_shift = 1"
             "         AND preferred_time.\"date\" = :date))")
-            .arg(definite_day_off_column(weekday), leave_days_sql(week_start));
+            .arg(definite_day_off_column(weekday));
     if (!include_booked)
         sql += QStringLiteral(
             "   AND NOT EXISTS (SELECT 1 FROM Roster_Booking rb2 WHERE rb2.Employee_Id = emp.Employee_Id"
@@ -118,38 +103,56 @@ struct candidate_facts {
     bool definite_day_off[8] = {};
 };
 
-// Rows go in batches of one statement each: a search can have hundreds of candidates.
+// Each day of the week on which a candidate is on leave without a definite day off counts as one
+// more day off. The spans come as whole days from the week's first date.
+void add_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate& week_start) {
+    db::query q(
+        QStringLiteral("SELECT Employee_Id, CAST(julianday(From_Date) - julianday(:week_first) AS INTEGER),"
+                       "       CAST(julianday(To_Date) - julianday(:week_first) AS INTEGER)"
+                       "  FROM Leave WHERE From_Date <= :week_last AND To_Date >= :week_first"),
+        QStringLiteral("build_employee_list"));
+    q.bind(QStringLiteral(":week_first"), week_start)
+        .bind(QStringLiteral(":week_last"), week_start.addDays(6))
+        .exec();
+    QHash<int, QSet<int>> leave_days;
+    while (q.next()) {
+        const auto found = facts.find(q.integer(0));
+        if (found == facts.end())
+            continue;
+        for (int offset = std::max(0, q.integer(1)); offset <= std::min(6, q.integer(2)); ++offset)
+            if (!found->definite_day_off[week_start.addDays(offset).dayOfWeek()])
+                leave_days[q.integer(0)].insert(offset);
+    }
+    for (auto it = leave_days.cbegin(); it != leave_days.cend(); ++it)
+        facts[it.key()].figures.total_definite_days_off += int(it->size());
+}
+
+// One short statement prepared once per search and run for each candidate: a statement of many
+// rows would cost more to bind than it saves.
 void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
-    constexpr std::size_t batch = 64; // 12 values a row stays well inside SQLite's bound-value limit
     db::transaction transaction;
-    for (std::size_t from = 0; from < candidates.size(); from += batch) {
-        const std::size_t to = std::min(candidates.size(), from + batch);
-        QString sql =
-            QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
-                           "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
-                           "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
-                           "unused_value, require_minimum_hours_between_shifts, "
-                           "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
-        for (std::size_t i = from; i < to; ++i)
-            sql += (i > from ? QStringLiteral(", ") : QString()) +
-                   QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
-        db::query insert(sql, QStringLiteral("insert_employee_list"));
-        QSqlQuery& raw = insert.raw();
-        for (std::size_t i = from; i < to; ++i) {
-            const scheduling_candidate& c = candidates[i];
-            raw.addBindValue(c.employee_id);
-            raw.addBindValue(c.minimum_hours_per_week);
-            raw.addBindValue(static_cast<double>(c.max_to_min_hours_per_week_ratio));
-            raw.addBindValue(c.preferred_start_period);
-            raw.addBindValue(c.preferred_end_period);
-            raw.addBindValue(c.pay_rate);
-            raw.addBindValue(c.skill_level);
-            raw.addBindValue(c.total_definite_days_off);
-            raw.addBindValue(static_cast<double>(c.total_allocated_hours));
-            raw.addBindValue(db::flag_to_db(c.require_minimum_hours_between_shifts));
-            raw.addBindValue(static_cast<double>(c.minimum_hours_between_shifts));
-            raw.addBindValue(static_cast<double>(c.hours_since_last_allocated_shift));
-        }
+    db::query insert(
+        QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
+                       "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
+                       "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
+                       "unused_value, require_minimum_hours_between_shifts, "
+                       "minimum_hours_between_shifts, hours_since_last_allocated_shift) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+        QStringLiteral("insert_employee_list"));
+    QSqlQuery& raw = insert.raw();
+    for (const scheduling_candidate& c : candidates) {
+        raw.bindValue(0, c.employee_id);
+        raw.bindValue(1, c.minimum_hours_per_week);
+        raw.bindValue(2, static_cast<double>(c.max_to_min_hours_per_week_ratio));
+        raw.bindValue(3, c.preferred_start_period);
+        raw.bindValue(4, c.preferred_end_period);
+        raw.bindValue(5, c.pay_rate);
+        raw.bindValue(6, c.skill_level);
+        raw.bindValue(7, c.total_definite_days_off);
+        raw.bindValue(8, static_cast<double>(c.total_allocated_hours));
+        raw.bindValue(9, db::flag_to_db(c.require_minimum_hours_between_shifts));
+        raw.bindValue(10, static_cast<double>(c.minimum_hours_between_shifts));
+        raw.bindValue(11, static_cast<double>(c.hours_since_last_allocated_shift));
         insert.exec();
     }
     transaction.commit();
@@ -167,8 +170,7 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     const QDateTime range_start = make_datetime(date).addSecs(qint64(first_period - 1) * minutes * 60);
     const QDateTime range_finish = make_datetime(date).addSecs(qint64(last_period) * minutes * 60);
 
-    db::query q(candidate_sql(weekday, include_booked != 0, week_start),
-                QStringLiteral("build_sql_candidate_employees"));
+    db::query q(candidate_sql(weekday, include_booked != 0), QStringLiteral("build_sql_candidate_employees"));
     q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour)
         .bind(QStringLiteral(":week_first"), week_start)
         .bind(QStringLiteral(":week_last"), week_start.addDays(6))
@@ -181,13 +183,10 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
         .bind(QStringLiteral(":first_period"), first_period)
         .bind(QStringLiteral(":last_period"), last_period);
     q.bind(QStringLiteral(":range_finish"), range_finish);
-    for (int k = 1; k <= 7; ++k)
-        q.bind(QStringLiteral(":leave_%1").arg(k), week_start.addDays(k - 1));
     q.exec();
 
     QList<int> row_employees; // one entry per row, in the order returned
     QHash<int, candidate_facts> facts;
-    QHash<int, int> leave_days;
     const QString on_day = get_day_employee_id_list(day);
     QSet<int> day_employees;
     if (include_booked == 0 && on_day != QStringLiteral("9999"))
@@ -241,7 +240,6 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
                 c.hours_since_last_allocated_shift = e.hours_since_last_shift = as_single(value);
             }
             c.week_planned_hours = q.value(22).toDouble() / 3600.0;
-            leave_days.insert(employee_id, q.integer(26));
             c.day_planned_hours = q.value(23).toDouble() / 3600.0;
             for (int w = 1; w <= 7; ++w)
                 f.definite_day_off[w] = (q.integer(13 + w) != 0);
@@ -262,8 +260,7 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     g_file_Index_position = 1;
     jumble_employee_index();
 
-    for (auto it = facts.begin(); it != facts.end(); ++it)
-        it->figures.total_definite_days_off += leave_days.value(it.key());
+    add_leave_days_of_week(facts, week_start);
 
     std::vector<scheduling_candidate> candidates;
     candidates.reserve(static_cast<std::size_t>(g_file_Index.upper_bound()));

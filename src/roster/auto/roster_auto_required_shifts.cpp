@@ -211,9 +211,10 @@ bool get_required_shift_details_by_start_period(int day, int location_id, int cl
     return true;
 }
 
-bool merge_consecutive_required_shifts(int day, int location_id, int class_id, int job_description_id) {
+namespace {
+
+bool merge_pair(int day, int location_id, int class_id, int job_description_id, int limit) {
     roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
-    const int limit = merge_limit();
     for (int a = 1; a <= shifts.upper_bound(); ++a) {
         if (!get_required_shift_details_by_start_period(day, location_id, class_id, job_description_id,
                                                         shifts[a].end_period, g_required_shift))
@@ -250,9 +251,17 @@ bool merge_consecutive_required_shifts(int day, int location_id, int class_id, i
     return false;
 }
 
+} // namespace
+
+bool merge_consecutive_required_shifts(int day, int location_id, int class_id, int job_description_id) {
+    return merge_pair(day, location_id, class_id, job_description_id, merge_limit());
+}
+
 void create_required_shifts_from_requirements(int day, int location_id, int class_id,
                                               int job_description_id) {
     const wait_cursor hourglass;
+    // Its look-up may answer with a message box, which must come before the transaction opens.
+    const int limit = merge_limit();
     db::transaction transaction;
     reset_day_required_shift_staff(day);
     roster_list<curve_boundary> boundaries;
@@ -283,7 +292,7 @@ void create_required_shifts_from_requirements(int day, int location_id, int clas
         }
     }
     reload_and_redraw(day, location_id, class_id, job_description_id);
-    while (merge_consecutive_required_shifts(day, location_id, class_id, job_description_id))
+    while (merge_pair(day, location_id, class_id, job_description_id, limit))
         reload_and_redraw(day, location_id, class_id, job_description_id);
     transaction.commit();
 }

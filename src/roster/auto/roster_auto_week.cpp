@@ -43,8 +43,23 @@ QString progress_heading(int location_id, int class_id, int job_description_id) 
     return text;
 }
 
-void schedule_day(int day, int location_id, int job_description_id) {
-    if (get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0) {
+// Whether a class of a department at the location is paid for the job description: without one
+// nobody can be scheduled, and the look-up of the shortest class minimum would complain once a day.
+bool has_class_for(int location_id, int job_description_id) {
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM class_job_description_pay_rate cjdpr"
+                                     " WHERE cjdpr.job_description_id = :job_description_id"
+                                     "   AND cjdpr.class_id IN (SELECT dc.Class_Id FROM Department_Class dc"
+                                     "                            JOIN Department_Location dl"
+                                     "                              ON dl.Department_Id = dc.Department_Id"
+                                     "                           WHERE dl.Location_Id = :location_id)"),
+                      {{QStringLiteral(":job_description_id"), job_description_id},
+                       {QStringLiteral(":location_id"), location_id}},
+                      QStringLiteral("auto_create_roster_week"))
+               .toInt() > 0;
+}
+
+void schedule_day(int day, int location_id, int job_description_id, bool bidirectional) {
+    if (bidirectional) {
         auto_schedule_day_bidirectional(day, location_id, job_description_id, true);
         return;
     }
@@ -95,6 +110,15 @@ void auto_create_roster_week() {
     progress->set_label2(QString());
     progress->refresh();
 
+    // What could answer with a message box is asked before the week's transaction opens: a box
+    // must not hold the database while it waits. The preferences cannot change meanwhile (the
+    // editor is busy), so the scheduler's choice is read once.
+    const bool bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
+    const bool staffable = has_class_for(location_id, job_description_id);
+    if (!staffable)
+        get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
+                                                                 g_periods_per_hour);
+
     const busy_guard busy;
     // The week is written as a whole: a failure part-way leaves the week as it was.
     db::transaction transaction;
@@ -115,7 +139,8 @@ void auto_create_roster_week() {
         progress->refresh();
         do_events();
 
-        schedule_day(day, location_id, job_description_id);
+        if (staffable)
+            schedule_day(day, location_id, job_description_id, bidirectional);
         const int class_id = get_current_class_id(0);
         save_roster_day(day, location_id, class_id, job_description_id);
         initialise_day(day);
