@@ -33,13 +33,13 @@ private:
     QCryptographicHash hash_{QCryptographicHash::Sha1};
 };
 
-struct class_spec {
+struct bench_class {
     int id;
     const char* name;
     double min_week, max_week, min_day, max_day, before_break, break_length, rest, opt_max;
 };
 
-const class_spec classes[] = {
+const bench_class classes[] = {
     {1, "Full Time", 30, 38, 4, 9, 5, 0.5, 10, 8},
     {2, "Part Time", 12, 25, 3, 6, 0, 0, 10, 5},
     {3, "Casual", 0, 20, 2, 5, 0, 0, 8, 4},
@@ -128,7 +128,7 @@ QString generate_instance(int employees, std::uint64_t seed) {
     w.exec(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code)"
                           " VALUES (4, 'Relief', 'Relief')"),
            {});
-    for (const class_spec& c : classes) {
+    for (const bench_class& c : classes) {
         w.exec(QStringLiteral(
                    "INSERT INTO Class (Class_Id, Class_Name, Abbreviation, Max_Hrs_Week, Min_Hrs_Week,"
                    " Max_Hrs_Day, Min_Hrs_Day, Hrs_Before_Break, Length_Of_Compulsory_Break,"
