@@ -1,4 +1,7 @@
 #include "app/preferences.h"
+#include "platform/busy.h"
+#include "platform/progress.h"
+#include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
@@ -104,6 +107,49 @@ private slots:
             QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"),
                            {{QStringLiteral(":id"), id}}),
                      1);
+    }
+
+    void a_failure_part_way_leaves_the_week_as_it_was() {
+        const QDate tuesday = monday.addDays(1);
+        add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        add_requirement(monday.addDays(2), 1, 1, 37, 68, 1);
+        // Writing Wednesday's bookings fails.
+        run(QStringLiteral(
+            "CREATE TRIGGER fail_wednesday BEFORE INSERT ON Roster_Booking"
+            " WHEN NEW.\"Date\" = '2026-12-09 00:00:00' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, auto_create_roster_week());
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 1);
+        QCOMPARE(planned_on(tuesday), 1);
+        QVERIFY(!is_busy());
+    }
+
+    void the_generation_is_busy_while_it_yields() {
+        struct busy_probe final : progress_service {
+            struct window final : progress_window {
+                explicit window(QList<bool>& seen) : seen_(seen) {}
+                void set_label1(const QString&) override {}
+                void set_label2(const QString& text) override {
+                    if (!text.isEmpty())
+                        seen_ << is_busy();
+                }
+                void set_value(int) override {}
+                void refresh() override {}
+                bool cancelled() const override { return false; }
+                void close() override {}
+                QList<bool>& seen_;
+            };
+            std::unique_ptr<progress_window> open(progress_kind) override {
+                return std::make_unique<window>(seen);
+            }
+            QList<bool> seen;
+        } probe;
+        progress_service* previous = set_progress_service(&probe);
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        auto_create_roster_week();
+        set_progress_service(previous);
+        QCOMPARE(probe.seen, QList<bool>{true});
+        QVERIFY(!is_busy());
     }
 
     void the_one_ended_scheduler_books_only_the_day_s_employees() {
