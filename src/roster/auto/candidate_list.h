@@ -34,6 +34,24 @@ struct scheduling_candidate {
     double day_planned_hours = 0;  // exact hours of the date's planned bookings
 };
 
+// While one exists, the candidate searches read the facts they rank by (employees, classes,
+// availability, leave, sites, bookings) into memory once instead of querying them per search. The
+// scheduling runs hold one and call scheduling_facts_changed() after every write that a search
+// reads (a save of a day, the days-off count); outside a run every search queries the database.
+class scheduling_run_scope {
+public:
+    scheduling_run_scope();
+    ~scheduling_run_scope();
+    scheduling_run_scope(const scheduling_run_scope&) = delete;
+    scheduling_run_scope& operator=(const scheduling_run_scope&) = delete;
+
+private:
+    bool owner_;
+};
+
+// Drops the facts held by the running scope, if any: they are read again by the next search.
+void scheduling_facts_changed();
+
 // Builds the candidates for roster day `day`, location, job description and the actual periods
 // first..last. include_booked 0 leaves out employees on the day in memory and employees with a
 // booking that overlaps the range; -1 keeps them. Without candidates nothing changes and the

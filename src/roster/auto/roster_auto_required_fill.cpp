@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/candidate_list.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -50,6 +51,7 @@ void report_shortfall(int day, int asked, int found, const QString& start, const
 
 void fill_required_shifts_day(int day, int location_id, int job_description_id, progress_window* progress) {
     update_total_definite_days_off();
+    scheduling_facts_changed();
     const wait_cursor hourglass;
     const roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
     if (shifts.upper_bound() <= 0)
@@ -110,11 +112,13 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
 
     {
         const busy_guard busy;
+        const scheduling_run_scope held_facts;
         // The week is written as a whole: a failure part-way leaves the week as it was.
         db::transaction transaction;
         for (int n = 1; n <= 7; ++n) {
             const int day = convert_weekday_to_roster_day_nr(get_day_nr_by_schedule_sequence_nr(n));
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+            scheduling_facts_changed();
             load_day_requirements(day, location_id, class_id, job_description_id,
                                   is_class_job_description_mode());
             progress->set_label2(QStringLiteral("Creating Roster for ") +
@@ -125,6 +129,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
             push_day_employee_ids(day);
             fill_required_shifts_day(day, location_id, job_description_id, progress.get());
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+            scheduling_facts_changed();
             progress->set_value(round_half_even(100.0 / 7 * n));
             progress->refresh();
         }

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/candidate_list.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_day.h"
 #include "roster/auto/roster_auto_optimise.h"
@@ -120,10 +121,12 @@ void auto_create_roster_week() {
                                                                  g_periods_per_hour);
 
     const busy_guard busy;
+    const scheduling_run_scope held_facts;
     // The week is written as a whole: a failure part-way leaves the week as it was.
     db::transaction transaction;
     initialise_roster_week();
     delete_scheduled_week_bookings(location_id, g_roster_data.week_start_date, job_description_id);
+    scheduling_facts_changed();
     int shown = g_current_roster_day;
     display_roster_day(shown, g_split_parameter_grid);
 
@@ -143,6 +146,7 @@ void auto_create_roster_week() {
             schedule_day(day, location_id, job_description_id, bidirectional);
         const int class_id = get_current_class_id(0);
         save_roster_day(day, location_id, class_id, job_description_id);
+        scheduling_facts_changed();
         initialise_day(day);
         load_roster_day(day, location_id, 0, class_id, job_description_id);
         recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
@@ -150,6 +154,7 @@ void auto_create_roster_week() {
         recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
         extend_shifts_to_requirements(day, location_id, job_description_id);
         save_roster_day(day, location_id, class_id, job_description_id);
+        scheduling_facts_changed();
     }
 
     transaction.commit();
