@@ -192,6 +192,72 @@ private slots:
         QCOMPARE(g_file_Index[1].employee_Id, 99);
     }
 
+    void a_scheduling_run_finds_the_same_candidates() {
+        // A varied organisation: leave, days off, dated and split availability, rest rules, bookings
+        // this week, the week before and past midnight, attendance rows, another site.
+        add_class(3, {.min_week = 20, .max_week = 38, .rest = 10});
+        add_class(4, {.min_day = 4});
+        for (int id = 1; id <= 12; ++id)
+            add_employee(id,
+                         id % 3 == 0   ? 3
+                         : id % 3 == 1 ? 1
+                                       : 4,
+                         id % 5 + 1, 2000 + id, id % 4 == 0 ? 0 : 1, id % 4 == 0 ? 0 : 96);
+        add_dated_range(4, monday, 30, 80);
+        add_dated_range(4, monday, 1, 40);
+        add_dated_range(8, monday.addDays(1), 20, 90);
+        add_dated_range(12, monday, 37, 68);
+        run(QStringLiteral("UPDATE Employee SET Definite_Day_Off_3 = 1, Total_Definite_Days_Off = 1 WHERE "
+                           "Employee_Id IN (2, 5)"));
+        run(QStringLiteral("UPDATE Employee SET Department_Id = 2 WHERE Employee_Id = 7"));
+        add_leave(3, monday.addDays(2), monday.addDays(4));
+        add_leave(6, monday, monday);
+        add_booking(1, monday.addDays(-1), at(monday.addDays(-1), 20), at(monday, 2), 2);
+        add_booking(3, monday.addDays(1), at(monday.addDays(1), 9, 30), at(monday.addDays(1), 17, 15), 2);
+        add_booking(3, monday.addDays(1), at(monday.addDays(1), 9, 30), at(monday.addDays(1), 17, 15), 2, 1,
+                    true);
+        add_booking(9, monday, at(monday, 18), at(monday, 23), 2);
+        add_booking(9, monday.addDays(-20), at(monday.addDays(-20), 8), at(monday.addDays(-20), 12), 2);
+        add_booking(10, monday.addDays(30), at(monday.addDays(30), 8), at(monday.addDays(30), 12), 2);
+        run(QStringLiteral("UPDATE Roster_Booking SET break_period_count = 2 WHERE Employee_Id = 3"));
+
+        struct request {
+            int day, first, last, include_booked;
+        };
+        const QList<request> requests = {{1, 37, 68, 0}, {1, 25, 40, 0},  {1, 70, 96, 0},
+                                         {2, 37, 68, 0}, {1, 37, 68, -1}, {3, 41, 56, 0}};
+        for (const request& r : requests) {
+            put_employees(r.day, {11});
+            set_fixed_random_seed(5);
+            delete_all_employee_list();
+            const auto queried = build_employee_list(r.day, 1, 1, r.first, r.last, r.include_booked);
+            std::vector<scheduling_candidate> held;
+            {
+                const scheduling_run_scope run_scope;
+                set_fixed_random_seed(5);
+                delete_all_employee_list();
+                held = build_employee_list(r.day, 1, 1, r.first, r.last, r.include_booked);
+            }
+            const QString what = QStringLiteral("day %1 periods %2-%3").arg(r.day).arg(r.first).arg(r.last);
+            QVERIFY2(queried.size() == held.size(), qPrintable(what));
+            QVERIFY2(!queried.empty(), qPrintable(what));
+            for (std::size_t i = 0; i < queried.size(); ++i) {
+                const scheduling_candidate& a = queried[i];
+                const scheduling_candidate& b = held[i];
+                QVERIFY2(
+                    a.employee_id == b.employee_id && a.preferred_start_period == b.preferred_start_period &&
+                        a.preferred_end_period == b.preferred_end_period && a.skill_level == b.skill_level &&
+                        a.total_definite_days_off == b.total_definite_days_off &&
+                        a.total_allocated_hours == b.total_allocated_hours &&
+                        a.hours_since_last_allocated_shift == b.hours_since_last_allocated_shift &&
+                        a.week_planned_hours == b.week_planned_hours &&
+                        a.day_planned_hours == b.day_planned_hours &&
+                        a.max_to_min_hours_per_week_ratio == b.max_to_min_hours_per_week_ratio,
+                    qPrintable(what + QStringLiteral(" candidate %1").arg(a.employee_id)));
+            }
+        }
+    }
+
     void ranking_keys_in_order_data() {
         QTest::addColumn<QString>("differ");
         QTest::addColumn<bool>("least_expensive");
