@@ -46,12 +46,8 @@ QString scripted_file_picks::next(const file_pick_request& request) {
     return answers_.isEmpty() ? QString() : answers_.takeFirst();
 }
 
-QString scripted_file_picks::open_file(const file_pick_request& request) {
-    return next(request);
-}
-QString scripted_file_picks::save_file(const file_pick_request& request) {
-    return next(request);
-}
+QString scripted_file_picks::open_file(const file_pick_request& request) { return next(request); }
+QString scripted_file_picks::save_file(const file_pick_request& request) { return next(request); }
 
 namespace {
 class recorded_window final : public progress_window {

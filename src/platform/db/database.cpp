@@ -52,13 +52,11 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
 
 QSqlDatabase open_database(const QString& path, const QString& connection) {
     if (!QFileInfo(path).isFile())
-        raise(QStringLiteral("open_database"),
-              QStringLiteral("The database file %1 does not exist.").arg(path));
+        raise(QStringLiteral("open_database"), QStringLiteral("The database file %1 does not exist.").arg(path));
     QSqlDatabase handle = open_handle(path, connection);
     try {
         // Reading the schema proves the file is a database and not some other file.
-        run_plain(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"),
-                  QStringLiteral("open_database"));
+        run_plain(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), QStringLiteral("open_database"));
         configure(handle);
     } catch (...) {
         handle = QSqlDatabase();
@@ -132,9 +130,7 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
 
 std::uint64_t g_statements_run = 0;
 
-std::uint64_t statement_count() {
-    return g_statements_run;
-}
+std::uint64_t statement_count() { return g_statements_run; }
 
 query& query::exec() {
     ++g_statements_run;
@@ -143,9 +139,7 @@ query& query::exec() {
     return *this;
 }
 
-bool query::next() {
-    return q_.next();
-}
+bool query::next() { return q_.next(); }
 
 QVariant query::value(const QString& column) const {
     const int index = q_.record().indexOf(column);
@@ -154,42 +148,18 @@ QVariant query::value(const QString& column) const {
     return q_.value(index);
 }
 
-QVariant query::value(int index) const {
-    return q_.value(index);
-}
-int query::integer(const QString& column) const {
-    return value(column).toInt();
-}
-int query::integer(int index) const {
-    return value(index).toInt();
-}
-double query::real(const QString& column) const {
-    return value(column).toDouble();
-}
-QString query::text(const QString& column) const {
-    return value(column).toString().trimmed();
-}
-QString query::text(int index) const {
-    return value(index).toString().trimmed();
-}
-QDateTime query::datetime(const QString& column) const {
-    return datetime_from_db(value(column));
-}
-QDate query::date(const QString& column) const {
-    return date_from_db(value(column));
-}
-bool query::truth(const QString& column) const {
-    return value(column).toInt() != 0;
-}
-int query::flag16(const QString& column) const {
-    return flag16_from_db(value(column));
-}
-bool query::is_null(const QString& column) const {
-    return value(column).isNull();
-}
-int query::rows_affected() const {
-    return q_.numRowsAffected();
-}
+QVariant query::value(int index) const { return q_.value(index); }
+int query::integer(const QString& column) const { return value(column).toInt(); }
+int query::integer(int index) const { return value(index).toInt(); }
+double query::real(const QString& column) const { return value(column).toDouble(); }
+QString query::text(const QString& column) const { return value(column).toString().trimmed(); }
+QString query::text(int index) const { return value(index).toString().trimmed(); }
+QDateTime query::datetime(const QString& column) const { return datetime_from_db(value(column)); }
+QDate query::date(const QString& column) const { return date_from_db(value(column)); }
+bool query::truth(const QString& column) const { return value(column).toInt() != 0; }
+int query::flag16(const QString& column) const { return flag16_from_db(value(column)); }
+bool query::is_null(const QString& column) const { return value(column).isNull(); }
+int query::rows_affected() const { return q_.numRowsAffected(); }
 
 void query::fail(const QString& what) const {
     raise(source_.isEmpty() ? QStringLiteral("query") : source_,
@@ -296,18 +266,10 @@ QDateTime datetime_from_db(const QVariant& value) {
     return make_datetime(parsed.date(), parsed.time());
 }
 
-QDate date_from_db(const QVariant& value) {
-    return datetime_from_db(value).date();
-}
+QDate date_from_db(const QVariant& value) { return datetime_from_db(value).date(); }
 
-int flag_to_db(bool value) {
-    return value ? 1 : 0;
-}
-int flag_to_db(int flag16) {
-    return flag16 != 0 ? 1 : 0;
-}
-int flag16_from_db(const QVariant& value) {
-    return value.toInt() != 0 ? -1 : 0;
-}
+int flag_to_db(bool value) { return value ? 1 : 0; }
+int flag_to_db(int flag16) { return flag16 != 0 ? 1 : 0; }
+int flag16_from_db(const QVariant& value) { return value.toInt() != 0 ? -1 : 0; }
 
 } // namespace corvane::db

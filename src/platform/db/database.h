@@ -45,8 +45,8 @@ public:
     QString text(int index) const;
     QDateTime datetime(const QString& column) const;
     QDate date(const QString& column) const;
-    bool truth(const QString& column) const; // stored 0/1
-    int flag16(const QString& column) const; // stored 0/1, returned -1/0
+    bool truth(const QString& column) const;  // stored 0/1
+    int flag16(const QString& column) const;  // stored 0/1, returned -1/0
     bool is_null(const QString& column) const;
 
     int rows_affected() const;
