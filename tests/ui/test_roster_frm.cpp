@@ -76,6 +76,11 @@ QStringList grid_row_texts(grid_control* g, int row) {
     return texts;
 }
 
+// Places are kept in whole pixels: twips agree to within one pixel.
+bool within_a_pixel(int twips, int expected) {
+    return qAbs(twips - expected) < 15;
+}
+
 int booking_count() {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
@@ -287,6 +292,48 @@ private Q_SLOTS:
         QCOMPARE(g_hour_columns, hours_before);
         QVERIFY(!control<QPushButton>(editor, "button(0)")->isEnabled());
         QVERIFY(control<QPushButton>(editor, "button(1)")->isEnabled());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void expanded_requirement_grid_at_start_up() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("split_parameter_grid"), 2);
+        roster_frm& editor = open_editor();
+        const int rows = g_roster_data.days[1].workforce_requirements.upper_bound() + 1;
+        QVERIFY(rows > 1);
+        grid_control* requirements = grid(editor, "parameter_grid");
+        QCOMPARE(requirements->rows(), rows);
+        QVERIFY(within_a_pixel(height_twips(*requirements), (255 + 30) * rows));
+        // The tally grid starts G' a row above the requirement grid's bottom edge.
+        QVERIFY(within_a_pixel(top_twips(*grid(editor, "tally_grid")),
+                               top_twips(*requirements) + height_twips(*requirements) - rows));
+        QCOMPARE(requirements->picture_at(0, 0), QStringLiteral("GreyBar"));
+        grid_control* mirror = grid(editor, "Grid2");
+        QCOMPARE(mirror->height(), requirements->height());
+        QCOMPARE(mirror->text_at(1, 2), QStringLiteral("Cook"));
+        QCOMPARE(mirror->text_at(2, 2), QStringLiteral("Waiter"));
+        QCOMPARE(mirror->text_at(2, 1), QStringLiteral("1"));
+        QCOMPARE(g_split_parameter_grid, -1);
+        QVERIFY(editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
+        QCOMPARE(editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"))->text(),
+                 QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
+
+        int split = g_split_parameter_grid;
+        editor.collapse_parameter_grid(2, split);
+        QCOMPARE(split, 0);
+        QCOMPARE(requirements->rows(), 1);
+        QCOMPARE(requirements->height(), grid(editor, "hour_grid")->height());
+        QVERIFY(requirements->picture_at(0, 0).isEmpty());
+        QVERIFY(!editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
+        QVERIFY(get_user_preference(QStringLiteral("split_parameter_grid")) != 2);
+        // One job description chosen: the tally grid shows two rows.
+        grid_control* tally = grid(editor, "tally_grid");
+        QVERIFY(within_a_pixel(height_twips(*tally), tally->row_height(0) + tally->row_height(1) + 2));
+        editor.collapse_parameter_grid(0, split);
+        QVERIFY(within_a_pixel(height_twips(*tally), tally->row_height(0) + 1));
+        QCOMPARE(grid(editor, "Grid")->y(), tally->y() + tally->height());
         CORVANE_VERIFY_BOXES(env);
     }
 

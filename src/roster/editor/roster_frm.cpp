@@ -69,8 +69,12 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
         size.grid->set_rows(size.rows);
         size.grid->set_cols(size.cols);
     }
-    ui->Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ui->Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Only Grid scrolls by its own bars; the grids beside and above it are scrolled with it by
+    // code, so their bars take no room.
+    for (grid_control* quiet : findChildren<grid_control*>())
+        if (quiet != ui->Grid)
+            quiet->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 0px; } "
+                                                "QScrollBar:vertical { width: 0px; }"));
 }
 
 roster_frm::~roster_frm() {
@@ -99,7 +103,7 @@ void roster_frm::create_control_arrays() {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setGeometry(100 + 20 * i, 0, 20, 21);
+        panel->setGeometry(136 + 20 * i, 0, 20, 21);
         SSPanel2 << panel;
     }
 }

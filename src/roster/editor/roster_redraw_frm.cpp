@@ -53,6 +53,8 @@ void roster_frm::display_roster_day(int& day, int split) {
     const int show_required_shifts =
         get_user_preference(QStringLiteral("view_required_shifts")) != 0 ? -1 : 0;
     redraw_day_grids(location_id, -1, split, show_required_shifts);
+    // Every caller passes g_split_parameter_grid: the layout the redraw chose becomes the editor's.
+    g_split_parameter_grid = split;
     if (get_current_job_description_id() > 0 && split == 0)
         redraw_requirement_rows(day, location_id, get_current_job_description_id(), 0);
     redraw_all_employee_rows(day);
