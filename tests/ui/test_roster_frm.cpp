@@ -431,7 +431,15 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void exit_roster_saves_and_remembers_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<int>("bookings_left");
+        QTest::newRow("scheduled bookings are written") << 100 << 3;
+        QTest::newRow("attendance is written, bookings stay") << 101 << 4;
+    }
     void exit_roster_saves_and_remembers() {
+        QFETCH(int, view_mode);
+        QFETCH(int, bookings_left);
         test_environment env;
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
@@ -439,14 +447,25 @@ private Q_SLOTS:
         // Take the first employee's booking off the day in memory.
         for (int p = 1; p <= 96; ++p)
             g_roster_data.days[1].cells(p, 1) = roster_cell{};
+        g_roster_data.booking_view_mode = view_mode;
         update_user_preference(QStringLiteral("Last_Location"), 2);
         editor.menu_item(QStringLiteral("exit_roster"))->trigger();
         flush_unloads();
         QVERIFY(!is_loaded<roster_frm>());
-        QCOMPARE(booking_count(), 3);
+        QCOMPARE(booking_count(), bookings_left);
         QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
         QCOMPARE(g_roster_frm_unloading, -1);
         QVERIFY(&current_roster_view() != static_cast<roster_view*>(&editor));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void opens_on_the_sample_organisation() {
+        test_environment env(test::database_kind::sample);
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        QVERIFY(g_roster_data.days[1].employee_count > 0);
+        QVERIFY(control<frt_combo>(editor, "ClassJobDescriptionCombo")->list_count() > 1);
+        QCOMPARE(g_roster_frm_loading, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
