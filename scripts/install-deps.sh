@@ -2,7 +2,7 @@
 # Installs the Debian packages Corvane needs to build, test and run, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
-          libsodium-dev sqlite3 xvfb xauth poppler-utils)
+          libsodium-dev libsqlite3-dev sqlite3 fonts-dejavu-core xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "app/log.h"
-#include "app/main_container_frm.h"
+#include "shell/main_container_frm.h"
 #include "platform/error_report.h"
+#include "reports/report_preview_frm.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(true);
     corvane::install_qt_services();
     corvane::install_progress_windows();
+    corvane::install_report_preview_windows();
     corvane::set_error_log_writer(
         [](const QString& source, const QString& text) { corvane::write_log(text, source); });
 

@@ -12,6 +12,7 @@
 namespace corvane {
 
 class_record g_class;
+int g_current_class_id = 0;
 
 namespace {
 

@@ -38,6 +38,8 @@ inline constexpr int class_abbreviation_width = 4;
 
 // The working class record of the class windows and the roster week model.
 extern class_record g_class;
+// The class that the class windows edit.
+extern int g_current_class_id;
 
 // Resets g_class: everything to 0, False or empty, except Overtime_Penalty and
 // has_compulsory_break, which keep what they held.

@@ -15,6 +15,9 @@ inline constexpr int dialog_retain_existing_bookings = 201;
 extern int g_dialog_result;
 extern int g_selected_id;
 extern QString g_import_file_path;
+// The calendar's mode, set by its caller and put back to 0 once it has closed: 1 (Monday) .. 7
+// (Sunday) picks the first day of a week starting on that weekday; 0 or less picks any date.
+extern int g_calendar_start_day;
 extern QDate g_calendar_date;
 // The calendar's choice as the text it showed, for callers that keep the text.
 extern QString g_calendar_date_text;

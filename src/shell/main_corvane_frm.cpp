@@ -2,15 +2,31 @@
 
 #include "app/database_backup.h"
 #include "app/database_session.h"
+#include "app/app_windows.h"
 #include "app/folders.h"
 #include "app/log.h"
-#include "app/main_container_frm.h"
 #include "app/preferences.h"
+#include "app/session_gate.h"
+#include "app/session_operator.h"
 #include "app/versions.h"
+#include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "reports/run_report_frm.h"
+#include "shell/about_frm.h"
+#include "shell/generic_select_frm.h"
+#include "shell/login_frm.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_menu.h"
+#include "shell/master_data_checks.h"
+#include "shell/menu_permissions.h"
 #include "widgets/form_instance.h"
+#include "widgets/menu_resolver.h"
+#include "widgets/window_registry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,27 +48,54 @@ void set_background(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-int screen_height(const QWidget* widget) {
+QSize screen_size(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 768;
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+// The windows of this part of the program that the menu commands open.
+void register_shell_windows() {
+    if (!is_window_registered(QStringLiteral("public_holiday_frm")))
+        register_window(QStringLiteral("public_holiday_frm"), [] { show_public_holidays(); });
+    if (!is_window_registered(QStringLiteral("about_frm")))
+        register_window(QStringLiteral("about_frm"), [] { show_about(); });
+    if (!is_window_registered(QStringLiteral("run_report_frm")))
+        register_window(QStringLiteral("run_report_frm"), [] {
+            form<run_report_frm>().exec();
+            unload_form<run_report_frm>();
+        });
 }
 
 } // namespace
 
+void show_pictorial_workflow() {
+    if (!is_loaded<main_corvane_frm>())
+        return;
+    main_corvane_frm& main = form<main_corvane_frm>();
+    const bool on = main.MnuOption_pictorial_workflow->isChecked();
+    main.easy_guide_picture_box->setVisible(on);
+    // The check box follows the check mark without running its own click.
+    const QSignalBlocker quiet(main.Check2);
+    main.Check2->setChecked(on);
+}
+
 main_corvane_frm::main_corvane_frm()
-    : Picture1(new QWidget), html_help_browser_picture(new QWidget),
+    : Picture1(new QWidget), Timer(new QTimer(Picture1)), html_help_browser_picture(new QWidget),
       close_html_page_button(new QPushButton(QStringLiteral("&Close"), html_help_browser_picture)),
       HelpBrowser(new QTextBrowser(html_help_browser_picture)), easy_guide_picture(new QWidget),
+      Check2(new QCheckBox(QStringLiteral("Show Pictorial Workflow"), easy_guide_picture)),
       easy_guide_picture_box(new QWidget(easy_guide_picture)) {
     setObjectName(QStringLiteral("main_corvane_frm"));
     setWindowTitle(QStringLiteral("Corvane"));
     // A child of the container, without caption buttons of its own.
     setWindowFlags(Qt::Widget);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Timer->setObjectName(QStringLiteral("Timer"));
     html_help_browser_picture->setObjectName(QStringLiteral("html_help_browser_picture"));
     close_html_page_button->setObjectName(QStringLiteral("close_html_page_button"));
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     easy_guide_picture->setObjectName(QStringLiteral("easy_guide_picture"));
+    Check2->setObjectName(QStringLiteral("Check2"));
     easy_guide_picture_box->setObjectName(QStringLiteral("easy_guide_picture_box"));
 
     auto* central = new QWidget;
@@ -68,46 +111,181 @@ main_corvane_frm::main_corvane_frm()
     setCentralWidget(central);
 
     Picture1->hide();
+    // The database-version check runs on this timer's ticks once that check exists; until then a
+    // tick has nothing to do.
+    Timer->setInterval(1500);
     auto* pane = new QVBoxLayout(html_help_browser_picture);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);
     pane->addWidget(HelpBrowser, 1);
     HelpBrowser->setOpenExternalLinks(true);
     set_background(easy_guide_picture, QColor(0x00, 0x50, 0x60));
+    Check2->move(24, 24);
+    Check2->setPalette([this] {
+        QPalette palette = Check2->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x80));
+        return palette;
+    }());
     set_background(easy_guide_picture_box, Qt::white);
     easy_guide_picture_box->setFixedSize(1033, 641);
+    easy_guide_picture_box->move(0, 56);
     easy_guide_picture->hide();
+    easy_guide_picture->installEventFilter(this);
     html_help_browser_picture->hide();
 
-    mnu_Session = menuBar()->addMenu(QStringLiteral("&Session"));
-    mnu_Session->setObjectName(QStringLiteral("mnu_Session"));
-    End_Session = mnu_Session->addAction(QStringLiteral("&End Session"));
-    End_Session->setObjectName(QStringLiteral("End_Session"));
-    connect(End_Session, &QAction::triggered, this, [this] {
-        try {
-            End_Session_Click();
-        } catch (const std::exception& error) {
-            report_unexpected_error(error, QStringLiteral("main_corvane_frm"));
-        }
-    });
+    register_shell_windows();
+    build_menus();
+    connect_commands();
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
 
     form_load();
+}
+
+QAction* main_corvane_frm::menu_item(const QString& name) const {
+    return find_menu_action(menuBar(), name);
+}
+
+bool main_corvane_frm::has_command(const QString& name) const {
+    return commands_.contains(name);
+}
+
+void main_corvane_frm::build_menus() {
+    for (const menu_item_entry& item : main_menu_items()) {
+        QAction* action = add_menu_entry(menuBar(), QLatin1String(item.name), QLatin1String(item.caption),
+                                         QLatin1String(item.parent), (item.flags & menu_submenu) != 0);
+        if (item.flags & menu_checkable)
+            action->setCheckable(true);
+    }
+    mnu_Session = menu_item(QStringLiteral("mnu_Session"))->menu();
+    mnuOption_Login = menu_item(QStringLiteral("mnuOption_Login"));
+    End_Session = menu_item(QStringLiteral("End_Session"));
+    MnuOption_pictorial_workflow = menu_item(QStringLiteral("MnuOption_pictorial_workflow"));
+    mnuOption_HTMLBrowserBack = menu_item(QStringLiteral("mnuOption_HTMLBrowserBack"));
+}
+
+void main_corvane_frm::add_command(QAction* item, std::function<void()> command, bool also_when_locked) {
+    commands_.insert(item->objectName());
+    connect(item, &QAction::triggered, this, [item, command, also_when_locked] {
+        // A locked session offers nothing but logging in and ending the session; a check mark the
+        // item flipped by itself goes back.
+        if (is_session_locked() && !also_when_locked) {
+            if (item->isCheckable())
+                item->setChecked(!item->isChecked());
+            return;
+        }
+        try {
+            command();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        } catch (const std::exception& error) {
+            report_unexpected_error(error, QStringLiteral("main_corvane_frm.") + item->objectName());
+        }
+    });
+}
+
+void main_corvane_frm::connect_commands() {
+    add_command(
+        mnuOption_Login, [this] { mnuOption_Login_Click(); }, true);
+    add_command(
+        End_Session, [this] { End_Session_Click(); }, true);
+    add_command(menu_item(QStringLiteral("view_corvane")), [this] { view_corvane_Click(); });
+    add_command(MnuOption_pictorial_workflow, [this] { MnuOption_pictorial_workflow_Click(); });
+    add_command(
+        mnuOption_HTMLBrowserBack, [this] { mnuOption_HTMLBrowserBack_Click(); }, true);
+
+    // A command whose window does not exist yet is not offered; one that needs steps of its own
+    // around its window waits for those steps as well.
+    for (const menu_command_entry& command : main_menu_commands()) {
+        if (!command_available(command))
+            continue;
+        QAction* item = menu_item(QLatin1String(command.menu_item));
+        if (command.kind == command_kind::open_window)
+            add_command(item, [this, &command] { run_window_command(command); });
+        else
+            add_command(item, [this, run = find_main_menu_handler(item->objectName())->run] { run(*this); });
+    }
+    // Nothing is offered that does nothing.
+    for (QAction* item : menuBar()->findChildren<QAction*>())
+        if (!item->menu() && !item->isSeparator() && !has_command(item->objectName()))
+            item->setEnabled(false);
+
+    // Items the design keeps out of sight from the start.
+    for (const menu_item_entry& entry : main_menu_items()) {
+        if (entry.flags & menu_hidden)
+            disable_and_hide(menu_item(QLatin1String(entry.name)));
+        else if (entry.flags & menu_hidden_only)
+            menu_item(QLatin1String(entry.name))->setVisible(false);
+    }
+}
+
+bool main_corvane_frm::command_available(const menu_command_entry& command) const {
+    const auto present = [](const char* window) {
+        return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
+    };
+    if (command.kind == command_kind::own_handler &&
+        !find_main_menu_handler(QLatin1String(command.menu_item)))
+        return false;
+    return present(command.window) && present(command.also_needs);
+}
+
+void main_corvane_frm::hide_workflow_panel() {
+    easy_guide_picture_box->hide();
+}
+
+void main_corvane_frm::show_pictorial_workflow() {
+    corvane::show_pictorial_workflow();
+}
+
+void main_corvane_frm::close_help_pane() {
+    html_help_browser_picture->setEnabled(false);
+    html_help_browser_picture->hide();
+}
+
+void main_corvane_frm::open_window(const QString& window_name) {
+    open_registered_window(window_name);
+}
+
+void main_corvane_frm::pick(const QString& caption, const QString& table, const QString& label_field,
+                            const QString& id_field, const QString& where) {
+    show_generic_select(caption, table, label_field, id_field, where);
+}
+
+void main_corvane_frm::pick_file(const QString& caption, const QString& frame_caption,
+                                 const QString& button_caption) {
+    app_windows()->show_file_picker(caption, frame_caption, button_caption);
+}
+
+void main_corvane_frm::run_window_command(const menu_command_entry& command) {
+    if (command.framed)
+        easy_guide_picture_box->hide();
+    open_registered_window(QLatin1String(command.window));
+    if (command.framed)
+        show_pictorial_workflow();
 }
 
 void main_corvane_frm::form_load() {
     try {
         main_form_loading_ = true;
-        HelpBrowser->clear();
+        HelpBrowser->setSource(QUrl());
         write_log(QStringLiteral("Calling 'main_corvane_frm.setup_form'."));
         setup_form();
-        position_easy_guide_picture();
         if (g_database_connection.connected) {
             g_database_connection.show_demo_database =
                 get_user_preference(QStringLiteral("show_demo_database_combo")) != 0;
+            write_log(QStringLiteral("Calling 'setup security permissions'."));
+            setup_security_permissions(true);
+            write_log(QStringLiteral("Successfully setup security permissions."));
+            write_log(QStringLiteral("Calling 'initialise_main_frm'."));
+            initialise_main_form(true);
+            write_log(QStringLiteral("Returned 'initialise_main_frm'."));
+            Timer->start();
             main_form_loading_ = false;
         } else {
-            // Only the start-up problems page and Session > End Session: the pane stays open
-            // for the whole run, without its Close button.
+            initialise_main_form(false);
+            setup_security_permissions(false);
+            // The pane stays open for the whole run, without its Close button.
             close_html_page_button->setEnabled(false);
             close_html_page_button->hide();
             g_database_connection.help_home_page =
@@ -122,16 +300,92 @@ void main_corvane_frm::form_load() {
 }
 
 void main_corvane_frm::setup_form() {
-    HelpBrowser->setMaximumHeight(screen_height(this));
+    HelpBrowser->setMaximumHeight(screen_size(this).height());
+}
+
+void main_corvane_frm::initialise_main_form(bool database_connection_exists) {
+    // The strips share the window's height through its layout: a visible help pane fills it, and
+    // no strip makes the window taller than the screen.
+    HelpBrowser->setMaximumSize(screen_size(this));
+    position_easy_guide_picture();
+    // Until the help pane decides between its first-steps page and the guide, the guide shows.
+    html_help_browser_picture->hide();
+    easy_guide_picture->show();
+    if (database_connection_exists) {
+        if (get_user_preference(QStringLiteral("show_easy_guide_picture")) != 0) {
+            MnuOption_pictorial_workflow->setChecked(true);
+            easy_guide_picture->show();
+            easy_guide_picture_box->show();
+            Check2->setChecked(true);
+        } else {
+            Check2->setChecked(false);
+            easy_guide_picture_box->hide();
+        }
+    }
 }
 
 void main_corvane_frm::position_easy_guide_picture() {
-    easy_guide_picture_box->move(easy_guide_picture->width() / 2 - easy_guide_picture_box->width() / 2, 56);
+    easy_guide_picture_box->move(easy_guide_picture->width() / 2 - easy_guide_picture_box->width() / 2,
+                                 easy_guide_picture_box->y());
 }
 
-void main_corvane_frm::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    position_easy_guide_picture();
+// The strip takes its width from the window's layout after the window's own resize: the panel is
+// centred when the strip itself has its new width.
+bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == easy_guide_picture && event->type() == QEvent::Resize)
+        position_easy_guide_picture();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void main_corvane_frm::setup_security_permissions(bool database_connection_exists) {
+    if (database_connection_exists) {
+        if (!security_permissions_on()) {
+            set_session_operator(0, QStringLiteral("Administrator"));
+            unlock_session();
+            return;
+        }
+        // Nobody is logged in until the login succeeds.
+        lock_session();
+        close_menus_for_locked_session();
+        show_login();
+        open_menus_after_login();
+    }
+    setup_user_permissions(g_operator_name, database_connection_exists);
+}
+
+void main_corvane_frm::setup_user_permissions(const QString& user_name, bool database_connection_exists) {
+    Q_UNUSED(user_name); // the rights are those of the session's operator, who has this name
+    if (!database_connection_exists) {
+        for (const QString& item : no_database_hidden_menu_items())
+            disable_and_hide(menu_item(item));
+        return;
+    }
+    for (const QString& item : denied_main_menu_items())
+        disable_and_hide(menu_item(item));
+}
+
+void main_corvane_frm::close_menus_for_locked_session() {
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu == mnu_Session->menuAction() || !menu->isEnabled())
+            continue;
+        menu->setEnabled(false);
+        locked_menus_ << menu;
+    }
+}
+
+void main_corvane_frm::open_menus_after_login() {
+    if (is_session_locked())
+        return;
+    for (const QPointer<QAction>& menu : std::as_const(locked_menus_))
+        if (menu)
+            menu->setEnabled(true);
+    locked_menus_.clear();
+}
+
+void main_corvane_frm::mnuOption_Login_Click() {
+    show_login();
+    open_menus_after_login();
+    setup_user_permissions(g_operator_name, true);
 }
 
 void main_corvane_frm::End_Session_Click() {
@@ -140,6 +394,59 @@ void main_corvane_frm::End_Session_Click() {
     if (is_loaded<main_container_frm>())
         form<main_container_frm>().close_timer()->start();
     unload_form<main_corvane_frm>();
+}
+
+void main_corvane_frm::view_corvane_Click() {
+    easy_guide_picture_box->hide();
+    const QString missing = view_corvane_missing_message();
+    if (!missing.isEmpty()) {
+        if (message_box(getting_started_offer_text(missing), mb_yes_no_cancel | mb_question) == mb_yes)
+            open_registered_window(QStringLiteral("getting_started_frm"));
+        show_pictorial_workflow();
+        return;
+    }
+    if (!is_window_registered(QStringLiteral("roster_frm"))) {
+        // No week editor in this build: nothing opens, so the panel comes back.
+        show_pictorial_workflow();
+        return;
+    }
+    html_help_browser_picture->hide();
+    write_log(QStringLiteral("Showing RosterFrm."), QStringLiteral("MainCorvaneFrm-ViewCorvane"));
+    open_registered_window(QStringLiteral("roster_frm"));
+}
+
+void main_corvane_frm::MnuOption_pictorial_workflow_Click() {
+    // The item has already flipped its own check mark; the check box's click sets it.
+    const bool was_on = !MnuOption_pictorial_workflow->isChecked();
+    MnuOption_pictorial_workflow->setChecked(was_on);
+    easy_guide_picture_box->setVisible(!was_on);
+    Check2->setChecked(!was_on);
+    update_user_preference(QStringLiteral("show_easy_guide_picture"), was_on ? 0 : -1);
+}
+
+void main_corvane_frm::Check2_Click() {
+    if (main_form_loading_)
+        return;
+    try {
+        const bool on = !MnuOption_pictorial_workflow->isChecked();
+        MnuOption_pictorial_workflow->setChecked(on);
+        easy_guide_picture_box->setVisible(on);
+        update_user_preference(QStringLiteral("show_easy_guide_picture"), on ? -1 : 0);
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, QStringLiteral("main_corvane_frm.Check2"));
+    }
+}
+
+void main_corvane_frm::HelpBrowser_DownloadComplete(const QUrl& page) {
+    if (g_database_connection.connected || page.isEmpty())
+        return;
+    mnuOption_HTMLBrowserBack->setEnabled(true);
+    mnuOption_HTMLBrowserBack->setVisible(true);
+}
+
+void main_corvane_frm::mnuOption_HTMLBrowserBack_Click() {
+    HelpBrowser->setSource(QUrl::fromLocalFile(g_database_connection.help_home_page));
+    disable_and_hide(mnuOption_HTMLBrowserBack);
 }
 
 } // namespace corvane

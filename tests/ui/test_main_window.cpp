@@ -1,6 +1,6 @@
 #include "app/database_session.h"
 #include "app/folders.h"
-#include "app/main_container_frm.h"
+#include "shell/main_container_frm.h"
 #include "app/startup.h"
 #include "app/versions.h"
 #include "interchange/generic_import_frm.h"
@@ -13,6 +13,7 @@
 #include "widgets/form_instance.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -124,7 +125,9 @@ private Q_SLOTS:
         lay_out_help_pages(env.home());
         main_corvane_frm& main = form<main_corvane_frm>();
         QVERIFY(main.main_form_loading());
-        QCOMPARE(visible_menu_commands(main), QStringList{QStringLiteral("mnu_Session/End_Session")});
+        // << Back comes with the loaded page.
+        QCOMPARE(visible_menu_commands(main), (QStringList{QStringLiteral("mnu_Session/End_Session"),
+                                                           QStringLiteral("mnuOption_HTMLBrowserBack")}));
         QCOMPARE(main.End_Session->text(), QStringLiteral("&End Session"));
         QCOMPARE(g_database_connection.help_home_page,
                  env.home() + QStringLiteral("corvanehtmlhelp/startup_problems.html"));
@@ -134,6 +137,29 @@ private Q_SLOTS:
         QVERIFY(!main.close_html_page_button->isEnabled());
         QVERIFY(main.close_html_page_button->isHidden());
         QVERIFY(!main.html_help_browser_picture->isHidden());
+        QVERIFY(main.easy_guide_picture_box->isHidden());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Once a page has loaded, << Back offers the way home; choosing it reloads the home page.
+    void without_a_database_back_returns_to_the_start_up_problems_page() {
+        test_environment env(database_kind::none);
+        g_home_directory = env.home();
+        lay_out_help_pages(env.home());
+        main_corvane_frm& main = form<main_corvane_frm>();
+        QVERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
+        QVERIFY(main.mnuOption_HTMLBrowserBack->isEnabled());
+        main.HelpBrowser->setSource(
+            QUrl::fromLocalFile(env.home() + QStringLiteral("corvanehtmlhelp/corvane_first_steps.html")));
+        main.mnuOption_HTMLBrowserBack->trigger();
+        QCOMPARE(main.HelpBrowser->source().toLocalFile(), g_database_connection.help_home_page);
+        QVERIFY(!main.mnuOption_HTMLBrowserBack->isVisible());
+        QVERIFY(!main.mnuOption_HTMLBrowserBack->isEnabled());
+        // The guide panel's check box is dead for the whole run.
+        const bool checked = main.Check2->isChecked();
+        main.Check2->click();
+        QVERIFY(!main.MnuOption_pictorial_workflow->isChecked());
+        QCOMPARE(main.Check2->isChecked(), !checked);
         QVERIFY(main.easy_guide_picture_box->isHidden());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -163,7 +189,7 @@ private Q_SLOTS:
         main_container_frm& container = form<main_container_frm>();
         container.show_main_window();
         QPointer<main_corvane_frm> main = &form<main_corvane_frm>();
-        QCOMPARE(container.centralWidget(), main.data());
+        QCOMPARE(container.current_child(), main.data());
         QVERIFY(!container.close_timer()->isActive());
 
         main->End_Session->trigger();
@@ -207,7 +233,7 @@ private Q_SLOTS:
         VERIFY_SPLASH_SHOWN_ONCE(splash);
         QVERIFY(!is_loaded<title_frm>());
         QVERIFY(is_loaded<main_corvane_frm>());
-        QCOMPARE(container.centralWidget(), &form<main_corvane_frm>());
+        QCOMPARE(container.current_child(), &form<main_corvane_frm>());
         QVERIFY(container.isMaximized());
         QCOMPARE(container.picture_toolbar()->height(), 0);
         QVERIFY(!form<main_corvane_frm>().main_form_loading());

@@ -1,17 +1,24 @@
 #pragma once
 #include "app/app_windows.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
+class QStackedWidget;
 class QTimer;
 class QWidget;
 
 namespace corvane {
 
 // The container window the program runs in. Its load runs the start-up sequence, which shows the
-// splash and then the main window as the container's central child; End Session enables its
-// close timer, whose tick unloads the container and so ends the program. While it exists it is
-// the window service of start-up and the database session.
+// splash and then the main window as the container's child; End Session enables its close timer,
+// whose tick unloads the container and so ends the program. While it exists it is the window
+// service of start-up and the database session.
+//
+// It shows one maximised child window at a time, and that child's menus on its own menu bar, so
+// only the shown child's menu shortcuts are live. When a child goes, the one shown before it
+// comes back with its menus.
 class main_container_frm : public QMainWindow, public app_window_service {
     Q_OBJECT
 public:
@@ -24,6 +31,10 @@ public:
     QTimer* close_timer() const { return close_timer_; }
     QWidget* picture_toolbar() const { return picture_toolbar_; }
 
+    // Shows the child (a window with a menu bar of its own) in place of the current one.
+    void show_child(QMainWindow* child);
+    QMainWindow* current_child() const;
+
     void minimise_container() override;
     void maximise_container() override;
     void unload_container() override;
@@ -34,9 +45,13 @@ public:
 
 private:
     void close_timer_Timer();
+    void child_gone(QObject* child);
+    void take_menus_of(QMainWindow* child);
 
     QWidget* picture_toolbar_;
+    QStackedWidget* children_;
     QTimer* close_timer_;
+    QList<QPointer<QMainWindow>> shown_;
     app_window_service* previous_service_ = nullptr;
 };
 

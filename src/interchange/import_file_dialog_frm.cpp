@@ -1,0 +1,79 @@
+#include "interchange/import_file_dialog_frm.h"
+
+#include "platform/error_report.h"
+#include "platform/file_pick.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace corvane {
+
+import_file_dialog::import_file_dialog(QString pick_title) : pick_title_(std::move(pick_title)) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+}
+
+void import_file_dialog::connect_controls() {
+    label_ = findChild<QLabel*>(QStringLiteral("Label4"));
+    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            [this] { Command3_Click(); });
+    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { Command1_Click(); });
+    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this,
+            [this] { Command4_Click(); });
+    adjustSize();
+}
+
+void import_file_dialog::showEvent(QShowEvent* event) {
+    // Centred across, a third of the way down.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 3 - height() / 3);
+    }
+    QDialog::showEvent(event);
+}
+
+void import_file_dialog::Command3_Click() {
+    try {
+        file_pick_request request;
+        request.title = pick_title_;
+        request.filter = QStringLiteral("All files (*)");
+        request.initial_folder = QDir::homePath();
+        request.default_suffix = QStringLiteral("t5");
+        const QString chosen = pick_file_to_save(request);
+        if (chosen.isEmpty())
+            return; // cancelled: the former choice stays
+        file_name_ = chosen;
+        label_->setText(chosen);
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, objectName());
+    }
+}
+
+void import_file_dialog::Command1_Click() {
+    if (label_->text().trimmed().isEmpty()) {
+        message_box(QStringLiteral("You must select an Import File first."), mb_ok_only);
+        return;
+    }
+    try {
+        run_import(file_name_);
+    } catch (const run_time_error& error) {
+        report_run_time_error(error);
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, objectName());
+    }
+}
+
+void import_file_dialog::Command4_Click() {
+    unload();
+}
+
+void import_file_dialog::reject() {
+    Command4_Click();
+}
+
+} // namespace corvane

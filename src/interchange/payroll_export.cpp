@@ -1,0 +1,134 @@
+#include "interchange/payroll_export.h"
+
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "data/ztable_employee.h"
+#include "interchange/vendor_attache.h"
+#include "interchange/vendor_myob.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/file_pick.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+
+namespace corvane {
+
+namespace {
+
+const QString source = QStringLiteral("create_attache_t5_file_frm");
+
+bool calendar_cancelled() {
+    return g_dialog_result == dialog_cancelled;
+}
+
+void save_shown_day() {
+    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+                    get_current_job_description_id(), g_roster_data.booking_view_mode == booking_view_actual);
+}
+
+void reload_week(const QDate& week_start) {
+    g_roster_data.week_start_date = week_start;
+    initialise_roster_week();
+    load_unloaded_days();
+}
+
+} // namespace
+
+bool take_from_date(payroll_export_range& range) {
+    if (calendar_cancelled())
+        return false;
+    range.from = g_calendar_date;
+    if (!range.to)
+        range.to = g_calendar_date;
+    return true;
+}
+
+bool take_to_date(payroll_export_range& range) {
+    if (calendar_cancelled())
+        return false;
+    range.to = g_calendar_date;
+    return true;
+}
+
+QString export_date_label(const QDate& date) {
+    return date.toString(QStringLiteral("dddd, MMM d yyyy"));
+}
+
+bool can_create_attache_t5_file() {
+    if (count_employees_without_number() > 0) {
+        message_box(
+            QStringLiteral("There are Employees with no Employee Number.\r\n\r\n"
+                           "To create an ATTACHE T5 file all Employees must have an Employee Number.\r\n\r\n"
+                           "Make sure all Employees have an Empoyee Number before using this option."));
+        return false;
+    }
+    save_shown_day();
+    return true;
+}
+
+bool create_payroll_export(const payroll_export_range& range, bool use_actual_punch_times) {
+    if (!range.from || !range.to) {
+        message_box(
+            QStringLiteral("Please select the From Date and the To Date before creating the export file."));
+        return false;
+    }
+    const qint64 span = range.from->daysTo(*range.to);
+    if (span >= 7) {
+        message_box(
+            QStringLiteral("The period selected is greater than 7 days.\r\n\r\n"
+                           "You can only create an ATTACHE T5 export file for a period of less than or equal "
+                           "to 7 days.\r\n\r\n"
+                           "Select a range less than or equal to 7 days before proceding."));
+        return false;
+    }
+    if (span < 0) {
+        message_box(QStringLiteral("Start date must be before end date."));
+        return false;
+    }
+    file_pick_request request;
+    request.title = QStringLiteral("Set T5 File Name and Directory");
+    request.filter = QStringLiteral("T5 files (*.INP)");
+    request.initial_folder = g_home_directory + g_import_export_folder;
+    request.file_name = QStringLiteral("PAYTSHT");
+    request.default_suffix = QStringLiteral("inp");
+    const QString path = pick_file_to_save(request);
+    if (path.isEmpty())
+        return false;
+
+    try {
+        save_shown_day();
+    } catch (const run_time_error& error) {
+        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        return false;
+    }
+    const QDate shown_week = g_roster_data.week_start_date;
+    bool exported = false;
+    try {
+        g_roster_data.week_start_date = *range.from;
+        if (use_actual_punch_times) {
+            load_week_all_locations();
+        } else {
+            initialise_roster_week();
+            load_unloaded_days();
+        }
+        if (get_user_preference(QStringLiteral("export_to")) == 1)
+            exported = create_attache_t5_file(*range.from, *range.to, path);
+        else
+            exported = create_myob_export(*range.from, *range.to, path) >= 0;
+    } catch (const run_time_error& error) {
+        exported = false;
+        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+    }
+    try {
+        reload_week(shown_week);
+    } catch (const run_time_error& error) {
+        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+    }
+    return exported;
+}
+
+} // namespace corvane

@@ -1,0 +1,288 @@
+#include "interchange/vendor_quicken_sdk.h"
+
+#include "app/folders.h"
+#include "app/log.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_job_description.h"
+#include "interchange/interchange_files.h"
+#include "interchange/quickbooks_processor.h"
+#include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/numbers.h"
+#include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+namespace corvane {
+
+namespace {
+
+const QString post_source = QStringLiteral("post_quicken_xml_stream");
+const QString crlf = QStringLiteral("\r\n");
+
+// Whole periods in hours and minutes: 7.25 hours give PT7H15M.
+QString duration_text(double hours) {
+    const int periods = round_half_even(hours * g_periods_per_hour);
+    return QStringLiteral("PT%1H%2M")
+        .arg(periods / g_periods_per_hour)
+        .arg(periods % g_periods_per_hour * 60 / g_periods_per_hour);
+}
+
+QString request_line(int number, const QDate& date, const QString& name, const QString& description,
+                     double hours) {
+    return QStringLiteral("<TimeTrackingAddRq requestID=\"%1\">").arg(number) +
+           QStringLiteral("<TimeTrackingAdd>") + QStringLiteral("<TxnDate>") +
+           date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("</TxnDate>") +
+           QStringLiteral("<EntityRef><FullName>") + xml_character_data(name) +
+           QStringLiteral("</FullName></EntityRef>") + QStringLiteral("<CustomerRef><FullName>") +
+           xml_character_data(description) + QStringLiteral("</FullName></CustomerRef>") +
+           QStringLiteral("<Duration>") + duration_text(hours) + QStringLiteral("</Duration>") +
+           QStringLiteral("<PayrollItemWageRef><FullName>Hourly Pay</FullName></PayrollItemWageRef>") +
+           QStringLiteral("<IsBillable>false</IsBillable>") +
+           QStringLiteral("</TimeTrackingAdd></TimeTrackingAddRq>");
+}
+
+struct status_response {
+    QString severity;
+    QString code;
+    QString message;
+};
+
+// Every TimeTrackingAddRs of the document, in order; a document that is not well formed raises.
+QList<status_response> read_responses(const QByteArray& xml) {
+    QList<status_response> responses;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("TimeTrackingAddRs")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            responses << status_response{attributes.value(QLatin1String("statusSeverity")).toString(),
+                                         attributes.value(QLatin1String("statusCode")).toString(),
+                                         attributes.value(QLatin1String("statusMessage")).toString()};
+        }
+    }
+    if (reader.hasError())
+        throw run_time_error(err_file, post_source,
+                             QStringLiteral("The Quickbooks response is not readable XML: ") +
+                                 reader.errorString());
+    return responses;
+}
+
+void show_refused_entry(const status_response& response) {
+    message_box(
+        QStringLiteral("The following error was returned from Quickbooks :") + crlf + crlf +
+            QStringLiteral("Quickbooks Error: '") + response.code + QStringLiteral(" - ") + response.message +
+            u'\'' + crlf + crlf +
+            QStringLiteral("This means that a part of the data transfer of 'Time & Attendance' data from "
+                           "Corvane to Quickbooks has failed.") +
+            crlf + crlf + QStringLiteral("To resolve this issue, follow the following steps :") + crlf +
+            crlf + QStringLiteral("1. Note the error returned from Quickbooks") + crlf +
+            QStringLiteral("2. Resolve the issue within the error message returned from Quickbooks") + crlf +
+            QStringLiteral("3. IMPORTANT: Delete all of the successful Timesheet Entries that were "
+                           "successfully created within Quickbooks, for the date/range being transfered.") +
+            crlf +
+            QStringLiteral("4. Re-run this export facility to transfer your 'Time & Attendance' data from "
+                           "Corvane to Quickbooks.") +
+            crlf,
+        mb_ok_only);
+}
+
+void redraw_current_day() {
+    int day = g_current_roster_day;
+    display_roster_day(day, 0);
+}
+
+} // namespace
+
+QString quickbooks_request_path() {
+    return g_home_directory + g_import_export_folder + QStringLiteral("CorvaneToQuickbooks.xml");
+}
+
+QString quickbooks_response_path() {
+    return g_home_directory + g_import_export_folder + QStringLiteral("QuickBooksResponse.xml");
+}
+
+bool can_export_to_quickbooks() {
+    if (g_roster_data.booking_view_mode != booking_view_actual) {
+        message_box(
+            QStringLiteral("You need to be in the 'Actual Roster Bookings' view mode before you can export "
+                           "'Time & Attendance' data."));
+        return false;
+    }
+    if (get_current_job_description_id() <= 0) {
+        message_box(
+            QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down list, "
+                           "before exporting 'Time & Attendance' data to Quickbooks."));
+        return false;
+    }
+    return true;
+}
+
+QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id) {
+    QList<QPair<QString, int>> entries;
+    db::query rows(QStringLiteral("SELECT DISTINCT jd.Description, cjdpr.Job_Description_Id"
+                                  " FROM class_job_description_pay_rate cjdpr,"
+                                  " job_description jd,"
+                                  " Department_Class AS Dep_Cl"
+                                  " WHERE Dep_Cl.Department_Id IN ("
+                                  " SELECT Department_Id"
+                                  " FROM Department_Location"
+                                  " WHERE Location_Id = :location"
+                                  " )"
+                                  " AND Dep_Cl.Class_Id = cjdpr.Class_Id"
+                                  " AND cjdpr.job_description_id = jd.job_description_id"
+                                  " ORDER BY jd.description, cjdpr.Job_Description_Id"),
+                   QStringLiteral("load_job_description_combo"));
+    rows.bind(QStringLiteral(":location"), location_id).exec();
+    while (rows.next())
+        entries << qMakePair(rows.text(0), rows.integer(1));
+    return entries;
+}
+
+QString create_quicken_xml_file(bool current_day_only, int roster_day, int location_id,
+                                int job_description_id) {
+    try {
+        initialise_roster_week();
+        load_unloaded_days();
+        const QString description = get_job_description_by_id(job_description_id).trimmed();
+        QString text = QStringLiteral("<?xml version=\"1.0\"?>") + crlf +
+                       QStringLiteral("<?qbxml version=\"OZ2.0\"?>") + crlf + QStringLiteral("<QBXML>") +
+                       crlf + QStringLiteral("<QBXMLMsgsRq onError=\" continueOnError\">") + crlf;
+        const int first = current_day_only ? roster_day : 1;
+        const int last = current_day_only ? roster_day : 7;
+        int request_number = 0;
+        for (int day = first; day <= last; ++day) {
+            const roster_day_record& record = g_roster_data.days[day];
+            for (int position = 1; position <= record.employee_count; ++position) {
+                const int employee_id = record.employees[position].employee_Id;
+                const double hours = get_hours_by_location_job_description_on_day_employee(
+                    employee_id, day, location_id, job_description_id, 0, position);
+                const QString name = get_employee_name_by_id(employee_id).value_or(QString());
+                ++request_number;
+                text += request_line(request_number, g_roster_data.week_start_date.addDays(day - 1), name,
+                                     description, hours) +
+                        crlf;
+            }
+        }
+        text += QStringLiteral("</QBXMLMsgsRq>") + crlf + QStringLiteral("</QBXML>") + crlf;
+        const QString path = quickbooks_request_path();
+        write_file_replacing(path, text.toUtf8(), QStringLiteral("create_quicken_xml_file"));
+        return path;
+    } catch (const run_time_error& error) {
+        write_log(QString::number(error.number()) + error.description(),
+                  QStringLiteral("create_quicken_xml_file"));
+        return QString();
+    }
+}
+
+bool post_quicken_xml_stream(const QString& request_text, QString& response_text) {
+    quickbooks_request_processor& processor = current_quickbooks_processor();
+    if (!processor.is_available()) {
+        message_box(
+            QStringLiteral("The live exchange with Quickbooks needs the QuickBooks SDK, which runs only on "
+                           "Windows and is not part of this installation, so nothing was sent.") +
+                crlf + crlf + QStringLiteral("The request has been written to:") + crlf + crlf +
+                quickbooks_request_path(),
+            mb_ok_only | mb_information);
+        return false;
+    }
+    bool connected = false;
+    bool in_session = false;
+    bool refused = false;
+    QString ticket;
+    try {
+        processor.open_connection(QString(), QStringLiteral("Corvane"));
+        connected = true;
+        ticket = processor.begin_session(QString(), 2);
+        in_session = true;
+        response_text = processor.process_request(ticket, request_text);
+        write_file_replacing(quickbooks_response_path(), encode_windows_1252(response_text), post_source);
+        QFile file(quickbooks_response_path());
+        if (!file.open(QIODevice::ReadOnly))
+            throw run_time_error(err_file, post_source, file.errorString());
+        for (const status_response& response : read_responses(file.readAll())) {
+            if (response.severity == QLatin1String("Error")) {
+                show_refused_entry(response);
+                refused = true;
+                throw run_time_error(quickbooks_refused_error, post_source,
+                                     response.message + crlf + crlf +
+                                         QStringLiteral("XML Export Error: Corvane to Quickbooks."));
+            }
+        }
+        in_session = false;
+        processor.end_session(ticket);
+        connected = false;
+        processor.close_connection();
+        return true;
+    } catch (const run_time_error& error) {
+        try {
+            if (in_session)
+                processor.end_session(ticket);
+            if (connected)
+                processor.close_connection();
+        } catch (const run_time_error&) {
+            // The exchange has failed already; the first failure is the one to report.
+        }
+        write_log(QString::number(error.number()) + error.description(), post_source);
+        if (!refused)
+            message_box(QStringLiteral("The 'Time & Attendance' export to Quickbooks failed:") + crlf + crlf +
+                            error.description(),
+                        mb_ok_only | mb_critical);
+        return false;
+    }
+}
+
+bool export_quickbooks_now(bool current_day_only, int job_description_id) {
+    if (job_description_id <= 0) {
+        message_box(
+            QStringLiteral("Please select a Job Description before exporting 'Time & Attendance' data to "
+                           "Quickbooks."));
+        return false;
+    }
+    bool accepted = false;
+    {
+        const wait_cursor waiting;
+        const int location_id = get_current_location_id();
+        QString path;
+        try {
+            save_roster_day(g_current_roster_day, location_id, get_current_class_id(0),
+                            get_current_job_description_id(),
+                            g_roster_data.booking_view_mode == booking_view_actual);
+            path = create_quicken_xml_file(current_day_only, g_current_roster_day, location_id,
+                                           job_description_id);
+        } catch (const run_time_error& error) {
+            report_error(QStringLiteral("Error: button_export_now_Click: ") + error.description(),
+                         QStringLiteral("button_export_now_Click"));
+            redraw_current_day();
+            return false;
+        }
+        if (path.isEmpty()) {
+            message_box(QStringLiteral("The Quickbooks request file could not be written:") + crlf + crlf +
+                            quickbooks_request_path(),
+                        mb_ok_only | mb_critical);
+        } else {
+            QFile file(path);
+            const QString request =
+                file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            QString response;
+            accepted = post_quicken_xml_stream(request, response);
+        }
+    }
+    if (accepted)
+        message_box(QStringLiteral("The 'Time & Attedance' Export to Quickbooks was Successful!!"),
+                    mb_ok_only | mb_exclamation);
+    redraw_current_day();
+    return accepted;
+}
+
+} // namespace corvane

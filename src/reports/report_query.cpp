@@ -1,0 +1,124 @@
+#include "reports/report_query.h"
+
+#include "platform/db/database.h"
+#include "reports/report_errors.h"
+#include "reports/report_formula.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace corvane {
+
+int report_rows::column(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant report_rows::value(int row, const QString& name) const {
+    const int c = column(name);
+    if (c < 0 || row < 0 || row >= rows.size())
+        return {};
+    return rows[row].value(c);
+}
+
+namespace {
+
+sqlite3* sqlite_handle() {
+    const QVariant handle = db::database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        raise_report_error(err_report_query, QStringLiteral("The open database is not an SQLite database."));
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    if (!connection)
+        raise_report_error(err_report_query, QStringLiteral("No database is open."));
+    return connection;
+}
+
+// The placeholders the statement names, so that only those parameters are bound.
+QStringList placeholders(const QString& sql) {
+    static const QRegularExpression name(QStringLiteral(R"(:([A-Za-z_][A-Za-z0-9_]*))"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : name.globalMatch(sql))
+        if (!found.contains(m.captured(1)))
+            found << m.captured(1);
+    return found;
+}
+
+report_rows run(const QString& sql, const QVariantMap& parameters) {
+    check_read_only_query(sql);
+    db::query q(sql, QStringLiteral("report engine"));
+    for (const QString& name : placeholders(sql)) {
+        if (!parameters.contains(name))
+            raise_report_error(err_report_query,
+                               QStringLiteral("The report needs a value for :%1.").arg(name));
+        q.bind(QLatin1Char(':') + name, parameters.value(name));
+    }
+    q.exec();
+    report_rows result;
+    const QSqlRecord record = q.raw().record();
+    for (int i = 0; i < record.count(); ++i)
+        result.columns << record.fieldName(i);
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << q.value(i);
+        result.rows << row;
+    }
+    return result;
+}
+
+} // namespace
+
+void check_read_only_query(const QString& sql) {
+    sqlite3* connection = sqlite_handle();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(connection, text.constData(), int(text.size()), &statement, &tail);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(connection));
+    bool read_only = false;
+    bool one = false;
+    if (rc == SQLITE_OK && statement) {
+        // BEGIN, COMMIT and the like count as read-only too, but return no columns.
+        read_only = sqlite3_stmt_readonly(statement) != 0 && sqlite3_column_count(statement) > 0;
+        one = QByteArray(tail).trimmed().isEmpty();
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK)
+        raise_report_error(err_report_query,
+                           QStringLiteral("The report query cannot be read: %1").arg(message));
+    if (!read_only || !one)
+        raise_report_error(err_report_query,
+                           QStringLiteral("The report query is refused: only one read-only SELECT may run."));
+}
+
+report_rows read_report_query(const QString& sql, const QVariantMap& parameters) {
+    return run(sql, parameters);
+}
+
+report_rows read_report_rows(const report_definition& definition, const QString& selection_formula,
+                             const QVariantMap& parameters) {
+    const report_selection selection = parse_selection_formula(selection_formula, definition.fields);
+    QString sql = definition.query;
+    const QString marker = QStringLiteral("{selection}");
+    if (!sql.contains(marker)) {
+        if (selection.has_value)
+            raise_report_error(err_report_formula,
+                               QStringLiteral("formula rejected: %1").arg(selection_formula));
+    } else {
+        sql.replace(marker, selection.condition);
+    }
+    if (!definition.order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + definition.order.join(QStringLiteral(", "));
+    QVariantMap values = parameters;
+    if (selection.has_value)
+        values.insert(QStringLiteral("formula_value"), selection.value);
+    return run(sql, values);
+}
+
+} // namespace corvane

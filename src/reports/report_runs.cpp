@@ -1,0 +1,312 @@
+#include "reports/report_runs.h"
+
+#include "app/database_session.h"
+#include "data/ztable_department.h"
+#include "data/ztable_employee.h"
+#include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+#include "platform/progress.h"
+#include "reports/report_control.h"
+#include "reports/report_files.h"
+#include "reports/report_format.h"
+#include "reports/report_gannt_tables.h"
+#include "reports/report_timeslot_tables.h"
+#include "reports/report_work_tables.h"
+#include "reports/roster_copy_reports.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
+#include "roster/model/roster_wages.h"
+
+#include <functional>
+
+namespace corvane {
+
+namespace {
+
+const QString error_title = QStringLiteral("Error");
+
+// Hands the report to the control and runs it.
+void run_report_file(report_control& control, const QString& file, const QString& formula) {
+    control.data_files[0] = db::database_path();
+    control.report_file_name = reports_folder_path() + file;
+    control.selection_formula = formula;
+    control.action(1);
+}
+
+// Department 0 stands for every department: no formula at all.
+QString department_formula(const QString& field, int department_id) {
+    return department_id == 0 ? QString() : QStringLiteral("{%1} = %2").arg(field).arg(department_id);
+}
+
+// The display and output settings the employee copy and the time-slot reports give their
+// control (kept as values; our engine reads none of them), and the connection they name.
+void set_copy_settings(report_control& control, bool time_slots) {
+    control.settings[22] = QString();
+    control.settings[23] = QStringLiteral("\n");
+    control.settings[27] = 0;
+    control.settings[24] = 0;
+    control.settings[9] = true;
+    control.settings[25] = 7;
+    control.settings[10] = time_slots;
+    control.settings[11] = false;
+    if (time_slots) {
+        control.settings[42] = 1;
+        control.settings[41] = 1;
+    }
+    control.connect = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0; Data Source=") +
+                      g_database_connection.database_path;
+}
+
+void show_report_error(const run_time_error& error, const report_control& control, bool with_files) {
+    QStringList further;
+    if (with_files)
+        further << db::database_path() << control.report_file_name;
+    message_box(report_error_text(error.number(), error.description(), further), mb_ok_only, error_title);
+}
+
+// The protocol every command shares: `work` does the command's own steps; on a failure the box
+// comes first, then the progress window closes and the editor is restored regardless.
+void guarded_report_command(report_control& control, bool with_files,
+                            const std::function<void(std::unique_ptr<progress_window>&)>& work) {
+    std::unique_ptr<progress_window> progress;
+    try {
+        wait_cursor hourglass;
+        work(progress);
+    } catch (const run_time_error& error) {
+        show_report_error(error, control, with_files);
+        if (progress)
+            progress->close();
+        try {
+            restore_editor_after_report();
+        } catch (const run_time_error& again) {
+            show_report_error(again, control, with_files);
+        }
+        return;
+    }
+    if (progress)
+        progress->close();
+}
+
+std::unique_ptr<progress_window> open_report_progress(const QString& text) {
+    std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
+    progress->set_label1(QString());
+    progress->set_label2(text);
+    progress->refresh();
+    return progress;
+}
+
+void reload_week_all_locations() {
+    initialise_roster_week();
+    load_unloaded_days_for_location(0);
+}
+
+// The sheet and the time bar need one job description and a collapsed requirement grid.
+bool job_description_selected(const QString& prompt_end) {
+    if (get_current_job_description_id() != 0 && g_split_parameter_grid == 0)
+        return true;
+    const QString what = is_class_job_description_mode() ? QStringLiteral("'Class/Job Description'")
+                                                         : QStringLiteral("'Job Description'");
+    message_box(
+        QStringLiteral("Please select a %1 in the 'Job Description' drop down list, before running %2")
+            .arg(what, prompt_end),
+        mb_ok_only);
+    roster_view& view = current_roster_view();
+    view.set_grid_row(0);
+    view.set_grid_col(0);
+    view.set_grid_selection(roster_grid_selection{});
+    return false;
+}
+
+} // namespace
+
+bool report_booking_kind_actual() {
+    return g_roster_data.booking_view_mode != 100;
+}
+
+void save_shown_day_for_report() {
+    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+                    get_current_job_description_id(), report_booking_kind_actual());
+}
+
+void restore_editor_after_report() {
+    const int location = current_roster_view().location_combo_item_data();
+    initialise_roster_week();
+    load_roster_day(g_current_roster_day, location, 0, get_current_class_id(0),
+                    get_current_job_description_id());
+    int day = g_current_roster_day;
+    display_roster_day(day, g_split_parameter_grid);
+}
+
+void run_employee_copy_report(report_control& control, int department_id) {
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
+        save_shown_day_for_report();
+        reload_week_all_locations();
+        progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
+        db::transaction work;
+        set_report_roster_week_beginning(get_roster_week_start_date());
+        create_employee_copy_report_data(department_id, progress.get());
+        work.commit();
+        set_copy_settings(control, false);
+        run_report_file(control, QStringLiteral("R02-CORVANE-EmployeeCopy.rpt"),
+                        department_formula(QStringLiteral("Department.Department_Id"), department_id));
+        progress->close();
+        progress.reset();
+        restore_editor_after_report();
+    });
+}
+
+void run_managerial_copy_report(report_control& control, std::optional<int> department_id) {
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
+        save_shown_day_for_report();
+        progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
+        const int location = get_current_location_id();
+        reload_week_all_locations();
+        // Loaded for every location, the days hold no control values: the totals are those of
+        // the editor's location.
+        for (int d = 1; d <= 7; ++d)
+            load_day_control_values(d, location);
+        db::transaction work;
+        set_report_roster_week_beginning(get_roster_week_start_date());
+        create_managerial_copy_report_data(department_id, progress.get());
+        work.commit();
+        // The definition prints every row of its tables: a department's copy holds that
+        // department's rows only, so no formula is needed either way.
+        run_report_file(control, QStringLiteral("R08-CORVANE-ManagerialCopy.rpt"), QString());
+        progress->close();
+        progress.reset();
+        restore_editor_after_report();
+    });
+}
+
+void run_sign_on_sheet_report(report_control& control) {
+    if (!job_description_selected(QStringLiteral("this report.")))
+        return;
+    guarded_report_command(control, false, [&](std::unique_ptr<progress_window>& progress) {
+        save_shown_day_for_report();
+        initialise_roster_week();
+        load_unloaded_days();
+        progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
+        create_sign_on_report_data(g_current_roster_day, progress.get());
+        progress->close();
+        progress.reset();
+        restore_editor_after_report();
+        run_report_file(control, QStringLiteral("R09-CORVANE-SignIn.rpt"), QString());
+    });
+}
+
+void run_split_shift_report(report_control& control, std::optional<int> department_id) {
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
+        save_shown_day_for_report();
+        initialise_roster_week();
+        db::transaction work;
+        set_report_roster_week_beginning(get_roster_week_start_date());
+        work.commit();
+        // One department: the bookings at the editor's location only.
+        load_unloaded_days_for_location(department_id ? get_current_location_id() : 0);
+        create_split_shift_report_data(department_id.value_or(0));
+        run_report_file(control, QStringLiteral("R11-CORVANE-SplitShiftCorvane.rpt"),
+                        department_id
+                            ? department_formula(QStringLiteral("Employee.Department_Id"), *department_id)
+                            : QString());
+        restore_editor_after_report();
+    });
+}
+
+void run_timebar_report(report_control& control) {
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
+        save_shown_day_for_report();
+        const int location = get_current_location_id();
+        initialise_roster_week();
+        const int mode = is_class_job_description_mode();
+        const int class_id = get_current_class_id(0);
+        const int job_description = get_current_job_description_id();
+        for (int d = 1; d <= 7; ++d)
+            load_roster_day(d, location, mode, class_id, job_description);
+        create_timebar_report_data(location);
+        for (int i = 0; i <= 8; ++i)
+            control.data_files[i] = db::database_path();
+        run_report_file(control, QStringLiteral("R06-CORVANE-Timebar.rpt"), QString());
+        restore_editor_after_report();
+    });
+}
+
+void run_timeslot_report(report_control& control, int department_id, bool coloured) {
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
+        save_shown_day_for_report();
+        g_roster_data.days[g_current_roster_day].loaded = 0;
+        load_unloaded_days_for_location(0);
+        progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
+        if (count_employees_by_department(department_id) == 0) {
+            progress->close();
+            progress.reset();
+            message_box(QStringLiteral("There are no Employees in the Department, ") +
+                            get_department_name_by_id(department_id) +
+                            QStringLiteral(
+                                ".\r\n\r\nThis report can be invoked for Departments containing Employees, "
+                                "or for all Departments."),
+                        mb_ok_only);
+            restore_editor_after_report();
+            return;
+        }
+        db::transaction work;
+        set_report_roster_week_beginning(get_roster_week_start_date());
+        work.commit();
+        const QList<timeslot_mismatch> mismatches = create_timeslot_report_data(department_id);
+        progress->set_value(100);
+        progress->refresh();
+        // The boxes come once the rows are written; the command goes on after each.
+        for (const timeslot_mismatch& mismatch : mismatches)
+            message_box(timeslot_mismatch_text(mismatch), mb_ok_only);
+        if (coloured) {
+            control.preview_caption = QStringLiteral("Report Viewer");
+            run_report_file(control, QStringLiteral("R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt"),
+                            QString());
+            control.preview_caption.clear();
+        } else if (department_id != 0) {
+            set_copy_settings(control, true);
+            run_report_file(control,
+                            QStringLiteral("R17-CORVANE-EmployeeTimeSlotDescriptionByDepartment.rpt"),
+                            department_formula(QStringLiteral("Department.Department_Id"), department_id));
+        } else {
+            set_copy_settings(control, true);
+            run_report_file(control, QStringLiteral("R16-CORVANE-EmployeeTimeSlotDescription.rpt"),
+                            QString());
+        }
+        progress->close();
+        progress.reset();
+        restore_editor_after_report();
+    });
+}
+
+void show_total_wages() {
+    double total = 0;
+    QDate first;
+    const int location = get_current_location_id();
+    {
+        wait_cursor hourglass;
+        save_shown_day_for_report();
+        reload_week_all_locations();
+        first = get_roster_week_start_date();
+        total = get_total_wages_week();
+    }
+    message_box(
+        QStringLiteral("The total labor Cost for this roster:\r\n- for period ") +
+            english_date_text(first, false) + QStringLiteral(" to ") +
+            english_date_text(first.addDays(6), false) +
+            QStringLiteral(
+                "\r\n- based on the Class structures entered for your organisation;\r\nis:\r\n\r\n $") +
+            format_00_00(total),
+        mb_ok_only);
+    initialise_roster_week();
+    load_roster_day(g_current_roster_day, location, 0, get_current_class_id(0),
+                    get_current_job_description_id());
+    int day = g_current_roster_day;
+    display_roster_day(day, g_split_parameter_grid);
+}
+
+} // namespace corvane

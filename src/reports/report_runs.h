@@ -1,0 +1,40 @@
+#pragma once
+// The week editor's report commands, headless: each saves the shown day, loads the week the
+// report needs, refills its work tables in one transaction, runs the report on the editor's
+// report control (which opens the preview) and restores the editor to the shown day. The editor's
+// menu handlers call these after their department pickers.
+//
+// Every run sets its own selection formula, empty when it names none, so that a run never prints
+// with the formula an earlier run left on the control. A run-time error shows the "Error#: " box;
+// then the progress window closes and the editor is restored all the same.
+#include <optional>
+
+namespace corvane {
+
+class report_control;
+
+// "R02-CORVANE-EmployeeCopy.rpt" for one department.
+void run_employee_copy_report(report_control& control, int department_id);
+// "R08-CORVANE-ManagerialCopy.rpt" for one department, or all without one.
+void run_managerial_copy_report(report_control& control, std::optional<int> department_id);
+// "R09-CORVANE-SignIn.rpt" for the shown day; refused with a message while no single job
+// description is selected or the requirement grid is split.
+void run_sign_on_sheet_report(report_control& control);
+// "R11-CORVANE-SplitShiftCorvane.rpt": all departments from every location's bookings, or one
+// department from the bookings at the editor's location.
+void run_split_shift_report(report_control& control, std::optional<int> department_id);
+// "R06-CORVANE-Timebar.rpt" for the editor's location, class and job description.
+void run_timebar_report(report_control& control);
+// "R16-CORVANE-EmployeeTimeSlotDescription.rpt" (department 0), "R17-...ByDepartment.rpt" (a
+// department) or, coloured, "R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt" in the "Report
+// Viewer".
+void run_timeslot_report(report_control& control, int department_id, bool coloured = false);
+// "&Total Labor Cost": the week's wages over every location in a message box.
+void show_total_wages();
+
+// The report command's steps around the fill, for the commands above and the editor.
+bool report_booking_kind_actual(); // views 101 and 102 save actual bookings, 100 scheduled ones
+void save_shown_day_for_report();
+void restore_editor_after_report();
+
+} // namespace corvane

@@ -1,0 +1,62 @@
+#include "roster/dialogs/roster_start_frm.h"
+
+#include "app/preferences.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/dialogs/roster_start_hours.h"
+#include "roster/model/roster_time.h"
+#include "widgets/dialog_frame.h"
+#include "widgets/form_instance.h"
+
+#include "ui_roster_start_frm.h"
+
+namespace corvane {
+
+void show_roster_start() {
+    form<roster_start_frm>().exec();
+    unload_form<roster_start_frm>();
+}
+
+roster_start_frm::roster_start_frm() : ui_(std::make_unique<Ui::roster_start_frm>()) {
+    ui_->setupUi(this);
+    set_fixed_dialog_frame(this, false);
+    setModal(true);
+    place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    g_dialog_result = dialog_neutral;
+    setup_form();
+}
+
+roster_start_frm::~roster_start_frm() = default;
+
+void roster_start_frm::setup_form() {
+    ui_->Combo1->clear();
+    for (const roster_start_hour& hour :
+         roster_start_hours(get_user_preference(QStringLiteral("roster_period_count"))))
+        ui_->Combo1->addItem(hour.text, hour.period);
+    ui_->Combo1->setCurrentIndex(0);
+}
+
+void roster_start_frm::Command1_Click() {
+    const int period = static_cast<qint16>(ui_->Combo1->currentData().toInt());
+    if (message_box(roster_start_warning_text(), mb_ok_cancel | mb_critical) == mb_ok)
+        set_roster_start_time_as_actual_period(period);
+    g_dialog_result = dialog_ok;
+    done(QDialog::Accepted);
+}
+
+void roster_start_frm::Command2_Click() {
+    g_dialog_result = dialog_cancelled;
+    done(QDialog::Rejected);
+}
+
+} // namespace corvane

@@ -1,0 +1,69 @@
+#include "shell/login_frm.h"
+
+#include "data/ztable_access_operator.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "shell/login.h"
+#include "widgets/dialog_frame.h"
+#include "widgets/form_instance.h"
+#include "widgets/window_registry.h"
+
+#include "ui_login_frm.h"
+
+#include <QTimer>
+
+namespace corvane {
+
+void show_login() {
+    form<login_frm>().exec();
+    unload_form<login_frm>();
+}
+
+login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::login_frm>()) {
+    ui_->setupUi(this);
+    set_fixed_dialog_frame(this, false);
+    setModal(true);
+    place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    // The login has no time-out: the timer only switches itself off.
+    connect(Timer1, &QTimer::timeout, Timer1, &QTimer::stop);
+    Timer1->start();
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        } catch (const run_time_error& error) {
+            // The check could not run: no login, and the window stays for another try or Cancel.
+            report_run_time_error(error);
+        }
+    });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+login_frm::~login_frm() = default;
+
+void login_frm::reject() {
+    Command2_Click();
+}
+
+void login_frm::Command1_Click() {
+    if (!log_in_operator(ui_->username_text->text(), ui_->password_text->text())) {
+        message_box(QStringLiteral("Invalid User Id or Password. Try another combination"));
+        return;
+    }
+    hide();
+    if (g_operator.update_password != 0) {
+        message_box(QStringLiteral("Please change your password to something new."));
+        open_registered_window(QStringLiteral("edit_operator_frm"));
+    }
+    done(QDialog::Accepted);
+}
+
+void login_frm::Command2_Click() {
+    g_dialog_result = dialog_cancelled;
+    done(QDialog::Rejected);
+}
+
+} // namespace corvane

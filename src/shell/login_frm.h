@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+class QTimer;
+
+namespace Ui {
+class login_frm;
+}
+
+namespace corvane {
+
+// The login: an operator name and password, checked against the operators. OK keeps the window
+// open on a wrong combination; only Cancel (or Esc) leaves it without a login.
+class login_frm : public QDialog {
+    Q_OBJECT
+public:
+    login_frm();
+    ~login_frm() override;
+
+    QTimer* Timer1;
+
+public slots:
+    // Esc presses Cancel; so does a close from outside, as the window has no close box.
+    void reject() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    std::unique_ptr<Ui::login_frm> ui_;
+};
+
+// Shows the login modally; it is unloaded when it closes. After a successful login the session's
+// operator is the one who logged in (and has changed the password when asked to); after Cancel
+// g_dialog_result is dialog_cancelled and the session's operator is unchanged.
+void show_login();
+
+} // namespace corvane

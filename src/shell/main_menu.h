@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+#include <span>
+
+namespace corvane {
+
+// The main window's menu bar as data: the windows build it from this table, and the permission
+// pass, the window registry and the tests find its items by these names.
+enum menu_item_flags : int {
+    menu_plain = 0,
+    menu_submenu = 1,     // holds the items that name it as parent
+    menu_hidden = 2,      // hidden and disabled when the window is created
+    menu_hidden_only = 4, // hidden but left enabled
+    menu_checkable = 8,
+};
+
+struct menu_item_entry {
+    const char* name;    // objectName; empty for a separator
+    const char* caption; // "-" for a separator
+    const char* parent;  // empty: on the menu bar itself
+    int flags;
+};
+
+std::span<const menu_item_entry> main_menu_items();
+
+// How a menu item's command is carried out once its window exists.
+enum class command_kind {
+    open_window, // opens the window modally, nothing more
+    own_handler, // the main window runs its own steps around the window
+};
+
+struct menu_command_entry {
+    const char* menu_item;
+    // The window the command needs (empty: one that every build has); its item stays disabled
+    // until the window is registered.
+    const char* window;
+    bool framed; // hides the workflow panel while the window is open
+    command_kind kind;
+    const char* also_needs = ""; // a second window the command needs, if any
+};
+
+// Every menu item whose command opens a window, with that window.
+std::span<const menu_command_entry> main_menu_commands();
+const menu_command_entry* find_main_menu_command(const QString& menu_item);
+
+} // namespace corvane

@@ -1,0 +1,356 @@
+#include "shell/main_menu_handlers.h"
+
+#include "data/ztable_access_operator.h"
+#include "data/ztable_class.h"
+#include "data/ztable_department.h"
+#include "data/ztable_department_class.h"
+#include "data/ztable_department_location.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_location.h"
+#include "data/ztable_reference_field.h"
+#include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
+#include "roster/model/employee_file_import.h"
+#include "roster/model/ztable_employee_index.h"
+#include "platform/busy.h"
+#include "app/session_operator.h"
+#include "shell/master_data_checks.h"
+
+#include <array>
+
+namespace corvane {
+
+namespace {
+
+// The getting-started offer; Yes opens the wizard.
+void offer_getting_started(main_window_actions& window, const QString& message, int icon = 0) {
+    if (message_box(getting_started_offer_text(message), mb_yes_no_cancel | icon) == mb_yes)
+        window.open_window(QStringLiteral("getting_started_frm"));
+}
+
+bool picked() {
+    return g_dialog_result != dialog_cancelled;
+}
+
+void pick_department(main_window_actions& window) {
+    window.pick(QStringLiteral("Department"), QStringLiteral("Department"), QStringLiteral("Department_Name"),
+                QStringLiteral("Department_Id"), QString());
+}
+
+void pick_role(main_window_actions& window) {
+    // The administrator role is never offered.
+    window.pick(QStringLiteral("Role"), QStringLiteral("access_role"), QStringLiteral("role_name"),
+                QStringLiteral("role_id"), QStringLiteral("WHERE role_id <> 1"));
+}
+
+void Edit_Department(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() <= 0) {
+        offer_getting_started(
+            window,
+            QStringLiteral("There are no Departments created. Please add Departments before continuing."));
+    } else {
+        pick_department(window);
+        if (picked())
+            window.open_window(QStringLiteral("edit_department_frm"));
+        g_dialog_result = dialog_neutral;
+    }
+    window.show_pictorial_workflow();
+}
+
+void Edit_Location(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_locations() <= 0) {
+        offer_getting_started(
+            window, QStringLiteral("There are no Locations. Please Add a Location before editting."));
+    } else {
+        window.pick(QStringLiteral("Location"), QStringLiteral("Location"), QStringLiteral("Location_Name"),
+                    QStringLiteral("Location_Id"), QString());
+        if (picked())
+            window.open_window(QStringLiteral("edit_location_frm"));
+        g_dialog_result = dialog_neutral;
+    }
+    window.show_pictorial_workflow();
+}
+
+// After a cancelled pick the panel stays hidden until another command brings it back.
+void Edit_Department_Type(main_window_actions& window) {
+    window.hide_workflow_panel();
+    pick_department(window);
+    if (picked()) {
+        window.open_window(QStringLiteral("edit_department_type_frm"));
+        window.show_pictorial_workflow();
+    }
+    g_dialog_result = dialog_neutral;
+}
+
+void Delete_Location(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_locations() == 0)
+        message_box(QStringLiteral("There are no Locationss to delete."));
+    else
+        window.open_window(QStringLiteral("delete_location_frm"));
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_TransferEmployee(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() < 2)
+        message_box(QStringLiteral("Can't Transfer Employees. There is only one Department."));
+    else
+        window.open_window(QStringLiteral("transfer_employee_frm"));
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_EditEmployeeLeave(main_window_actions& window) {
+    window.hide_workflow_panel();
+    // The picker does not set its answer when an employee is picked: a cancel left over from an
+    // earlier dialog must not read as this pick's.
+    g_dialog_result = dialog_neutral;
+    window.open_window(QStringLiteral("select_employee_frm"));
+    if (picked())
+        window.open_window(QStringLiteral("employee_leave_frm"));
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_AddEmployee(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() <= 0) {
+        // The panel stays hidden until another command brings it back.
+        message_box(
+            QStringLiteral("You need to 'Add' at least one 'Department' before you can add Employees.\r\n\r\n"
+                           "To add a Department, select the 'Department'->'Add Department' menu option."));
+        return;
+    }
+    window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
+                QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString());
+    if (picked()) {
+        g_current_department_id = g_selected_id;
+        window.open_window(QStringLiteral("add_employee_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+// The first employee of the index just loaded, for the employee window.
+void load_first_employee_of_index() {
+    get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
+}
+
+void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_departments() <= 0) {
+        message_box(QStringLiteral(
+            "You must create at least one Department before you can edit Employees by Department."));
+        window.show_pictorial_workflow();
+        return;
+    }
+    pick_department(window);
+    if (picked()) {
+        const int department_id = g_selected_id;
+        if (count_department_classes_by_department(department_id) <= 0) {
+            message_box(
+                QStringLiteral("You must first establish 'Department/Class Relationships' for the selected "
+                               "Department before Editting Employee details."));
+        } else if (count_employees_by_department(department_id) <= 0) {
+            message_box(QStringLiteral("There are no Employees for this Department"));
+        } else {
+            g_current_department_id = department_id;
+            load_employee_index(department_id);
+            load_first_employee_of_index();
+            window.open_window(QStringLiteral("edit_employee_frm"));
+        }
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_EditEmployeesAll(main_window_actions& window) {
+    window.hide_workflow_panel();
+    get_operator_details_by_name(g_operator_name, g_operator);
+    const int department_classes = count_department_classes();
+    const int employees = count_employees();
+    if (employees <= 0) {
+        message_box(QStringLiteral("There are no Employee entries to edit."));
+    } else if (department_classes <= 0) {
+        message_box(
+            QStringLiteral("You must first establish 'Department/Class Relationships' for the Departments "
+                           "and Classes for your organisation before Editting Employee details."));
+    } else if (g_operator.is_employee != 0) {
+        // The operator's own record, alone in the index. The window's department is the
+        // employee's, as on every other road into it.
+        get_employee_details_by_id(g_operator.employee_id, g_employee);
+        g_selected_id = g_employee.Department_Id;
+        g_current_department_id = g_employee.Department_Id;
+        load_employee_index(g_selected_id, g_operator.employee_id);
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    } else {
+        g_selected_id = 0;
+        load_employee_index(0);
+        load_first_employee_of_index();
+        g_current_department_id = g_employee.Department_Id;
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    }
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_EditEmployeeByName(main_window_actions& window) {
+    window.hide_workflow_panel();
+    // As for the leave command: an old cancel must not read as this pick's.
+    g_dialog_result = dialog_neutral;
+    window.open_window(QStringLiteral("select_employee_frm"));
+    if (picked()) {
+        const int employee_id = g_selected_id;
+        {
+            const wait_cursor hourglass;
+            g_selected_id = 0;
+            load_employee_index(0);
+            get_employee_details_by_id(employee_id, g_employee);
+            g_current_department_id = g_employee.Department_Id;
+        }
+        window.open_window(QStringLiteral("edit_employee_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void Edit_Class(main_window_actions& window) {
+    window.hide_workflow_panel();
+    if (count_classes() <= 0) {
+        message_box(QStringLiteral("You must create at least one Class before you can edit a Class."));
+        window.show_pictorial_workflow();
+        return;
+    }
+    window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
+                QStringLiteral("Class_Id"), QString());
+    if (picked()) {
+        get_class_details_by_id(g_selected_id, g_class);
+        g_current_class_id = g_selected_id;
+        g_class.Class_Id = g_selected_id;
+        window.open_window(QStringLiteral("edit_class_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+    window.show_pictorial_workflow();
+}
+
+void Edit_Operator1(main_window_actions& window) {
+    window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
+                QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString());
+    if (picked()) {
+        get_operator_details_by_id(g_selected_id, g_operator);
+        window.open_window(QStringLiteral("edit_operator_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+}
+
+void Edit_Role(main_window_actions& window) {
+    pick_role(window);
+    if (picked())
+        window.open_window(QStringLiteral("edt_role_frm"));
+    g_dialog_result = dialog_neutral;
+}
+
+void Edit_Operator_Permissions(main_window_actions& window) {
+    pick_role(window);
+    if (picked())
+        window.open_window(QStringLiteral("edit_permissions_frm"));
+    g_dialog_result = dialog_neutral;
+}
+
+void mnuOption_EditReferenceField(main_window_actions& window) {
+    // System fields are never offered.
+    window.pick(QStringLiteral("Reference Field"), QStringLiteral("reference_field"),
+                QStringLiteral("reference_field_label"), QStringLiteral("reference_field_id"),
+                QStringLiteral("WHERE system = 0"));
+    if (picked()) {
+        get_reference_field_details_by_id(g_selected_id, g_reference_field);
+        window.open_window(QStringLiteral("edit_reference_field_frm"));
+    }
+    g_dialog_result = dialog_neutral;
+}
+
+void Job_Description_Weightings(main_window_actions& window) {
+    const auto missing = [](const char* kind) {
+        return QStringLiteral("You need to create at least one '%1' before setting Control Data Weightings.")
+            .arg(QLatin1String(kind));
+    };
+    QString message;
+    if (count_locations() <= 0)
+        message = missing("Location");
+    else if (count_classes() <= 0)
+        message = missing("Class");
+    else if (count_departments() <= 0)
+        message = missing("Department");
+    else if (count_department_classes() <= 0)
+        message = missing("Department/Class Relationship");
+    else if (count_department_locations() <= 0)
+        message = missing("Department/Location Relationship");
+    if (message.isEmpty())
+        window.open_window(QStringLiteral("weighting_frm"));
+    else
+        offer_getting_started(window, message);
+    window.show_pictorial_workflow();
+}
+
+void Getting_Started_Utility_Option(main_window_actions& window) {
+    window.hide_workflow_panel();
+    window.close_help_pane();
+    window.open_window(QStringLiteral("getting_started_frm"));
+    window.show_pictorial_workflow();
+}
+
+void Import_Employee_Details_Option(main_window_actions& window) {
+    window.hide_workflow_panel();
+    window.pick_file(QStringLiteral("Import Employee Details"),
+                     QStringLiteral("Import 'Employee' Data from file :"), QString());
+    if (picked())
+        import_employee_details(g_import_file_path);
+    window.show_pictorial_workflow();
+}
+
+void mnuOption_ImportEmployeePreferences(main_window_actions& window) {
+    window.hide_workflow_panel();
+    window.pick_file(QStringLiteral("Import Employee Preferences"),
+                     QStringLiteral("Import 'Employee Preference' Data from file :"), QString());
+    if (picked())
+        import_employee_preferences(g_import_file_path);
+    window.show_pictorial_workflow();
+}
+
+constexpr std::array handlers = std::to_array<menu_handler>({
+    {"Edit_Department", Edit_Department},
+    {"Edit_Location", Edit_Location},
+    {"Edit_Department_Type", Edit_Department_Type},
+    {"Delete_Location", Delete_Location},
+    {"mnuOption_TransferEmployee", mnuOption_TransferEmployee},
+    {"mnuOption_AddEmployee", mnuOption_AddEmployee},
+    {"mnuOption_EditEmployeesbyDepartment", mnuOption_EditEmployeesbyDepartment},
+    {"mnuOption_EditEmployeesAll", mnuOption_EditEmployeesAll},
+    {"mnuOption_EditEmployeeByName", mnuOption_EditEmployeeByName},
+    {"mnuOption_EditEmployeeLeave", mnuOption_EditEmployeeLeave},
+    {"Edit_Class", Edit_Class},
+    {"Edit_Operator1", Edit_Operator1},
+    {"Edit_Role", Edit_Role},
+    {"Edit_Operator_Permissions", Edit_Operator_Permissions},
+    {"mnuOption_EditReferenceField", mnuOption_EditReferenceField},
+    {"Job_Description_Weightings", Job_Description_Weightings},
+    {"Getting_Started_Utility_Option", Getting_Started_Utility_Option},
+    {"Import_Employee_Details_Option", Import_Employee_Details_Option},
+    {"mnuOption_ImportEmployeePreferences", mnuOption_ImportEmployeePreferences},
+});
+
+} // namespace
+
+std::span<const menu_handler> main_menu_handlers() {
+    return handlers;
+}
+
+const menu_handler* find_main_menu_handler(const QString& menu_item) {
+    for (const menu_handler& handler : handlers)
+        if (QLatin1String(handler.menu_item) == menu_item)
+            return &handler;
+    return nullptr;
+}
+
+} // namespace corvane

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+#include <span>
+
+namespace corvane {
+
+// What the main window's commands ask of the windows around them. The main window carries them
+// out; tests record them.
+class main_window_actions {
+public:
+    virtual ~main_window_actions() = default;
+    // The guide panel and the help pane of the main window.
+    virtual void hide_workflow_panel() = 0;
+    virtual void show_pictorial_workflow() = 0;
+    virtual void close_help_pane() = 0;
+    // Shows the registered window of that name modally.
+    virtual void open_window(const QString& window_name) = 0;
+    // The generic select dialog: leaves its answer in g_dialog_result and g_selected_id.
+    virtual void pick(const QString& caption, const QString& table, const QString& label_field,
+                      const QString& id_field, const QString& where) = 0;
+    // The file picker: leaves its answer in g_dialog_result and g_import_file_path.
+    virtual void pick_file(const QString& caption, const QString& frame_caption,
+                           const QString& button_caption) = 0;
+};
+
+// A main-menu command with steps of its own around its window.
+struct menu_handler {
+    const char* menu_item;
+    void (*run)(main_window_actions& window);
+};
+
+std::span<const menu_handler> main_menu_handlers();
+const menu_handler* find_main_menu_handler(const QString& menu_item);
+
+} // namespace corvane

@@ -1,0 +1,218 @@
+// The archive of old bookings: rows before the archive day move with full reference tables, an
+// existing file is refused, a failure moves nothing and leaves no file; and the compaction of the
+// database file, which always leaves a complete file at the database path.
+#include "app/folders.h"
+#include "interchange/archive_bookings.h"
+#include "interchange/interchange_fixture.h"
+#include "platform/clock.h"
+#include "platform/dialog_protocol.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QDate archive_day(2026, 12, 10);
+
+void add_booking(const QDateTime& start, int employee_id = 1) {
+    db::execute(
+        QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
+                       " Actual, start_time, finish_time, start_datetime, finish_datetime)"
+                       " VALUES (:e, :d, 1, 1, 0, :st, :ft, :sdt, :fdt)"),
+        {{QStringLiteral(":e"), employee_id},
+         {QStringLiteral(":d"), start.date()},
+         {QStringLiteral(":st"), start.toString(QStringLiteral("HH:mm"))},
+         {QStringLiteral(":ft"), start.addSecs(3600).toString(QStringLiteral("HH:mm"))},
+         {QStringLiteral(":sdt"), start},
+         {QStringLiteral(":fdt"), start.addSecs(3600)}});
+}
+
+void add_requirement(const QDate& date) {
+    db::execute(QStringLiteral("INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id)"
+                               " VALUES (:d, 0, 1, 1)"),
+                {{QStringLiteral(":d"), date}});
+}
+
+// Bookings on 8, 9 (two, one late in the evening), 10 and 11 December; requirements on 9 and 10.
+void add_history() {
+    add_organisation();
+    add_employee(1, QStringLiteral("O'Hara"), QStringLiteral("1"), 2000);
+    add_employee(2, QStringLiteral("Unbooked"), QStringLiteral("2"), 2000);
+    add_booking(make_datetime(QDate(2026, 12, 8), QTime(9, 0)));
+    add_booking(make_datetime(QDate(2026, 12, 9), QTime(9, 0)));
+    add_booking(make_datetime(QDate(2026, 12, 9), QTime(23, 0)));
+    add_booking(make_datetime(QDate(2026, 12, 10), QTime(0, 0)));
+    add_booking(make_datetime(QDate(2026, 12, 11), QTime(9, 0)));
+    add_requirement(QDate(2026, 12, 9));
+    add_requirement(QDate(2026, 12, 10));
+}
+
+int archive_count(const QString& file, const QString& sql) {
+    const QString connection = QStringLiteral("archive_check");
+    int n = -1;
+    {
+        db::open_database(file, connection);
+        n = db::scalar(sql, {}, QString(), connection).toInt();
+    }
+    db::close_database(connection);
+    return n;
+}
+
+} // namespace
+
+class test_archive_bookings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rows_before_the_day_move() {
+        test_environment env;
+        add_history();
+        const QString file = env.home() + QStringLiteral("archive.kdb");
+        env.boxes().expect(
+            QStringLiteral("Archive complete.\r\n\r\n3 roster bookings and 1 workforce requirement rows "
+                           "dated before Thursday, Dec 10 2026 were moved"));
+
+        const archive_outcome outcome = Archive_Roster_Bookings(archive_day, file);
+
+        QVERIFY(outcome.archived);
+        QCOMPARE(outcome.bookings, 3);
+        QCOMPARE(outcome.requirements, 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" < '2026-12-10'")),
+                 0);
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 2);
+        QCOMPARE(count_rows(QStringLiteral("Parameter")), 1);
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Roster_Booking")), 3);
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" >= "
+                                                    "'2026-12-10'")),
+                 0);
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Parameter")), 1);
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Employee")), 2);
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Location")), 2);
+        for (const char* table : {"Department", "Class", "Department_Location", "Job_Description"})
+            QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)),
+                     count_rows(QLatin1String(table)));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void existing_file_is_refused() {
+        test_environment env;
+        add_history();
+        const QString file = env.home() + QStringLiteral("archive.kdb");
+        QFile existing(file);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("an earlier archive");
+        existing.close();
+        env.boxes().expect(QStringLiteral("already exists"));
+
+        QVERIFY(!Archive_Roster_Bookings(archive_day, file).archived);
+
+        QCOMPARE(file_bytes(file), QByteArray("an earlier archive"));
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 5);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void failure_moves_nothing_data() {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("the booking delete fails") << "Roster_Booking";
+        QTest::newRow("the requirement delete fails") << "Parameter";
+    }
+    void failure_moves_nothing() {
+        QFETCH(QString, table);
+        test_environment env;
+        add_history();
+        run(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'forced'); END")
+                .arg(table));
+        const QString file = env.home() + QStringLiteral("archive.kdb");
+        env.boxes().expect(QStringLiteral("The archive was not created and no booking was moved."));
+
+        QVERIFY(!Archive_Roster_Bookings(archive_day, file).archived);
+
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 5);
+        QCOMPARE(count_rows(QStringLiteral("Parameter")), 2);
+        // The working database is not left attached to anything.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void ok_asks_for_the_file_first() {
+        test_environment env;
+        g_home_directory = env.home();
+        set_folder_globals();
+        add_history();
+        env.file_picks().answer(QString());
+        env.file_picks().answer(env.home() + QStringLiteral("a.kdb"));
+        env.boxes().expect(
+            QStringLiteral("Please Select a Date before wich you would like all Roster Bookings to be "
+                           "Archived"));
+
+        QVERIFY(!archive_roster_bookings_ok(archive_day, archive_day).archived); // dialog cancelled: silent
+        QVERIFY(!archive_roster_bookings_ok(std::nullopt, archive_day).archived);
+
+        const file_pick_request& request = env.file_picks().requests().first();
+        QCOMPARE(request.file_name, env.home() + QStringLiteral("corvanedatabase/backup/10-12-2026"));
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 5);
+        QVERIFY(!QFile::exists(env.home() + QStringLiteral("a.kdb")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void cancelled_calendar_keeps_the_date() {
+        reset_dialog_protocol();
+        std::optional<QDate> chosen;
+        g_dialog_result = dialog_neutral;
+        g_calendar_date = archive_day;
+        QVERIFY(take_archive_date(chosen));
+        QCOMPARE(chosen, std::optional<QDate>(archive_day));
+        g_dialog_result = dialog_cancelled;
+        g_calendar_date = QDate(2027, 1, 1);
+        QVERIFY(!take_archive_date(chosen));
+        QCOMPARE(chosen, std::optional<QDate>(archive_day));
+    }
+
+    void compaction_keeps_the_old_file_as_backup() {
+        test_environment env;
+        g_home_directory = env.home();
+        set_folder_globals();
+        add_history();
+        run(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 1 AND \"Date\" < '2026-12-11'"));
+        const QString database = env.database_file();
+        const QByteArray before = file_bytes(database);
+
+        QVERIFY(compact_corvane_database(g_database_folder, g_database_file, database));
+
+        QCOMPARE(file_bytes(env.home() + QStringLiteral("corvanedatabase/backup/roster.kdb")), before);
+        QVERIFY(!QFile::exists(env.home() + QStringLiteral("corvanedatabase/temp_roster.kdb")));
+        QVERIFY(db::is_open());
+        QCOMPARE(db::database_path(), database);
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void compaction_failure_leaves_the_database() {
+        test_environment env;
+        g_home_directory = env.home();
+        set_folder_globals();
+        add_history();
+        const QString database = env.database_file();
+        // A folder where the compacted file would go: it cannot be deleted or written.
+        QVERIFY(QDir().mkpath(env.home() + QStringLiteral("corvanedatabase/temp_roster.kdb/inside")));
+        const QByteArray before = file_bytes(database);
+        env.boxes().expect(QStringLiteral("Error: compact_corvane_database: "));
+
+        QVERIFY(!compact_corvane_database(g_database_folder, g_database_file, database));
+
+        QCOMPARE(file_bytes(database), before);
+        QVERIFY(db::is_open());
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 5);
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_GUILESS_MAIN(test_archive_bookings)
+#include "test_archive_bookings.moc"

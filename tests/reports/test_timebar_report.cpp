@@ -1,0 +1,168 @@
+// The time-bar roster: one row of quarter-hour marks per employee and day at the editor's
+// location, the on-duty and required tallies per half hour, and the hour captions.
+#include "reports/report_control.h"
+#include "reports/report_gannt_tables.h"
+#include "reports/report_painter.h"
+#include "reports/report_runs.h"
+#include "report_fixture.h"
+#include "report_test_support.h"
+
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+using namespace corvane::test::reports;
+
+namespace {
+
+// The marked columns of an employee's row on a day, as "first-last" runs.
+QString marked_columns(int employee, int day) {
+    QStringList columns;
+    for (int p = 1; p <= 96; ++p)
+        columns << QStringLiteral("\"%1\"").arg(p);
+    db::query q(QStringLiteral("SELECT %1 FROM report_gannt WHERE Employee_Id = :e AND Day_Nr = :d")
+                    .arg(columns.join(u',')));
+    q.bind(QStringLiteral(":e"), employee).bind(QStringLiteral(":d"), day).exec();
+    if (!q.next())
+        return QStringLiteral("no row");
+    QStringList runs;
+    int start = 0;
+    for (int p = 1; p <= 97; ++p) {
+        const bool mark = p <= 96 && q.value(p - 1).toString() == QLatin1String("*");
+        if (mark && !start)
+            start = p;
+        if (!mark && start) {
+            runs << QStringLiteral("%1-%2").arg(start).arg(p - 1);
+            start = 0;
+        }
+    }
+    return runs.join(u' ');
+}
+
+QVariant tally(const QString& table, int day, int half_hour) {
+    return db::scalar(QStringLiteral("SELECT \"%1\" FROM %2 WHERE Day_Nr = :d").arg(half_hour).arg(table),
+                      {{QStringLiteral(":d"), day}});
+}
+
+} // namespace
+
+class test_timebar_report : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bars_tallies_and_captions_data();
+    void bars_tallies_and_captions();
+    void split_requirement_grid_follows_the_row();
+    void prints_days_with_their_tallies();
+};
+
+void test_timebar_report::bars_tallies_and_captions_data() {
+    QTest::addColumn<int>("periods_per_day");
+    QTest::addColumn<int>("start_hour");
+    QTest::addColumn<QString>("oneil_day1"); // marked columns; the market shift stays blank
+    QTest::addColumn<QString>("first_caption");
+    QTest::addColumn<int>("half_hour"); // the half hour of 08:00 to 08:30
+
+    QTest::newRow("quarter hours from 06:00") << 96 << 6 << "9-24"
+                                              << "600" << 5;
+    QTest::newRow("quarter hours from midnight") << 96 << 0 << "33-48"
+                                                 << "0" << 17;
+    // Half-hour days mark both quarter-hour columns of each half hour.
+    QTest::newRow("half hours from 06:00") << 48 << 6 << "9-24"
+                                           << "600" << 5;
+}
+
+void test_timebar_report::bars_tallies_and_captions() {
+    QFETCH(int, periods_per_day);
+    QFETCH(int, start_hour);
+    QFETCH(QString, oneil_day1);
+    QFETCH(QString, first_caption);
+    QFETCH(int, half_hour);
+    test_environment env;
+    set_up_week(periods_per_day, start_hour);
+    use_shipped_reports(env);
+    add_organisation();
+    if (periods_per_day == 48)
+        add_requirement(1, barista, {{5, 3}});
+    editor_state editor;
+    recording_previews previews;
+    report_control control;
+    control.selection_formula = QStringLiteral("{Days.Day_Nr} = 3"); // left by an earlier run
+    run_timebar_report(control);
+    CORVANE_VERIFY_BOXES(env);
+
+    QCOMPARE(marked_columns(oneil, 1), oneil_day1);
+    QCOMPARE(
+        db::scalar(QStringLiteral(
+                       "SELECT Job_Description_Id FROM report_gannt WHERE Employee_Id = 3 AND Day_Nr = 1"))
+            .toInt(),
+        barista);
+    QCOMPARE(marked_columns(dana, 2), oneil_day1); // the planned run; the attended one is not on view
+    // Only people booked at the harbour as baristas; nobody else has a row.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM report_gannt")), 3);
+    QCOMPARE(marked_columns(eve, 5), QStringLiteral("no row"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT \"1\" || '|' || \"24\" FROM report_gannt_hours")).toString(),
+             first_caption + u'|' + QString::number(((start_hour + 23) % 24) * 100));
+
+    QCOMPARE(count_rows(QStringLiteral("report_gannt_actual_tallies")), 7);
+    QCOMPARE(count_rows(QStringLiteral("report_gannt_allocated_tallies")), 7);
+    QCOMPARE(tally(QStringLiteral("report_gannt_actual_tallies"), 1, half_hour).toInt(), 1);
+    QCOMPARE(tally(QStringLiteral("report_gannt_actual_tallies"), 1, 48).toInt(), 0);
+    // Requirements are kept by roster period: 96 periods give the mean of periods 9 and 10, 48
+    // periods the half hour's own value.
+    if (periods_per_day == 96)
+        QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(), 1.5);
+    else
+        QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(), 3.0);
+    QCOMPARE(control.selection_formula, QString());
+    QCOMPARE(control.data_files.size(), 9);
+    QCOMPARE(previews.shown.size(), 1);
+}
+
+void test_timebar_report::split_requirement_grid_follows_the_row() {
+    test_environment env;
+    set_up_week();
+    use_shipped_reports(env);
+    add_organisation();
+    add_requirement(1, baker, {{9, 4}, {10, 3}});
+    editor_state editor;
+    editor.view.class_job_description_items = {0, barista, baker};
+    recording_previews previews;
+    report_control control;
+    g_split_parameter_grid = -1;
+    run_timebar_report(control);
+    QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(),
+             1.5); // the barista row
+    editor.view.class_job_description_selected = 2;
+    editor.view.grid2[{0, 1}] = QString::number(baker);
+    run_timebar_report(control);
+    QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(), 3.5); // the baker row
+    QCOMPARE(db::scalar(QStringLiteral(
+                            "SELECT Job_Description_Id FROM report_gannt_allocated_tallies WHERE Day_Nr = 1"))
+                 .toInt(),
+             baker);
+    CORVANE_VERIFY_BOXES(env);
+}
+
+void test_timebar_report::prints_days_with_their_tallies() {
+    test_environment env;
+    set_up_week();
+    use_shipped_reports(env);
+    add_organisation();
+    editor_state editor;
+    recording_previews previews;
+    report_control control;
+    run_timebar_report(control);
+    const QString pdf = env.home() + QStringLiteral("R06.pdf");
+    write_report_pdf(*control.last_document(), pdf);
+    const QString text = pdf_text(pdf);
+    for (const char* expected : {"Timebar Roster", "Week beginning 07 December 2026",
+                                 "Monday 07 December 2026", "Tuesday 08 December 2026", "Sean O'Neil",
+                                 "Dana Early", "Barista", "On duty", "Required", "600", "1.5", "Page 1 of 1"})
+        QVERIFY2(text.contains(QLatin1String(expected)),
+                 qPrintable(QStringLiteral("%1 missing in\n%2").arg(expected, text)));
+    CORVANE_VERIFY_BOXES(env);
+}
+
+QTEST_MAIN(test_timebar_report)
+#include "test_timebar_report.moc"

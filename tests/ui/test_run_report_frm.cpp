@@ -1,0 +1,102 @@
+// The report chooser: the reports named in the database, run into a preview; a name that leaves
+// the reports folder or names no file ends in the error box and closes the window.
+#include "platform/db/database.h"
+#include "reports/report_errors.h"
+#include "reports/report_test_support.h"
+#include "reports/run_report_frm.h"
+#include "support/sql_helpers.h"
+#include "widgets/form_instance.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QComboBox* combo() {
+    return form<run_report_frm>().findChild<QComboBox*>(QStringLiteral("Combo1"));
+}
+
+void click(const char* name) {
+    QPushButton* button = form<run_report_frm>().findChild<QPushButton*>(QLatin1String(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class test_run_report_frm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        unload_form<run_report_frm>();
+        QApplication::processEvents();
+    }
+    void lists_and_runs_the_shipped_reports();
+    void refused_names_show_the_box_and_close_data();
+    void refused_names_show_the_box_and_close();
+    void cancel_closes();
+};
+
+void test_run_report_frm::lists_and_runs_the_shipped_reports() {
+    test_environment env(database_kind::sample);
+    use_shipped_reports(env);
+    recording_previews previews;
+    form<run_report_frm>().show();
+    QCOMPARE(form<run_report_frm>().windowTitle(), QStringLiteral("Run Report"));
+    QCOMPARE(combo()->count(), 2);
+    QCOMPARE(combo()->currentText(), QStringLiteral("R04-CORVANE-EmployeeListingByDepartment"));
+    QVERIFY(form<run_report_frm>().findChild<QPushButton*>(QStringLiteral("Command1"))->isDefault());
+    click("Command1");
+    QCOMPARE(previews.shown.size(), 1);
+    QCOMPARE(previews.shown.first()->title, QStringLiteral("Employee Listing by Department"));
+    combo()->setCurrentIndex(1);
+    click("Command1");
+    QCOMPARE(previews.shown.last()->title, QStringLiteral("Class Details"));
+    QVERIFY(is_loaded<run_report_frm>()); // stays open for the next choice
+    CORVANE_VERIFY_BOXES(env);
+}
+
+void test_run_report_frm::refused_names_show_the_box_and_close_data() {
+    QTest::addColumn<QString>("data"); // the only table-2 row; empty: no row at all
+    QTest::newRow("no rows") << QString();
+    QTest::newRow("path out of the folder") << "../corvanedatabase/roster";
+    QTest::newRow("absolute path") << "/etc/passwd";
+    QTest::newRow("no such report") << "R99-Nothing";
+}
+
+void test_run_report_frm::refused_names_show_the_box_and_close() {
+    QFETCH(QString, data);
+    test_environment env;
+    use_shipped_reports(env);
+    run(QStringLiteral("DELETE FROM reference_field_value WHERE reference_table_id = 2"));
+    if (!data.isEmpty())
+        db::execute(
+            QStringLiteral("INSERT INTO reference_field_value (reference_table_id, reference_field_Id, Data)"
+                           " VALUES (2, 1, :d)"),
+            {{QStringLiteral(":d"), data}});
+    recording_previews previews;
+    form<run_report_frm>().show();
+    QCOMPARE(combo()->count(), data.isEmpty() ? 0 : 1);
+    env.boxes().expect(QStringLiteral("Error#: %1.\r").arg(err_report_file));
+    click("Command1");
+    CORVANE_VERIFY_BOXES(env);
+    QVERIFY(!env.boxes().texts().value(0).contains(QLatin1String("\r\n\r\n")));
+    QVERIFY(previews.shown.isEmpty());
+    QVERIFY(!is_loaded<run_report_frm>());
+}
+
+void test_run_report_frm::cancel_closes() {
+    test_environment env;
+    form<run_report_frm>().show();
+    click("Command2");
+    QVERIFY(!is_loaded<run_report_frm>());
+}
+
+QTEST_MAIN(test_run_report_frm)
+#include "test_run_report_frm.moc"

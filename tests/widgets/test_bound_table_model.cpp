@@ -1,0 +1,187 @@
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+#include "widgets/bound_table_model.h"
+
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::test_environment;
+
+namespace {
+
+// The public holidays as the holidays window binds them.
+std::unique_ptr<bound_table_model> holiday_model() {
+    auto model = std::make_unique<bound_table_model>(
+        QStringLiteral("Public_Holiday"),
+        QList<bound_column>{
+            {QStringLiteral("Holiday_Name"), QStringLiteral("Holiday Name"), bound_column_kind::text},
+            {QStringLiteral("Date"), QStringLiteral("Date"), bound_column_kind::date_time}},
+        QStringLiteral("\"Date\""));
+    model->select();
+    return model;
+}
+
+void add_holiday(const QString& name, const QString& date) {
+    db::execute(QStringLiteral("INSERT INTO Public_Holiday (Holiday_Name, \"Date\") VALUES (:name, :date)"),
+                {{QStringLiteral(":name"), name}, {QStringLiteral(":date"), date}});
+}
+
+QStringList stored_holidays() {
+    QStringList rows;
+    db::query q(
+        QStringLiteral("SELECT Holiday_Name, \"Date\" FROM Public_Holiday ORDER BY \"Date\", Holiday_Name"));
+    q.exec();
+    while (q.next())
+        rows << q.value(0).toString() + u'|' + q.value(1).toString();
+    return rows;
+}
+
+QStringList shown(const bound_table_model& model) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << model.index(row, 0).data().toString() + u'|' + model.index(row, 1).data().toString();
+    return rows;
+}
+
+} // namespace
+
+class test_bound_table_model : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rows_show_in_order_with_a_line_for_a_new_row() {
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        add_holiday(QStringLiteral("Christmas Day"), QStringLiteral("2026-12-25 00:00:00"));
+        add_holiday(QStringLiteral("New Year"), QStringLiteral("2026-01-01 00:00:00"));
+        add_holiday(QStringLiteral("Late opening"), QStringLiteral("2026-06-01 18:30:00"));
+        const auto model = holiday_model();
+        QCOMPARE(shown(*model), (QStringList{"New Year|1 Jan 2026", "Late opening|1 Jun 2026 18:30:00",
+                                             "Christmas Day|25 Dec 2026", "|"}));
+        QCOMPARE(model->new_row_line(), 3);
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Holiday Name"));
+        QCOMPARE(model->headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Two identical rows: editing one writes that one only, and only when the row is written.
+    void an_edit_is_written_to_its_own_row_when_the_row_is_left() {
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        add_holiday(QStringLiteral("Show Day"), QStringLiteral("2026-10-22 00:00:00"));
+        add_holiday(QStringLiteral("Show Day"), QStringLiteral("2026-10-22 00:00:00"));
+        const auto model = holiday_model();
+        QVERIFY(model->setData(model->index(1, 1), QStringLiteral("23 Oct 2026")));
+        QVERIFY(model->setData(model->index(1, 0), QStringLiteral("  Show Day (2) ")));
+        QVERIFY(model->has_pending_edits(1));
+        QCOMPARE(stored_holidays(),
+                 (QStringList{"Show Day|2026-10-22 00:00:00", "Show Day|2026-10-22 00:00:00"}));
+        QVERIFY(model->write_row(1));
+        QVERIFY(!model->has_pending_edits(1));
+        QCOMPARE(stored_holidays(),
+                 (QStringList{"Show Day|2026-10-22 00:00:00", "Show Day (2)|2026-10-23 00:00:00"}));
+        QCOMPARE(model->stored_value(1, 1).toString(), QStringLiteral("2026-10-23 00:00:00"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_row_typed_on_the_last_line_is_added() {
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        const auto model = holiday_model();
+        QCOMPARE(model->rowCount(), 1);
+        // Nothing typed on the new line adds nothing.
+        QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("   ")));
+        QCOMPARE(model->rowCount(), 1);
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("Anzac Day")));
+        QCOMPARE(model->rowCount(), 2);
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("25/4/2027")));
+        QVERIFY(model->write_pending_rows());
+        QCOMPARE(stored_holidays(), QStringList{"Anzac Day|2027-04-25 00:00:00"});
+        // Further edits of the added row update it rather than adding another.
+        QVERIFY(model->setData(model->index(0, 1), QStringLiteral("2027-04-26")));
+        QVERIFY(model->write_row(0));
+        QCOMPARE(stored_holidays(), QStringList{"Anzac Day|2027-04-26 00:00:00"});
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_deleted_row_goes_from_the_table() {
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        add_holiday(QStringLiteral("A"), QStringLiteral("2026-01-01 00:00:00"));
+        add_holiday(QStringLiteral("A"), QStringLiteral("2026-01-01 00:00:00"));
+        const auto model = holiday_model();
+        QVERIFY(model->delete_row(0));
+        QCOMPARE(test::count_rows(QStringLiteral("Public_Holiday")), 1);
+        QCOMPARE(model->rowCount(), 2);
+        // A new row that was never written is only dropped.
+        QVERIFY(model->setData(model->index(1, 0), QStringLiteral("B")));
+        QVERIFY(model->delete_row(1));
+        QCOMPARE(test::count_rows(QStringLiteral("Public_Holiday")), 1);
+        QVERIFY(!model->delete_row(model->new_row_line()));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_date_that_cannot_be_read_is_refused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("words") << "next Friday";
+        QTest::newRow("no such day") << "31 Feb 2027";
+        QTest::newRow("month out of range") << "1/13/2027";
+        QTest::newRow("half a date") << "2027-04";
+    }
+    void a_date_that_cannot_be_read_is_refused() {
+        QFETCH(QString, typed);
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        add_holiday(QStringLiteral("Boxing Day"), QStringLiteral("2026-12-26 00:00:00"));
+        const auto model = holiday_model();
+        env.boxes().expect(QStringLiteral("'%1' is not a date. Type a date such as 25 Dec 2026.").arg(typed));
+        QVERIFY(!model->setData(model->index(0, 1), typed));
+        QVERIFY(!model->has_pending_edits(0));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("26 Dec 2026"));
+        QVERIFY(model->write_pending_rows());
+        QCOMPARE(stored_holidays(), QStringList{"Boxing Day|2026-12-26 00:00:00"});
+        // Refused on the new line, no row is started.
+        env.boxes().expect(QStringLiteral("is not a date"));
+        QVERIFY(!model->setData(model->index(1, 1), typed));
+        QCOMPARE(model->rowCount(), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void typed_dates_are_read_in_the_usual_forms_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("day month-name year") << "5 Mar 2026" << make_datetime(2026, 3, 5);
+        QTest::newRow("full month name") << "5 March 2026" << make_datetime(2026, 3, 5);
+        QTest::newRow("day/month/year") << "05/03/2026" << make_datetime(2026, 3, 5);
+        QTest::newRow("stored form") << "2026-03-05 07:45:00" << make_datetime(2026, 3, 5, 7, 45);
+        QTest::newRow("with a time") << "5 Mar 2026 7:45" << make_datetime(2026, 3, 5, 7, 45);
+        QTest::newRow("leap day") << "29/2/2028" << make_datetime(2028, 2, 29);
+    }
+    void typed_dates_are_read_in_the_usual_forms() {
+        QFETCH(QString, typed);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(bound_table_model::read_typed_date_time(typed), expected);
+    }
+
+    // A write that the database refuses is reported after its transaction has rolled back, and
+    // the row stays pending.
+    void a_refused_write_keeps_the_row_pending() {
+        test_environment env;
+        test::run(QStringLiteral("DELETE FROM Public_Holiday"));
+        add_holiday(QStringLiteral("Labour Day"), QStringLiteral("2026-10-05 00:00:00"));
+        const auto model = holiday_model();
+        test::run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Public_Holiday"
+                                 " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("Labor Day")));
+        env.boxes().expect(QStringLiteral("Error: Public_Holiday: the row could not be saved."));
+        QVERIFY(!model->write_row(0));
+        QVERIFY(model->has_pending_edits(0));
+        QCOMPARE(stored_holidays(), QStringList{"Labour Day|2026-10-05 00:00:00"});
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_bound_table_model)
+#include "test_bound_table_model.moc"
