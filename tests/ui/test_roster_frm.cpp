@@ -1,18 +1,26 @@
+#include "app/database_session.h"
+#include "app/folders.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
+#include "platform/dialog_protocol.h"
+#include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
 #include "support/test_environment.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+#include "widgets/window_registry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,6 +28,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace corvane;
@@ -81,6 +90,20 @@ bool within_a_pixel(int twips, int expected) {
     return qAbs(twips - expected) < 15;
 }
 
+QAction* find_menu_action_in(QMainWindow& window, const char* name) {
+    // The container shows the editor's menus on its own bar: reach the item from there.
+    QList<QAction*> pending = window.menuBar()->actions();
+    while (!pending.isEmpty()) {
+        QAction* action = pending.takeFirst();
+        if (action->objectName() == QLatin1String(name))
+            return action;
+        if (action->menu())
+            pending << action->menu()->actions();
+    }
+    qWarning("no menu item %s", name);
+    return nullptr;
+}
+
 int booking_count() {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
@@ -98,6 +121,10 @@ private Q_SLOTS:
     }
     void cleanup() {
         unload_form<roster_frm>();
+        unload_form<main_corvane_frm>();
+        unload_form<main_container_frm>();
+        unregister_window(QStringLiteral("roster_frm"));
+        g_database_connection = database_connection_record();
         flush_unloads();
         clear_session_operator();
     }
@@ -334,6 +361,84 @@ private Q_SLOTS:
         editor.collapse_parameter_grid(0, split);
         QVERIFY(within_a_pixel(height_twips(*tally), tally->row_height(0) + 1));
         QCOMPARE(grid(editor, "Grid")->y(), tally->y() + tally->height());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void view_corvane_opens_the_editor_in_the_container() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        set_folder_globals();
+        g_home_directory = env.home(); // the log goes there
+        g_database_connection.connected = true;
+        register_roster_frm();
+        main_container_frm& container = form<main_container_frm>();
+        container.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        container.show();
+        container.show_main_window();
+        main_corvane_frm& main = form<main_corvane_frm>();
+        main.menu_item(QStringLiteral("view_corvane"))->trigger();
+
+        QVERIFY(is_loaded<roster_frm>());
+        roster_frm& editor = form<roster_frm>();
+        QCOMPARE(container.current_child(), static_cast<QMainWindow*>(&editor));
+        QCOMPARE(editor.size(), editor.parentWidget()->size());
+        QStringList bar;
+        for (QAction* menu : container.menuBar()->actions())
+            if (menu->isVisible())
+                bar << menu->objectName();
+        QCOMPARE(bar, (QStringList{"mnu_Roster", "mnu_Edit", "mnu_View", "mnu_AutoAssist", "mnu_Employee",
+                                   "mnu_DefinedShifts", "mnu_Report", "mnuHelp"}));
+        QVERIFY(!main.easy_guide_picture_box->isVisible());
+        QCOMPARE(control<QLabel>(editor, "Label8")->text(),
+                 QStringLiteral("Currently viewing bookings for 'Quay Kitchen'. Workforce Requirements by "
+                                "'Job Description'"));
+        QCOMPARE(grid(editor, "hour_grid")->text_at(0, 1), QStringLiteral("100"));
+        // The period grids line up with the employee list at the container's client width.
+        QCOMPARE(grid(editor, "Grid")->x(), grid(editor, "Employee_List")->width());
+        QCOMPARE(grid(editor, "Grid")->y() + grid(editor, "Grid")->height(),
+                 control<QWidget>(editor, "button_box")->y());
+
+        find_menu_action_in(container, "exit_roster")->trigger();
+        flush_unloads();
+        QVERIFY(!is_loaded<roster_frm>());
+        QCOMPARE(container.current_child(), static_cast<QMainWindow*>(&main));
+        QCOMPARE(container.menuBar()->actions().first()->objectName(), QStringLiteral("mnu_Session"));
+        QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
+        QCOMPARE(main.easy_guide_picture_box->isVisible(), main.MnuOption_pictorial_workflow->isChecked());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void set_roster_start_time_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("first_label");
+        QTest::addColumn<int>("start_period");
+        QTest::newRow("seven o'clock") << true << "700" << 29;
+        QTest::newRow("cancelled") << false << "0" << 1;
+    }
+    void set_roster_start_time() {
+        QFETCH(bool, ok);
+        QFETCH(QString, first_label);
+        QFETCH(int, start_period);
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        QTimer::singleShot(0, [ok] {
+            QTRY_VERIFY(is_loaded<roster_start_frm>() && form<roster_start_frm>().isVisible());
+            roster_start_frm& dialog = form<roster_start_frm>();
+            dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(7);
+            QTest::mouseClick(
+                dialog.findChild<QPushButton*>(ok ? QStringLiteral("Command1") : QStringLiteral("Command2")),
+                Qt::LeftButton);
+        });
+        if (ok)
+            env.boxes().expect(QStringLiteral("Warning! Changing the 'Start Time'"), mb_ok);
+        editor.menu_item(QStringLiteral("Set_Roster_Start_Time"))->trigger();
+        QCOMPARE(grid(editor, "hour_grid")->text_at(0, 0), first_label);
+        QCOMPARE(g_roster_data.roster_start_period, start_period);
+        QCOMPARE(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")), start_period);
+        // The editor's own copy stays until it is opened again.
+        QCOMPARE(editor.roster_start_actual_period, 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -15,10 +15,14 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/menu_resolver.h"
+#include "widgets/window_registry.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -109,25 +113,11 @@ void roster_frm::create_control_arrays() {
 }
 
 void roster_frm::create_menus() {
-    QMenuBar* bar = menuBar();
-    QHash<QString, QMenu*> menus;
     for (const roster_menu_entry& entry : roster_menu_table()) {
-        QMenu* parent = menus.value(entry.parent);
-        if (entry.caption == QLatin1String("-")) {
-            if (parent)
-                parent->addSeparator();
+        QAction* action = add_menu_entry(menuBar(), entry.name, entry.caption, entry.parent,
+                                         (entry.flags & menu_submenu) != 0);
+        if (!action || entry.name.isEmpty())
             continue;
-        }
-        QAction* action = nullptr;
-        if (entry.flags & menu_submenu) {
-            auto* menu = new QMenu(entry.caption, parent ? static_cast<QWidget*>(parent) : bar);
-            menu->setObjectName(entry.name);
-            action = parent ? parent->addMenu(menu) : bar->addMenu(menu);
-            menus.insert(entry.name, menu);
-        } else {
-            action = parent ? parent->addAction(entry.caption) : bar->addAction(entry.caption);
-        }
-        action->setObjectName(entry.name);
         if (!entry.shortcut.isEmpty())
             action->setShortcut(QKeySequence(entry.shortcut));
         if (entry.flags & menu_checked) {
@@ -138,7 +128,6 @@ void roster_frm::create_menus() {
             action->setEnabled(false);
         if (entry.flags & menu_hidden)
             action->setVisible(false);
-        menu_items_.insert(entry.name, action);
     }
     // Items whose check the editor sets are checkable whether or not they start checked.
     for (const char* name :
@@ -199,6 +188,8 @@ void roster_frm::connect_events() {
     connect(menu_item(QStringLiteral("Hour_Time")), &QAction::triggered, this, [this] { Hour_Time_Click(); });
     connect(menu_item(QStringLiteral("mnuOption_standard_time")), &QAction::triggered, this,
             [this] { mnuOption_standard_time_Click(); });
+    connect(menu_item(QStringLiteral("Set_Roster_Start_Time")), &QAction::triggered, this,
+            [this] { Set_Roster_Start_Time_Click(); });
     // The public-holiday box only shows the day's flag: Qt's own toggle is swallowed.
     ui->Check1->installEventFilter(this);
     ui->Check1->setFocusPolicy(Qt::NoFocus);
@@ -221,7 +212,7 @@ bool roster_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QAction* roster_frm::menu_item(const QString& name) const {
-    return menu_items_.value(name);
+    return find_menu_action(this, name);
 }
 
 void roster_frm::check_menu(const QString& name, bool checked) {
@@ -422,6 +413,7 @@ void roster_frm::exit_roster_Click() {
     hide();
     Form_Unload();
     unload_form<roster_frm>();
+    show_pictorial_workflow();
 }
 
 void roster_frm::closeEvent(QCloseEvent* event) {
@@ -432,10 +424,22 @@ void roster_frm::closeEvent(QCloseEvent* event) {
 
 void roster_frm::Form_Unload() {
     g_roster_frm_unloading = -1;
+    show_pictorial_workflow();
     if (job_description_tooltip)
         job_description_tooltip->close();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+}
+
+void register_roster_frm() {
+    register_window(QStringLiteral("roster_frm"), [] {
+        open_roster_frm([](roster_frm& editor) {
+            form<main_container_frm>().show_child(&editor);
+            // The editor fills the container's client area before its load lays it out.
+            if (QWidget* area = editor.parentWidget())
+                editor.setGeometry(area->rect());
+        });
+    });
 }
 
 void open_roster_frm(const std::function<void(roster_frm&)>& place) {

@@ -10,7 +10,6 @@
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_view.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QVector>
 #include <functional>
@@ -112,6 +111,7 @@ public:
     void mnuOption_ViewControlDataGrid_Click();
     void Hour_Time_Click();
     void mnuOption_standard_time_Click();
+    void Set_Roster_Start_Time_Click();
 
     // --- rights ---
     void setup_security_permissions();
@@ -177,7 +177,6 @@ private:
     int grid_overlap() const;
     void check_menu(const QString& name, bool checked);
 
-    QHash<QString, QAction*> menu_items_;
     bool load_started_ = false;
     roster_view* previous_view_ = nullptr;
 };
@@ -186,6 +185,9 @@ private:
 void select_grid_cells(grid_control& grid, int first_row, int first_col, int last_row, int last_col);
 void fill_grid_cells_picture(grid_control& grid, int first_row, int first_col, int last_row, int last_col,
                              const QString& picture);
+
+// Registers the week editor as the window that View Corvane opens, in the container.
+void register_roster_frm();
 
 // Opens the week editor: creates it and runs its load on first use; `place` shows it (in the
 // container, or maximised on its own) before the load lays it out.

@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "data/ztable_reference_field_value.h"
 #include "platform/dialog_protocol.h"
+#include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_layout.h"
@@ -341,6 +342,16 @@ void roster_frm::mnuOption_ViewControlDataGrid_Click() {
         update_user_preference(QStringLiteral("control_grid"), 0);
         hide_control_grid();
     }
+}
+
+void roster_frm::Set_Roster_Start_Time_Click() {
+    show_roster_start();
+    if (g_dialog_result != dialog_ok)
+        return;
+    g_roster_data.roster_start_period =
+        static_cast<qint16>(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")));
+    fill_hour_grid();
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
 }
 
 void roster_frm::Hour_Time_Click() {
