@@ -533,6 +533,10 @@ private Q_SLOTS:
         // The handlers stay muted until the editor is opened again.
         QCOMPARE(g_roster_frm_loading, -1);
         QCOMPARE(editor.selection_events_muted, -1);
+        // Without a location Exit Roster has nothing to save: it reports and the editor stays.
+        env.boxes().expect(QStringLiteral("Run-time error 381: Invalid property array index"));
+        editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        QVERIFY(is_loaded<roster_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 

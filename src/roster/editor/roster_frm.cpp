@@ -175,21 +175,38 @@ void roster_frm::create_toolbar_and_timers() {
 }
 
 void roster_frm::connect_events() {
-    connect(ui->LocationCombo, &frt_combo::Click, this, [this] { LocationCombo_Click(); });
-    connect(ui->AllJDAllClassJDCombo, &frt_combo::Click, this, [this] { AllJDAllClassJDCombo_Click(); });
+    // Every handler catches at its boundary: a failure is reported and the editor goes on.
+    const auto guarded = [this](void (roster_frm::*handler)(), const char* source) {
+        return [this, handler, source] {
+            try {
+                (this->*handler)();
+            } catch (const run_time_error& error) {
+                report_run_time_error(error);
+            } catch (const std::exception& error) {
+                report_unexpected_error(error, QString::fromLatin1(source));
+            }
+        };
+    };
+    connect(ui->LocationCombo, &frt_combo::Click, this,
+            guarded(&roster_frm::LocationCombo_Click, "LocationCombo"));
+    connect(ui->AllJDAllClassJDCombo, &frt_combo::Click, this,
+            guarded(&roster_frm::AllJDAllClassJDCombo_Click, "AllJDAllClassJDCombo"));
     connect(ui->ClassJobDescriptionCombo, &frt_combo::Click, this,
-            [this] { ClassJobDescriptionCombo_Click(); });
-    connect(menu_item(QStringLiteral("exit_roster")), &QAction::triggered, this,
-            [this] { exit_roster_Click(); });
-    connect(menu_item(QStringLiteral("mnuOption_ToolbarCorvaneStandard")), &QAction::triggered, this,
-            [this] { mnuOption_ToolbarCorvaneStandard_Click(); });
-    connect(menu_item(QStringLiteral("mnuOption_ViewControlDataGrid")), &QAction::triggered, this,
-            [this] { mnuOption_ViewControlDataGrid_Click(); });
-    connect(menu_item(QStringLiteral("Hour_Time")), &QAction::triggered, this, [this] { Hour_Time_Click(); });
-    connect(menu_item(QStringLiteral("mnuOption_standard_time")), &QAction::triggered, this,
-            [this] { mnuOption_standard_time_Click(); });
-    connect(menu_item(QStringLiteral("Set_Roster_Start_Time")), &QAction::triggered, this,
-            [this] { Set_Roster_Start_Time_Click(); });
+            guarded(&roster_frm::ClassJobDescriptionCombo_Click, "ClassJobDescriptionCombo"));
+    const struct {
+        const char* item;
+        void (roster_frm::*handler)();
+    } commands[] = {
+        {"exit_roster", &roster_frm::exit_roster_Click},
+        {"mnuOption_ToolbarCorvaneStandard", &roster_frm::mnuOption_ToolbarCorvaneStandard_Click},
+        {"mnuOption_ViewControlDataGrid", &roster_frm::mnuOption_ViewControlDataGrid_Click},
+        {"Hour_Time", &roster_frm::Hour_Time_Click},
+        {"mnuOption_standard_time", &roster_frm::mnuOption_standard_time_Click},
+        {"Set_Roster_Start_Time", &roster_frm::Set_Roster_Start_Time_Click},
+    };
+    for (const auto& command : commands)
+        connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                guarded(command.handler, command.item));
     // The public-holiday box only shows the day's flag: Qt's own toggle is swallowed.
     ui->Check1->installEventFilter(this);
     ui->Check1->setFocusPolicy(Qt::NoFocus);
@@ -382,8 +399,13 @@ void roster_frm::do_class_for_location_check() {
 
 void roster_frm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (load_started_)
+    if (!load_started_)
+        return;
+    try {
         Form_Resize();
+    } catch (const run_time_error& error) {
+        report_run_time_error(error);
+    }
 }
 
 void roster_frm::Form_Resize() {
