@@ -90,8 +90,11 @@ void setup_security_permissions(const deny_menu_item& deny) {
 }
 
 void setup_user_permissions(const QString& user_name, const deny_menu_item& deny) {
+    // The rights are those of the session's operator, who has this name; they are looked up by the
+    // operator's id, since another operator may share the name.
+    Q_UNUSED(user_name);
     for (const roster_menu_key& key : roster_menu_keys()) {
-        if (get_access_level(user_name, access_kind_menu, roster_frm_form_name, key.key, QString()) != 0)
+        if (get_session_access_level(access_kind_menu, roster_frm_form_name, key.key, QString()) != 0)
             continue;
         for (const QString& item : key.items)
             deny(item);
@@ -111,8 +114,8 @@ void setup_user_permissions(const QString& user_name, const deny_menu_item& deny
         {"SwapEmployeeOnRosterDay", &r.SwapEmployeeOnRosterDay},
     };
     for (const auto& [function, right] : functions)
-        if (get_access_level(user_name, access_kind_function, roster_frm_form_name, QString(),
-                             QString::fromLatin1(function)) == 0)
+        if (get_session_access_level(access_kind_function, roster_frm_form_name, QString(),
+                                     QString::fromLatin1(function)) == 0)
             *right = 0;
 }
 

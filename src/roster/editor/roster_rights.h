@@ -23,8 +23,8 @@ using deny_menu_item = std::function<void(const QString& item_name)>;
 // With use_security_permissions -1, the session operator's rights; otherwise all ten rights are
 // granted and no menu is touched.
 void setup_security_permissions(const deny_menu_item& deny);
-// Takes away every menu item whose key the operator is denied (nothing is given back), then sets
-// the ten rights: granted unless the function key is denied.
+// Takes away every menu item whose key the session's operator (named user_name) is denied; nothing
+// is given back. Then sets the ten rights: granted unless the function key is denied.
 void setup_user_permissions(const QString& user_name, const deny_menu_item& deny);
 
 } // namespace corvane

@@ -70,6 +70,29 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void rights_belong_to_the_operator_who_logged_in() {
+        test_environment env;
+        update_user_preference(QStringLiteral("use_security_permissions"), -1);
+        // A second "Administrator" whose role may not edit.
+        test::run(QStringLiteral("INSERT INTO access_role (role_id, role_name) VALUES (2, 'Clerks')"));
+        test::run(QStringLiteral("INSERT INTO access_role_facility (role_id, facility_id, access_level) "
+                                 "SELECT 2, facility_id, -1 FROM access_facility"));
+        test::run(
+            QStringLiteral("INSERT INTO access_operator (operator_id, operator_name, password, role_id) "
+                           "VALUES (2, 'Administrator', '', 2)"));
+        db::execute(
+            QStringLiteral("UPDATE access_role_facility SET access_level = 0 WHERE role_id = 2 AND "
+                           "facility_id IN (SELECT f.facility_id FROM access_facility f JOIN access_menu m "
+                           "ON f.menu_id = m.menu_id WHERE m.menu_name = 'mnu_Edit' AND m.form_id = 2)"));
+        QStringList denied;
+        setup_security_permissions([&](const QString& item) { denied << item; });
+        QVERIFY(denied.isEmpty());
+        set_session_operator(2, QStringLiteral("Administrator"));
+        setup_security_permissions([&](const QString& item) { denied << item; });
+        QCOMPARE(denied, QStringList{"mnu_Edit"});
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void security_on_follows_the_role_data() {
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QStringList>("functions");
