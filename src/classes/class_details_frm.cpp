@@ -110,14 +110,9 @@ class_details_frm::class_details_frm(class_window kind)
     ui_->Text4->setFont(name_font);
     if (kind == class_window::edit)
         ui_->ssTab2->setObjectName(QStringLiteral("SSTab2"));
-    // The shift templates' grid needs automatic scheduling's template look-up; until it is in
-    // place its tab is not offered.
-    ui_->SSTab3->setTabVisible(1, false);
-    // The drawn preview needs automatic scheduling's random shift length; until then the labels
-    // beside it still follow the daily limits.
-    ui_->Command6->setEnabled(false);
     connect_handlers();
     setup_grids();
+    setup_shift_tab();
 }
 
 class_details_frm::~class_details_frm() = default;
@@ -143,6 +138,7 @@ void class_details_frm::Form_Load() {
     setup_overtime_penalty_grid();
     setup_work_rules(false);
     setup_work_rules(true);
+    setup_class_shifts();
     set_fields();
     if (kind_ == class_window::edit)
         load_pay_rates(rates_);
@@ -346,12 +342,21 @@ void class_details_frm::after_optimal_box(class_number_box box) {
         ui_->Label23->setText(b.field3 + QStringLiteral(" hrs"));
     if (box == class_number_box::optimal_min_hrs_text && leading_number(b.field4) > 0)
         ui_->Label22->setText(b.field4 + QStringLiteral(" hrs"));
+    if (box == class_number_box::optimal_max_hrs_text || box == class_number_box::optimal_min_hrs_text ||
+        box == class_number_box::optimal_mean_hrs_text || box == class_number_box::standard_deviation_text)
+        check_to_show_optimal_hour_distribution();
 }
 
 bool class_details_frm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     const QString name = watched->objectName();
     switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == ui_->Picture2) {
+            paint_preview();
+            return true;
+        }
+        break;
     case QEvent::MouseMove:
         if (widget == ui_->Frame3D1 || widget == ui_->Frame3D2 || widget == ui_->Frame3D3)
             clear_help_label();
@@ -411,6 +416,8 @@ bool class_details_frm::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == ui_->class_shift_dbgrid)
+            return class_shift_key(key) || QDialog::eventFilter(watched, event);
         if (key->key() == Qt::Key_Delete && name.startsWith(u"DBGrid"))
             return delete_grid_row(watched) || QDialog::eventFilter(watched, event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

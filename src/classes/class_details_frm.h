@@ -3,11 +3,14 @@
 #include "classes/class_window_kind.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointF>
 
 #include <functional>
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QStandardItem;
 class QStandardItemModel;
 class QMouseEvent;
@@ -69,6 +72,13 @@ private:
     void overtime_cell_changed(QStandardItem* item);
     void work_rule_cell_changed(bool preferred, QStandardItem* item);
     bool delete_grid_row(QObject* grid);
+    void setup_shift_tab();
+    void setup_class_shifts();
+    bool write_class_shift_row(int row, int column, int step);
+    bool class_shift_key(QKeyEvent* key);
+    void check_to_show_optimal_hour_distribution();
+    void show_optimal_hour_distribution();
+    void paint_preview();
     void Command2_Click();
     void Command1_Click();
 
@@ -80,6 +90,8 @@ private:
     pay_rate_frame rates_;
     QStandardItemModel* overtime_model_ = nullptr;
     QStandardItemModel* work_rule_models_[2] = {nullptr, nullptr};
+    QStandardItemModel* class_shift_model_ = nullptr;
+    QList<QPointF> preview_points_; // kept so that the picture can paint itself again
     std::unique_ptr<Ui::class_details_frm> ui_;
 };
 

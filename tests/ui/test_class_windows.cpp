@@ -6,6 +6,8 @@
 #include "app/database_session.h"
 #include "app/folders.h"
 #include "data/ztable_class.h"
+#include "platform/random.h"
+#include "roster/model/roster_time_texts.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "widgets/form_instance.h"
@@ -271,6 +273,55 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Work_Rules WHERE Class_Id = :c"),
                        {{QStringLiteral(":c"), class_id}}),
                  kind == class_window::add ? 0 : 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Every class's templates show with their class; only the edited class's rows change.
+    void shift_template_grid() {
+        test_environment env;
+        test::add_class_fixture();
+        auto window = open_window(class_window::edit, 2);
+        auto* grid = control<QTableView>(*window, "class_shift_dbgrid");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("3"));
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 2)) & Qt::ItemIsEditable));
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("07.30"));
+
+        QTest::mouseClick(control<QPushButton>(*window, "Command7"), Qt::LeftButton);
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QVERIFY(grid->model()->flags(grid->model()->index(2, 2)) & Qt::ItemIsEditable);
+        grid->setCurrentIndex(grid->model()->index(2, 4));
+        const QString end = grid->model()->index(2, 4).data().toString();
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->model()->index(2, 4).data().toString(), increment_time_text_quarter_hour(end));
+        QCOMPARE(grid->currentIndex().row(), 2);
+        QCOMPARE(count(QStringLiteral("SELECT end_period FROM class_shift WHERE class_id = 2")), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Leaving the deviation box with usable durations draws the preview in dark blue.
+    void preview_draws_on_leaving_a_box() {
+        test_environment env;
+        test::add_class_fixture();
+        set_fixed_random_seed(7);
+        auto window = open_window(class_window::edit, 1);
+        control<QTabWidget>(*window, "SSTab2")->setCurrentIndex(1);
+        auto* picture = control<QWidget>(*window, "Picture2");
+        const auto has_points = [picture] {
+            const QImage image = picture->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == QColor(0, 0, 100))
+                        return true;
+            return false;
+        };
+        QVERIFY(has_points()); // the tab's page came up with the class's durations
+        type_into(*window, "standard_deviation_text", QStringLiteral("0"));
+        leave_to(*window, "optimal_mean_hrs_text");
+        QVERIFY(!has_points()); // a deviation of 0 draws nothing
+        set_fixed_random_seed(std::nullopt);
         CORVANE_VERIFY_BOXES(env);
     }
 
