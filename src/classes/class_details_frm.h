@@ -82,7 +82,18 @@ private:
     void Command2_Click();
     void Command1_Click();
 
+    // Set while the window itself fills or corrects a grid: those changes are not the user's.
+    struct grid_fill {
+        explicit grid_fill(bool& flag) : flag_(flag), was_(flag) { flag = true; }
+        ~grid_fill() { flag_ = was_; }
+        grid_fill(const grid_fill&) = delete;
+        grid_fill& operator=(const grid_fill&) = delete;
+        bool& flag_;
+        bool was_;
+    };
+
     class_window kind_;
+    bool filling_grid_ = false;
     int period_count_ = 48;
     bool loading_ = false;
     bool leaving_ = false;

@@ -56,11 +56,16 @@ void class_details_frm::setup_grids() {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->installEventFilter(this);
     }
-    connect(overtime_model_, &QStandardItemModel::itemChanged, this,
-            [this](QStandardItem* item) { overtime_cell_changed(item); });
+    connect(overtime_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!filling_grid_)
+            overtime_cell_changed(item);
+    });
     for (const bool preferred : {false, true}) {
         connect(work_rule_models_[preferred ? 1 : 0], &QStandardItemModel::itemChanged, this,
-                [this, preferred](QStandardItem* item) { work_rule_cell_changed(preferred, item); });
+                [this, preferred](QStandardItem* item) {
+                    if (!filling_grid_)
+                        work_rule_cell_changed(preferred, item);
+                });
     }
     connect(ui_->Command3, &QPushButton::clicked, this, [this] {
         if (write_cell(QStringLiteral("add_overtime_band"),
@@ -78,7 +83,7 @@ void class_details_frm::setup_grids() {
 }
 
 void class_details_frm::setup_overtime_penalty_grid() {
-    const QSignalBlocker quiet(overtime_model_);
+    const grid_fill quiet(filling_grid_);
     overtime_model_->clear();
     overtime_model_->setHorizontalHeaderLabels({QStringLiteral("Sequence_Nr"),
                                                 QStringLiteral("Overtime_Code"), QStringLiteral("Duration"),
@@ -93,7 +98,7 @@ void class_details_frm::setup_overtime_penalty_grid() {
 
 void class_details_frm::setup_work_rules(bool preferred) {
     QStandardItemModel* model = work_rule_models_[preferred ? 1 : 0];
-    const QSignalBlocker quiet(model);
+    const grid_fill quiet(filling_grid_);
     model->clear();
     model->setHorizontalHeaderLabels(
         {QStringLiteral("Class_Id"), QStringLiteral("Maximum Days"), QStringLiteral("Within Nr Days")});
@@ -113,7 +118,7 @@ void class_details_frm::overtime_cell_changed(QStandardItem* item) {
         accept_overtime_cell(column, typed) && write_cell(QStringLiteral("update_overtime_band"), [&] {
             update_overtime_band_cell(g_current_class_id, sequence_nr, column, typed);
         });
-    const QSignalBlocker quiet(overtime_model_);
+    const grid_fill quiet(filling_grid_);
     if (accepted)
         item->setData(typed, old_value_role);
     else
@@ -132,7 +137,7 @@ void class_details_frm::work_rule_cell_changed(bool preferred, QStandardItem* it
                           write_cell(QStringLiteral("update_work_rule"), [&] {
                               update_work_rule_cell(rule.rowid, item->column(), typed.toInt());
                           });
-    const QSignalBlocker quiet(model);
+    const grid_fill quiet(filling_grid_);
     if (accepted)
         item->setData(typed, old_value_role);
     else

@@ -45,7 +45,7 @@ void class_details_frm::setup_shift_tab() {
     ui_->class_shift_dbgrid->installEventFilter(this);
     connect(class_shift_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         // A typed time: the periods follow it, or the old time comes back.
-        if (!write_class_shift_row(item->row(), item->column(), 0))
+        if (!filling_grid_ && !write_class_shift_row(item->row(), item->column(), 0))
             setup_class_shifts();
     });
     connect(ui_->Command7, &QPushButton::clicked, this, [this] {
@@ -61,7 +61,7 @@ void class_details_frm::setup_shift_tab() {
 void class_details_frm::setup_class_shifts() {
     if (!class_shift_model_)
         return;
-    const QSignalBlocker quiet(class_shift_model_);
+    const grid_fill quiet(filling_grid_);
     const int current_row = ui_->class_shift_dbgrid->currentIndex().row();
     const int current_column = ui_->class_shift_dbgrid->currentIndex().column();
     class_shift_model_->clear();

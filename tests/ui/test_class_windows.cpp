@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -231,11 +232,15 @@ private slots:
         auto window = open_window(class_window::edit, 2);
         auto* grid = control<QTableView>(*window, "DBGrid1");
         QCOMPARE(grid->model()->rowCount(), 3);
+        // The view itself has the rows and columns, not only its model.
+        QCOMPARE(grid->verticalHeader()->count(), 3);
+        QCOMPARE(grid->horizontalHeader()->count(), 4);
         grid->setCurrentIndex(grid->model()->index(1, 0));
         QTest::keyClick(grid, Qt::Key_Delete);
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->model()->index(1, 0).data().toString(), QStringLiteral("2"));
         QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("KH-OT3"));
+        QCOMPARE(grid->verticalHeader()->count(), 2);
         grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("150.5"));
         QCOMPARE(grid->model()->index(0, 3).data().toString(), QStringLiteral("150"));
         grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("175"));
@@ -291,6 +296,7 @@ private slots:
 
         QTest::mouseClick(control<QPushButton>(*window, "Command7"), Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->verticalHeader()->count(), 3);
         QVERIFY(grid->model()->flags(grid->model()->index(2, 2)) & Qt::ItemIsEditable);
         grid->setCurrentIndex(grid->model()->index(2, 4));
         const QString end = grid->model()->index(2, 4).data().toString();
