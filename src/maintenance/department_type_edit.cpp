@@ -19,6 +19,17 @@ bool has_department_type_row(int department_id) {
 
 } // namespace
 
+QList<link_entry> department_type_field_entries() {
+    QList<link_entry> entries;
+    db::query q(QStringLiteral("SELECT reference_field_Id, reference_field_Label FROM reference_field"
+                               " WHERE reference_table_Id = 1 ORDER BY rowid"),
+                QStringLiteral("load_reference_fields"));
+    q.exec();
+    while (q.next())
+        entries.append({q.text(1), q.integer(0)});
+    return entries;
+}
+
 void load_department_type(int department_id) {
     g_department_type = department_type_record();
     g_department_type.department_id = department_id;

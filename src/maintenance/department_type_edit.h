@@ -1,4 +1,6 @@
 #pragma once
+#include "maintenance/relationship_links.h"
+
 #include <array>
 #include <optional>
 
@@ -10,6 +12,9 @@ using department_type_slots = std::array<std::optional<int>, 10>;
 
 // The reference field that stands for a blank slot.
 inline constexpr int blank_reference_field_id = 1;
+
+// The choices of every slot: the fields of reference table 1, the blank field among them.
+QList<link_entry> department_type_field_entries();
 
 // Reads the department's type into g_department_type; a department without its row reads as ten
 // slots without a field.

@@ -48,6 +48,32 @@ bool confirmed(const QString& question) {
 
 } // namespace
 
+namespace {
+
+QList<link_entry> entries_of(const QString& sql) {
+    QList<link_entry> entries;
+    db::query q(sql, QStringLiteral("Form_Load"));
+    q.exec();
+    while (q.next())
+        entries.append({q.text(1), q.integer(0)});
+    return entries;
+}
+
+} // namespace
+
+QList<link_entry> department_entries() {
+    return entries_of(QStringLiteral("SELECT Department_Id, Department_Name FROM Department ORDER BY rowid"));
+}
+
+QList<link_entry> location_entries() {
+    return entries_of(QStringLiteral("SELECT Location_Id, Location_Name FROM Location ORDER BY rowid"));
+}
+
+QList<link_entry> user_reference_field_entries() {
+    return entries_of(QStringLiteral("SELECT reference_field_Id, reference_field_Label FROM reference_field"
+                                     " WHERE system = 0 ORDER BY rowid"));
+}
+
 QString strip_trailing_blanks(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ')

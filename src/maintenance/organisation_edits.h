@@ -1,4 +1,7 @@
 #pragma once
+#include "maintenance/relationship_links.h"
+
+#include <QList>
 #include <QString>
 
 namespace corvane {
@@ -32,6 +35,12 @@ delete_outcome delete_department_entry(int department_id, const QString& entry_t
 // Warns and asks first. The location goes with its bookings, department links and weightings,
 // all or nothing; its requirement, control and required-shift rows stay.
 delete_outcome delete_location_entry(int location_id, const QString& entry_text);
+
+// The entries of the delete windows' lists, in table order: departments, locations, and the
+// reference fields that are not the system's own.
+QList<link_entry> department_entries();
+QList<link_entry> location_entries();
+QList<link_entry> user_reference_field_entries();
 
 // Text with the blanks at its end removed (leading blanks stay).
 QString strip_trailing_blanks(const QString& text);

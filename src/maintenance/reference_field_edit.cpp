@@ -2,6 +2,7 @@
 
 #include "data/ztable_department_type.h"
 #include "data/ztable_reference_field.h"
+#include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 
@@ -64,6 +65,36 @@ bool edit_reference_field_ok(const reference_field_input& input, reference_field
         return false;
     update_reference_field(field);
     return true;
+}
+
+namespace {
+
+QList<link_entry> entries_of(const QString& sql, const QString& source) {
+    QList<link_entry> entries;
+    db::query q(sql, source);
+    q.exec();
+    while (q.next())
+        entries.append({q.text(1), q.integer(0)});
+    return entries;
+}
+
+} // namespace
+
+QList<link_entry> reference_table_entries(bool edit_window) {
+    if (edit_window)
+        return entries_of(
+            QStringLiteral("SELECT reference_table_Id, reference_table_name FROM reference_table"
+                           " WHERE reference_table_Id NOT IN (0, 2) ORDER BY rowid"),
+            QStringLiteral("setup_form"));
+    return entries_of(QStringLiteral("SELECT reference_table_Id, reference_table_name FROM reference_table"
+                                     " WHERE system = 0 ORDER BY rowid"),
+                      QStringLiteral("load_reference_tables"));
+}
+
+QList<link_entry> reference_data_type_entries() {
+    return entries_of(QStringLiteral("SELECT reference_data_type_Id, Data_Type FROM reference_data_type"
+                                     " WHERE null_value = 0 ORDER BY rowid"),
+                      QStringLiteral("load_reference_data_types"));
 }
 
 delete_outcome delete_reference_field_entry(int reference_field_id, const QString& entry_text) {

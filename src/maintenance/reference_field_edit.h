@@ -32,6 +32,11 @@ bool check_reference_field_input(const reference_field_input& input, reference_f
 bool add_reference_field_ok(const reference_field_input& input, reference_field_record& field);
 bool edit_reference_field_ok(const reference_field_input& input, reference_field_record& field);
 
+// The reference tables the add window offers (not the system's) and the edit window offers (all but
+// tables 0 and 2), and the data types that may be chosen.
+QList<link_entry> reference_table_entries(bool edit_window);
+QList<link_entry> reference_data_type_entries();
+
 // "<< &Delete" of the delete window; reference_field_id 0 when its list is empty.
 delete_outcome delete_reference_field_entry(int reference_field_id, const QString& entry_text);
 
