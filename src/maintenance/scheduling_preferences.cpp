@@ -76,27 +76,41 @@ bool save_scheduling_preferences(const scheduling_choices& choices) {
     }
     const int stored_count = get_user_preference(QStringLiteral("roster_period_count"));
     const int period_count = choices.roster_period_count.value_or(stored_count);
-    if (stored_count == 48 && period_count != stored_count) {
-        convert_times_to_quarter_hour_periods();
+    const bool to_quarter_hours = stored_count == 48 && period_count != stored_count;
+    QString failure;
+    try {
+        // The settings are written together: all of them or, when one fails, none.
+        db::transaction guard;
+        if (to_quarter_hours)
+            convert_times_to_quarter_hour_periods();
+        update_user_preference(QStringLiteral("roster_period_count"), period_count);
+        update_user_preference(QStringLiteral("workforce_requirements_by"), period_count);
+        update_user_preference(QStringLiteral("Roster_Least_Expensive_First"),
+                               (choices.rules.least_expensive_first ? 1 : 0) + 1);
+        update_user_preference(QStringLiteral("roster_higher_skill_level_first"),
+                               flag_value(choices.rules.higher_skill_level_first));
+        if (choices.roster_start_period)
+            set_roster_start_time_as_actual_period(*choices.roster_start_period);
+        if (choices.start_day)
+            update_user_preference(QStringLiteral("start_day"), *choices.start_day);
+        update_user_preference(QStringLiteral("24 Hour"), *choices.time_display);
+        update_user_preference(QStringLiteral("use_optimum_booking_lengths"),
+                               flag_value(choices.rules.optimum_booking_lengths));
+        update_user_preference(QStringLiteral("be_strict_with_preference_times"),
+                               flag_value(choices.rules.strict_preference_times));
+        guard.commit();
+    } catch (const run_time_error& error) {
+        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
+    }
+    if (!failure.isEmpty()) {
+        report_error(failure, QStringLiteral("auto_roster_preferences"));
+        return false;
+    }
+    if (to_quarter_hours) {
         g_periods_per_hour = 4;
         g_periods_per_day = 96;
         g_minutes_per_period = 15;
     }
-    update_user_preference(QStringLiteral("roster_period_count"), period_count);
-    update_user_preference(QStringLiteral("workforce_requirements_by"), period_count);
-    update_user_preference(QStringLiteral("Roster_Least_Expensive_First"),
-                           (choices.rules.least_expensive_first ? 1 : 0) + 1);
-    update_user_preference(QStringLiteral("roster_higher_skill_level_first"),
-                           flag_value(choices.rules.higher_skill_level_first));
-    if (choices.roster_start_period)
-        set_roster_start_time_as_actual_period(*choices.roster_start_period);
-    if (choices.start_day)
-        update_user_preference(QStringLiteral("start_day"), *choices.start_day);
-    update_user_preference(QStringLiteral("24 Hour"), *choices.time_display);
-    update_user_preference(QStringLiteral("use_optimum_booking_lengths"),
-                           flag_value(choices.rules.optimum_booking_lengths));
-    update_user_preference(QStringLiteral("be_strict_with_preference_times"),
-                           flag_value(choices.rules.strict_preference_times));
     return true;
 }
 

@@ -36,8 +36,9 @@ struct scheduling_choices {
     std::optional<int> time_display;
 };
 
-// OK: refuses without a time display (its message); else writes every preference and answers
-// true. A change from 48 to 96 periods converts the stored times and sets the period globals.
+// OK: refuses without a time display (its message); else writes every preference in one
+// transaction and answers true (a failure is reported and writes nothing). A change from 48 to
+// 96 periods converts the stored times and sets the period globals.
 bool save_scheduling_preferences(const scheduling_choices& choices);
 
 // --- the day scheduling order (Days, weekdays 1 to 7) ---

@@ -58,6 +58,7 @@ private slots:
     void delete_location_takes_bookings_links_weightings();
     void delete_location_failure_changes_nothing();
     void delete_answered_no_keeps_everything();
+    void new_location_after_highest_delete_starts_empty();
 };
 
 void test_organisation_edits::add_department_data() {
@@ -326,6 +327,23 @@ void test_organisation_edits::delete_answered_no_keeps_everything() {
     run(QStringLiteral("DELETE FROM Location"));
     env.boxes().expect(QStringLiteral("There are no Locationss to delete."));
     QCOMPARE(delete_location_entry(3, QStringLiteral("Airport")), delete_outcome::nothing);
+    CORVANE_VERIFY_BOXES(env);
+}
+
+void test_organisation_edits::new_location_after_highest_delete_starts_empty() {
+    test_environment env;
+    test::load_organisation_fixture();
+    env.boxes().expect(QStringLiteral("Warning!!"), mb_yes);
+    QCOMPARE(delete_location_entry(3, QStringLiteral("Airport")), delete_outcome::deleted);
+    QCOMPARE(add_location_ok(QStringLiteral("Depot"), QStringLiteral("D1"), QString()), edit_outcome::saved);
+    const int id =
+        db::scalar(QStringLiteral("SELECT Location_Id FROM Location WHERE Location_Name = 'Depot'")).toInt();
+    QVERIFY(id > 3);
+    // The requirement, control and required-shift rows left by the deleted location are not inherited.
+    for (const auto& [table, column] :
+         {std::pair{"Parameter", "Location_Id"}, std::pair{"Control", "Location_Id"},
+          std::pair{"required_shift", "location_id"}})
+        QCOMPARE(rows_of_location(QLatin1String(table), QLatin1String(column), id), 0);
     CORVANE_VERIFY_BOXES(env);
 }
 
