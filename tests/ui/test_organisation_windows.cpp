@@ -108,6 +108,7 @@ private slots:
     void preferences_ok_and_day_order();
     void weighting_first_load_and_changes();
     void weighting_close_with_empty_minimum();
+    void planner_sets_up_a_location_on_the_sample_database();
 };
 
 void test_organisation_windows::every_window_is_registered() {
@@ -509,6 +510,67 @@ void test_organisation_windows::weighting_close_with_empty_minimum() {
     QVERIFY(!window.isVisible());
     QCOMPARE(rule(3, 1, 1), QStringLiteral("6,2.5,2"));
     close_window<weighting_frm>();
+    CORVANE_VERIFY_BOXES(env);
+}
+
+// A planner adds a location, links it to a department, sets its weighting and changes the day order.
+void test_organisation_windows::planner_sets_up_a_location_on_the_sample_database() {
+    test_environment env(test::database_kind::sample);
+    {
+        add_location_frm& window = open_window<add_location_frm>();
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("Airport Lounge"));
+        control<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("AL1"));
+        control<QLineEdit>(window, QStringLiteral("Text3"))->setText(QStringLiteral("CC9"));
+        click(window, "Command1");
+        QVERIFY(!window.isVisible());
+        close_window<add_location_frm>();
+    }
+    const int location_id =
+        db::scalar(QStringLiteral("SELECT Location_Id FROM Location WHERE Location_Name = 'Airport Lounge'"))
+            .toInt();
+    QVERIFY(location_id > 0);
+    {
+        g_selected_id = 0;
+        department_location_relationships_frm& window = open_window<department_location_relationships_frm>();
+        QComboBox* department = control<QComboBox>(window, QStringLiteral("Combo2"));
+        department->setCurrentIndex(department->findText(QStringLiteral("Bakery")));
+        select_entry(control<QListWidget>(window, QStringLiteral("List2")), QStringLiteral("Airport Lounge"));
+        click(window, "SSCommand1");
+        click(window, "Command2");
+        click(window, "Command1");
+        close_window<department_location_relationships_frm>();
+    }
+    QCOMPARE(linked(1, location_id), 1);
+    {
+        weighting_frm& window = open_window<weighting_frm>();
+        QComboBox* location = control<QComboBox>(window, QStringLiteral("Combo1"));
+        location->setCurrentIndex(location->findText(QStringLiteral("Airport Lounge")));
+        QCOMPARE(location->currentText(), QStringLiteral("Airport Lounge"));
+        QComboBox* job = control<QComboBox>(window, QStringLiteral("Combo3"));
+        QVERIFY(job->count() > 0);
+        const int job_description_id = job->currentData().toInt();
+        // The link brought the location its default rule.
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("1"));
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("500"));
+        control<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("2"));
+        click(window, "Command1");
+        close_window<weighting_frm>();
+        QCOMPARE(rule(location_id, 0, job_description_id), QStringLiteral("500,2.0,1"));
+    }
+    {
+        auto_roster_preferences& window = open_window<auto_roster_preferences>();
+        QTableWidget* grid = control<QTableWidget>(window, QStringLiteral("DBGrid1"));
+        grid->item(6, 0)->setText(QStringLiteral("1")); // Sunday first
+        QTRY_COMPARE(grid->item(0, 1)->text(), QStringLiteral("Sunday"));
+        click(window, "Command1");
+        QVERIFY(!window.isVisible());
+        close_window<auto_roster_preferences>();
+    }
+    QCOMPARE(db::scalar(QStringLiteral(
+                            "SELECT GROUP_CONCAT(Day_Nr, '') FROM (SELECT Day_Nr FROM Days WHERE Day_Nr <= 7"
+                            " ORDER BY Schedule_Sequence_Nr)"))
+                 .toString(),
+             QStringLiteral("7123456"));
     CORVANE_VERIFY_BOXES(env);
 }
 
