@@ -1,6 +1,7 @@
 #include "maintenance/auto_roster_preferences_frm.h"
 
 #include "app/preferences.h"
+#include "data/ztable_days.h"
 #include "maintenance/scheduling_preferences.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/numeric_key_filter.h"
@@ -59,6 +60,8 @@ auto_roster_preferences::auto_roster_preferences() : ui_(std::make_unique<Ui::au
     });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    // The grid shows the weekdays under their current names.
+    update_days_day_name(false);
     setup_form();
 }
 

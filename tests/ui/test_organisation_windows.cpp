@@ -108,6 +108,7 @@ private slots:
     void preferences_ok_and_day_order();
     void weighting_first_load_and_changes();
     void weighting_close_with_empty_minimum();
+    void close_box_and_escape_write_nothing();
     void planner_sets_up_a_location_on_the_sample_database();
 };
 
@@ -413,6 +414,7 @@ void test_organisation_windows::preferences_start_states() {
 
 void test_organisation_windows::preferences_ok_and_day_order() {
     test_environment env;
+    run(QStringLiteral("UPDATE Days SET Day_Name = 'old name' WHERE Day_Nr = 5"));
     auto_roster_preferences& window = open_window<auto_roster_preferences>();
     QTableWidget* grid = control<QTableWidget>(window, QStringLiteral("DBGrid1"));
     QCOMPARE(grid->rowCount(), 7);
@@ -510,6 +512,29 @@ void test_organisation_windows::weighting_close_with_empty_minimum() {
     QVERIFY(!window.isVisible());
     QCOMPARE(rule(3, 1, 1), QStringLiteral("6,2.5,2"));
     close_window<weighting_frm>();
+    CORVANE_VERIFY_BOXES(env);
+}
+
+void test_organisation_windows::close_box_and_escape_write_nothing() {
+    test_environment env;
+    test::load_organisation_fixture();
+    {
+        weighting_frm& window = open_window<weighting_frm>();
+        control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("9"));
+        window.close();
+        QVERIFY(!window.isVisible());
+        close_window<weighting_frm>();
+        QCOMPARE(rule(3, 0, 3), QString()); // Cleaner at any class got no row
+    }
+    {
+        auto_roster_preferences& window = open_window<auto_roster_preferences>();
+        QCheckBox* strict = control<QCheckBox>(window, QStringLiteral("Check4"));
+        strict->setChecked(true);
+        QTest::keyClick(strict, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        close_window<auto_roster_preferences>();
+        QCOMPARE(get_user_preference(QStringLiteral("be_strict_with_preference_times")), 0);
+    }
     CORVANE_VERIFY_BOXES(env);
 }
 
