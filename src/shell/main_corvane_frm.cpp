@@ -12,6 +12,7 @@
 #include "classes/add_class_frm.h"
 #include "classes/delete_class_frm.h"
 #include "classes/edit_class_frm.h"
+#include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
@@ -73,6 +74,7 @@ void register_shell_windows() {
             form<run_report_frm>().exec();
             unload_form<run_report_frm>();
         });
+    register_organisation_windows();
 }
 
 } // namespace
