@@ -331,6 +331,32 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // On the sample organisation a planner adds a class, edits it and deletes it again.
+    void add_edit_and_delete_on_the_sample() {
+        test_environment env(test::database_kind::sample);
+        const int classes = count_classes();
+        auto window = open_window(class_window::add);
+        const int new_id = g_current_class_id;
+        fill_new_class(*window);
+        QTest::mouseClick(control<QPushButton>(*window, "Command2"), Qt::LeftButton);
+        QCOMPARE(count_classes(), classes + 1);
+
+        window = open_window(class_window::edit, new_id);
+        type_into(*window, "field2", QStringLiteral("10"));
+        QTest::mouseClick(control<QPushButton>(*window, "Command2"), Qt::LeftButton);
+        class_record saved;
+        get_class_details_by_id(new_id, saved);
+        QCOMPARE(saved.Min_Hrs_Week, 10.0);
+
+        delete_class_frm remover;
+        auto* list = control<QComboBox>(remover, "Combo1");
+        list->setCurrentIndex(list->findData(new_id));
+        QTest::mouseClick(control<QPushButton>(remover, "Command1"), Qt::LeftButton);
+        QCOMPARE(count_classes(), classes);
+        QCOMPARE(get_next_class_id(), new_id + 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // The Class menu offers its three commands once the main window has registered the windows.
     void class_menu_items_are_offered() {
         test_environment env;
