@@ -1,5 +1,8 @@
 #include "data/ztable_days.h"
 
+#include "app/day_numbers.h"
+#include "app/preferences.h"
+
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
@@ -18,6 +21,18 @@ int get_day_nr_by_schedule_sequence_nr(int sequence_nr) {
     } catch (const run_time_error&) {
         return 0;
     }
+}
+
+void update_days_day_name(bool relative) {
+    const int start_day = relative ? get_user_preference(QStringLiteral("start_day")) : 1;
+    const int first = start_day >= 1 && start_day <= 7 ? start_day : 1;
+    db::transaction names;
+    for (int day_nr = 1; day_nr <= 7; ++day_nr)
+        db::execute(QStringLiteral("UPDATE Days SET Day_Name = :name WHERE Day_Nr = :day_nr"),
+                    {{QStringLiteral(":name"), get_day_name((first - 1 + day_nr - 1) % 7 + 1)},
+                     {QStringLiteral(":day_nr"), day_nr}},
+                    QStringLiteral("update_days_day_name"));
+    names.commit();
 }
 
 } // namespace corvane

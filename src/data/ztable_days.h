@@ -10,4 +10,9 @@ namespace corvane {
 // No row, or a failing query, gives 0 without a message.
 int get_day_nr_by_schedule_sequence_nr(int sequence_nr);
 
+// Names the seven Days rows: "Monday" to "Sunday" for Day_Nr 1 to 7, or, when relative, the
+// weekday of each place in a roster week that begins on the user preference start_day. The
+// seven updates run together.
+void update_days_day_name(bool relative);
+
 } // namespace corvane
