@@ -3,14 +3,24 @@
 set(CORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror=return-type)
 
+# Where figures are computed (periods, hours, staff counts), a conversion that silently drops part
+# of a value is a fault: those libraries ask for CONVERSION_WARNINGS.
+set(CORVANE_CONVERSION_WARNINGS -Wconversion -Wfloat-conversion)
+
+# CI (which sets CI in the environment) fails on any warning; developers' builds only show them.
+if(DEFINED ENV{CI} AND NOT "$ENV{CI}" STREQUAL "" AND NOT "$ENV{CI}" STREQUAL "false")
+  list(APPEND CORVANE_WARNINGS -Werror)
+endif()
+
 function(corvane_common_settings target)
   target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
 endfunction()
 
-# corvane_add_library(<name> DIR <folder> [RECURSE] [EXCLUDE_WINDOWS] LINKS <targets...>)
+# corvane_add_library(<name> DIR <folder> [RECURSE] [WINDOWS_ONLY] [CONVERSION_WARNINGS]
+#                     LINKS <targets...>)
 # Sources are every .cpp/.h of the folder; window files (*_frm.*) build into the window library.
 function(corvane_add_library name)
-  cmake_parse_arguments(ARG "RECURSE;WINDOWS_ONLY" "DIR" "LINKS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;WINDOWS_ONLY;CONVERSION_WARNINGS" "DIR" "LINKS;SOURCES" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.ui)
   else()
@@ -31,6 +41,9 @@ function(corvane_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   corvane_common_settings(${name})
+  if(ARG_CONVERSION_WARNINGS)
+    target_compile_options(${name} PRIVATE ${CORVANE_CONVERSION_WARNINGS})
+  endif()
   # Qt's headers dominate compile time; each library precompiles the common set once.
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/precompiled.h)
 endfunction()

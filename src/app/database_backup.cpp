@@ -10,8 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <filesystem>
+#include <system_error>
 
 namespace corvane {
 
@@ -42,12 +47,29 @@ void copy_database_file(const QString& source, const QString& target) {
         throw;
     }
     db::close_database(backup_connection);
-    if (QFile::exists(target) && !QFile::remove(target)) {
+    // One rename replaces the day's earlier copy: there is no moment without a copy of the day.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(work.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    if (error) {
         QFile::remove(work);
-        fail(QStringLiteral("Cannot replace %1.").arg(target));
-    }
-    if (!QFile::rename(work, target))
         fail(QStringLiteral("Cannot write %1.").arg(target));
+    }
+}
+
+// Only a copy this program made may be deleted: a file directly in the backup folder named as the
+// backups are. The rows live in the shared database, so a row naming any other file is not
+// trusted with it.
+bool is_own_backup_file(const QString& path) {
+    static const QRegularExpression dated(QStringLiteral("^\\.\\d{8}$"));
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    if (!name.startsWith(g_database_file, Qt::CaseInsensitive) ||
+        !dated.match(name.mid(g_database_file.size())).hasMatch())
+        return false;
+    const QString folder = QFileInfo(g_home_directory + g_backup_folder).canonicalFilePath();
+    return !folder.isEmpty() && QFileInfo(file.absolutePath()).canonicalFilePath() == folder &&
+           !file.isSymLink() && file.isFile();
 }
 
 void show_backup_failed() {
@@ -132,7 +154,7 @@ void purge_old_database_backups() {
     for (const row& r : rows) {
         if (kept_dates.contains(r.date))
             continue;
-        if (exists_path(r.file) && !kept_files.contains(r.file) && !QFile::remove(r.file))
+        if (!kept_files.contains(r.file) && is_own_backup_file(r.file) && !QFile::remove(r.file))
             fail(QStringLiteral("Cannot delete %1.").arg(r.file));
         if (!purged_dates.contains(r.date)) {
             purged_dates.append(r.date);

@@ -26,7 +26,9 @@ void insert_database_backup(const database_backup_record& backup);
 void delete_database_backups_by_date(const QDate& date);
 
 // Keeps the backups of the three newest dates: older dates lose their rows and their files
-// (a file that a kept row still names is not deleted).
+// (a file that a kept row still names is not deleted). Only files in the backup folder named as
+// the backups are (roster.kdb.yyyymmdd) are ever deleted; a row naming any other file loses the
+// row only.
 void purge_old_database_backups();
 
 } // namespace corvane

@@ -63,6 +63,21 @@ bool open_failed(int attempt, const QString& version, const QString& location, c
     return false;
 }
 
+// A database that cannot be written opens fine and then fails on every change: say so once per
+// file and session, at the open, rather than on each failing write.
+void warn_when_read_only(const QString& path) {
+    static QString warned_path;
+    const QString problem = db::write_access_problem(path);
+    if (problem.isEmpty() || warned_path == path)
+        return;
+    warned_path = path;
+    log_open(problem);
+    message_box(problem + QStringLiteral("\r\n\r\nCorvane can show what the database holds, but no change "
+                                         "can be saved. Ask for permission to change the file and its "
+                                         "folder, then start Corvane again."),
+                mb_exclamation);
+}
+
 void reopen(const QString& remembered) {
     if (remembered.isEmpty())
         db::close_database();
@@ -98,6 +113,7 @@ bool open_corvane_database(int attempt, const QString& version, const QString& l
         log_open(QStringLiteral("Attempting to open the Corvane database"));
         db::open_database(path);
         log_open(QStringLiteral("Successfully opened the Corvane database"));
+        warn_when_read_only(path);
         g_database_connection.connected = true;
         g_database_connection.database_path = path;
         g_database_connection.ado_connection_string =

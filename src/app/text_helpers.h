@@ -1,11 +1,10 @@
 #pragma once
+#include "platform/run_time_error.h" // err_overflow
+
 #include <QString>
 #include <QVariant>
 
 namespace corvane {
-
-// Run-time error number of a counter pushed beyond the 16-bit range.
-inline constexpr int err_overflow = 6;
 
 // Appends the other text to the text and returns the result.
 QString& append_text(QString& text, const QString& other);

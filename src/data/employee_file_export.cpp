@@ -26,6 +26,28 @@ QByteArray encode_windows_1252(const QString& text) {
     return bytes;
 }
 
+// Says which employees the file does not hold, and why; nothing when it holds them all.
+void report_left_out(int without_rows, const QStringList& with_comma) {
+    QStringList parts;
+    if (without_rows > 0)
+        parts << QStringLiteral("%1 employee(s) were not exported: they have no department, class or job "
+                                "description.")
+                     .arg(without_rows);
+    if (!with_comma.isEmpty()) {
+        constexpr int names_shown = 10;
+        QString names = with_comma.mid(0, names_shown).join(QStringLiteral("\r\n"));
+        if (with_comma.size() > names_shown)
+            names += QStringLiteral("\r\n... and %1 more").arg(with_comma.size() - names_shown);
+        parts << QStringLiteral("%1 employee(s) were not exported because a field holds a comma, which would "
+                                "shift the fields when the file is read back. Remove the commas and export "
+                                "again:\r\n%2")
+                     .arg(with_comma.size())
+                     .arg(names);
+    }
+    if (!parts.isEmpty())
+        message_box(parts.join(QStringLiteral("\r\n\r\n")), mb_exclamation);
+}
+
 } // namespace
 
 void export_employee_details(const QString& path) {
@@ -36,8 +58,11 @@ void export_employee_details(const QString& path) {
         message_box(QStringLiteral("Error: %1: %2: %3").arg(procedure, path, why), mb_critical);
     };
 
+    QStringList with_comma;
+    int written = 0;
+    int total = 0;
     try {
-        const int total = count_employees();
+        total = count_employees();
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             fail(file.errorString());
@@ -57,9 +82,15 @@ void export_employee_details(const QString& path) {
             ++k;
             progress->set_value(total > 0 ? round_half_even(double(k) / total * 100) : 100);
             progress->refresh();
-            const QString line =
-                QStringList{rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4)}.join(u',') +
-                QStringLiteral("\r\n");
+            const QStringList fields{rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4)};
+            // The file has no quoting: a comma inside a field would shift every later field when
+            // the file is read back.
+            if (fields.join(QString()).contains(u',')) {
+                with_comma << message_field(fields[0]);
+                continue;
+            }
+            ++written;
+            const QString line = fields.join(u',') + QStringLiteral("\r\n");
             if (file.write(encode_windows_1252(line)) < 0) {
                 fail(file.errorString());
                 return;
@@ -74,6 +105,7 @@ void export_employee_details(const QString& path) {
         return;
     }
     progress->close();
+    report_left_out(total - written - static_cast<int>(with_comma.size()), with_comma);
 }
 
 } // namespace corvane

@@ -19,6 +19,21 @@ QString decode_windows_1252(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+// Spreadsheets save "CSV UTF-8" with a byte-order mark; older files are Windows-1252. Bytes that
+// are valid UTF-8 are read as UTF-8 (plain ASCII reads the same either way); anything else as
+// Windows-1252, whose accented letters are seldom valid UTF-8 sequences.
+QString decode_import_bytes(QByteArray bytes) {
+    static const QByteArray utf8_bom("\xEF\xBB\xBF");
+    const bool has_bom = bytes.startsWith(utf8_bom);
+    if (has_bom)
+        bytes.remove(0, utf8_bom.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decode_windows_1252(bytes);
+}
+
 } // namespace
 
 import_text_file read_import_text_file(const QString& path) {
@@ -33,6 +48,11 @@ import_text_file read_import_text_file(const QString& path) {
         file.error = QStringLiteral("this is a folder, not a file.");
         return file;
     }
+    if (info.size() > import_file_size_limit) {
+        file.error = QStringLiteral("the file is too large to import: an import file may hold at most %1 MB.")
+                         .arg(import_file_size_limit / (1024 * 1024));
+        return file;
+    }
     QFile device(path);
     if (!device.open(QIODevice::ReadOnly)) {
         file.error = QStringLiteral("the file cannot be read (%1).").arg(device.errorString());
@@ -43,7 +63,7 @@ import_text_file read_import_text_file(const QString& path) {
         file.error = QStringLiteral("the file cannot be read (%1).").arg(device.errorString());
         return file;
     }
-    QString text = decode_windows_1252(bytes);
+    QString text = decode_import_bytes(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     if (text.endsWith(u'\n'))
@@ -122,6 +142,16 @@ QDate parse_import_date(const QString& text) {
             return date;
     }
     return {};
+}
+
+QString import_closing_text(int imported, int skipped) {
+    if (imported == 0)
+        return import_no_match_text;
+    if (skipped == 0)
+        return import_success_text;
+    return QStringLiteral("File Import: %1 line(s) imported; %2 line(s) were not imported.")
+        .arg(imported)
+        .arg(skipped);
 }
 
 QString import_line_error(const QString& procedure, const QString& path, int line_number,

@@ -2,7 +2,9 @@
 // Reading the comma-separated text files that users make by hand or get from other programs
 // (employee details and preferences, workforce requirements, required shifts).
 //
-// The files are single-byte text in the Windows code page (Windows-1252). Any line end is
+// The files are single-byte text in the Windows code page (Windows-1252), or UTF-8 (with or
+// without a byte-order mark) as spreadsheets also save them: bytes that are valid UTF-8 are read
+// as UTF-8, any others as Windows-1252. Any line end is
 // accepted (CR LF, LF or CR); a file that ends with a line end has no empty last line.
 // Fields are separated by commas with no quoting: a comma always ends a field, and a missing
 // field reads as an empty text.
@@ -13,13 +15,16 @@
 namespace corvane {
 
 // The file's lines, decoded; `error` explains why the file could not be read (it is not there,
-// it is a folder, it cannot be opened) and is empty when it was.
+// it is a folder, it is too large, it cannot be opened) and is empty when it was.
 struct import_text_file {
     QString path;
     QStringList lines;
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
+
+// Import files are a few hundred kilobytes; a larger file than this is refused unread.
+inline constexpr qint64 import_file_size_limit = 20 * 1024 * 1024;
 
 import_text_file read_import_text_file(const QString& path);
 // The same, for an import that stops on a file it cannot use: when the file cannot be read it has
@@ -54,6 +59,11 @@ QDate parse_import_date(const QString& text);
 inline const QString import_success_text = QStringLiteral("File Import: Successful");
 inline const QString import_no_match_text =
     QStringLiteral("The selected file does not match the required file format for Parameter data import.");
+
+// The closing message of an import that took `imported` lines and left out `skipped` after their
+// own messages: "File Import: Successful" only when nothing was left out; the "does not match"
+// message when nothing was taken; else how many lines were and were not imported.
+QString import_closing_text(int imported, int skipped);
 
 // "Error: <procedure>: <path>, line <n>: <what>": the message of a bad line.
 QString import_line_error(const QString& procedure, const QString& path, int line_number,

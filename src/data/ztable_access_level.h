@@ -14,7 +14,14 @@ inline constexpr int access_kind_function = 2;
 int get_access_level(const QString& operator_name, int kind, const QString& form_name,
                      const QString& menu_name, const QString& function_name);
 
-// The same question for the session's operator (app/session_operator.h).
+// The same question for one operator row. Names need not be unique, so a right must be looked up
+// by the operator who logged in, never by a name another operator may share. The id
+// security_off_operator_id (logon security off) is allowed everything; an id without a row
+// answers -1 as an unknown name does.
+int get_access_level_by_operator_id(int operator_id, int kind, const QString& form_name,
+                                    const QString& menu_name, const QString& function_name);
+
+// The same question for the session's operator (app/session_operator.h), by its id.
 int get_session_access_level(int kind, const QString& form_name, const QString& menu_name,
                              const QString& function_name);
 

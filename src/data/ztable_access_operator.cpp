@@ -20,7 +20,7 @@ QString stored_name(const QString& name) {
 
 void read_operator(const db::query& q, operator_record& op) {
     op.operator_id = q.integer(QStringLiteral("operator_id"));
-    op.operator_name = q.text(QStringLiteral("operator_name")).leftJustified(operator_name_width, u' ', true);
+    op.operator_name = q.text(QStringLiteral("operator_name"));
     op.role_id = q.integer(QStringLiteral("role_id"));
     op.password = q.text(QStringLiteral("password"));
     op.update_password = q.flag16(QStringLiteral("update_password"));
@@ -31,16 +31,20 @@ void read_operator(const db::query& q, operator_record& op) {
 } // namespace
 
 bool check_operator_login(const QString& operator_name, const QString& password) {
-    // Operator names need not be unique: any operator of that name whose password matches.
-    db::query q(QStringLiteral(
-                    "SELECT password FROM access_operator WHERE operator_name = :name ORDER BY operator_id"),
-                QStringLiteral("check_operator_login"));
+    return find_operator_login(operator_name, password) != 0;
+}
+
+int find_operator_login(const QString& operator_name, const QString& password) {
+    // Operator names need not be unique: the first operator of that name whose password matches.
+    db::query q(QStringLiteral("SELECT operator_id, password FROM access_operator WHERE operator_name = :name"
+                               " ORDER BY operator_id"),
+                QStringLiteral("find_operator_login"));
     q.bind(QStringLiteral(":name"), operator_name.trimmed()).exec();
     while (q.next()) {
-        if (password_matches(password, q.text(0)))
-            return true;
+        if (password_matches(password, q.text(1)))
+            return q.integer(0);
     }
-    return false;
+    return 0;
 }
 
 void get_operator_details_by_id(int operator_id, operator_record& op) {
@@ -119,10 +123,7 @@ void delete_operators_by_role(int role_id) {
 }
 
 int get_next_operator_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(operator_id) AS max_operator_Id FROM access_operator"), {},
-                   QStringLiteral("get_next_operator_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("access_operator"), QStringLiteral("operator_id"));
 }
 
 bool is_current_user_administrator(const QString& operator_name) {
@@ -139,8 +140,23 @@ bool is_current_user_administrator(const QString& operator_name) {
     return q.integer(0) == 1;
 }
 
+bool is_operator_administrator(int operator_id) {
+    if (operator_id == security_off_operator_id)
+        return true;
+    const QVariant role =
+        db::scalar(QStringLiteral("SELECT role_id FROM access_operator WHERE operator_id = :id"),
+                   {{QStringLiteral(":id"), operator_id}}, QStringLiteral("is_operator_administrator"));
+    if (!role.isValid()) {
+        message_box(
+            QStringLiteral("Error: is_current_user_administrator: No matching Operator for operator_name: %1")
+                .arg(g_operator_id == operator_id ? g_operator_name : QString::number(operator_id)));
+        return false;
+    }
+    return role.toInt() == 1;
+}
+
 bool is_session_operator_administrator() {
-    return is_current_user_administrator(g_operator_name);
+    return is_operator_administrator(g_operator_id);
 }
 
 } // namespace corvane

@@ -7,7 +7,7 @@ namespace corvane {
 struct operator_record {
     int operator_id = 0;
     int update_password = 0; // -1: must choose a new password at the next login
-    QString operator_name;   // padded with blanks to operator_name_width
+    QString operator_name;   // as stored: trimmed, at most operator_name_width characters
     // The stored form of the password: an Argon2id hash, or empty when none is set. A window may
     // put a typed password here; insert_operator and update_operator hash it before writing.
     QString password;
@@ -24,6 +24,9 @@ extern operator_record g_operator;
 // Whether an operator has that name and password; letter case and surrounding blanks count for
 // neither.
 bool check_operator_login(const QString& operator_name, const QString& password);
+// The id of the first operator (lowest id) of that name whose password matches; 0 for none. The
+// login keeps it as the session's operator id.
+int find_operator_login(const QString& operator_name, const QString& password);
 
 // Fill the record from the operator's row; when there is none, say so and leave it unchanged.
 void get_operator_details_by_id(int operator_id, operator_record& op);
@@ -35,13 +38,17 @@ void insert_operator(const operator_record& op);
 void update_operator(const operator_record& op);
 void delete_operator(int operator_id);
 void delete_operators_by_role(int role_id);
-// 1 when there are no operators, else the highest id + 1.
+// The next id (db::next_id): never one an operator had before.
 int get_next_operator_id();
 
 // Whether the operator of that name has role 1 (administrator); False after a message when no
 // operator has the name.
 bool is_current_user_administrator(const QString& operator_name);
-// The same for the session's operator (app/session_operator.h).
+// The same for one operator row (names need not be unique: rights go by the id). True for
+// security_off_operator_id (logon security off); False after the "No matching Operator" message
+// when no operator has the id.
+bool is_operator_administrator(int operator_id);
+// The same for the session's operator (app/session_operator.h), by its id.
 bool is_session_operator_administrator();
 
 } // namespace corvane

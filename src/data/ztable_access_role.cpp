@@ -24,10 +24,15 @@ bool exists_role_name(const QString& role_name) {
                .toInt() > 0;
 }
 
-void insert_role(const role_record& role) {
+int insert_role(const role_record& role) {
+    // The id is taken inside the writing transaction: two users adding roles at once get two ids.
+    db::transaction guard;
+    const int id = get_next_role_id();
     db::execute(QStringLiteral("INSERT INTO access_role (role_id, role_name) VALUES (:id, :name)"),
-                {{QStringLiteral(":id"), role.role_id}, {QStringLiteral(":name"), role.role_name.trimmed()}},
+                {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), role.role_name.trimmed()}},
                 QStringLiteral("insert_role"));
+    guard.commit();
+    return id;
 }
 
 void update_role_name(int role_id, const QString& role_name) {
@@ -42,9 +47,7 @@ void delete_role(int role_id) {
 }
 
 int get_next_role_id() {
-    const QVariant max = db::scalar(QStringLiteral("SELECT MAX(role_id) AS max_role_id FROM access_role"), {},
-                                    QStringLiteral("get_next_role_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("access_role"), QStringLiteral("role_id"));
 }
 
 } // namespace corvane

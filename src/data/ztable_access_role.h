@@ -13,10 +13,11 @@ struct role_record {
 QString get_role_name_by_id(int role_id);
 // Whether a role has that name, whatever its letter case and surrounding blanks.
 bool exists_role_name(const QString& role_name);
-void insert_role(const role_record& role);
+// Adds the role under the next id (the record's own id is not used); returns that id.
+int insert_role(const role_record& role);
 void update_role_name(int role_id, const QString& role_name);
 void delete_role(int role_id);
-// 1 when there are no roles, else the highest id + 1.
+// The next id (db::next_id): never one a role had before.
 int get_next_role_id();
 
 } // namespace corvane

@@ -162,6 +162,15 @@ void get_class_details_by_id(int class_id, class_record& record) {
 }
 
 void insert_class(const class_record& record) {
+    // The add window reserved the id when it opened and may have written rows under it already;
+    // another user may have taken it since.
+    db::transaction guard;
+    if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM Class WHERE Class_Id = :id"),
+                   {{QStringLiteral(":id"), record.Class_Id}}, QStringLiteral("insert_class"))
+            .toInt() != 0)
+        throw run_time_error(
+            err_database, QStringLiteral("insert_class"),
+            QStringLiteral("Another user has added a class with the id %1 meanwhile.").arg(record.Class_Id));
     QStringList placeholders;
     for (const QString& column : value_columns())
         placeholders << u':' + column;
@@ -171,6 +180,7 @@ void insert_class(const class_record& record) {
     q.bind(QStringLiteral(":Class_Id"), record.Class_Id);
     bind_class_values(q, record);
     q.exec();
+    guard.commit();
 }
 
 void update_class(const class_record& record) {
@@ -210,7 +220,7 @@ int get_class_id_by_name(const QString& class_name) {
         db::scalar(QStringLiteral("SELECT Class_Id FROM Class WHERE Class_Name = :name ORDER BY Class_Id"),
                    {{QStringLiteral(":name"), class_name.trimmed()}}, QStringLiteral("get_class_id_by_name"));
     if (!id.isValid()) {
-        message_box(QStringLiteral("There is no Class for the Class_Name - '") + class_name +
+        message_box(QStringLiteral("There is no Class for the Class_Name - '") + message_field(class_name) +
                         QStringLiteral("'. Error in Function - get_class_id_by_name."),
                     mb_ok_only);
         return 0;
@@ -277,7 +287,7 @@ int count_days_worked_from_date(int employee_id, const QDate& start, int n) {
 QString get_class_name_by_id(int class_id) {
     const QVariant name =
         class_value(QStringLiteral("Class_Name"), class_id, QStringLiteral("get_class_name_by_id"));
-    return name.isValid() ? name.toString() : QStringLiteral("Error Reading Class Name");
+    return name.isValid() ? name.toString().trimmed() : QStringLiteral("Error Reading Class Name");
 }
 
 QString get_class_abbreviation_by_id(int class_id) {
@@ -290,7 +300,8 @@ QString get_class_abbreviation_by_id(int class_id) {
 QString get_class_abbreviation_by_employee(int employee_id) {
     return employee_class_value(QStringLiteral("Abbreviation"), employee_id,
                                 QStringLiteral("get_class_abbreviation_by_employee"))
-        .toString();
+        .toString()
+        .trimmed();
 }
 
 int get_class_max_hrs_week_by_id(int class_id) {

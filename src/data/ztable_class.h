@@ -49,13 +49,16 @@ void clear_class_record();
 // matching Class for Class_Id: <id>" and the record unchanged. Hours_Between_Shifts is not read.
 void get_class_details_by_id(int class_id, class_record& record);
 
-// Writes the record as a new row under its own Class_Id (General_Penalty 100).
+// Writes the record as a new row under its own Class_Id (General_Penalty 100): the id the add
+// window reserved when it opened. A class row with that id already there (another user added one
+// meanwhile) raises run_time_error and writes nothing.
 void insert_class(const class_record& record);
 // Rewrites every column of the record's class (General_Penalty back to 100).
 void update_class(const class_record& record);
 void delete_class(int class_id);
 
-// MAX(Class_Id) + 1; 1 on an empty table.
+// The next id (db::next_id): never one a class had before (its pay rates, overtime types and
+// other rows outlive it).
 int get_next_class_id();
 int count_classes();
 bool exists_employees_in_class(int class_id);

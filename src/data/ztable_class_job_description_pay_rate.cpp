@@ -28,8 +28,8 @@ int get_class_job_description_pay_rate(int class_id, int job_description_id) {
                     {QStringLiteral(":job_description_id"), job_description_id}},
                    QStringLiteral("get_class_job_description_pay_rate"));
     if (!rate.isValid()) {
-        message_box(QStringLiteral("Error: No PayRate for ClassId:") + signed_number_text(class_id) +
-                        QStringLiteral(" and JobDescriptionId:") + signed_number_text(job_description_id),
+        message_box(QStringLiteral("Error: No PayRate for ClassId:") + QString::number(class_id) +
+                        QStringLiteral(" and JobDescriptionId:") + QString::number(job_description_id),
                     mb_ok_only);
         return 0;
     }

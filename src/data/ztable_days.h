@@ -7,7 +7,7 @@ namespace corvane {
 
 // The weekday (1 = Monday) scheduled in position n (1 to 7). An n outside 1 to 7 shows
 // "Error: Tried to retrieve AutoRoster:DaySequenceNr outside of range" and still looks it up.
-// No row, or a failing query, gives 0 without a message.
+// No row gives 0 without a message; a failing query raises run_time_error to the caller.
 int get_day_nr_by_schedule_sequence_nr(int sequence_nr);
 
 // Names the seven Days rows: "Monday" to "Sunday" for Day_Nr 1 to 7, or, when relative, the

@@ -7,13 +7,15 @@ namespace corvane {
 
 defined_shift_record g_defined_shift;
 
-void insert_defined_shift(const defined_shift_record& shift) {
+int insert_defined_shift(const defined_shift_record& shift) {
+    db::transaction guard;
+    const int id = get_next_defined_shift_id();
     db::execute(
         QStringLiteral("INSERT INTO defined_shift (defined_shift_id, defined_shift_name, abbreviation, "
                        "start_period, start_time24hr, end_period, end_time24hr) "
                        "VALUES (:id, :name, :abbreviation, :start_period, :start_time, :end_period, "
                        ":end_time)"),
-        {{QStringLiteral(":id"), shift.defined_shift_id},
+        {{QStringLiteral(":id"), id},
          {QStringLiteral(":name"), shift.defined_shift_name.trimmed()},
          {QStringLiteral(":abbreviation"), shift.abbreviation.trimmed()},
          {QStringLiteral(":start_period"), shift.start_period},
@@ -21,6 +23,8 @@ void insert_defined_shift(const defined_shift_record& shift) {
          {QStringLiteral(":end_period"), shift.end_period},
          {QStringLiteral(":end_time"), shift.end_time24hr.trimmed()}},
         QStringLiteral("insert_defined_shift"));
+    guard.commit();
+    return id;
 }
 
 void update_defined_shift(const defined_shift_record& shift) {
@@ -70,15 +74,7 @@ int get_defined_shift_count() {
 }
 
 int get_next_defined_shift_id() {
-    if (get_defined_shift_count() == 0)
-        return 1;
-    const QVariant next = db::scalar(QStringLiteral("SELECT MAX(defined_shift_id) + 1 FROM defined_shift"),
-                                     {}, QStringLiteral("get_next_defined_shift_id"));
-    if (!next.isValid()) {
-        message_box(QStringLiteral("Error: get_next_defined_shift_id: Error in SQL query"));
-        return 0;
-    }
-    return next.toInt();
+    return db::next_id(QStringLiteral("defined_shift"), QStringLiteral("defined_shift_id"));
 }
 
 void get_defined_shift_details_by_id(int defined_shift_id, defined_shift_record& shift) {

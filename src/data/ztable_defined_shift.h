@@ -19,8 +19,8 @@ struct defined_shift_record {
 // The shift the edit window works on.
 extern defined_shift_record g_defined_shift;
 
-// Adds the shift with the record's own id (callers take it from get_next_defined_shift_id).
-void insert_defined_shift(const defined_shift_record& shift);
+// Adds the shift under the next id (the record's own id is not used); returns that id.
+int insert_defined_shift(const defined_shift_record& shift);
 // Rewrites name, abbreviation, periods and times of the shift with the record's id.
 void update_defined_shift(const defined_shift_record& shift);
 void delete_defined_shift(int defined_shift_id);
@@ -30,7 +30,7 @@ bool exists_defined_shift_by_name(const QString& name);
 bool exists_defined_shift_by_abbreviation(const QString& abbreviation);
 
 int get_defined_shift_count();
-// 1 on an empty table, else the highest id + 1.
+// The next id (db::next_id): never one a shift had before.
 int get_next_defined_shift_id();
 
 // Fills the record from the shift's row; when there is none, says so and leaves it unchanged.

@@ -25,10 +25,7 @@ int count_departments() {
 }
 
 int get_next_department_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(Department_Id) AS Max_Department_Id FROM Department"), {},
-                   QStringLiteral("get_next_department_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("Department"), QStringLiteral("Department_Id"));
 }
 
 void insert_department(const QString& department_name, const QString& department_code) {
@@ -94,7 +91,7 @@ int get_department_id_by_code(const QString& department_code) {
         message_box(
             QStringLiteral("ERROR: No department exists for the department_code : %1. Error in function call "
                            "'get_department_id_by_code'")
-                .arg(department_code));
+                .arg(message_field(department_code)));
         return 0;
     }
     return q.integer(0);

@@ -99,9 +99,9 @@ void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
     e.Description_Id = q.integer(QStringLiteral("Description_Id"));
     // Stored texts are trimmed already, so the name reads the same by id and by name.
     const QString name = trim_name ? q.text(QStringLiteral("Employee_Name"))
-                                   : q.value(QStringLiteral("Employee_Name")).toString();
+                                   : q.value(QStringLiteral("Employee_Name")).toString().trimmed();
     e.Employee_Name = name.left(employee_name_width);
-    e.Employee_Number = q.value(QStringLiteral("Employee_Number")).toString().left(employee_number_width);
+    e.Employee_Number = q.text(QStringLiteral("Employee_Number")).left(employee_number_width);
     e.Retain_Bookings_On_Auto_Roster = q.flag16(QStringLiteral("Retain_Bookings_On_Auto_Roster"));
     for (int w = 1; w <= 7; ++w) {
         alternate_day_off_record& slot = e.alternate_day_off[static_cast<std::size_t>(w)];
@@ -119,7 +119,7 @@ void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
             q.flag16(QStringLiteral("Preferred_Day_Off_%1").arg(w));
     }
     for (int n = 1; n <= 10; ++n)
-        e.General[static_cast<std::size_t>(n)] = q.value(QStringLiteral("General_%1").arg(n)).toString();
+        e.General[static_cast<std::size_t>(n)] = q.text(QStringLiteral("General_%1").arg(n));
     e.cti_agent_id = q.text(QStringLiteral("cti_agent_id"));
 }
 
@@ -171,8 +171,9 @@ bool exists_employee_name_other_id(int employee_id, const QString& employee_name
                          {QStringLiteral(":employee_id"), employee_id}},
                         QStringLiteral("exists_employee_name_other_id")) > 0;
     } catch (const run_time_error& error) {
+        // Not knowing is not "no such name": a caller that went on would add a duplicate.
         message_box(QStringLiteral("%1,%2").arg(error.number()).arg(error.description()));
-        return false;
+        throw;
     }
 }
 

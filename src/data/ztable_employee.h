@@ -28,7 +28,7 @@ int get_next_employee_id();
 // Whether an employee has that number (compared trimmed, ignoring letter case).
 bool exists_employee_number(const QString& employee_number);
 // Whether an employee other than employee_id has that name (callers pass 0 to test them all).
-// A failing query shows "<error number>,<description>" and gives false.
+// A failing query shows "<error number>,<description>" and raises the error again.
 bool exists_employee_name_other_id(int employee_id, const QString& employee_name);
 bool exists_employee_number_other_id(int employee_id, const QString& employee_number);
 // The employee with that number; 0 when none.

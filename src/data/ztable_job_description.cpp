@@ -12,16 +12,22 @@ constexpr int description_width = 40;
 }
 
 int get_next_job_description_id() {
-    return db::next_id(QStringLiteral("Job_Description"), QStringLiteral("Job_Description_Id"));
+    // Employees name their job description as Description_Id.
+    return db::next_id(QStringLiteral("Job_Description"), QStringLiteral("Job_Description_Id"),
+                       db::id_columns{{QStringLiteral("Description_Id")}, {}});
 }
 
-void insert_job_description(const job_description_record& job_description) {
+int insert_job_description(const job_description_record& job_description) {
+    db::transaction guard;
+    const int id = get_next_job_description_id();
     db::execute(
         QStringLiteral(
             "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (:id, :description)"),
-        {{QStringLiteral(":id"), job_description.Job_Description_Id},
+        {{QStringLiteral(":id"), id},
          {QStringLiteral(":description"), job_description.Description.trimmed().left(description_width)}},
         QStringLiteral("insert_job_description"));
+    guard.commit();
+    return id;
 }
 
 bool exists_job_description(const QString& description) {
@@ -38,7 +44,7 @@ int get_job_description_by_description(const QString& description) {
                    {{QStringLiteral(":description"), description.trimmed()}},
                    QStringLiteral("get_job_description_by_description"));
     if (!id.isValid()) {
-        message_box(QStringLiteral("Error: There is no Job Description - '") + description +
+        message_box(QStringLiteral("Error: There is no Job Description - '") + message_field(description) +
                         QStringLiteral("'. Error in function 'get_job_description_by_description'."),
                     mb_ok_only);
         return 0;

@@ -12,9 +12,10 @@ struct job_description_record {
 
 extern job_description_record g_job_description;
 
-// MAX(Job_Description_Id) + 1; 1 on an empty table.
+// The next id (db::next_id): never one a job description had before.
 int get_next_job_description_id();
-void insert_job_description(const job_description_record& job_description);
+// Adds the job description under the next id (the record's own id is not used); returns that id.
+int insert_job_description(const job_description_record& job_description);
 bool exists_job_description(const QString& description);
 
 // The id of the job description with the text. Without one: the box "Error: There is no Job

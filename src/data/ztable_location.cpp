@@ -30,10 +30,7 @@ int count_locations() {
 }
 
 int get_next_location_id() {
-    const QVariant max =
-        db::scalar(QStringLiteral("SELECT MAX(Location_Id) AS Max_Location_Id FROM Location"), {},
-                   QStringLiteral("get_next_location_id"));
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return db::next_id(QStringLiteral("Location"), QStringLiteral("Location_Id"));
 }
 
 void insert_location(const QString& location_name, const QString& location_code, const QString& cost_centre) {
@@ -89,7 +86,7 @@ int get_Location_Id_by_Code(const QString& location_code) {
         message_box(
             QStringLiteral("ERROR: No Location exists for the Location_Code : '%1. Error in function call "
                            "'get_Location_Id_by_Code'")
-                .arg(location_code));
+                .arg(message_field(location_code)));
         return 0;
     }
     return q.integer(0);

@@ -51,7 +51,9 @@ int count_reference_fields() {
 }
 
 int get_next_reference_field_id() {
-    return db::next_id(QStringLiteral("reference_field"), QStringLiteral("reference_field_Id"));
+    // The settings of reference_field_value number their fields per table, not by these ids.
+    return db::next_id(QStringLiteral("reference_field"), QStringLiteral("reference_field_Id"),
+                       db::id_columns{{}, {QStringLiteral("reference_field_value")}});
 }
 
 void get_reference_field_details_by_id(int reference_field_id, reference_field_record& field) {
@@ -65,7 +67,7 @@ void get_reference_field_details_by_id(int reference_field_id, reference_field_r
         return;
     }
     field.reference_field_Id = reference_field_id;
-    field.reference_field_Label = q.value(QStringLiteral("reference_field_Label")).toString();
+    field.reference_field_Label = q.text(QStringLiteral("reference_field_Label"));
     field.reference_table_id = q.integer(QStringLiteral("reference_table_id"));
     field.reference_data_type_Id = q.integer(QStringLiteral("reference_data_type_Id"));
     field.Cardinality = q.integer(QStringLiteral("Cardinality"));

@@ -21,7 +21,9 @@ QDateTime clock_now() {
     return make_datetime(local.date(), local.time());
 }
 
-QDate clock_today() { return clock_now().date(); }
+QDate clock_today() {
+    return clock_now().date();
+}
 
 void set_fixed_clock(const QDateTime& now) {
     g_fixed_now = now.isValid() ? make_datetime(now.date(), now.time()) : QDateTime();

@@ -9,7 +9,9 @@ namespace {
 log_writer g_log_writer;
 }
 
-void set_error_log_writer(log_writer writer) { g_log_writer = std::move(writer); }
+void set_error_log_writer(log_writer writer) {
+    g_log_writer = std::move(writer);
+}
 
 void report_error(const QString& text, const QString& source) {
     if (g_log_writer)

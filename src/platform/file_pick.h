@@ -5,7 +5,7 @@ namespace corvane {
 
 struct file_pick_request {
     QString title;
-    QString filter;         // Qt filter text, e.g. "Database (*.kdb);;All files (*)"
+    QString filter; // Qt filter text, e.g. "Database (*.kdb);;All files (*)"
     QString initial_folder;
     QString file_name;      // proposed name
     QString default_suffix; // added when the chosen name has none

@@ -15,9 +15,8 @@ int default_message_box_answer(int style) {
     else if (style & mb_default_button2)
         choice = 1;
     static const int answers[6][3] = {
-        {mb_ok, mb_ok, mb_ok},           {mb_ok, mb_cancel, mb_cancel},
-        {mb_abort, mb_retry, mb_ignore}, {mb_yes, mb_no, mb_cancel},
-        {mb_yes, mb_no, mb_no},          {mb_retry, mb_cancel, mb_cancel},
+        {mb_ok, mb_ok, mb_ok},      {mb_ok, mb_cancel, mb_cancel}, {mb_abort, mb_retry, mb_ignore},
+        {mb_yes, mb_no, mb_cancel}, {mb_yes, mb_no, mb_no},        {mb_retry, mb_cancel, mb_cancel},
     };
     const int buttons = style & mb_buttons_mask;
     return buttons < 6 ? answers[buttons][choice] : mb_ok;
@@ -29,6 +28,12 @@ int message_box(const QString& text, int style, const QString& title) {
         return g_service->show(text, style, caption);
     qWarning().noquote() << caption << ":" << text;
     return default_message_box_answer(style);
+}
+
+QString message_field(const QString& text) {
+    if (text.size() <= message_field_width)
+        return text;
+    return text.left(message_field_width) + QStringLiteral("...");
 }
 
 message_box_service* set_message_box_service(message_box_service* service) {

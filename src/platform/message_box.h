@@ -41,8 +41,13 @@ public:
 };
 
 // Shows a message box and returns the button pressed (a message_box_result).
-// Without a title the box is captioned "Corvane".
+// Without a title the box is captioned "Corvane". The text is shown as plain text, never as markup.
 int message_box(const QString& text, int style = mb_ok_only, const QString& title = QString());
+
+// A text from a file or the database as a message quotes it: past message_field_width characters
+// it is cut and ends with "...", so that a huge field cannot flood a box.
+inline constexpr int message_field_width = 60;
+QString message_field(const QString& text);
 
 // Installs the service; returns the previous one. Without one, boxes are written to stderr and
 // answered with the default button.

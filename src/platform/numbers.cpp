@@ -1,10 +1,21 @@
 #include "platform/numbers.h"
 
+#include "platform/run_time_error.h"
+
 #include <cmath>
+#include <limits>
 
 namespace corvane {
 
-int round_half_even(double value) { return static_cast<int>(std::nearbyint(value)); }
+int round_half_even(double value) {
+    const double rounded = std::nearbyint(value);
+    // Converting a double outside int's range to int is undefined: refuse it first (NaN fails both
+    // comparisons).
+    if (!(rounded >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<int>::max())))
+        throw run_time_error(err_overflow, QStringLiteral("round_half_even"), QStringLiteral("Overflow"));
+    return static_cast<int>(rounded);
+}
 
 QString number_text(double value) {
     QString text = QString::number(value, 'f', 10);

@@ -4,7 +4,8 @@
 namespace corvane {
 
 // A fractional value stored into a whole number rounds to the nearest, halves to the even
-// neighbour (7.5 -> 8, 8.5 -> 8).
+// neighbour (7.5 -> 8, 8.5 -> 8). A value that gives no int (out of range, not a number) raises
+// the run_time_error "Overflow" (err_overflow).
 int round_half_even(double value);
 
 // Decimal text with a full stop whatever the user's regional settings; no exponent, no trailing

@@ -25,6 +25,8 @@ inline constexpr int err_database = 3001;
 inline constexpr int err_file = 75;
 inline constexpr int err_file_not_found = 53;
 inline constexpr int err_invalid_argument = 5;
+// A number too large (or too small) for where it is stored.
+inline constexpr int err_overflow = 6;
 // A text read as a number that is not one.
 inline constexpr int err_type_mismatch = 13;
 

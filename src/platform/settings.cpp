@@ -18,7 +18,9 @@ QString settings_file(const QString& application) {
 }
 } // namespace
 
-void set_settings_folder(const QString& folder) { g_settings_folder = folder; }
+void set_settings_folder(const QString& folder) {
+    g_settings_folder = folder;
+}
 
 QString settings_folder() {
     if (!g_settings_folder.isEmpty())

@@ -1,5 +1,6 @@
 #include "shell/generic_select_frm.h"
 
+#include "data/generic_select_query.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
@@ -79,14 +80,14 @@ generic_select_frm::generic_select_frm() {
 
 void generic_select_frm::load_rows() {
     try {
-        db::query q(QStringLiteral("SELECT * FROM ") + g_generic_select_table + u' ' + g_generic_select_where,
+        db::query q(generic_select_sql(g_generic_select_table, g_generic_select_label_field,
+                                       g_generic_select_id_field, g_generic_select_where),
                     QStringLiteral("generic_select_frm"));
         for (auto it = g_generic_select_bindings.cbegin(); it != g_generic_select_bindings.cend(); ++it)
             q.bind(it.key().startsWith(u':') ? it.key() : u':' + it.key(), it.value());
         q.exec();
         while (q.next())
-            add_sorted(q.value(g_generic_select_label_field).toString(),
-                       q.value(g_generic_select_id_field).toInt());
+            add_sorted(q.text(0), q.integer(1));
     } catch (const run_time_error& error) {
         report_run_time_error(error);
     }

@@ -17,8 +17,10 @@ extern QString g_generic_select_id_field;     // column whose integer value beco
 extern QString g_generic_select_where;        // appended after a blank; empty when not given
 extern QVariantMap g_generic_select_bindings; // values for the ":name" placeholders of the texts
 
-// Lets the user pick one row of a table. Table, column and condition texts come from our own
-// code only; any value in a condition goes in as a ":name" placeholder with its value in
+// Lets the user pick one row of a table. Table, column and condition texts are checked against the
+// database's own tables and columns (generic_select_sql) before any SQL is run; a text that fails
+// the check is reported and lists nothing. Any value in a condition goes in as a ":name"
+// placeholder with its value in
 // `bindings` ("Employee WHERE Department_Id = :department_id"). Sets g_dialog_result to
 // dialog_neutral and shows generic_select_frm modally; on return g_dialog_result is dialog_ok
 // with the chosen id in g_selected_id, or dialog_cancelled (Cancel, the close box, or OK on an

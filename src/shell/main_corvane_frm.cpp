@@ -381,7 +381,7 @@ bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
 void main_corvane_frm::setup_security_permissions(bool database_connection_exists) {
     if (database_connection_exists) {
         if (!security_permissions_on()) {
-            set_session_operator(0, QStringLiteral("Administrator"));
+            set_session_operator(security_off_operator_id, QStringLiteral("Administrator"));
             unlock_session();
             return;
         }

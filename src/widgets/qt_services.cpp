@@ -18,19 +18,35 @@ public:
     int show(const QString& text, int style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
+        // Texts quote files and the database: never let them be read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (style & mb_icon_mask) {
-        case mb_critical: box.setIcon(QMessageBox::Critical); break;
-        case mb_question: box.setIcon(QMessageBox::Question); break;
-        case mb_exclamation: box.setIcon(QMessageBox::Warning); break;
-        case mb_information: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case mb_critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case mb_question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case mb_exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case mb_information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
         }
-        struct button { QMessageBox::StandardButton qt; int result; };
+        struct button {
+            QMessageBox::StandardButton qt;
+            int result;
+        };
         static const QList<QList<button>> sets = {
             {{QMessageBox::Ok, mb_ok}},
             {{QMessageBox::Ok, mb_ok}, {QMessageBox::Cancel, mb_cancel}},
-            {{QMessageBox::Abort, mb_abort}, {QMessageBox::Retry, mb_retry}, {QMessageBox::Ignore, mb_ignore}},
+            {{QMessageBox::Abort, mb_abort},
+             {QMessageBox::Retry, mb_retry},
+             {QMessageBox::Ignore, mb_ignore}},
             {{QMessageBox::Yes, mb_yes}, {QMessageBox::No, mb_no}, {QMessageBox::Cancel, mb_cancel}},
             {{QMessageBox::Yes, mb_yes}, {QMessageBox::No, mb_no}},
             {{QMessageBox::Retry, mb_retry}, {QMessageBox::Cancel, mb_cancel}},

@@ -402,6 +402,55 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(s.env);
     }
 
+    // The rows live in the shared database: a row may name any file, and only the program's own
+    // dated copies in the backup folder may be deleted for it.
+    void purging_deletes_only_its_own_backup_files_data() {
+        QTest::addColumn<QString>("file"); // below the application folder
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("an old backup") << "corvanedatabase/backup/roster.kdb.20261101" << true;
+        QTest::newRow("a file outside the backup folder") << "precious.txt" << false;
+        QTest::newRow("the database itself") << "corvanedatabase/roster.kdb" << false;
+        QTest::newRow("another name in the backup folder") << "corvanedatabase/backup/notes.txt" << false;
+        QTest::newRow("a backup name in another folder") << "corvanedatabase/roster.kdb.20261101" << false;
+        QTest::newRow("a way out of the backup folder")
+            << "corvanedatabase/backup/../roster.kdb.20261101" << false;
+    }
+    void purging_deletes_only_its_own_backup_files() {
+        QFETCH(QString, file);
+        QFETCH(bool, deleted);
+        session s;
+        QVERIFY(open_corvane_database(1, QStringLiteral("10.053")));
+        const QString path = s.env.home() + file;
+        if (!QFile::exists(path)) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        insert_database_backup({QDate(2026, 11, 1), path});
+        for (int day = 2; day <= 4; ++day)
+            insert_database_backup({QDate(2026, 11, day), s.env.home() + QStringLiteral("kept.copy")});
+        purge_old_database_backups();
+        QCOMPARE(QFile::exists(path), !deleted);
+        QCOMPARE(backup_rows().size(), 3); // the row goes either way
+        CORVANE_VERIFY_BOXES(s.env);
+    }
+
+    // Writes to a read-only database would all fail: the user hears of it once, at the open.
+    void a_read_only_database_is_reported_once_at_the_open() {
+        session s;
+        const QString path = s.env.database_file();
+        const auto writable = QFile::permissions(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        s.env.boxes().expect(
+            QStringLiteral("The database file ") + QDir::toNativeSeparators(path) +
+            QStringLiteral(" is read-only.\r\n\r\nCorvane can show what the database holds, but "
+                           "no change can be saved."));
+        QVERIFY(open_corvane_database(1, QStringLiteral("10.053")));
+        QVERIFY(open_corvane_database(1, QStringLiteral("10.053"))); // no second box
+        QVERIFY(QFile::setPermissions(path, writable));
+        CORVANE_VERIFY_BOXES(s.env);
+        QCOMPARE(s.env.boxes().shown().first().style & mb_icon_mask, int(mb_exclamation));
+    }
+
     void backup_copies_the_default_file_while_the_sample_is_open() {
         session s;
         const QString sample =

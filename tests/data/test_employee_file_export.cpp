@@ -73,6 +73,9 @@ private Q_SLOTS:
         test_environment env;
         add_fixture();
         const QString path = env.home() + QStringLiteral("corvaneimportexport/employees.csv");
+        // Carl's department has no row: the user is told he was left out.
+        env.boxes().expect(QStringLiteral(
+            "1 employee(s) were not exported: they have no department, class or job description."));
         export_employee_details(path);
         CORVANE_VERIFY_BOXES(env);
         const QString golden = QFINDTESTDATA("files/employee_details_export.csv");
@@ -102,6 +105,35 @@ private Q_SLOTS:
         old.close();
         export_employee_details(path);
         QCOMPARE(read_bytes(path), read_bytes(QFINDTESTDATA("files/employee_details_export.csv")));
+    }
+
+    // The file has no quoting: a comma in a field would shift every later field on re-import.
+    void employees_with_a_comma_in_a_field_are_left_out_by_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("in the name") << "Archer, Ann"
+                                     << "7";
+        QTest::newRow("in the number") << "Ann Archer"
+                                       << "7,8";
+    }
+    void employees_with_a_comma_in_a_field_are_left_out_by_name() {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        test_environment env;
+        add_department(1, QStringLiteral("KIT"));
+        add_class(1, QStringLiteral("Casual"));
+        add_job_description(1, QStringLiteral("Cook"));
+        add_employee(1, name, number, 1, 1, 1);
+        add_employee(2, QStringLiteral("Bob Bell"), QStringLiteral("9"), 1, 1, 1);
+        const QString path = env.home() + QStringLiteral("employees.csv");
+        env.boxes().expect(
+            QStringLiteral("1 employee(s) were not exported because a field holds a comma, which "
+                           "would shift the fields when the file is read back. Remove the commas "
+                           "and export again:\r\n") +
+            name);
+        export_employee_details(path);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(read_bytes(path), QByteArray("Bob Bell,9,KIT,Casual,Cook\r\n"));
     }
 
     void characters_outside_the_code_page_become_question_marks() {

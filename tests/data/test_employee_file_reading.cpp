@@ -43,12 +43,28 @@ private Q_SLOTS:
         QCOMPARE(file.lines, lines);
     }
 
-    void single_byte_windows_text_is_decoded() {
+    void windows_and_utf8_text_is_decoded_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
         // 0x80 is the euro sign in Windows-1252 (a control character in Latin-1), 0xE9 e acute.
-        const import_text_file file = read_import_text_file(
-            write_file(QStringLiteral("cp1252.csv"), QByteArray("Ren\xE9\x65,\x80\x35\r\n")));
+        QTest::newRow("Windows-1252")
+            << QByteArray("Ren\xE9\x65,\x80\x35\r\n") << QString::fromUtf8("Renée,€5");
+        // A spreadsheet's "CSV UTF-8": the byte-order mark goes, the letters are read as UTF-8.
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBFRen\xC3\xA9\x65,\xE2\x82\xAC\x35\r\n")
+                                           << QString::fromUtf8("Renée,€5");
+        QTest::newRow("UTF-8 without a mark")
+            << QByteArray("Ren\xC3\xA9\x65,\xE2\x82\xAC\x35\r\n") << QString::fromUtf8("Renée,€5");
+        QTest::newRow("plain ASCII") << QByteArray("Ann,1\r\n") << QStringLiteral("Ann,1");
+        // Bytes that are not valid UTF-8 somewhere: the whole file is Windows-1252.
+        QTest::newRow("mostly UTF-8-like, one Windows letter")
+            << QByteArray("\xC3\xA9,\xE9\r\n") << QString::fromUtf8("Ã©,é");
+    }
+    void windows_and_utf8_text_is_decoded() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        const import_text_file file = read_import_text_file(write_file(QStringLiteral("text.csv"), bytes));
         QVERIFY(file.ok());
-        QCOMPARE(file.lines.value(0), QString::fromUtf8("Renée,€5"));
+        QCOMPARE(file.lines, QStringList{line});
     }
 
     void a_file_that_cannot_be_read_says_why() {
@@ -62,6 +78,17 @@ private Q_SLOTS:
         QCOMPARE(folder.error, QStringLiteral("this is a folder, not a file."));
 
         QCOMPARE(read_import_text_file(QString()).error, QStringLiteral("the file is not there."));
+
+        // A file far beyond any import file is refused before it is read.
+        const QString huge = dir_.filePath(QStringLiteral("huge.csv"));
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(import_file_size_limit + 1));
+        big.close();
+        const import_text_file refused = read_import_text_file(huge);
+        QCOMPARE(refused.error,
+                 QStringLiteral("the file is too large to import: an import file may hold at most 20 MB."));
+        QVERIFY(refused.lines.isEmpty());
     }
 
     void fields_data() {

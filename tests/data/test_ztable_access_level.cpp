@@ -1,3 +1,4 @@
+#include "app/session_operator.h"
 #include "data/ztable_access_level.h"
 #include "data/ztable_access_operator.h"
 #include "data/ztable_access_role.h"
@@ -95,6 +96,41 @@ private Q_SLOTS:
         const QString menu = kind == access_kind_menu ? item : QString();
         const QString function = kind == access_kind_function ? item : QString();
         QCOMPARE(get_access_level(operator_name, kind, form, menu, function), expected);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Rights follow the operator who logged in, not a name another operator may share.
+    void the_session_operator_is_looked_up_by_id_data() {
+        QTest::addColumn<int>("operator_id");
+        QTest::addColumn<QString>("operator_name");
+        QTest::addColumn<int>("department_menu");
+        QTest::addColumn<bool>("administrator");
+        QTest::newRow("the administrator") << 1 << "Administrator" << -1 << true;
+        QTest::newRow("a clerk sharing the administrator's name") << 3 << "Administrator" << 0 << false;
+        QTest::newRow("the clerk") << 2 << "Clerk" << 0 << false;
+        QTest::newRow("logon security off") << security_off_operator_id << "Administrator" << -1 << true;
+        QTest::newRow("nobody logged in") << 0 << "" << -1 << false;
+    }
+    void the_session_operator_is_looked_up_by_id() {
+        QFETCH(int, operator_id);
+        QFETCH(QString, operator_name);
+        QFETCH(int, department_menu);
+        QFETCH(bool, administrator);
+        test_environment env;
+        add_clerk();
+        operator_record namesake;
+        namesake.operator_name = QStringLiteral("Administrator");
+        namesake.role_id = 2;
+        insert_operator(namesake);
+        update_role_facility_access_level({2, facility_of_menu(QStringLiteral("mnu_Department")), 0});
+        set_session_operator(operator_id, operator_name);
+        if (operator_id == 0)
+            env.boxes().expect(QStringLiteral("Error: is_current_user_administrator: No matching Operator"));
+        QCOMPARE(get_session_access_level(access_kind_menu, QStringLiteral("main_corvane_frm"),
+                                          QStringLiteral("mnu_Department"), QString()),
+                 department_menu);
+        QCOMPARE(is_session_operator_administrator(), administrator);
+        clear_session_operator();
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -53,8 +53,7 @@ private Q_SLOTS:
         operator_record read;
         get_operator_details_by_id(2, read);
         QCOMPARE(read.operator_id, 2);
-        QCOMPARE(read.operator_name, QStringLiteral("O'Brien").leftJustified(operator_name_width));
-        QCOMPARE(read.operator_name.size(), operator_name_width);
+        QCOMPARE(read.operator_name, QStringLiteral("O'Brien")); // read back trimmed, as every text
         QCOMPARE(read.role_id, 2);
         QCOMPARE(read.update_password, -1);
         QCOMPARE(read.is_employee, -1);
@@ -84,36 +83,39 @@ private Q_SLOTS:
     void login_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("operator_id"); // 0: refused
         QTest::newRow("shipped administrator, no password")
-            << QStringLiteral("Administrator") << QString() << true;
+            << QStringLiteral("Administrator") << QString() << 1;
         QTest::newRow("administrator in capitals, blanks")
-            << QStringLiteral(" ADMINISTRATOR ") << QStringLiteral("   ") << true;
+            << QStringLiteral(" ADMINISTRATOR ") << QStringLiteral("   ") << 1;
         QTest::newRow("administrator with a password")
-            << QStringLiteral("Administrator") << QStringLiteral("x") << false;
-        QTest::newRow("exact") << QStringLiteral("O'Brien") << QStringLiteral("Secret1") << true;
+            << QStringLiteral("Administrator") << QStringLiteral("x") << 0;
+        QTest::newRow("exact") << QStringLiteral("O'Brien") << QStringLiteral("Secret1") << 2;
         QTest::newRow("case and blanks ignored")
-            << QStringLiteral("  o'brien ") << QStringLiteral(" SECRET1  ") << true;
-        QTest::newRow("wrong password") << QStringLiteral("O'Brien") << QStringLiteral("Secret2") << false;
-        QTest::newRow("empty password") << QStringLiteral("O'Brien") << QString() << false;
+            << QStringLiteral("  o'brien ") << QStringLiteral(" SECRET1  ") << 2;
+        QTest::newRow("wrong password") << QStringLiteral("O'Brien") << QStringLiteral("Secret2") << 0;
+        QTest::newRow("empty password") << QStringLiteral("O'Brien") << QString() << 0;
         QTest::newRow("other operator's password")
-            << QStringLiteral("Administrator") << QStringLiteral("Secret1") << false;
-        QTest::newRow("unknown name") << QStringLiteral("Nobody") << QString() << false;
-        QTest::newRow("quote trick") << QStringLiteral("x' OR '1'='1") << QStringLiteral("x' OR '1'='1")
-                                     << false;
-        // Names need not be unique: the second Sam's password works too.
-        QTest::newRow("shared name, first") << QStringLiteral("sam") << QStringLiteral("one") << true;
-        QTest::newRow("shared name, second") << QStringLiteral("SAM") << QStringLiteral("two") << true;
+            << QStringLiteral("Administrator") << QStringLiteral("Secret1") << 0;
+        QTest::newRow("unknown name") << QStringLiteral("Nobody") << QString() << 0;
+        QTest::newRow("quote trick") << QStringLiteral("x' OR '1'='1") << QStringLiteral("x' OR '1'='1") << 0;
+        // Names need not be unique: each Sam logs in as himself, by his own password.
+        QTest::newRow("shared name, first") << QStringLiteral("sam") << QStringLiteral("one") << 3;
+        QTest::newRow("shared name, second") << QStringLiteral("SAM") << QStringLiteral("two") << 4;
+        QTest::newRow("shared name, same password") << QStringLiteral("Pat") << QStringLiteral("same") << 5;
     }
     void login() {
         QFETCH(QString, name);
         QFETCH(QString, password);
-        QFETCH(bool, accepted);
+        QFETCH(int, operator_id);
         test_environment env;
         insert_operator(make_operator(QStringLiteral("O'Brien"), QStringLiteral("Secret1")));
         insert_operator(make_operator(QStringLiteral("Sam"), QStringLiteral("one")));
         insert_operator(make_operator(QStringLiteral("Sam"), QStringLiteral("two")));
-        QCOMPARE(check_operator_login(name, password), accepted);
+        insert_operator(make_operator(QStringLiteral("Pat"), QStringLiteral("same")));
+        insert_operator(make_operator(QStringLiteral("Pat"), QStringLiteral("same")));
+        QCOMPARE(find_operator_login(name, password), operator_id);
+        QCOMPARE(check_operator_login(name, password), operator_id != 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

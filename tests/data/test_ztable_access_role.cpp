@@ -25,14 +25,19 @@ private Q_SLOTS:
     void next_id() {
         test_environment env;
         QCOMPARE(get_next_role_id(), 2); // the administrator role ships
+        // The administrator's operator and facility rows still name role 1: it is not handed out
+        // again.
         db::execute(QStringLiteral("DELETE FROM access_role"));
+        QCOMPARE(get_next_role_id(), 2);
+        db::execute(QStringLiteral("DELETE FROM access_role_facility"));
+        db::execute(QStringLiteral("DELETE FROM access_operator"));
         QCOMPARE(get_next_role_id(), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
     void insert_rename_and_read() {
         test_environment env;
-        insert_role({2, QStringLiteral("  Shift O'Leads  ")});
+        QCOMPARE(insert_role({7, QStringLiteral("  Shift O'Leads  ")}), 2); // the record's id is not used
         QCOMPARE(get_role_name_by_id(2), QStringLiteral("Shift O'Leads"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT role_name FROM access_role WHERE role_id = 2")).toString(),
                  QStringLiteral("Shift O'Leads"));

@@ -1,5 +1,6 @@
 #include "data/ztable_class.h"
 #include "platform/db/database.h"
+#include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
@@ -88,6 +89,26 @@ class test_ztable_class : public QObject {
 
 private Q_SLOTS:
     void init() { g_class = class_record{}; }
+
+    // The add window reserves the id when it opens; another user adding a class meanwhile under the
+    // same id must not get a second row of it.
+    void insert_refuses_a_reserved_id_taken_meanwhile() {
+        test_environment env;
+        insert_class(casual());
+        class_record other = casual();
+        other.Class_Name = QStringLiteral("Other");
+        try {
+            insert_class(other);
+            QFAIL("a second class under the reserved id");
+        } catch (const run_time_error& error) {
+            QCOMPARE(error.description(),
+                     QStringLiteral("Another user has added a class with the id 7 meanwhile."));
+        }
+        QCOMPARE(db::scalar(QStringLiteral(
+                                "SELECT COUNT(*) || '|' || MIN(Class_Name) FROM Class WHERE Class_Id = 7"))
+                     .toString(),
+                 QStringLiteral("1|Casual"));
+    }
 
     void insert_writes_the_example_class_in_its_columns() {
         test_environment env;

@@ -41,7 +41,7 @@ private Q_SLOTS:
     void a_pair_without_a_rate_shows_its_message_and_gives_0() {
         test_environment env;
         rates();
-        const QString message = QStringLiteral("Error: No PayRate for ClassId: 2 and JobDescriptionId: 7");
+        const QString message = QStringLiteral("Error: No PayRate for ClassId:2 and JobDescriptionId:7");
         env.boxes().expect(message);
         QCOMPARE(get_class_job_description_pay_rate(2, 7), 0);
         CORVANE_VERIFY_BOXES(env);

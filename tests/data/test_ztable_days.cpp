@@ -1,5 +1,6 @@
 #include "data/ztable_days.h"
 #include "platform/db/database.h"
+#include "platform/run_time_error.h"
 #include "support/test_environment.h"
 
 #include <QTest>
@@ -71,10 +72,10 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void failing_query_gives_zero_silently() {
+    void a_failing_query_is_not_taken_for_a_missing_row() {
         test_environment env;
         db::execute(QStringLiteral("DROP TABLE Days"));
-        QCOMPARE(get_day_nr_by_schedule_sequence_nr(2), 0);
+        QVERIFY_THROWS_EXCEPTION(run_time_error, get_day_nr_by_schedule_sequence_nr(2));
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -47,10 +47,15 @@ private Q_SLOTS:
 
     void next_id_follows_the_highest_id() {
         test_environment env;
-        insert_defined_shift(make_shift(1, QStringLiteral("Early"), QStringLiteral("E")));
-        insert_defined_shift(make_shift(4, QStringLiteral("Late"), QStringLiteral("L")));
+        QCOMPARE(insert_defined_shift(make_shift(9, QStringLiteral("Early"), QStringLiteral("E"))), 1);
+        QCOMPARE(insert_defined_shift(make_shift(9, QStringLiteral("Late"), QStringLiteral("L"))), 2);
         QCOMPARE(get_defined_shift_count(), 2);
-        QCOMPARE(get_next_defined_shift_id(), 5);
+        QCOMPARE(get_next_defined_shift_id(), 3);
+        // A deleted shift's id stays taken while an employee's availability still names it.
+        db::execute(QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, defined_shift_id)"
+                                   " VALUES (1, 1, 2)"));
+        delete_defined_shift(2);
+        QCOMPARE(get_next_defined_shift_id(), 3);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -60,11 +65,11 @@ private Q_SLOTS:
             make_shift(3, QStringLiteral("  Baker's \"dawn\" shift "), QStringLiteral(" B "));
         shift.start_time24hr = QStringLiteral("05.30");
         shift.end_time24hr = QStringLiteral("13.45 ");
-        insert_defined_shift(shift);
+        QCOMPARE(insert_defined_shift(shift), 1);
 
         defined_shift_record read;
-        get_defined_shift_details_by_id(3, read);
-        QCOMPARE(read.defined_shift_id, 3);
+        get_defined_shift_details_by_id(1, read);
+        QCOMPARE(read.defined_shift_id, 1);
         QCOMPARE(read.defined_shift_name, QStringLiteral("Baker's \"dawn\" shift"));
         QCOMPARE(read.abbreviation, QStringLiteral("B"));
         QCOMPARE(read.start_period, 29);

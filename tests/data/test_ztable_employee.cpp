@@ -150,6 +150,23 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A row written padded by another program reads back as every stored text does: trimmed.
+    void padded_stored_texts_read_back_trimmed() {
+        test_environment env;
+        add_job_description(10, QStringLiteral("Cook"));
+        const int id = insert(QStringLiteral("Ann"), QStringLiteral("A1"));
+        db::execute(
+            QStringLiteral("UPDATE Employee SET Employee_Name = '  Ann  ', Employee_Number = ' A1   ',"
+                           " General_2 = 'note   ' WHERE Employee_Id = :id"),
+            {{QStringLiteral(":id"), id}});
+        employee_record back;
+        get_employee_details_by_id(id, back);
+        QCOMPARE(back.Employee_Name, QStringLiteral("Ann"));
+        QCOMPARE(back.Employee_Number, QStringLiteral("A1"));
+        QCOMPARE(back.General[2], QStringLiteral("note"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void name_and_number_are_cut_to_their_width() {
         test_environment env;
         add_job_description(10, QStringLiteral("Cook"));
@@ -190,7 +207,7 @@ private Q_SLOTS:
         test_environment env;
         db::execute(QStringLiteral("DROP TABLE Employee"));
         env.boxes().expect(QStringLiteral("%1,").arg(err_database));
-        QVERIFY(!exists_employee_name_other_id(0, QStringLiteral("Ann")));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, exists_employee_name_other_id(0, QStringLiteral("Ann")));
         CORVANE_VERIFY_BOXES(env);
     }
 

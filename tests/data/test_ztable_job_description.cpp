@@ -17,11 +17,18 @@ private Q_SLOTS:
     void next_id_is_1_on_an_empty_table_then_the_largest_plus_1() {
         test_environment env;
         QCOMPARE(get_next_job_description_id(), 1);
-        insert_job_description({1, QStringLiteral("Waiter")});
-        insert_job_description({4, QStringLiteral("Chef")});
+        QCOMPARE(insert_job_description({7, QStringLiteral("Waiter")}), 1); // the record's id is not used
+        run(QStringLiteral(
+            "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (4, 'Chef')"));
         QCOMPARE(get_next_job_description_id(), 5);
         run(QStringLiteral("DELETE FROM Job_Description WHERE Job_Description_Id = 1"));
         QCOMPARE(get_next_job_description_id(), 5);
+        // An employee still names deleted job description 4 (as Description_Id): 4 is not reused.
+        run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Class_Id,"
+                           " Description_Id) VALUES (1, 1, 'Ann', 1, 4)"));
+        run(QStringLiteral("DELETE FROM Job_Description WHERE Job_Description_Id = 4"));
+        QCOMPARE(get_next_job_description_id(), 5);
+        QCOMPARE(insert_job_description({0, QStringLiteral("Cook")}), 5);
     }
 
     void texts_are_stored_trimmed_and_cut_to_40() {
@@ -39,18 +46,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<int>("id");
-        QTest::newRow("as stored") << "Kitchen Hand" << true << 3;
-        QTest::newRow("padded both sides") << "  Kitchen Hand    " << true << 3;
-        QTest::newRow("other case") << "KITCHEN HAND" << true << 3;
-        QTest::newRow("quote in text") << "Chef's mate" << true << 4;
+        QTest::newRow("as stored") << "Kitchen Hand" << true << 1;
+        QTest::newRow("padded both sides") << "  Kitchen Hand    " << true << 1;
+        QTest::newRow("other case") << "KITCHEN HAND" << true << 1;
+        QTest::newRow("quote in text") << "Chef's mate" << true << 2;
     }
     void look_ups_by_text_ignore_blanks_and_case() {
         QFETCH(QString, text);
         QFETCH(bool, exists);
         QFETCH(int, id);
         test_environment env;
-        insert_job_description({3, QStringLiteral("Kitchen Hand")});
-        insert_job_description({4, QStringLiteral("Chef's mate")});
+        insert_job_description({0, QStringLiteral("Kitchen Hand")});
+        insert_job_description({0, QStringLiteral("Chef's mate")});
         QCOMPARE(exists_job_description(text), exists);
         QCOMPARE(get_job_description_by_description(text), id);
         CORVANE_VERIFY_BOXES(env);

@@ -5,6 +5,8 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace corvane;
@@ -20,8 +22,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("lookup");
         QTest::newRow("quote") << QStringLiteral("O'Brien") << QStringLiteral("O'BRIEN");
-        QTest::newRow("double quote and comma") << QStringLiteral("Smith, \"Jo\"") << QStringLiteral("smith, \"jo\"");
-        QTest::newRow("sql-looking") << QStringLiteral("x'); DROP TABLE t; --") << QStringLiteral("X'); drop table T; --");
+        QTest::newRow("double quote and comma")
+            << QStringLiteral("Smith, \"Jo\"") << QStringLiteral("smith, \"jo\"");
+        QTest::newRow("sql-looking") << QStringLiteral("x'); DROP TABLE t; --")
+                                     << QStringLiteral("X'); drop table T; --");
         // Case folding is SQLite's, which folds ASCII letters only.
         QTest::newRow("unicode") << QStringLiteral("Zoë Ångström") << QStringLiteral("ZOë Ångström");
     }
@@ -33,9 +37,10 @@ private Q_SLOTS:
         db::open_database(env.home() + QStringLiteral("t.kdb"));
         db::execute(QStringLiteral("CREATE TABLE t (name TEXT COLLATE NOCASE)"));
         db::execute(QStringLiteral("INSERT INTO t (name) VALUES (:n)"), {{QStringLiteral(":n"), name}});
-        QCOMPARE(db::scalar(QStringLiteral("SELECT name FROM t WHERE name = :n"), {{QStringLiteral(":n"), lookup}})
-                     .toString(),
-                 name);
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT name FROM t WHERE name = :n"), {{QStringLiteral(":n"), lookup}})
+                .toString(),
+            name);
         QCOMPARE(count_rows(QStringLiteral("t")), 1);
     }
 
@@ -43,8 +48,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("value");
         QTest::addColumn<QString>("stored");
         QTest::newRow("midnight") << make_datetime(2026, 12, 7) << QStringLiteral("2026-12-07 00:00:00");
-        QTest::newRow("quarter past") << make_datetime(2026, 3, 29, 2, 15) << QStringLiteral("2026-03-29 02:15:00");
-        QTest::newRow("leap day") << make_datetime(2028, 2, 29, 23, 45, 59) << QStringLiteral("2028-02-29 23:45:59");
+        QTest::newRow("quarter past")
+            << make_datetime(2026, 3, 29, 2, 15) << QStringLiteral("2026-03-29 02:15:00");
+        QTest::newRow("leap day") << make_datetime(2028, 2, 29, 23, 45, 59)
+                                  << QStringLiteral("2028-02-29 23:45:59");
     }
     void date_conversions() {
         QFETCH(QDateTime, value);
@@ -112,8 +119,9 @@ private Q_SLOTS:
             }
             outer.commit();
         }
-        QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(n) FROM (SELECT n FROM t ORDER BY n)")).toString(),
-                 QStringLiteral("1,3"));
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT group_concat(n) FROM (SELECT n FROM t ORDER BY n)")).toString(),
+            QStringLiteral("1,3"));
         {
             db::transaction outer;
             db::transaction inner;
@@ -133,9 +141,58 @@ private Q_SLOTS:
         QCOMPARE(db::next_id(QStringLiteral("t"), QStringLiteral("id")), 8);
     }
 
+    // Rows left behind by a deleted record keep naming its id: the next id goes above them.
+    void next_id_is_never_an_id_other_tables_still_name_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("only the table") << "INSERT INTO person (person_id) VALUES (2)" << 3;
+        QTest::newRow("deleted person's bookings")
+            << "INSERT INTO booking (Person_Id, shift_id) VALUES (9, 1)" << 10;
+        QTest::newRow("named under another name") << "INSERT INTO team (leader_id) VALUES (12)" << 13;
+        QTest::newRow("a table of other ids with that name")
+            << "INSERT INTO settings (person_id) VALUES (40)" << 3;
+        QTest::newRow("an empty schema of rows") << "SELECT 1" << 1;
+    }
+    void next_id_is_never_an_id_other_tables_still_name() {
+        QFETCH(QString, rows);
+        QFETCH(int, expected);
+        test_environment env(database_kind::none);
+        db::build_database(env.home() + QStringLiteral("t.kdb"), {});
+        db::open_database(env.home() + QStringLiteral("t.kdb"));
+        db::execute(QStringLiteral("CREATE TABLE person (person_id INTEGER)"));
+        db::execute(QStringLiteral("CREATE TABLE booking (Person_Id INTEGER, shift_id INTEGER)"));
+        db::execute(QStringLiteral("CREATE TABLE team (leader_id INTEGER)"));
+        db::execute(QStringLiteral("CREATE TABLE settings (person_id INTEGER)"));
+        if (expected != 1)
+            db::execute(QStringLiteral("INSERT INTO person (person_id) VALUES (2)"));
+        db::execute(rows);
+        QCOMPARE(db::next_id(QStringLiteral("person"), QStringLiteral("person_id"),
+                             db::id_columns{{QStringLiteral("leader_id")}, {QStringLiteral("settings")}}),
+                 expected);
+    }
+
+    void write_access_problem_names_a_read_only_file_or_folder() {
+        test_environment env(database_kind::none);
+        const QString folder = env.home() + QStringLiteral("data/");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("t.kdb");
+        db::build_database(path, {});
+        QCOMPARE(db::write_access_problem(path), QString());
+        const auto writable = QFile::permissions(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QVERIFY(db::write_access_problem(path).contains(QStringLiteral("is read-only")));
+        QVERIFY(QFile::setPermissions(path, writable));
+        const auto folder_permissions = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString problem = db::write_access_problem(path);
+        QVERIFY(QFile::setPermissions(folder, folder_permissions));
+        QVERIFY2(problem.startsWith(QStringLiteral("The folder")), qPrintable(problem));
+    }
+
     void opening_a_missing_or_foreign_file_fails_cleanly() {
         test_environment env(database_kind::none);
-        QVERIFY_THROWS_EXCEPTION(run_time_error, db::open_database(env.home() + QStringLiteral("missing.kdb")));
+        QVERIFY_THROWS_EXCEPTION(run_time_error,
+                                 db::open_database(env.home() + QStringLiteral("missing.kdb")));
         QVERIFY(!QFile::exists(env.home() + QStringLiteral("missing.kdb")));
         QFile junk(env.home() + QStringLiteral("junk.kdb"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
@@ -146,11 +203,11 @@ private Q_SLOTS:
     }
 
     void script_splitting() {
-        const QStringList statements = db::split_sql_script(QStringLiteral(
-            "-- heading; with a semicolon\n"
-            "CREATE TABLE a (x TEXT);\n"
-            "INSERT INTO a (x) VALUES ('it''s; fine'); /* block; comment */\n"
-            "INSERT INTO a (x) VALUES (\"q;\")\n"));
+        const QStringList statements = db::split_sql_script(
+            QStringLiteral("-- heading; with a semicolon\n"
+                           "CREATE TABLE a (x TEXT);\n"
+                           "INSERT INTO a (x) VALUES ('it''s; fine'); /* block; comment */\n"
+                           "INSERT INTO a (x) VALUES (\"q;\")\n"));
         QCOMPARE(statements.size(), 3);
         QVERIFY(statements[1].contains(QStringLiteral("'it''s; fine'")));
         QVERIFY(statements[2].contains(QStringLiteral("\"q;\"")));

@@ -2,10 +2,12 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
+#include "platform/run_time_error.h"
 #include "platform/settings.h"
 #include "support/test_environment.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace corvane;
 using corvane::test::database_kind;
@@ -18,16 +20,36 @@ private Q_SLOTS:
     void round_half_even_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("expected");
-        QTest::newRow("7.5") << 7.5 << 8;
-        QTest::newRow("8.5") << 8.5 << 8;
-        QTest::newRow("-2.5") << -2.5 << -2;
-        QTest::newRow("2.4") << 2.4 << 2;
-        QTest::newRow("2.6") << 2.6 << 3;
+        QTest::addColumn<bool>("overflow");
+        QTest::newRow("7.5") << 7.5 << 8 << false;
+        QTest::newRow("8.5") << 8.5 << 8 << false;
+        QTest::newRow("-2.5") << -2.5 << -2 << false;
+        QTest::newRow("2.4") << 2.4 << 2 << false;
+        QTest::newRow("2.6") << 2.6 << 3 << false;
+        QTest::newRow("largest int") << 2147483647.4 << 2147483647 << false;
+        QTest::newRow("smallest int") << -2147483648.0 << int(-2147483647 - 1) << false;
+        // Beyond int the conversion would be undefined: the run time's "Overflow" instead.
+        QTest::newRow("just past int") << 2147483647.5 << 0 << true;
+        QTest::newRow("20 digits") << 12345678901234567890.0 << 0 << true;
+        QTest::newRow("below int") << -3e9 << 0 << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0 << true;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << true;
     }
     void round_half_even() {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(corvane::round_half_even(value), expected);
+        QFETCH(bool, overflow);
+        if (!overflow) {
+            QCOMPARE(corvane::round_half_even(value), expected);
+            return;
+        }
+        try {
+            corvane::round_half_even(value);
+            QFAIL("no overflow raised");
+        } catch (const run_time_error& error) {
+            QCOMPARE(error.number(), err_overflow);
+            QCOMPARE(error.description(), QStringLiteral("Overflow"));
+        }
     }
 
     void number_text_uses_full_stop() {

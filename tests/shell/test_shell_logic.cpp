@@ -159,9 +159,9 @@ private Q_SLOTS:
         test_environment env;
         const int first = add_restricted_operator(QStringLiteral("Sam"), QStringLiteral("one"), {});
         const int second = add_restricted_operator(QStringLiteral("Sam"), QStringLiteral("two"), {});
-        QCOMPARE(find_login_operator_id(QStringLiteral("sam"), QStringLiteral("two")), second);
-        QCOMPARE(find_login_operator_id(QStringLiteral("sam"), QStringLiteral("one")), first);
-        QCOMPARE(find_login_operator_id(QStringLiteral("sam"), QStringLiteral("three")), 0);
+        QCOMPARE(find_operator_login(QStringLiteral("sam"), QStringLiteral("two")), second);
+        QCOMPARE(find_operator_login(QStringLiteral("sam"), QStringLiteral("one")), first);
+        QCOMPARE(find_operator_login(QStringLiteral("sam"), QStringLiteral("three")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

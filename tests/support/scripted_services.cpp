@@ -1,15 +1,19 @@
 #include "support/scripted_services.h"
 
+#include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 
 namespace corvane::test {
 
-void scripted_message_boxes::expect(const QString& text_part, int answer) {
-    expected_.append({text_part, answer});
+void scripted_message_boxes::expect(const QString& text_part, int answer, std::function<void()> while_shown) {
+    expected_.append({text_part, answer, std::move(while_shown)});
 }
 
 int scripted_message_boxes::show(const QString& text, int style, const QString& title) {
     shown_.append({text, style, title});
+    // A modal box inside a transaction keeps every other user's write waiting on the lock.
+    if (db::transaction::is_active())
+        problems_ << QStringLiteral("message box shown inside a transaction: %1").arg(text);
     if (expected_.isEmpty()) {
         if (!allow_unexpected_)
             problems_ << QStringLiteral("unexpected message box: %1").arg(text);
@@ -18,6 +22,8 @@ int scripted_message_boxes::show(const QString& text, int style, const QString& 
     const expectation next = expected_.takeFirst();
     if (!text.contains(next.text_part))
         problems_ << QStringLiteral("expected a box containing \"%1\", got \"%2\"").arg(next.text_part, text);
+    if (next.while_shown)
+        next.while_shown();
     return next.answer;
 }
 
@@ -46,8 +52,12 @@ QString scripted_file_picks::next(const file_pick_request& request) {
     return answers_.isEmpty() ? QString() : answers_.takeFirst();
 }
 
-QString scripted_file_picks::open_file(const file_pick_request& request) { return next(request); }
-QString scripted_file_picks::save_file(const file_pick_request& request) { return next(request); }
+QString scripted_file_picks::open_file(const file_pick_request& request) {
+    return next(request);
+}
+QString scripted_file_picks::save_file(const file_pick_request& request) {
+    return next(request);
+}
 
 namespace {
 class recorded_window final : public progress_window {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace corvane::test {
 
@@ -19,8 +20,9 @@ public:
         QString title;
     };
 
-    // The next box must contain `text_part` and is answered with `answer`.
-    void expect(const QString& text_part, int answer = mb_ok);
+    // The next box must contain `text_part` and is answered with `answer`; `while_shown`, when
+    // given, runs while the box is up (as another user would act while this one reads it).
+    void expect(const QString& text_part, int answer = mb_ok, std::function<void()> while_shown = {});
     // Any further box is answered with its default button instead of failing.
     void allow_unexpected(bool allow) { allow_unexpected_ = allow; }
 
@@ -36,6 +38,7 @@ private:
     struct expectation {
         QString text_part;
         int answer;
+        std::function<void()> while_shown;
     };
     QList<expectation> expected_;
     QList<shown_box> shown_;

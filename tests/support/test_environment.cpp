@@ -12,13 +12,21 @@
 namespace corvane::test {
 
 namespace {
-const char* const folders[] = {"corvanereports", "corvanedatabase", "corvanedatabase/backup",
-                               "corvanedatabase/corvanedatabaseupgrade", "corvanelog",
-                               "corvaneconfiguration", "corvaneimportexport", "corvanecontroldata",
-                               "corvanehelp", "corvanehtmlhelp"};
+const char* const folders[] = {"corvanereports",
+                               "corvanedatabase",
+                               "corvanedatabase/backup",
+                               "corvanedatabase/corvanedatabaseupgrade",
+                               "corvanelog",
+                               "corvaneconfiguration",
+                               "corvaneimportexport",
+                               "corvanecontroldata",
+                               "corvanehelp",
+                               "corvanehtmlhelp"};
 }
 
-QDateTime test_environment::default_now() { return make_datetime(2026, 12, 7, 10, 0); }
+QDateTime test_environment::default_now() {
+    return make_datetime(2026, 12, 7, 10, 0);
+}
 
 QString test_environment::scripts_folder() {
     const QString configured = qEnvironmentVariable("CORVANE_DATABASE_SCRIPTS");
@@ -29,10 +37,10 @@ void test_environment::build_database_file(const QString& path, database_kind ki
     // Building from the scripts takes a while; each test program builds every kind once (per
     // clock day, which the sample's dates follow) and copies the file for each test.
     static QTemporaryDir cache;
-    const QString cached = cache.filePath(QStringLiteral("%1-%2.kdb")
-                                              .arg(kind == database_kind::sample ? QStringLiteral("sample")
-                                                                                 : QStringLiteral("empty"),
-                                                   clock_today().toString(Qt::ISODate)));
+    const QString cached = cache.filePath(
+        QStringLiteral("%1-%2.kdb")
+            .arg(kind == database_kind::sample ? QStringLiteral("sample") : QStringLiteral("empty"),
+                 clock_today().toString(Qt::ISODate)));
     if (!QFile::exists(cached)) {
         const QDir scripts(scripts_folder());
         QStringList files{scripts.filePath(QStringLiteral("schema.sql")),
@@ -75,7 +83,9 @@ test_environment::~test_environment() {
     set_settings_folder(QString());
 }
 
-QString test_environment::home() const { return dir_.path() + u'/'; }
+QString test_environment::home() const {
+    return dir_.path() + u'/';
+}
 
 QString test_environment::database_file() const {
     return home() + QStringLiteral("corvanedatabase/roster.kdb");

@@ -53,8 +53,8 @@ private:
 } // namespace corvane::test
 
 // Fails the running test when a message box came that nobody expected, or an expected one never came.
-#define CORVANE_VERIFY_BOXES(env)                                                                  \
-    do {                                                                                           \
-        const QStringList corvane_box_problems = (env).boxes().problems();                        \
-        QVERIFY2(corvane_box_problems.isEmpty(), qPrintable(corvane_box_problems.join(u'\n')));  \
+#define CORVANE_VERIFY_BOXES(env)                                                                            \
+    do {                                                                                                     \
+        const QStringList corvane_box_problems = (env).boxes().problems();                                   \
+        QVERIFY2(corvane_box_problems.isEmpty(), qPrintable(corvane_box_problems.join(u'\n')));              \
     } while (false)

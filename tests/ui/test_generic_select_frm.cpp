@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "shell/generic_select_frm.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 
 using namespace corvane;
+using corvane::test::count;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
@@ -256,15 +258,93 @@ private slots:
         QVERIFY(g_generic_select_where.isEmpty());
     }
 
-    void a_failing_query_is_reported_and_lists_nothing() {
+    // Table, columns and condition are texts: only what the database lists, compared plainly,
+    // ever reaches SQL. Anything else is reported and lists nothing.
+    void refused_arguments_are_reported_and_list_nothing_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such table") << "No_Such_Table"
+                                       << "Department_Name"
+                                       << ""
+                                       << "There is no table 'No_Such_Table'.";
+        QTest::newRow("no such column") << "Department"
+                                        << "Password"
+                                        << ""
+                                        << "The table Department has no column 'Password'.";
+        QTest::newRow("statement in the table text") << "Department; DELETE FROM Employee"
+                                                     << "Department_Name"
+                                                     << ""
+                                                     << "There is no table 'Department;'.";
+        QTest::newRow("subquery in the condition")
+            << "Department"
+            << "Department_Name"
+            << "WHERE Department_Id IN (SELECT Employee_Id FROM Employee)"
+            << "is not a plain comparison of columns.";
+        QTest::newRow("text pasted into the condition") << "Department"
+                                                        << "Department_Name"
+                                                        << "WHERE Department_Name = 'x' OR '1'='1'"
+                                                        << "is not a plain comparison of columns.";
+        QTest::newRow("a column of another table") << "Department"
+                                                   << "Department_Name"
+                                                   << "WHERE Employee_Name = 'Ann'"
+                                                   << "The table Department has no column 'Employee_Name'.";
+        QTest::newRow("comment") << "Department"
+                                 << "Department_Name"
+                                 << "WHERE Department_Id = 1 --"
+                                 << "is not a plain comparison of columns.";
+    }
+    void refused_arguments_are_reported_and_list_nothing() {
+        QFETCH(QString, table);
+        QFETCH(QString, label);
+        QFETCH(QString, where);
+        QFETCH(QString, message);
         test_environment env;
+        add_department(1, QStringLiteral("Sales"));
         env.boxes().expect(QStringLiteral("Run-time error"));
-        pick(
+        bool acted = false;
+        while_shown(
             [](generic_select_frm& f) {
                 QCOMPARE(f.Combo1->count(), 0);
                 QTest::mouseClick(f.Command2, Qt::LeftButton);
             },
-            QStringLiteral("No_Such_Table"));
+            acted);
+        show_generic_select(QStringLiteral("Department"), table, label, QStringLiteral("Department_Id"),
+                            where);
+        QVERIFY(acted);
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY2(env.boxes().texts().value(0).contains(message), qPrintable(env.boxes().texts().value(0)));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Department")), 1);
+    }
+
+    void the_conditions_callers_write_are_accepted_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("none") << "Department"
+                              << "" << QStringList{"Bakery", "Sales"};
+        QTest::newRow("number") << "Department"
+                                << "WHERE Department_Id <> 1" << QStringList{"Bakery"};
+        QTest::newRow("quoted text in the table text") << "Department WHERE Department_Name = 'Sales'"
+                                                       << "" << QStringList{"Sales"};
+        QTest::newRow("two comparisons, other letter case")
+            << "department"
+            << "where department_id >= 1 and Department_Name <> 'Sales'" << QStringList{"Bakery"};
+    }
+    void the_conditions_callers_write_are_accepted() {
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        QFETCH(QStringList, listed);
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        add_department(2, QStringLiteral("Bakery"));
+        pick(
+            [listed](generic_select_frm& f) {
+                QCOMPARE(items(*f.Combo1), listed);
+                QTest::mouseClick(f.Command2, Qt::LeftButton);
+            },
+            table, where);
         CORVANE_VERIFY_BOXES(env);
     }
 };

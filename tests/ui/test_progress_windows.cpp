@@ -1,15 +1,19 @@
 #include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "roster/auto/percent_t5_complete_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/qt_services.h"
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace corvane;
@@ -195,6 +199,30 @@ private slots:
         QCOMPARE(g_dialog_result, dialog_neutral);
         progress->close();
         QVERIFY(!is_loaded<percent_t5_complete_frm>());
+    }
+
+    // Boxes quote files and the database: a field holding markup is shown as the text it is.
+    void message_boxes_show_their_text_as_plain_text() {
+        install_qt_services();
+        const QString text =
+            QStringLiteral("Employee Name -'<img src=x><b>Ann</b>' already exists in the database.");
+        QMessageBox* seen = nullptr;
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    seen = box;
+                    format = box->textFormat();
+                    shown = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                }
+        });
+        QCOMPARE(message_box(text), int(mb_ok));
+        set_message_box_service(nullptr);
+        QVERIFY(seen);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
     }
 
     void dropping_the_window_unloads_it() {

@@ -3,9 +3,12 @@
 #include "platform/clock.h"
 #include "platform/run_time_error.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
+
+#include <limits>
 
 namespace corvane::db {
 
@@ -52,11 +55,13 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
 
 QSqlDatabase open_database(const QString& path, const QString& connection) {
     if (!QFileInfo(path).isFile())
-        raise(QStringLiteral("open_database"), QStringLiteral("The database file %1 does not exist.").arg(path));
+        raise(QStringLiteral("open_database"),
+              QStringLiteral("The database file %1 does not exist.").arg(path));
     QSqlDatabase handle = open_handle(path, connection);
     try {
         // Reading the schema proves the file is a database and not some other file.
-        run_plain(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), QStringLiteral("open_database"));
+        run_plain(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"),
+                  QStringLiteral("open_database"));
         configure(handle);
     } catch (...) {
         handle = QSqlDatabase();
@@ -134,7 +139,9 @@ query& query::exec() {
     return *this;
 }
 
-bool query::next() { return q_.next(); }
+bool query::next() {
+    return q_.next();
+}
 
 QVariant query::value(const QString& column) const {
     const int index = q_.record().indexOf(column);
@@ -143,18 +150,42 @@ QVariant query::value(const QString& column) const {
     return q_.value(index);
 }
 
-QVariant query::value(int index) const { return q_.value(index); }
-int query::integer(const QString& column) const { return value(column).toInt(); }
-int query::integer(int index) const { return value(index).toInt(); }
-double query::real(const QString& column) const { return value(column).toDouble(); }
-QString query::text(const QString& column) const { return value(column).toString().trimmed(); }
-QString query::text(int index) const { return value(index).toString().trimmed(); }
-QDateTime query::datetime(const QString& column) const { return datetime_from_db(value(column)); }
-QDate query::date(const QString& column) const { return date_from_db(value(column)); }
-bool query::truth(const QString& column) const { return value(column).toInt() != 0; }
-int query::flag16(const QString& column) const { return flag16_from_db(value(column)); }
-bool query::is_null(const QString& column) const { return value(column).isNull(); }
-int query::rows_affected() const { return q_.numRowsAffected(); }
+QVariant query::value(int index) const {
+    return q_.value(index);
+}
+int query::integer(const QString& column) const {
+    return value(column).toInt();
+}
+int query::integer(int index) const {
+    return value(index).toInt();
+}
+double query::real(const QString& column) const {
+    return value(column).toDouble();
+}
+QString query::text(const QString& column) const {
+    return value(column).toString().trimmed();
+}
+QString query::text(int index) const {
+    return value(index).toString().trimmed();
+}
+QDateTime query::datetime(const QString& column) const {
+    return datetime_from_db(value(column));
+}
+QDate query::date(const QString& column) const {
+    return date_from_db(value(column));
+}
+bool query::truth(const QString& column) const {
+    return value(column).toInt() != 0;
+}
+int query::flag16(const QString& column) const {
+    return flag16_from_db(value(column));
+}
+bool query::is_null(const QString& column) const {
+    return value(column).isNull();
+}
+int query::rows_affected() const {
+    return q_.numRowsAffected();
+}
 
 void query::fail(const QString& what) const {
     raise(source_.isEmpty() ? QStringLiteral("query") : source_,
@@ -179,11 +210,69 @@ int execute(const QString& sql, std::initializer_list<std::pair<QString, QVarian
     return q.rows_affected();
 }
 
+namespace {
+
+QString quoted_name(const QString& name) {
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
 int next_id(const QString& table, const QString& column, const QString& connection) {
-    // Table and column names come from our own code, never from input.
-    const QVariant max = scalar(QStringLiteral("SELECT MAX(\"%1\") FROM \"%2\"").arg(column, table), {},
-                                QStringLiteral("next_id"), connection);
-    return max.isNull() ? 1 : max.toInt() + 1;
+    return next_id(table, column, id_columns{}, connection);
+}
+
+int next_id(const QString& table, const QString& column, const id_columns& columns,
+            const QString& connection) {
+    const QString source = QStringLiteral("next_id");
+    QStringList names{column.toLower()};
+    for (const QString& name : columns.also_named)
+        names << name.toLower();
+    // Every column of those names, found in the database's own list of tables.
+    QStringList maxima{
+        QStringLiteral("SELECT MAX(%1) AS m FROM %2").arg(quoted_name(column), quoted_name(table))};
+    {
+        query tables(
+            QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p"
+                           " WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite_%'"),
+            source, connection);
+        tables.exec();
+        while (tables.next()) {
+            const QString other_table = tables.value(0).toString();
+            const QString other_column = tables.value(1).toString();
+            if (!names.contains(other_column.toLower()) ||
+                columns.other_ids_in.contains(other_table, Qt::CaseInsensitive))
+                continue;
+            if (other_table.compare(table, Qt::CaseInsensitive) == 0 &&
+                other_column.compare(column, Qt::CaseInsensitive) == 0)
+                continue;
+            maxima << QStringLiteral("SELECT MAX(%1) FROM %2")
+                          .arg(quoted_name(other_column), quoted_name(other_table));
+        }
+    }
+    // Ids are whole numbers; a stray text or fraction in some column does not count.
+    const QVariant max = scalar(QStringLiteral("SELECT MAX(CAST(m AS INTEGER)) FROM (%1)")
+                                    .arg(maxima.join(QStringLiteral(" UNION ALL "))),
+                                {}, source, connection);
+    const qlonglong highest = max.isNull() ? 0 : max.toLongLong();
+    if (highest >= std::numeric_limits<int>::max())
+        raise(source, QStringLiteral("No id is left for a new row of %1.").arg(table));
+    return highest < 0 ? 1 : static_cast<int>(highest) + 1;
+}
+
+QString write_access_problem(const QString& path) {
+    const QFileInfo file(path);
+    // A file whose every write permission is cleared counts as read-only even for a user the
+    // system would let write it anyway.
+    constexpr auto any_write = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & any_write)))
+        return QStringLiteral("The database file %1 is read-only.").arg(QDir::toNativeSeparators(path));
+    // SQLite writes its journal beside the file: the folder must take new files.
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isWritable() || !(folder.permissions() & any_write))
+        return QStringLiteral("The folder %1 of the database file is read-only.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    return QString();
 }
 
 // ---- transaction -----------------------------------------------------------------------------
@@ -207,6 +296,10 @@ transaction::~transaction() {
             // A destructor must not throw; the connection's own state is left as SQLite leaves it.
         }
     }
+}
+
+bool transaction::is_active(const QString& connection) {
+    return transaction_depths().value(connection, 0) > 0;
 }
 
 void transaction::commit() {
@@ -261,10 +354,18 @@ QDateTime datetime_from_db(const QVariant& value) {
     return make_datetime(parsed.date(), parsed.time());
 }
 
-QDate date_from_db(const QVariant& value) { return datetime_from_db(value).date(); }
+QDate date_from_db(const QVariant& value) {
+    return datetime_from_db(value).date();
+}
 
-int flag_to_db(bool value) { return value ? 1 : 0; }
-int flag_to_db(int flag16) { return flag16 != 0 ? 1 : 0; }
-int flag16_from_db(const QVariant& value) { return value.toInt() != 0 ? -1 : 0; }
+int flag_to_db(bool value) {
+    return value ? 1 : 0;
+}
+int flag_to_db(int flag16) {
+    return flag16 != 0 ? 1 : 0;
+}
+int flag16_from_db(const QVariant& value) {
+    return value.toInt() != 0 ? -1 : 0;
+}
 
 } // namespace corvane::db

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace corvane::db {
@@ -44,8 +45,8 @@ public:
     QString text(int index) const;
     QDateTime datetime(const QString& column) const;
     QDate date(const QString& column) const;
-    bool truth(const QString& column) const;  // stored 0/1
-    int flag16(const QString& column) const;  // stored 0/1, returned -1/0
+    bool truth(const QString& column) const; // stored 0/1
+    int flag16(const QString& column) const; // stored 0/1, returned -1/0
     bool is_null(const QString& column) const;
 
     int rows_affected() const;
@@ -66,8 +67,23 @@ QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVa
 int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {},
             const QString& source = QString(), const QString& connection = main_connection);
 
-// The next id as MAX(column) + 1, or 1 on an empty table. Call it inside the writing transaction.
+// The next id for a new row of `table`: one above the highest id found in `column` of the table
+// and in every column of that name in any other table (rows left behind by a deleted record keep
+// naming its id, so an id is never handed out twice); 1 when there is none. Table and column
+// names come from our own code. Call it inside the writing transaction.
 int next_id(const QString& table, const QString& column, const QString& connection = main_connection);
+
+// Where else the ids of a table are found, beyond the columns of the same name.
+struct id_columns {
+    QStringList also_named;   // further column names that hold the same ids under another name
+    QStringList other_ids_in; // tables whose column of that name holds ids of something else
+};
+int next_id(const QString& table, const QString& column, const id_columns& columns,
+            const QString& connection = main_connection);
+
+// Why the database file at `path` cannot be written (the file or its folder is read-only), in
+// words for the user; empty when it can.
+QString write_access_problem(const QString& path);
 
 // A transaction that rolls back unless committed. Guards nest: an inner guard is a savepoint.
 class transaction {
@@ -79,6 +95,10 @@ public:
 
     void commit();
     void rollback();
+
+    // Whether a transaction guard of the connection is open (no user may be asked anything then:
+    // the write lock would keep every other user waiting).
+    static bool is_active(const QString& connection = main_connection);
 
 private:
     QString connection_;

@@ -62,8 +62,9 @@ void run_sql_scripts(const QStringList& files, const QString& connection) {
         for (const QString& statement : statements) {
             QSqlQuery q(handle);
             if (!q.exec(statement))
-                throw run_time_error(err_database, QFileInfo(file).fileName(),
-                                     QStringLiteral("%1 in: %2").arg(q.lastError().text(), statement.left(300)));
+                throw run_time_error(
+                    err_database, QFileInfo(file).fileName(),
+                    QStringLiteral("%1 in: %2").arg(q.lastError().text(), statement.left(300)));
         }
     }
     guard.commit();
@@ -75,8 +76,8 @@ void build_database(const QString& path, const QStringList& script_files) {
     try {
         // Scripts that date their rows relative to the day of building read it from here, so a
         // fixed clock gives the same rows every time.
-        execute(QStringLiteral("CREATE TEMP TABLE build_clock (today TEXT)"), {}, QStringLiteral("build_database"),
-                connection);
+        execute(QStringLiteral("CREATE TEMP TABLE build_clock (today TEXT)"), {},
+                QStringLiteral("build_database"), connection);
         execute(QStringLiteral("INSERT INTO build_clock (today) VALUES (:today)"),
                 {{QStringLiteral(":today"), clock_today().toString(QStringLiteral("yyyy-MM-dd"))}},
                 QStringLiteral("build_database"), connection);

@@ -15,8 +15,10 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
 
+#include <QSet>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -58,52 +60,71 @@ void import_employee_details(const QString& path) {
     if (!file.ok())
         return;
 
+    // Every line is checked, and every message shown, before anything is written: a box waiting
+    // for the user must not hold the database's write lock over every other user. A line that
+    // stops the import keeps the employees of the lines before it (importing the corrected file
+    // again skips them as existing names); they are then written together, so that a database
+    // failure takes back the whole file and no employee is left half written.
+    struct planned_employee {
+        employee_record employee;
+        std::optional<int> skill_level;
+    };
+    std::vector<planned_employee> planned;
+    QSet<QString> planned_names;
+    int skipped = 0;
+    bool stopped = false;
     const employee_record employee_before = g_employee;
-    int imported = 0;
     try {
-        // A line that stops the import keeps the employees of the lines before it (importing the
-        // corrected file again skips them as existing names). Only a database failure takes back
-        // the whole file, so that no employee is left half written.
-        db::transaction transaction;
         const auto stop = [&](const QString& message, int style) {
             message_box(message, style);
-            transaction.commit();
+            stopped = true;
         };
-        for (int i = 0; i < file.lines.size(); ++i) {
+        for (int i = 0; i < file.lines.size() && !stopped; ++i) {
+            if (file.lines[i].trimmed().isEmpty())
+                continue;
             const QStringList fields = split_import_fields(file.lines[i]);
             const QString name = import_field(fields, 1).trimmed();
-            if (exists_employee_name_other_id(0, name)) {
-                message_box(QStringLiteral("Employee Name -'") + name +
+            if (name.isEmpty()) {
+                stop(import_line_error(procedure, path, i + 1,
+                                       QStringLiteral("the employee name is empty. Exiting Import.")),
+                     mb_critical);
+                break;
+            }
+            const QString stored_name = name.left(employee_name_width);
+            if (planned_names.contains(stored_name.toCaseFolded()) ||
+                exists_employee_name_other_id(0, name)) {
+                message_box(QStringLiteral("Employee Name -'") + message_field(name) +
                             QStringLiteral("' already exists in the database."));
+                ++skipped;
                 continue;
             }
             // Every imported employee starts from an empty record: nothing of an employee loaded
             // before (days off, other personal fields) is carried into it.
             employee_record employee;
-            employee.Employee_Name = name.left(employee_name_width);
+            employee.Employee_Name = stored_name;
             employee.Employee_Number = import_field(fields, 2).trimmed().left(employee_number_width);
             employee.Department_Id = get_department_id_by_code(import_field(fields, 3).trimmed());
             for (int n = 1; n <= 4; ++n)
                 employee.General[n] = import_field(fields, 6 + n).trimmed();
             if (employee.Department_Id == 0) {
                 stop(QStringLiteral("Error: Exiting Import."), mb_ok_only);
-                return;
+                break;
             }
             const QString class_name = import_field(fields, 4);
             employee.Class_Id = get_class_id_by_name(class_name.trimmed());
             if (employee.Class_Id == 0) {
-                stop(QStringLiteral("Error: Cannot identify Class Name: '") + class_name +
+                stop(QStringLiteral("Error: Cannot identify Class Name: '") + message_field(class_name) +
                          QStringLiteral(". Exiting Import."),
                      mb_ok_only);
-                return;
+                break;
             }
             const QString description = import_field(fields, 5);
             employee.Description_Id = get_job_description_by_description(description);
             if (employee.Description_Id == 0) {
-                stop(QStringLiteral("Error: Cannot identify Job Description: '") + description +
-                         QStringLiteral(". Exiting Import."),
+                stop(QStringLiteral("Error: Cannot identify Job Description: '") +
+                         message_field(description) + QStringLiteral(". Exiting Import."),
                      mb_ok_only);
-                return;
+                break;
             }
             employee.Pay_Rate =
                 get_class_job_description_pay_rate(employee.Class_Id, employee.Description_Id);
@@ -112,7 +133,7 @@ void import_employee_details(const QString& path) {
                          QString::number(employee.Class_Id) + QStringLiteral(" and JobDescriptionId:") +
                          QString::number(employee.Description_Id) + QStringLiteral("."),
                      mb_ok_only);
-                return;
+                break;
             }
             // An empty skill level (as in a file the export wrote) gives the usual level 1.
             std::optional<int> skill_level;
@@ -123,18 +144,25 @@ void import_employee_details(const QString& path) {
                     stop(import_line_error(procedure, path, i + 1,
                                            QStringLiteral("the skill level '%1' is not a whole number. "
                                                           "Exiting Import.")
-                                               .arg(skill_text.trimmed())),
+                                               .arg(message_field(skill_text.trimmed()))),
                          mb_critical);
-                    return;
+                    break;
                 }
                 skill_level = level;
             }
-            g_employee = employee;
-            insert_employee(g_employee, skill_level);
-            insert_default_availability_ranges(g_employee.Employee_Id);
-            ++imported;
+            planned_names.insert(stored_name.toCaseFolded());
+            planned.push_back({employee, skill_level});
         }
-        transaction.commit();
+
+        if (!planned.empty()) {
+            db::transaction transaction;
+            for (const planned_employee& p : planned) {
+                g_employee = p.employee;
+                insert_employee(g_employee, p.skill_level);
+                insert_default_availability_ranges(g_employee.Employee_Id);
+            }
+            transaction.commit();
+        }
     } catch (const run_time_error& error) {
         g_employee = employee_before;
         message_box(import_file_error(procedure, path,
@@ -142,7 +170,8 @@ void import_employee_details(const QString& path) {
                     mb_critical);
         return;
     }
-    message_box(imported > 0 ? import_success_text : import_no_match_text);
+    if (!stopped)
+        message_box(import_closing_text(static_cast<int>(planned.size()), skipped));
 }
 
 void import_employee_preferences(const QString& path) {
@@ -158,17 +187,26 @@ void import_employee_preferences(const QString& path) {
         return;
     }
 
-    int taken = 0;
+    // What one line will write, decided (and its messages shown) before the writing transaction.
+    struct planned_week {
+        int employee_id = 0;
+        std::array<int, 8> start_period{};
+        std::array<int, 8> end_period{};
+        std::array<int, 8> weekday{};
+        std::array<bool, 8> day_off{};
+    };
+    std::vector<planned_week> planned;
+    int skipped = 0;
     try {
-        db::transaction transaction;
         for (int i = 1; i < file.lines.size(); ++i) {
             const QStringList fields = split_import_fields(file.lines[i]);
             const QString number = import_field(fields, 3).trimmed();
             if (number.isEmpty())
                 continue;
             if (!exists_employee_number(number)) {
-                message_box(QStringLiteral("Employee Number - '") + number +
+                message_box(QStringLiteral("Employee Number - '") + message_field(number) +
                             QStringLiteral("' does not exist in your database of Employees."));
+                ++skipped;
                 continue;
             }
 
@@ -182,55 +220,69 @@ void import_employee_preferences(const QString& path) {
                     problem = QStringLiteral("the %1 time of roster day %2 ('%3') is not a time of day.")
                                   .arg(t % 2 == 1 ? QStringLiteral("start") : QStringLiteral("end"))
                                   .arg((t + 1) / 2)
-                                  .arg(raw.trimmed());
+                                  .arg(message_field(raw.trimmed()));
+            }
+
+            planned_week week;
+            week.employee_id = get_employee_id_by_number(number);
+            for (int d = 1; d <= 7 && problem.isEmpty(); ++d) {
+                const QString& start = times[2 * d - 1];
+                const QString& end = times[2 * d];
+                week.weekday[d] = convert_roster_day_nr_to_weekday(d);
+                if (start != whole_day || end != whole_day) {
+                    week.start_period[d] = convert_24_hour_time_to_actual_period(start, start_form);
+                    week.end_period[d] = convert_24_hour_time_to_actual_period(end, end_form);
+                    // 24.00, or a time that rounds up to it, starts no period of the day.
+                    if (week.start_period[d] < 1 || week.start_period[d] > g_periods_per_day)
+                        problem = QStringLiteral("the start time of roster day %1 ('%2') starts no period of "
+                                                 "the day.")
+                                      .arg(d)
+                                      .arg(message_field(import_field(fields, 3 + 2 * d).trimmed()));
+                } else {
+                    // The whole roster day: its first period to its last, counted unwrapped as the
+                    // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).
+                    week.start_period[d] = get_roster_start_time_as_actual_period();
+                    week.end_period[d] = convert_roster_period_to_actual_period(g_periods_per_day);
+                    week.day_off[d] = true;
+                }
             }
             if (!problem.isEmpty()) {
                 message_box(import_line_error(procedure, path, i + 1,
                                               problem + QStringLiteral(" The line was not imported.")),
                             mb_critical);
+                ++skipped;
                 continue;
             }
+            planned.push_back(week);
+        }
 
-            const int employee_id = get_employee_id_by_number(number);
-            std::array<int, 8> start_period{};
-            std::array<int, 8> end_period{};
-            std::array<int, 8> weekday{};
-            for (int d = 1; d <= 7; ++d) {
-                const QString& start = times[2 * d - 1];
-                const QString& end = times[2 * d];
-                weekday[d] = convert_roster_day_nr_to_weekday(d);
-                if (start != whole_day || end != whole_day) {
-                    start_period[d] = convert_24_hour_time_to_actual_period(start, start_form);
-                    end_period[d] = convert_24_hour_time_to_actual_period(end, end_form);
-                } else {
-                    // The whole roster day: its first period to its last, counted unwrapped as the
-                    // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).
-                    start_period[d] = get_roster_start_time_as_actual_period();
-                    end_period[d] = convert_roster_period_to_actual_period(g_periods_per_day);
-                    set_definite_day_off(employee_id, weekday[d]);
+        if (!planned.empty()) {
+            db::transaction transaction;
+            for (const planned_week& week : planned) {
+                for (int d = 1; d <= 7; ++d)
+                    if (week.day_off[d])
+                        set_definite_day_off(week.employee_id, week.weekday[d]);
+                for (int d = 1; d <= 7; ++d) {
+                    g_preference_times.employee_id = week.employee_id;
+                    g_preference_times.day_nr = week.weekday[d];
+                    g_preference_times.start_period = week.start_period[d];
+                    g_preference_times.end_period = week.end_period[d];
+                    g_preference_times.start_time24hr =
+                        convert_actual_period_to_24_hour_time(week.start_period[d], start_form);
+                    g_preference_times.end_time24hr =
+                        convert_actual_period_to_24_hour_time(week.end_period[d], end_form);
+                    update_availability_ranges_by_employee_day(g_preference_times);
                 }
             }
-            ++taken;
-            for (int d = 1; d <= 7; ++d) {
-                g_preference_times.employee_id = employee_id;
-                g_preference_times.day_nr = weekday[d];
-                g_preference_times.start_period = start_period[d];
-                g_preference_times.end_period = end_period[d];
-                g_preference_times.start_time24hr =
-                    convert_actual_period_to_24_hour_time(start_period[d], start_form);
-                g_preference_times.end_time24hr =
-                    convert_actual_period_to_24_hour_time(end_period[d], end_form);
-                update_availability_ranges_by_employee_day(g_preference_times);
-            }
+            transaction.commit();
         }
-        transaction.commit();
     } catch (const run_time_error& error) {
         message_box(import_file_error(procedure, path,
                                       error.description() + QStringLiteral(" Nothing was imported.")),
                     mb_critical);
         return;
     }
-    message_box(taken > 0 ? import_success_text : import_no_match_text);
+    message_box(import_closing_text(static_cast<int>(planned.size()), skipped));
 }
 
 } // namespace corvane

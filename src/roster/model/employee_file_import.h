@@ -1,6 +1,7 @@
 #pragma once
-// Employees from comma-separated text files (single-byte Windows text, any line end, no
-// quoting; a missing field reads as empty).
+// Employees from comma-separated text files (Windows-1252 or UTF-8 text, any line end, no
+// quoting; a missing field reads as empty). Every line is checked, and every message shown,
+// before anything is written; what the file adds is then written in one short transaction.
 //
 // Employee details file, every line a data line: name, number, department code, class name,
 // job description, skill level, and four personal-information texts (General 1 to 4). A file
@@ -14,19 +15,20 @@
 
 namespace corvane {
 
-// Adds one employee per line, with seven whole-day weekly availability ranges. A line whose name
-// an employee already has is skipped after "Employee Name -'<name>' already exists in the
-// database.". A department, class, job description or pay rate that cannot be found, or a skill
-// level that is not a whole number, stops the import with its message; the employees of the lines
-// before it stay imported. A database failure takes back the whole file ("... Nothing was
-// imported."). Closing message "File Import: Successful", or the "does not match" message when no
-// employee was added; none after a stop.
+// Adds one employee per line, with seven whole-day weekly availability ranges; blank lines are
+// skipped. A line whose name an employee already has is skipped after "Employee Name -'<name>'
+// already exists in the database.". An empty name, a department, class, job description or pay
+// rate that cannot be found, or a skill level that is not a whole number, stops the import with
+// its message; the employees of the lines before it are imported. A database failure takes back
+// the whole file ("... Nothing was imported."). Closing message (import_closing_text): "File
+// Import: Successful" only when no line was skipped; none after a stop.
 void import_employee_details(const QString& path);
 
 // Rewrites the weekly availability of each listed employee (every range of the employee and
 // weekday takes the file's times) and sets definite days off (never clears one). A line without
-// an employee number is skipped silently, one with an unknown number or a time that is no time of
-// day after its message. Closing message as above, by whether any line was taken.
+// an employee number is skipped silently, one with an unknown number, a time that is no time of
+// day or a start that begins no period of the day (24.00) after its message. Closing message as
+// above.
 void import_employee_preferences(const QString& path);
 
 } // namespace corvane

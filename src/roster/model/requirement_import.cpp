@@ -90,9 +90,13 @@ QString check_values(const QString& rest, int count, bool staff) {
     for (int i = 0; i < fields.size(); ++i) {
         double value = 0;
         if (!parse_import_number(fields[i], value))
-            return QStringLiteral("value %1 ('%2') is not a number.").arg(i + 1).arg(fields[i]);
+            return QStringLiteral("value %1 ('%2') is not a number.")
+                .arg(i + 1)
+                .arg(message_field(fields[i]));
         if (staff && (value < 0 || value > 32767))
-            return QStringLiteral("value %1 ('%2') is not a number of staff.").arg(i + 1).arg(fields[i]);
+            return QStringLiteral("value %1 ('%2') is not a number of staff.")
+                .arg(i + 1)
+                .arg(message_field(fields[i]));
     }
     return QString();
 }
@@ -111,13 +115,14 @@ QString parse_requirement_line(const QString& line, bool staff_values, requireme
     const QString date_text = import_field(fields, 1);
     parsed.date = parse_import_date(date_text);
     if (!parsed.date.isValid())
-        return QStringLiteral("'%1' is not a date.").arg(date_text.trimmed());
+        return QStringLiteral("'%1' is not a date.").arg(message_field(date_text.trimmed()));
     parsed.location_code = import_field(fields, 2).trimmed();
     if (parsed.location_code.isEmpty())
         return QStringLiteral("the location code is missing.");
     const QString count_text = import_field(fields, 3);
     if (!parse_import_whole_number(count_text, parsed.count) || !is_value_count(parsed.count))
-        return QStringLiteral("the value count '%1' is not 24, 48 or 96.").arg(count_text.trimmed());
+        return QStringLiteral("the value count '%1' is not 24, 48 or 96.")
+            .arg(message_field(count_text.trimmed()));
     parsed.rest = fields.size() > 3 ? fields.mid(3).join(u',') : QString();
     return check_values(parsed.rest, parsed.count, staff_values);
 }
@@ -155,6 +160,15 @@ QString normalise_shift_time(const QString& text, bool is_end) {
     return QStringLiteral("%1%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
+// A line with fewer values than its count gets one message (not one per missing value), shown
+// before its transaction opens; the missing periods stay 0.
+void report_missing_values(const QString& rest, int count) {
+    const qsizetype missing = count - value_fields(rest, count).size();
+    if (missing > 0)
+        message_box(missing_values_text + QString::number(count) +
+                    QStringLiteral(" (%1 missing; their periods are set to 0)").arg(missing));
+}
+
 // The message of a line whose import failed part-way: it was taken back whole, and the import
 // stops there.
 void report_line_not_imported(const QString& procedure, const QString& path, int line_index,
@@ -177,11 +191,7 @@ void save_parameter_line(const QDate& date, int location_id, const QString& rest
         throw run_time_error(err_invalid_argument, QStringLiteral("save_parameter_line"),
                              QStringLiteral("the value count %1 is not 24, 48 or 96.").arg(count));
     const QStringList values = value_fields(rest, count);
-    for (int h = 1; h <= count; ++h) {
-        if (h > values.size()) {
-            message_box(missing_values_text + QString::number(count));
-            continue;
-        }
+    for (int h = 1; h <= count && h <= values.size(); ++h) {
         double value = 0;
         if (!parse_import_number(values[h - 1], value))
             throw run_time_error(
@@ -221,6 +231,7 @@ void import_parameter_file(const QString& path) {
         }
         if (!confirm_date(QStringLiteral("The nominated file if for date: "), parsed.date))
             return;
+        report_missing_values(parsed.rest, parsed.count);
         try {
             db::transaction transaction;
             delete_parameters_by_location_job_description(parsed.date, location_id, 0);
@@ -246,7 +257,7 @@ void apply_weighting_rules(const QDate& date, int location_id, const QString& re
     if (!is_value_count(count))
         throw run_time_error(err_invalid_argument, procedure,
                              QStringLiteral("the value count %1 is not 24, 48 or 96.").arg(count));
-    const QString values_problem = check_values(rest, count, false);
+    const QString values_problem = check_values(rest, count, true);
     if (!values_problem.isEmpty())
         throw run_time_error(err_invalid_argument, procedure, values_problem);
 
@@ -303,11 +314,7 @@ void apply_weighting_rules(const QDate& date, int location_id, const QString& re
                                              .arg(pair_job_description_id));
                 delete_parameters_by_location_job_description(date, location_id, pair_job_description_id);
                 std::array<double, 96> control{};
-                for (int h = 1; h <= count; ++h) {
-                    if (h > values.size()) {
-                        message_box(missing_values_text + QString::number(count));
-                        continue;
-                    }
+                for (int h = 1; h <= count && h <= values.size(); ++h) {
                     const int slot = first_period_of_value(h, count);
                     double value = 0;
                     parse_import_number(values[h - 1], value);
@@ -351,7 +358,7 @@ void import_parameters_using_weighting_rules(const QString& path, int use_curren
         if (line.trimmed().isEmpty())
             continue;
         requirement_line parsed;
-        const QString problem = parse_requirement_line(line, false, parsed);
+        const QString problem = parse_requirement_line(line, true, parsed);
         if (!problem.isEmpty()) {
             // A line that cannot be read ends the import; the lines before it stay
             // imported.
@@ -365,6 +372,7 @@ void import_parameters_using_weighting_rules(const QString& path, int use_curren
         }
         if (!confirm_date(QStringLiteral("The nominated file/line data is for date: "), parsed.date))
             return;
+        report_missing_values(parsed.rest, parsed.count);
         try {
             db::transaction transaction;
             apply_weighting_rules(parsed.date, location_id, parsed.rest, parsed.count, job_description_id);

@@ -25,9 +25,10 @@ void import_parameter_file(const QString& path);
 
 // Spreads the values of `rest` (the line after its third field) over the 96 periods as `count`
 // (24, 48 or 96) says and inserts one Parameter row of class 0 and job description 0 for the date
-// and location. Fewer values than the count: "There are less Parameters in the file then
-// indicated in the 'Parameter Count' column :<count>" once per missing value; those periods
-// keep 0. The values must be numbers (whole numbers; fractions round half to even).
+// and location. Fewer values than the count leave the missing periods at 0 (the import has said
+// so once for the line, before its transaction: "There are less Parameters in the file then
+// indicated in the 'Parameter Count' column :<count> (<n> missing; ...)"). The values must be
+// numbers (whole numbers; fractions round half to even).
 void save_parameter_line(const QDate& date, int location_id, const QString& rest, int count);
 
 // Control figures and requirements per data line through the weighting rules, each date
@@ -38,7 +39,9 @@ void import_parameters_using_weighting_rules(const QString& path, int use_curren
 
 // Turns one line into the location's control row of the date and one requirement row per
 // (job description, class) pair of the location (only the given job description when there is
-// one). A problem with the line raises run_time_error with a description of it.
+// one). The values must be numbers of staff (0 to 32767), as in the plain import. A problem with
+// the line, or a weighted figure too large for a whole number ("Overflow"), raises run_time_error
+// with a description of it; nothing is shown to the user here.
 void apply_weighting_rules(const QDate& date, int location_id, const QString& rest, int count,
                            std::optional<int> job_description_id = std::nullopt);
 

@@ -17,6 +17,8 @@
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/run_booking.h"
 
+#include <vector>
+
 namespace corvane {
 
 namespace {
@@ -46,6 +48,33 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     const QDate date = roster_day_date(day);
     const run_bookings bookings(day);
 
+    // The runs and their bookings are worked out first: reading the grid may show a box, and no
+    // box may wait for the user while the transaction holds the write lock.
+    struct planned_run {
+        int start = 0;
+        int end = 0;
+        roster_booking_record booking;
+    };
+    std::vector<planned_run> runs;
+    for (int position = 1; position <= d.employee_count; ++position) {
+        int start = 1;
+        while (start <= g_periods_per_day) {
+            const roster_cell& cell = d.cells(start, position);
+            if (cell.location_id == 0 || (cell.actual != 0) != save_actual) {
+                ++start;
+                continue;
+            }
+            const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
+                                                            cell.job_description_id, save_actual);
+            planned_run run{start, end, g_roster_booking};
+            bookings.fill(run.booking, position, start, end);
+            run.booking.actual = actual_flag;
+            run.booking.scheduled = save_actual ? 0 : -1;
+            runs.push_back(run);
+            start = std::max(end, start) + 1;
+        }
+    }
+
     // Deleting the day's rows and writing them back go together: a failure in between must not
     // leave the day without its bookings.
     db::transaction transaction;
@@ -67,26 +96,11 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         insert_parameters_for_day(day);
     }
 
-    for (int position = 1; position <= d.employee_count; ++position) {
-        int start = 1;
-        while (start <= g_periods_per_day) {
-            const roster_cell& cell = d.cells(start, position);
-            if (cell.location_id == 0 || (cell.actual != 0) != save_actual) {
-                ++start;
-                continue;
-            }
-            const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
-                                                            cell.job_description_id, save_actual);
-            if (required_shifts)
-                mark_run(start, end);
-            roster_booking_record& b = g_roster_booking;
-            bookings.fill(b, position, start, end);
-            b.actual = actual_flag;
-            b.scheduled = save_actual ? 0 : -1;
-            insert_roster_booking(b);
-
-            start = std::max(end, start) + 1;
-        }
+    for (const planned_run& run : runs) {
+        if (required_shifts)
+            mark_run(run.start, run.end);
+        g_roster_booking = run.booking;
+        insert_roster_booking(g_roster_booking);
     }
 
     transaction.commit();
@@ -107,9 +121,8 @@ void update_required_shift_fulfilled_values(int day) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
 
-    db::transaction transaction;
-    set_required_shift_selection(day, location_id, class_id, job_description_id);
-    reset_required_shift_fulfilment(g_required_shift);
+    // The runs first, outside the transaction (reading the grid may show a box).
+    std::vector<std::pair<int, int>> runs;
     const roster_day_record& d = g_roster_data.days[day];
     for (int position = 1; position <= d.employee_count; ++position) {
         int start = 1;
@@ -121,10 +134,16 @@ void update_required_shift_fulfilled_values(int day) {
             }
             const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
                                                             cell.job_description_id);
-            mark_run(start, end);
+            runs.emplace_back(start, end);
             start = std::max(end, start) + 1;
         }
     }
+
+    db::transaction transaction;
+    set_required_shift_selection(day, location_id, class_id, job_description_id);
+    reset_required_shift_fulfilment(g_required_shift);
+    for (const auto& [start, end] : runs)
+        mark_run(start, end);
     transaction.commit();
 }
 

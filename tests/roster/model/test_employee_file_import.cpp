@@ -9,6 +9,9 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace corvane;
@@ -180,7 +183,8 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         env.boxes().expect(QStringLiteral("Employee Name -'Ann Archer' already exists in the database."));
-        env.boxes().expect(import_success);
+        // A line left out is not a successful import.
+        env.boxes().expect(QStringLiteral("File Import: 1 line(s) imported; 1 line(s) were not imported."));
         import_employee_details(
             write_import_file(env, "Ann Archer,1,KIT,Casual,Cook,1\r\nAnn Archer,2,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
@@ -210,19 +214,25 @@ private Q_SLOTS:
         QTest::newRow("unknown department")
             << QByteArray("Cy,5,BAR,Casual,Cook,1")
             << QStringList{"No department exists for the", "Error: Exiting Import."};
-        QTest::newRow("blank line") << QByteArray("")
-                                    << QStringList{"No department exists for the", "Error: Exiting Import."};
+        QTest::newRow("empty name") << QByteArray(" ,5,KIT,Casual,Cook,1")
+                                    << QStringList{", line 2: the employee name is empty. Exiting Import."};
         QTest::newRow("unknown class")
             << QByteArray("Cy,5,KIT,Temp ,Cook,1")
             << QStringList{"There is no Class for the Class_Name - 'Temp'",
                            "Error: Cannot identify Class Name: 'Temp . Exiting Import."};
+        // A field of any size is quoted at most 60 characters long.
+        QTest::newRow("huge class name")
+            << QByteArray("Cy,5,KIT,") + QByteArray(100000, 'c') + QByteArray(",Cook,1")
+            << QStringList{"There is no Class for the Class_Name - '" + QString(60, u'c') + "...'",
+                           "Error: Cannot identify Class Name: '" + QString(60, u'c') +
+                               ".... Exiting Import."};
         QTest::newRow("unknown job description")
             << QByteArray("Cy,5,KIT,Casual,Chef,1")
             << QStringList{"There is no Job Description - 'Chef'",
                            "Error: Cannot identify Job Description: 'Chef. Exiting Import."};
         QTest::newRow("no pay rate")
             << QByteArray("Cy,5,KIT,Casual,Waiter,1")
-            << QStringList{"No PayRate for ClassId:",
+            << QStringList{"Error: No PayRate for ClassId:1 and JobDescriptionId:2",
                            "Error: Exiting Import. No PayRate for ClassId:1 and JobDescriptionId:2."};
         QTest::newRow("skill level not a number")
             << QByteArray("Cy,5,KIT,Casual,Cook,high")
@@ -244,6 +254,103 @@ private Q_SLOTS:
         QCOMPARE(count_rows(QStringLiteral("Employee_Job_Description")), 1);
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 7);
         QCOMPARE(g_employee.Employee_Id, 1); // the last employee imported
+    }
+
+    void blank_lines_are_skipped_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("between lines") << QByteArray("Ann Archer,1001,KIT,Casual,Cook,1\r\n\r\n   \r\n"
+                                                     "Bob Bell,1003,KIT,Casual,Cook,1\r\n");
+        QTest::newRow("trailing") << QByteArray("Ann Archer,1001,KIT,Casual,Cook,1\r\n"
+                                                "Bob Bell,1003,KIT,Casual,Cook,1\r\n\r\n\r\n");
+        QTest::newRow("first") << QByteArray("\r\nAnn Archer,1001,KIT,Casual,Cook,1\r\n"
+                                             "Bob Bell,1003,KIT,Casual,Cook,1");
+    }
+    void blank_lines_are_skipped() {
+        QFETCH(QByteArray, bytes);
+        test_environment env;
+        add_organisation();
+        env.boxes().expect(import_success);
+        import_employee_details(write_import_file(env, bytes));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(count_rows(QStringLiteral("Employee")), 2);
+    }
+
+    // Files saved as "CSV UTF-8" (with or without a byte-order mark) and old Windows files alike.
+    void names_in_utf8_and_windows_files_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8 with a mark")
+            << QByteArray("\xEF\xBB\xBFJos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n");
+        QTest::newRow("UTF-8 without a mark")
+            << QByteArray("Jos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("Jos\xE9 L\xF3pez,1,KIT,Casual,Cook,1\r\n");
+    }
+    void names_in_utf8_and_windows_files() {
+        QFETCH(QByteArray, bytes);
+        test_environment env;
+        add_organisation();
+        env.boxes().expect(import_success);
+        import_employee_details(write_import_file(env, bytes));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(employee_text(1), QString::fromUtf8("Jos\xC3\xA9 L\xC3\xB3pez|1|1|1|1|2000||||"));
+    }
+
+    // No box may wait for the user while the import holds the write lock: another user's write
+    // goes through while each box is showing.
+    void another_user_writes_while_a_box_is_showing_data() {
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("details: existing name, then a stop")
+            << true
+            << QByteArray("Ann Archer,1001,KIT,Casual,Cook,1\r\nAnn Archer,1002,KIT,Casual,Cook,1\r\n"
+                          "Cy,5,KIT,Casual,Chef,1\r\n")
+            << QStringList{"already exists", "There is no Job Description - 'Chef'",
+                           "Error: Cannot identify Job Description"};
+        QTest::newRow("preferences: unknown number and a bad time")
+            << false
+            << QByteArray("heading\r\nAnn,1,1001,KIT,09.00,17.00\r\nX,1,9999\r\nBob,3,1003,KIT,9am\r\n")
+            << QStringList{"Employee Number - '9999'", "('9am') is not a time of day.",
+                           "File Import: 1 line(s) imported; 2 line(s) were not imported."};
+    }
+    void another_user_writes_while_a_box_is_showing() {
+        QFETCH(bool, details);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, boxes);
+        test_environment env;
+        if (details)
+            add_organisation();
+        else
+            add_preference_fixture();
+        QStringList other_user_errors;
+        int other_user_writes = 0;
+        const auto other_user_writes_now = [&] {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other user"));
+            other.setDatabaseName(env.database_file());
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            if (!other.open()) {
+                other_user_errors << other.lastError().text();
+            } else {
+                QSqlQuery q(other);
+                if (q.exec(QStringLiteral("INSERT INTO Leave (Employee_Id) VALUES (99)")))
+                    ++other_user_writes;
+                else
+                    other_user_errors << q.lastError().text();
+            }
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("other user"));
+        };
+        for (const QString& box : boxes)
+            env.boxes().expect(box, mb_ok, other_user_writes_now);
+        const QString path = write_import_file(env, bytes);
+        if (details)
+            import_employee_details(path);
+        else
+            import_employee_preferences(path);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(other_user_errors, QStringList());
+        QCOMPARE(other_user_writes, int(boxes.size()));
+        QCOMPARE(count_rows(QStringLiteral("Leave")), int(boxes.size()));
     }
 
     void a_bad_first_line_imports_nothing() {
@@ -282,7 +389,7 @@ private Q_SLOTS:
         add_preference_fixture();
         env.boxes().expect(
             QStringLiteral("Employee Number - '9999' does not exist in your database of Employees."));
-        env.boxes().expect(import_success);
+        env.boxes().expect(QStringLiteral("File Import: 2 line(s) imported; 1 line(s) were not imported."));
         import_employee_preferences(QFINDTESTDATA("../../data/files/employee_preferences.csv"));
         CORVANE_VERIFY_BOXES(env);
 
@@ -360,6 +467,17 @@ private Q_SLOTS:
             << "line 2: the end time of roster day 1 ('25.00') is not a time of day.";
         QTest::newRow("minutes") << QByteArray("Ann,1,1001,KIT,,,,,,,,,,,,,09.75,10.00")
                                  << "line 2: the start time of roster day 7 ('09.75') is not a time of day.";
+        // A start at the end of the day (or rounding up to it) would be period 97 of 96.
+        QTest::newRow("start at 24.00")
+            << QByteArray("Ann,1,1001,KIT,24.00,24.00")
+            << "line 2: the start time of roster day 1 ('24.00') starts no period of the day.";
+        QTest::newRow("start rounding up to 24.00")
+            << QByteArray("Ann,1,1001,KIT,09.00,17.00,23:53,24:00")
+            << "line 2: the start time of roster day 2 ('23:53') starts no period of the day.";
+        QTest::newRow("a huge field is cut in the message")
+            << QByteArray("Ann,1,1001,KIT,") + QByteArray(5000, 'x')
+            << "line 2: the start time of roster day 1 ('" + QString(60, u'x') +
+                   "...') is not a time of day.";
     }
     void a_bad_time_skips_its_line() {
         QFETCH(QByteArray, line);
@@ -370,7 +488,7 @@ private Q_SLOTS:
             write_import_file(env, "heading\r\n" + line + "\r\nBob,3,1003,KIT,10.00,11.00\r\n");
         env.boxes().expect(QStringLiteral("Error: import_employee_preferences: ") + path +
                            QStringLiteral(", ") + message + QStringLiteral(" The line was not imported."));
-        env.boxes().expect(import_success);
+        env.boxes().expect(QStringLiteral("File Import: 1 line(s) imported; 1 line(s) were not imported."));
         import_employee_preferences(path);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(ranges(1, 2), QStringList{"1-96 x-y"}); // Ann untouched

@@ -319,9 +319,10 @@ private Q_SLOTS:
         for (int i = 1; i <= 90; ++i)
             values << i % 5;
         expect_yes(env);
-        for (int i = 0; i < 6; ++i)
-            env.boxes().expect(QStringLiteral(
-                "There are less Parameters in the file then indicated in the 'Parameter Count' column :96"));
+        // One message for the line, not one per missing value.
+        env.boxes().expect(
+            QStringLiteral("There are less Parameters in the file then indicated in the "
+                           "'Parameter Count' column :96 (6 missing; their periods are set to 0)"));
         env.boxes().expect(import_success);
         import_parameter_file(write_import_file(
             env, line_of(QStringLiteral("07/12/2026"), QStringLiteral("MAIN"), 96, values)));
@@ -476,6 +477,12 @@ private Q_SLOTS:
             << 1 << QByteArray("07/12/2026,MAIN,24,4,x\n") << ", line 1: value 2 ('x') is not a number.";
         QTest::newRow("count not allowed") << 1 << QByteArray("07/12/2026,MAIN,30,4\n")
                                            << ", line 1: the value count '30' is not 24, 48 or 96.";
+        // Figures become staff requirements: as in the plain import, they must be numbers of staff.
+        QTest::newRow("negative figure") << 1 << QByteArray("2026-12-07,MAIN,24,-40,-8\n")
+                                         << ", line 1: value 1 ('-40') is not a number of staff.";
+        QTest::newRow("20-digit figure")
+            << 1 << QByteArray("2026-12-07,MAIN,24,12345678901234567890\n")
+            << ", line 1: value 1 ('12345678901234567890') is not a number of staff.";
     }
     void weighting_import_errors_end_the_import() {
         QFETCH(int, ignore_first_line);
@@ -494,6 +501,25 @@ private Q_SLOTS:
         QCOMPARE(count_rows(QStringLiteral("Control")), 0);
     }
 
+    void a_short_weighting_line_has_one_message() {
+        test_environment env;
+        add_organisation();
+        editor_state editor;
+        env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
+        env.boxes().expect(
+            QStringLiteral("There are less Parameters in the file then indicated in the "
+                           "'Parameter Count' column :24 (21 missing; their periods are set to 0)"));
+        env.boxes().expect(import_success);
+        import_parameters_using_weighting_rules(
+            write_import_file(env, QByteArray("07/12/2026,MAIN,24,10,14,3\n")), 0);
+        CORVANE_VERIFY_BOXES(env);
+        QList<int> cooks(96, 0);
+        cooks[0] = 2;
+        cooks[4] = 4;
+        cooks[8] = 1;
+        QCOMPARE(parameter_rows(monday).value(0).periods, cooks);
+    }
+
     void a_rule_with_control_value_0_leaves_its_line_unwritten() {
         test_environment env;
         add_organisation();
@@ -502,6 +528,7 @@ private Q_SLOTS:
             "UPDATE Weighting SET control_value = 0 WHERE location_id = 1 AND job_description_id = 1"));
         const QString path = write_import_file(env, QByteArray("07/12/2026,MAIN,24,10,14,3\n"));
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
+        env.boxes().expect(QStringLiteral("column :24 (21 missing"));
         env.boxes().expect(
             QStringLiteral("Error: import_parameters_using_weighting_rules: ") + path +
             QStringLiteral(", line 1: the weighting rule of location 1 and job description 1 has a "
