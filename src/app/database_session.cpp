@@ -168,7 +168,7 @@ bool check_database_location(const QString& path, bool& opened, QString& found_v
 static void keep_session_operator_after_switch() {
     const bool security_on = get_user_preference(QStringLiteral("use_security_permissions")) == -1;
     const bool known =
-        g_operator_id != 0 &&
+        g_operator_id > 0 &&
         db::scalar(QStringLiteral("SELECT COUNT(*) FROM access_operator "
                                   "WHERE operator_id = :id AND operator_name = :name"),
                    {{QStringLiteral(":id"), g_operator_id}, {QStringLiteral(":name"), g_operator_name}},
@@ -177,7 +177,7 @@ static void keep_session_operator_after_switch() {
     if (known && !is_session_locked())
         return;
     if (!security_on) {
-        set_session_operator(0, QStringLiteral("Administrator"));
+        set_session_operator(security_off_operator_id, QStringLiteral("Administrator"));
         unlock_session();
         return;
     }
