@@ -52,7 +52,9 @@ void main_corvane_frm::open_help_page(const QString& page) {
 void main_corvane_frm::close_html_page_button_Click() {
     easy_guide_picture->show();
     html_help_browser_picture->hide();
+    // The empty address: a blank pane.
     HelpBrowser->setSource(QUrl());
+    HelpBrowser->clear();
     if (basic_master_data_missing() &&
         message_box(
             QStringLiteral("Would you like go to the Corvane 'Getting Started Utility' for assistance now?"),
