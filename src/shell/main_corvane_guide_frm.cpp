@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -58,10 +59,17 @@ QLabel* caption(QWidget* panel, const char* name, const char* text, int left, in
                 int height) {
     auto* label = new QLabel(QLatin1String(text), panel);
     label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
+    // Two-line captions wrap within their width; one-line captions grow to their text, so that no
+    // font cuts them short.
+    const bool two_lines = height > 300;
+    label->setWordWrap(two_lines);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     set_text_colour(label, caption_colour);
     place(label, left, top, width, height);
+    if (two_lines)
+        label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+    else
+        label->resize(label->sizeHint().expandedTo(label->size()));
     return label;
 }
 

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -50,6 +52,14 @@ void main_corvane_frm::build_selector_and_prompts() {
     set_top_twips(*labelprompt_database, 240);
     set_width_twips(*labelprompt_database, 855);
     set_height_twips(*labelprompt_database, 255);
+    // A font wider than the design's grows the prompt to the left, its right edge kept.
+    const int overflow = labelprompt_database->sizeHint().width() - labelprompt_database->width();
+    if (overflow > 0) {
+        labelprompt_database->move(std::max(0, labelprompt_database->x() - overflow),
+                                   labelprompt_database->y());
+        labelprompt_database->resize(labelprompt_database->sizeHint().width(),
+                                     labelprompt_database->height());
+    }
     labelprompt_database->hide();
 
     combobox_demonstration_database = new QComboBox(panel);
