@@ -2,7 +2,6 @@
 
 #include "app/day_numbers.h"
 #include "app/preferences.h"
-
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
@@ -21,16 +20,18 @@ int get_day_nr_by_schedule_sequence_nr(int sequence_nr) {
     return day_nr.isValid() ? day_nr.toInt() : 0;
 }
 
-void update_days_day_name(bool relative) {
-    const int start_day = relative ? get_user_preference(QStringLiteral("start_day")) : 1;
-    const int first = start_day >= 1 && start_day <= 7 ? start_day : 1;
-    db::transaction names;
-    for (int day_nr = 1; day_nr <= 7; ++day_nr)
+void update_days_day_name(bool from_start_day) {
+    int start_day = from_start_day ? get_user_preference(QStringLiteral("start_day")) : 1;
+    if (start_day < 1 || start_day > 7)
+        start_day = 1;
+    db::transaction transaction;
+    for (int day_nr = 1; day_nr <= 7; ++day_nr) {
+        const int weekday = (day_nr + start_day - 2) % 7 + 1;
         db::execute(QStringLiteral("UPDATE Days SET Day_Name = :name WHERE Day_Nr = :day_nr"),
-                    {{QStringLiteral(":name"), get_day_name((first - 1 + day_nr - 1) % 7 + 1)},
-                     {QStringLiteral(":day_nr"), day_nr}},
+                    {{QStringLiteral(":name"), get_day_name(weekday)}, {QStringLiteral(":day_nr"), day_nr}},
                     QStringLiteral("update_days_day_name"));
-    names.commit();
+    }
+    transaction.commit();
 }
 
 } // namespace corvane
