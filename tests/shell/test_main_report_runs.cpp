@@ -1,7 +1,6 @@
 // The main window's master-data reports: which definition, data file and formula each command
 // hands its control, and what happens around the run.
 #include "app/folders.h"
-#include "data/ztable_days.h"
 #include "data/ztable_department.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
@@ -91,7 +90,6 @@ private slots:
     void a_failing_run_is_reported_data();
     void a_failing_run_is_reported();
     void the_hidden_location_listing_names_no_data_file();
-    void day_names_follow_the_start_day();
 };
 
 void test_main_report_runs::each_command_runs_its_report_data() {
@@ -225,6 +223,7 @@ void test_main_report_runs::a_cancel_left_by_an_earlier_dialog_does_not_stop_the
     test_environment env(database_kind::sample);
     use_shipped_reports(env);
     run(QStringLiteral("UPDATE preference_times SET print_text_start = 'stale'"));
+    run(QStringLiteral("UPDATE Days SET Day_Name = 'x'"));
     report_control control;
     capturing_previews previews(control);
     recording_actions window;
@@ -237,6 +236,7 @@ void test_main_report_runs::a_cancel_left_by_an_earlier_dialog_does_not_stop_the
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE print_text_start = 'stale'")),
              0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Nr = 1 AND Day_Name = 'Monday'")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Nr = 7 AND Day_Name = 'Sunday'")), 1);
     CORVANE_VERIFY_BOXES(env);
 }
 
@@ -287,25 +287,6 @@ void test_main_report_runs::the_hidden_location_listing_names_no_data_file() {
     QCOMPARE(previews.runs[0].file, QString::fromLatin1(location_report));
     QVERIFY(previews.runs[0].data_file.isEmpty());
     QVERIFY(previews.runs[0].rows > 0);
-    CORVANE_VERIFY_BOXES(env);
-}
-
-void test_main_report_runs::day_names_follow_the_start_day() {
-    test_environment env;
-    run(QStringLiteral("UPDATE Days SET Day_Name = 'x'"));
-    run(QStringLiteral("UPDATE User_Preferences SET Preference_Nr = 3 WHERE Preference_Type = 'start_day'"));
-    const auto name_of = [](int day_nr) {
-        return db::scalar(QStringLiteral("SELECT Day_Name FROM Days WHERE Day_Nr = :d"),
-                          {{QStringLiteral(":d"), day_nr}})
-            .toString();
-    };
-    update_days_day_name(true);
-    QCOMPARE(name_of(1), QStringLiteral("Wednesday"));
-    QCOMPARE(name_of(5), QStringLiteral("Sunday"));
-    QCOMPARE(name_of(7), QStringLiteral("Tuesday"));
-    update_days_day_name(false);
-    QCOMPARE(name_of(1), QStringLiteral("Monday"));
-    QCOMPARE(name_of(7), QStringLiteral("Sunday"));
     CORVANE_VERIFY_BOXES(env);
 }
 

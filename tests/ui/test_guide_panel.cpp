@@ -395,7 +395,9 @@ private slots:
         QTest::mouseClick(main.label_hide_this, Qt::LeftButton);
         QVERIFY(main.combobox_demonstration_database->isHidden());
         QCOMPARE(main.label_hide_this->text(), QStringLiteral("Using a database populated by you >>"));
-        QVERIFY(qAbs(left_twips(*main.label_hide_this) - (120 + 855 + 45)) < 15);
+        QVERIFY(qAbs(left_twips(*main.label_hide_this) - (left_twips(*main.labelprompt_database) +
+                                                          width_twips(*main.labelprompt_database) + 45)) <
+                15);
         QCOMPARE(get_user_preference(QStringLiteral("show_demo_database_combo")), 0);
         QVERIFY(!g_database_connection.show_demo_database);
 
@@ -410,7 +412,9 @@ private slots:
         update_user_preference(QStringLiteral("Use Demo Database"), -1);
         main.show_demonstration_database_selector(true);
         QCOMPARE(main.label_hide_this->text(), QStringLiteral("Using Evaluation Database >>"));
-        QVERIFY(qAbs(left_twips(*main.label_hide_this) - (120 + 855 + 35)) < 15);
+        QVERIFY(qAbs(left_twips(*main.label_hide_this) - (left_twips(*main.labelprompt_database) +
+                                                          width_twips(*main.labelprompt_database) + 35)) <
+                15);
         CORVANE_VERIFY_BOXES(env);
     }
 
