@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/test_environment.h"
 #include "widgets/control_geometry.h"
+#include "widgets/twips.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -120,15 +121,12 @@ void repaint_row(roster_frm& editor, int position) {
     editor.redraw_employee_row(g_current_roster_day, position);
 }
 
-// Twips within Grid of the middle of a period's cell and an employee position's row, by the hour
-// dividers' spacing the mouse handlers use.
+// Twips within Grid of the middle of a period's cell and an employee position's row, as the grid
+// draws them: the mouse handlers must find that cell again from the hour dividers' spacing.
 QPointF point_of(roster_frm& editor, int period, int position) {
-    const double hour = left_twips(*editor.Picture1[1]) - left_twips(*editor.Picture1[0]) - 1;
-    const double per_period = hour / g_periods_per_hour;
     grid_control& g = grid(editor, "Grid");
-    const double x = (period - 1 - g.left_col() + 0.5) * per_period;
-    const double y = (position - 1 - g.top_row() + 0.5) * (g.row_height(0) + 1);
-    return {x, y};
+    const QRect cell = g.cell_rect(position - 1, period - 1);
+    return {px_to_twips(cell.center().x()), px_to_twips(cell.center().y())};
 }
 
 } // namespace
@@ -224,6 +222,22 @@ private Q_SLOTS:
         QCOMPARE(requirements.rows(), 1);
         QCOMPARE(requirements.picture_at(0, 0), QStringLiteral("GreyBar"));
         QCOMPARE(requirements.text_at(0, 39), QString());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_nine_o_clock_bar_starts_under_its_hour_label() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        grid_control& bookings = grid(editor, "Grid");
+        grid_control& hours = grid(editor, "hour_grid");
+        QCOMPARE(hours.text_at(0, 9), QStringLiteral("900"));
+        QCOMPARE(bookings.picture_at(0, 36), QStringLiteral("BAR1"));
+        const int bar_left = bookings.mapTo(&editor, bookings.cell_rect(0, 36).topLeft()).x();
+        const int label_left = hours.mapTo(&editor, hours.cell_rect(0, 9).topLeft()).x();
+        QVERIFY2(qAbs(bar_left - label_left) <= 2,
+                 qPrintable(QStringLiteral("bar at %1, label at %2").arg(bar_left).arg(label_left)));
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -15,6 +15,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -53,8 +54,14 @@ void roster_frm::display_selected_range(int first_row, int last_row, int first_p
 roster_frm::grid_point roster_frm::grid_point_under_mouse(double x, double y, int resolution,
                                                           int grid_lines) const {
     grid_control& grid = *ui->Grid;
-    // One hour of the grid is the spacing of the hour dividers, whose lines lie inside the pitch.
-    const int hour = static_cast<int>(std::lround(left_twips(*Picture1[1]) - left_twips(*Picture1[0]) - 1));
+    // One hour of the grid is the spacing of the hour dividers, less their hairline. Dividers stand
+    // on whole pixels, so one spacing is off by up to a pixel; averaged over the day's dividers it
+    // stays with the grid's columns to the last hour.
+    const int span = std::min(24, static_cast<int>(Picture1.size()) - 1);
+    const int hour =
+        span > 0 ? static_cast<int>(
+                       std::lround(double(left_twips(*Picture1[span]) - left_twips(*Picture1[0])) / span - 1))
+                 : 0;
     grid_point point;
     point.period =
         grid.left_col() + (hour > 0 ? static_cast<int>(std::floor(x / hour * g_periods_per_hour)) : 0) + 1;
