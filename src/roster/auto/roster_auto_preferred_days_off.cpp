@@ -10,6 +10,7 @@
 #include "platform/progress.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
+#include "roster/auto/scheduling_limits.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
@@ -43,9 +44,10 @@ bool is_day_off(int employee_id, int weekday) {
     return is_definite_day_off(employee_id, weekday) || is_preferred_day_off(employee_id, weekday);
 }
 
+// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
 bool is_available_for_shift_of(int employee_id, int day, int other_id) {
-    return is_employee_available_for_period_range(employee_id, day, get_first_start_period(other_id, day),
-                                                  get_last_end_period(other_id, day)) != 0;
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
 }
 
 // Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).

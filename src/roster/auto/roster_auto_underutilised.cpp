@@ -13,6 +13,7 @@
 #include "platform/progress.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
+#include "roster/auto/scheduling_limits.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -67,9 +68,10 @@ double week_hours(int employee_id) {
     return get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
 }
 
+// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
 bool is_available_for_shift_of(int employee_id, int day, int other_id) {
-    return is_employee_available_for_period_range(employee_id, day, get_first_start_period(other_id, day),
-                                                  get_last_end_period(other_id, day)) != 0;
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
 }
 
 // The swap's hour tests: the candidate keeps its weekly and daily minimums with the employee's

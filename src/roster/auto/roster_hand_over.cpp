@@ -10,9 +10,11 @@
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_leave_day.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace corvane {
@@ -64,6 +66,18 @@ QString hours_minutes(const QDateTime& value) {
     return value.time().toString(QStringLiteral("HH:mm"));
 }
 
+// Whether the employee already works the day's date (planned, at any location), so that taking a
+// shift there adds no working day for the class's work rules.
+bool works_date(int employee_id, int day) {
+    return find_employee_position(employee_id, day) != 0 ||
+           db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                                     " AND \"Date\" = :date AND Actual = 0"),
+                      {{QStringLiteral(":employee_id"), employee_id},
+                       {QStringLiteral(":date"), roster_day_date(day)}},
+                      QStringLiteral("try_hand_over"))
+                   .toInt() > 0;
+}
+
 // Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
 // one overlaps a booked cell.
 bool take_in_other_bookings(const position_hand_over& move, int location_id) {
@@ -100,15 +114,34 @@ bool take_in_other_bookings(const position_hand_over& move, int location_id) {
     return true;
 }
 
-bool keeps_limits(const position_hand_over& move) {
+// The longest run of consecutive booked cells of the position, in hours.
+double longest_run_hours(int day, int position) {
+    const roster_day_record& d = g_roster_data.days[day];
+    int longest = 0;
+    int run = 0;
+    for (int p = 1; p <= g_periods_per_day; ++p) {
+        run = d.cells(p, position).location_id != 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest / double(g_periods_per_hour);
+}
+
+bool keeps_limits(const position_hand_over& move, bool new_date) {
     const int employee_id = move.receiver_id;
     if (exists_leave_covering_date(employee_id, move.day))
+        return false;
+    const int class_id = get_employee_class_id_by_id(employee_id);
+    if (does_class_have_compulsory_break(class_id) &&
+        longest_run_hours(move.day, move.position) > hours_value(get_class_hrs_before_break_by_id(class_id)))
+        return false;
+    if (new_date && (!is_date_within_class_work_rules(employee_id, roster_day_date(move.day), false) ||
+                     !is_date_within_class_work_rules(employee_id, roster_day_date(move.day), true)))
         return false;
     const double day_maximum = hours_value(get_class_max_hrs_day_by_employee(employee_id));
     if (day_maximum > 0 &&
         get_hours_on_day_employee(move.day, employee_id, g_include_breaks_in_total_hours) > day_maximum)
         return false;
-    const int week_maximum = get_class_max_hrs_week_by_id(get_employee_class_id_by_id(employee_id));
+    const int week_maximum = get_class_max_hrs_week_by_id(class_id);
     if (week_maximum > 0 &&
         get_week_hours_all_bookings(employee_id, g_include_breaks_in_total_hours) > week_maximum)
         return false;
@@ -132,8 +165,11 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
             return false;
     }
     std::vector<saved_position> saved;
-    for (const position_hand_over& move : moves)
+    QList<bool> new_date;
+    for (const position_hand_over& move : moves) {
         saved.push_back(save_position(move.day, move.position));
+        new_date << !works_date(move.receiver_id, move.day);
+    }
 
     db::transaction transaction;
     bool made = true;
@@ -145,8 +181,8 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     for (const position_hand_over& move : moves)
         made = made && count_positions(move.day, move.receiver_id) == 1 &&
                take_in_other_bookings(move, location_id);
-    for (const position_hand_over& move : moves)
-        made = made && keeps_limits(move);
+    for (int i = 0; i < moves.size(); ++i)
+        made = made && keeps_limits(moves[i], new_date[i]);
     if (!made) {
         transaction.rollback();
         for (auto it = saved.rbegin(); it != saved.rend(); ++it)

@@ -10,8 +10,10 @@
 // - a receiver would hold two positions on the day, or is on leave on its date;
 // - a receiver's saved planned bookings of the date at other locations overlap the handed shift
 //   (those that do not are taken into the position, so that the day's save keeps them);
-// - a receiver's hours on the day or in the week would exceed the class's maximum, or the rest
-//   between its shifts would fall below the class's minimum.
+// - a receiver's hours on the day or in the week would exceed the class's maximum, the rest
+//   between its shifts would fall below the class's minimum, a run of the shift would pass the
+//   class's hours before a compulsory break, or a new working date would break the class's work
+//   rules.
 #include <QList>
 
 namespace corvane {

@@ -30,6 +30,7 @@ private slots:
         add_class(1);
         add_class(2, {.max_day = 6});
         add_class(3, {.min_day = 9, .max_day = 12});
+        add_class(4, {.before_break = 4, .break_length = 0.5});
         add_employee(1, 1); // prefers Monday off, booked on Monday
         set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
         book_hours(1, monday, 9, 17);
@@ -74,6 +75,7 @@ private slots:
         QTest::newRow("candidate's hours short of the employee's daily minimum") << "employee_day_minimum";
         QTest::newRow("candidate booked elsewhere at the same time") << "candidate_overlap_elsewhere";
         QTest::newRow("candidate not available for the shift") << "candidate_unavailable";
+        QTest::newRow("candidate's class needs a break within the shift") << "candidate_break_rule";
     }
     void refused_exchanges() {
         QFETCH(QString, change);
@@ -96,6 +98,8 @@ private slots:
             add_leave(2, monday, monday);
         if (change == "candidate_day_maximum")
             set_employee_field(2, QStringLiteral("Class_Id"), 2);
+        if (change == "candidate_break_rule")
+            set_employee_field(2, QStringLiteral("Class_Id"), 4);
         if (change == "employee_day_minimum")
             set_employee_field(1, QStringLiteral("Class_Id"), 3);
         if (change == "candidate_overlap_elsewhere")
