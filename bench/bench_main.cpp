@@ -7,7 +7,7 @@
 //
 // Each measurement runs in a child process on a fresh copy, so peak memory is the child's own.
 // Options: --employees <n> and --only <op> narrow the ladder (10, 50, 150, 500 employees; ops
-// workforce and required), --runs <k> sets the copies timed (median), --seed <s> the instance,
+// workforce, required, check and passes), --runs <k> sets the copies timed (median), --seed <s> the instance,
 // --keep <dir> leaves each scheduled database as <dir>/<op>-<employees>.kdb, --smoke runs the two
 // small instances twice each and fails on an error, a stray message box or different bookings.
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
@@ -35,7 +35,8 @@ using namespace corvane::bench;
 
 namespace {
 
-const QStringList all_ops = {QStringLiteral("workforce"), QStringLiteral("required")};
+const QStringList all_ops = {QStringLiteral("workforce"), QStringLiteral("required"), QStringLiteral("check"),
+                             QStringLiteral("passes")};
 const QList<int> ladder = {10, 50, 150, 500};
 
 double peak_megabytes() {
@@ -66,7 +67,7 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
     const std::uint64_t statements_before = db::statement_count();
     QElapsedTimer timer;
     timer.start();
-    run_op(op);
+    const QString extra = run_op(op);
     const double seconds = timer.nsecsElapsed() / 1e9;
     const std::uint64_t statements = db::statement_count() - statements_before;
     const double peak = peak_megabytes();
@@ -92,6 +93,7 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
                 .arg(figures.under)
                 .arg(figures.over)
                 .arg(figures.below_min_week);
+    line += extra;
     db::close_database();
     if (!keep_dir.isEmpty()) {
         QDir().mkpath(keep_dir);
@@ -210,7 +212,8 @@ int main(int argc, char** argv) {
     }
     const bool day_only = only == QLatin1String("day");
     if (!only.isEmpty() && !day_only && !is_known_op(only)) {
-        std::fprintf(stderr, "corvane_bench: unknown op %s (workforce, required, day)\n", qPrintable(only));
+        std::fprintf(stderr, "corvane_bench: unknown op %s (workforce, required, check, passes, day)\n",
+                     qPrintable(only));
         return 2;
     }
     if (day_only)
@@ -253,6 +256,13 @@ int main(int argc, char** argv) {
                                      qPrintable(op), n);
                         failed = true;
                     }
+                if (op == QLatin1String("passes") &&
+                    results[0].values.value(QStringLiteral("violations")).toInt() >
+                        results[0].values.value(QStringLiteral("violations_before")).toInt()) {
+                    std::fprintf(stderr, "corvane_bench: the passes raised the violations in employees=%d\n",
+                                 n);
+                    failed = true;
+                }
                 if (results[0].values.value(QStringLiteral("digest")) !=
                     results[1].values.value(QStringLiteral("digest"))) {
                     std::fprintf(

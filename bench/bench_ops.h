@@ -7,8 +7,13 @@ namespace corvane::bench {
 
 // "workforce": week generation by workforce requirements (answering Yes to its question).
 // "required": required shifts from each day's requirement curve, then filling them by the week.
+// "check": week generation, then the week check report of every site; its finding counts are the
+// extra fields (check_day, check_week, check_unbooked, check_off_week).
+// "passes": week generation, then moving staff off preferred days off and finding hours for the
+// under-utilised at every site; the extra fields give the passes' time and the figures before them.
 bool is_known_op(const QString& op);
-void run_op(const QString& op);
+// Runs the op and returns its extra key=value fields, each preceded by a blank.
+QString run_op(const QString& op);
 
 // Message boxes shown during run_op, and those among them that were not the week generation's
 // own question.

@@ -4,6 +4,8 @@
 #include "reports/report_preview_frm.h"
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/percent_complete_frm.h"
+#include "roster/dialogs/select_employee_frm.h"
+#include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     corvane::install_report_preview_windows();
     corvane::install_autoroster_action_confirmation();
     corvane::register_roster_frm();
+    corvane::register_select_employee_frm();
+    corvane::register_transfer_employee_frm();
     corvane::set_error_log_writer(
         [](const QString& source, const QString& text) { corvane::write_log(text, source); });
 

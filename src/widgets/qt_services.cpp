@@ -1,5 +1,6 @@
 #include "widgets/qt_services.h"
 
+#include "platform/beep.h"
 #include "platform/busy.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
@@ -107,6 +108,7 @@ void install_qt_services() {
         else
             QApplication::restoreOverrideCursor();
     });
+    set_beep_hook([] { QApplication::beep(); });
 }
 
 } // namespace corvane

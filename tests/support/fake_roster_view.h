@@ -132,6 +132,7 @@ public:
                     const QString& selection_formula) override {
         calls << QStringLiteral("run_report(%1|%2|%3)").arg(database_path, report_file, selection_formula);
     }
+    void day_button_click(int index) override { calls << QStringLiteral("day_button_click(%1)").arg(index); }
 };
 
 // Installs a fake view for the life of a test and puts the previous one back.

@@ -99,6 +99,9 @@ public:
                             const QString& selection_formula) {
         (void)database_path, (void)report_file, (void)selection_formula;
     }
+    // --- what the editor's dialogs and checks ask of it ---
+    // Acts as a click on the day button with that index (roster day index + 1).
+    virtual void day_button_click(int index) { (void)index; }
 };
 
 // The bottom-most row of the view's Grid that it reports visible, scanning from Rows - 1 down to

@@ -1,0 +1,127 @@
+#include "roster/auto/roster_auto_preferred_days_off.h"
+
+#include "app/day_numbers.h"
+#include "data/ztable_class.h"
+#include "data/ztable_employee.h"
+#include "platform/beep.h"
+#include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/numbers.h"
+#include "platform/progress.h"
+#include "roster/auto/roster_auto_optimise.h"
+#include "roster/auto/roster_hand_over.h"
+#include "roster/auto/scheduling_limits.h"
+#include "roster/model/hours_value.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+
+namespace corvane {
+
+namespace {
+
+// One row per saved booking of the day's date whose employee prefers the day's weekday off.
+QList<int> employees_booked_on_preferred_day_off(int day) {
+    const int weekday = convert_roster_day_nr_to_weekday(day);
+    db::query q(QStringLiteral("SELECT R_B.Employee_Id FROM Roster_Booking R_B, Employee Emp"
+                               " WHERE R_B.\"Date\" = :date AND R_B.Employee_Id = Emp.Employee_Id"
+                               " AND Emp.Preferred_Day_Off_%1 <> 0")
+                    .arg(weekday),
+                QStringLiteral("swap_preferred_days_off"));
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
+    q.exec();
+    QList<int> ids;
+    while (q.next())
+        ids << q.integer(0);
+    return ids;
+}
+
+bool is_day_off(int employee_id, int weekday) {
+    return is_definite_day_off(employee_id, weekday) || is_preferred_day_off(employee_id, weekday);
+}
+
+// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
+bool is_available_for_shift_of(int employee_id, int day, int other_id) {
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
+}
+
+// Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
+bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
+    const QVariant minimum = get_class_min_hrs_day_by_employee(other_id);
+    return get_hours_on_day_employee_db(employee_id, day, g_include_breaks_in_total_hours) >=
+           hours_value(minimum);
+}
+
+// Tries every other day and position for the employee on day `day`; true when an exchange was made.
+bool exchange_day(int employee_id, int day, int location_id) {
+    const int weekday = convert_roster_day_nr_to_weekday(day);
+    for (int other = 1; other <= 7; ++other) {
+        if (other == day)
+            continue;
+        if (is_day_off(employee_id, convert_roster_day_nr_to_weekday(other)) ||
+            is_employee_booked_at_location(employee_id, location_id, other))
+            continue;
+        for (int j = 1; j <= g_roster_data.days[other].employee_count; ++j) {
+            const int receiver = g_roster_data.days[other].employees[j].employee_Id;
+            if (receiver == employee_id)
+                continue;
+            if (is_day_off(receiver, weekday) || is_employee_booked_at_location(receiver, location_id, day))
+                continue;
+            if (!is_available_for_shift_of(employee_id, other, receiver) ||
+                !is_available_for_shift_of(receiver, day, employee_id))
+                continue;
+            if (!meets_daily_minimum_of(employee_id, day, receiver) ||
+                !meets_daily_minimum_of(receiver, other, employee_id))
+                continue;
+            const int position = get_employee_position(employee_id, day);
+            if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void swap_preferred_days_off() {
+    if (!is_scheduled_booking_view())
+        return;
+    const busy_guard busy;
+    const int location_id = get_current_location_id();
+    load_unloaded_days();
+
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
+    progress->set_label1(QStringLiteral(
+        "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
+    progress->refresh();
+
+    for (int day = 1; day <= 7; ++day) {
+        for (int employee_id : employees_booked_on_preferred_day_off(day)) {
+            // A row of an employee not on the day in memory (booked only elsewhere, or already
+            // exchanged away by an earlier row) has no shift here to exchange.
+            if (find_employee_position(employee_id, day) == 0)
+                continue;
+            exchange_day(employee_id, day, location_id);
+        }
+        progress->set_value(round_half_even(day / 7.0 * 49));
+        progress->refresh();
+    }
+
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    for (int day = 1; day <= 7; ++day) {
+        save_roster_day(day, location_id, class_id, job_description_id);
+        progress->set_value(round_half_even(day / 7.0 * 49 + 49));
+        progress->refresh();
+    }
+    progress->close();
+    for (int n = 0; n < 4; ++n)
+        beep();
+}
+
+} // namespace corvane

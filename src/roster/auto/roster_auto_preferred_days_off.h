@@ -1,0 +1,12 @@
+#pragma once
+// Moving employees off their preferred days off: an employee booked on a day it prefers off
+// exchanges that day with an employee who works at the location on another day, each taking the
+// other's shift unchanged.
+
+namespace corvane {
+
+// The pass over the editor's week at its current location. Runs only in the scheduled view (the
+// days are saved as planned bookings); shows its progress and beeps four times at the end.
+void swap_preferred_days_off();
+
+} // namespace corvane

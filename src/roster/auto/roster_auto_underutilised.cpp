@@ -1,0 +1,297 @@
+#include "roster/auto/roster_auto_underutilised.h"
+
+#include "app/bag.h"
+#include "app/day_numbers.h"
+#include "data/ztable_class.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_job_description.h"
+#include "data/ztable_location.h"
+#include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+#include "platform/numbers.h"
+#include "platform/progress.h"
+#include "roster/auto/roster_auto_optimise.h"
+#include "roster/auto/roster_hand_over.h"
+#include "roster/auto/scheduling_limits.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/ztable_leave_day.h"
+
+namespace corvane {
+
+namespace {
+
+// The hour boundaries a booking crosses, as the lists count its hours.
+const QString booking_hours = QStringLiteral("(CAST(strftime('%s', %1.finish_datetime) AS INTEGER) / 3600"
+                                             " - CAST(strftime('%s', %1.start_datetime) AS INTEGER) / 3600)");
+
+QString week_dates() {
+    return QStringLiteral(":d0, :d1, :d2, :d3, :d4, :d5, :d6");
+}
+
+struct list_row {
+    int employee_id = 0;
+    QString employee_name;
+    double min_hrs_day = 0;
+    double min_hrs_week = 0;
+};
+
+QList<list_row> run_list(const QString& sql, int location_id) {
+    db::query q(sql, QStringLiteral("find_hours_for_underutilised_staff"));
+    q.bind(QStringLiteral(":location_id"), location_id);
+    for (int i = 0; i < 7; ++i)
+        q.bind(QStringLiteral(":d%1").arg(i), g_roster_data.week_start_date.addDays(i));
+    q.exec();
+    QList<list_row> rows;
+    while (q.next()) {
+        list_row row;
+        row.employee_id = q.integer(QStringLiteral("employee_id"));
+        row.employee_name = q.text(QStringLiteral("employee_name"));
+        row.min_hrs_day = q.real(QStringLiteral("min_hrs_day"));
+        row.min_hrs_week = q.real(QStringLiteral("min_hrs_week"));
+        rows << row;
+    }
+    return rows;
+}
+
+double day_hours(int employee_id, int day) {
+    return get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours);
+}
+
+double week_hours(int employee_id) {
+    return get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
+}
+
+// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
+bool is_available_for_shift_of(int employee_id, int day, int other_id) {
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
+}
+
+// The swap's hour tests: the candidate keeps its weekly and daily minimums with the employee's
+// shift, and the employee gains hours.
+bool swap_keeps_minimums(const list_row& candidate, double o, double u, double m) {
+    const double w = week_hours(candidate.employee_id);
+    const double candidate_day_minimum = candidate.min_hrs_week != 0 ? candidate.min_hrs_day : 0;
+    return w - o + u >= candidate.min_hrs_week && u >= candidate_day_minimum && o >= m && u < o;
+}
+
+QString heading_text(int location_id) {
+    const QString br = QStringLiteral("\r\r\n");
+    QString text = QStringLiteral("Automatically finding hours for Underutilised Staff, for: ") + br + br +
+                   QStringLiteral("Location: ") + get_Location_name_by_id(location_id) + br;
+    const int class_id = get_current_class_id(0);
+    text += class_id == 0 ? QStringLiteral("Class: <Automatically Selected>")
+                          : QStringLiteral("Class: ") + get_class_name_by_id(class_id);
+    text += br + QStringLiteral("Job Description: ") +
+            get_job_description_by_id(get_current_job_description_id()) + QStringLiteral("\r\n\r\n");
+    return text;
+}
+
+} // namespace
+
+QString build_sql_overutilised_employees(int location_id) {
+    (void)location_id;
+    return QStringLiteral(
+               "SELECT emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week, SUM(%1)"
+               " AS sum_hours"
+               " FROM Employee emp, Class cl, Roster_Booking r_b"
+               " WHERE emp.class_id = cl.class_id"
+               " AND emp.department_id IN (SELECT department_id FROM Department_Location"
+               " WHERE location_id = :location_id)"
+               " AND emp.employee_id = r_b.employee_id"
+               " AND r_b.Actual = 0"
+               " AND r_b.\"Date\" IN (%2)"
+               " GROUP BY emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week"
+               " HAVING SUM(%1) > cl.min_hrs_week"
+               " ORDER BY 5 DESC, emp.employee_id")
+        .arg(booking_hours.arg(QStringLiteral("r_b")), week_dates());
+}
+
+QString build_sql_underutilised_employees(int location_id) {
+    (void)location_id;
+    const QString staff =
+        QStringLiteral(" WHERE emp.class_id = cl.class_id"
+                       " AND emp.total_definite_days_off < 7"
+                       " AND cl.min_hrs_week > 0"
+                       " AND emp.department_id IN (SELECT Department_Id FROM Department_Location"
+                       " WHERE Location_Id = :location_id)");
+    return QStringLiteral("SELECT emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week,"
+                          " cl.class_name, 0 AS sum_hours"
+                          " FROM Employee emp, Class cl") +
+           staff +
+           QStringLiteral(
+               " AND emp.employee_id NOT IN (SELECT DISTINCT R_B2.Employee_Id FROM Roster_Booking R_B2"
+               " WHERE R_B2.Actual = 0 AND R_B2.\"Date\" IN (%1))"
+               " AND emp.employee_id NOT IN (SELECT employee_Id FROM Leave"
+               " WHERE from_date <= :d0 AND to_date >= :d6)"
+               " UNION "
+               "SELECT emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week,"
+               " cl.class_name, SUM(%2) AS sum_hours"
+               " FROM Employee emp, Class cl, Roster_Booking r_b1")
+               .arg(week_dates(), booking_hours.arg(QStringLiteral("r_b1"))) +
+           staff +
+           QStringLiteral(" AND emp.employee_id = r_b1.employee_id"
+                          " AND r_b1.Actual = 0"
+                          " AND r_b1.\"Date\" IN (%1)"
+                          " GROUP BY emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week,"
+                          " cl.class_name"
+                          " HAVING SUM(%2) < cl.min_hrs_week"
+                          " ORDER BY 4 DESC, 6 ASC, 1")
+               .arg(week_dates(), booking_hours.arg(QStringLiteral("r_b1")));
+}
+
+bool find_hours_swap_same_day(int day, int location_id, int employee_id,
+                              const roster_employee_record& employee, float& hours_found) {
+    const double u = day_hours(employee_id, day);
+    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+        const int other = candidate.employee_id;
+        if (!is_employee_booked_at_location(other, location_id, day))
+            continue;
+        const double o = day_hours(other, day);
+        if (!swap_keeps_minimums(candidate, o, u, employee.min_hrs_day))
+            continue;
+        if (!is_available_for_shift_of(employee_id, day, other) ||
+            !is_available_for_shift_of(other, day, employee_id))
+            continue;
+        const int own = find_employee_position(employee_id, day);
+        const int theirs = find_employee_position(other, day);
+        if (!try_hand_over({{day, own, other}, {day, theirs, employee_id}}, location_id, false))
+            continue;
+        hours_found += static_cast<float>(o - u);
+        return true;
+    }
+    return false;
+}
+
+bool find_hours_swap_other_day(int day, int location_id, int employee_id,
+                               const roster_employee_record& employee, float& hours_found) {
+    const double u = day_hours(employee_id, day);
+    const int weekday = convert_roster_day_nr_to_weekday(day);
+    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+        const int other = candidate.employee_id;
+        for (int x = 1; x <= 7; ++x) {
+            if (x == day)
+                continue;
+            if (is_employee_booked_at_location(other, location_id, day) ||
+                !is_employee_booked_at_location(other, location_id, x) ||
+                is_employee_booked_at_location(employee_id, location_id, x))
+                continue;
+            if (is_definite_day_off(employee_id, convert_roster_day_nr_to_weekday(x)) ||
+                is_definite_day_off(other, weekday))
+                continue;
+            if (exists_leave_covering_date(other, day) || exists_leave_covering_date(employee_id, x))
+                continue;
+            const double o = day_hours(other, x);
+            if (!swap_keeps_minimums(candidate, o, u, employee.min_hrs_day))
+                continue;
+            if (!is_available_for_shift_of(employee_id, x, other) ||
+                !is_available_for_shift_of(other, day, employee_id))
+                continue;
+            const int own = find_employee_position(employee_id, day);
+            const int theirs = find_employee_position(other, x);
+            if (!try_hand_over({{day, own, other}, {x, theirs, employee_id}}, location_id, true))
+                continue;
+            hours_found += static_cast<float>(o - u);
+            const int class_id = get_current_class_id(0);
+            const int job_description_id = get_current_job_description_id();
+            save_roster_day(day, location_id, class_id, job_description_id);
+            save_roster_day(x, location_id, class_id, job_description_id);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool find_hours_take_over_booking(int day, int location_id, int employee_id,
+                                  const roster_employee_record& employee, float& hours_found) {
+    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+        const int other = candidate.employee_id;
+        if (!is_employee_booked_at_location(other, location_id, day))
+            continue;
+        const double o = day_hours(other, day);
+        if (week_hours(other) - o < candidate.min_hrs_week || o < employee.min_hrs_day)
+            continue;
+        if (!is_available_for_shift_of(employee_id, day, other))
+            continue;
+        if (!try_hand_over({{day, get_employee_position(other, day), employee_id}}, location_id, true))
+            continue;
+        hours_found += static_cast<float>(o);
+        return true;
+    }
+    return false;
+}
+
+void find_hours_for_underutilised_staff(int& location_id) {
+    if (!is_scheduled_booking_view())
+        return;
+    const busy_guard busy;
+    bag_record helped;
+    bag_initialise(helped);
+    float hours_found = 0;
+    int employees_helped = 0;
+
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
+    const QString heading = heading_text(location_id);
+    progress->set_label3(heading);
+    progress->set_label2(QString());
+    progress->set_value(0);
+    progress->set_label1(QStringLiteral("Percent Complete:"));
+    progress->refresh();
+    progress->set_label3(heading + QStringLiteral("Loading the Roster for the week."));
+    progress->update_percent_complete_bar();
+
+    load_unloaded_days();
+
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    for (int day = 1; day <= 7; ++day) {
+        const QList<list_row> rows = run_list(build_sql_underutilised_employees(location_id), location_id);
+        for (int i = 0; i < rows.size(); ++i) {
+            const list_row& row = rows[i];
+            roster_employee_record employee;
+            employee.employee_Id = row.employee_id;
+            employee.min_hrs_day = row.min_hrs_day;
+            employee.min_hrs_week = row.min_hrs_week;
+            progress->set_value(round_half_even(i / double(rows.size()) * 100));
+            progress->refresh();
+            progress->set_label3(
+                heading + QStringLiteral("Scanning '") + get_day_name(convert_roster_day_nr_to_weekday(day)) +
+                QStringLiteral("'\r\n") + QStringLiteral("Attempting to find more hours for Employee: ") +
+                row.employee_name);
+            progress->update_percent_complete_bar();
+            progress->refresh();
+
+            const int u = row.employee_id;
+            bool found = false;
+            if (is_employee_booked_at_location(u, location_id, day)) {
+                found = find_hours_swap_same_day(day, location_id, u, employee, hours_found) ||
+                        find_hours_swap_other_day(day, location_id, u, employee, hours_found);
+            } else if (!is_definite_day_off(u, convert_roster_day_nr_to_weekday(day)) &&
+                       !exists_leave_covering_date(u, day)) {
+                found = find_hours_take_over_booking(day, location_id, u, employee, hours_found);
+            }
+            if (found && !bag_contains(helped, u)) {
+                bag_add(helped, u);
+                ++employees_helped;
+            }
+        }
+        save_roster_day(day, location_id, class_id, job_description_id);
+    }
+    progress->close();
+
+    const int remaining = int(run_list(build_sql_underutilised_employees(location_id), location_id).size());
+    message_box(QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n") +
+                QStringLiteral("Found ") + number_text(hours_found) + QStringLiteral(" extra hours for ") +
+                QString::number(employees_helped) + QStringLiteral(" Employees.\r\n\r\n") +
+                QStringLiteral("There are ") + QString::number(remaining) +
+                QStringLiteral(" Employees with too few hours for the week."));
+}
+
+} // namespace corvane

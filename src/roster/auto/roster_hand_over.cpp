@@ -1,0 +1,197 @@
+#include "roster/auto/roster_hand_over.h"
+
+#include "data/ztable_class.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_roster_booking.h"
+#include "platform/db/database.h"
+#include "roster/auto/candidate_list.h"
+#include "roster/auto/scheduling_limits.h"
+#include "roster/model/hours_value.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_time.h"
+#include "roster/model/ztable_leave_day.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+struct saved_position {
+    int day;
+    int position;
+    int employee_id;
+    std::vector<roster_cell> cells;
+};
+
+saved_position save_position(int day, int position) {
+    roster_day_record& d = g_roster_data.days[day];
+    saved_position saved{day, position, d.employees[position].employee_Id, {}};
+    for (int p = 1; p <= roster_period_slots; ++p)
+        saved.cells.push_back(d.cells(p, position));
+    return saved;
+}
+
+void restore_position(const saved_position& saved) {
+    roster_day_record& d = g_roster_data.days[saved.day];
+    d.employees[saved.position].employee_Id = saved.employee_id;
+    for (int p = 1; p <= roster_period_slots; ++p)
+        d.cells(p, saved.position) = saved.cells[static_cast<std::size_t>(p - 1)];
+}
+
+bool holds_only_location(int day, int position, int location_id) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        const int cell_location = d.cells(p, position).location_id;
+        if (cell_location != 0 && cell_location != location_id)
+            return false;
+    }
+    return true;
+}
+
+int count_positions(int day, int employee_id) {
+    const roster_day_record& d = g_roster_data.days[day];
+    int n = 0;
+    for (int position = 1; position <= d.employee_count; ++position)
+        if (d.employees[position].employee_Id == employee_id)
+            ++n;
+    return n;
+}
+
+QString hours_minutes(const QDateTime& value) {
+    return value.time().toString(QStringLiteral("HH:mm"));
+}
+
+// Whether the employee already works the day's date (planned, at any location), so that taking a
+// shift there adds no working day for the class's work rules.
+bool works_date(int employee_id, int day) {
+    return find_employee_position(employee_id, day) != 0 ||
+           db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                                     " AND \"Date\" = :date AND Actual = 0"),
+                      {{QStringLiteral(":employee_id"), employee_id},
+                       {QStringLiteral(":date"), roster_day_date(day)}},
+                      QStringLiteral("try_hand_over"))
+                   .toInt() > 0;
+}
+
+// Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
+// one overlaps a booked cell.
+bool take_in_other_bookings(const position_hand_over& move, int location_id) {
+    roster_day_record& d = g_roster_data.days[move.day];
+    db::query q(
+        QStringLiteral("SELECT Location_Id, Job_Description_Id, start_time, finish_time, start_datetime,"
+                       " finish_datetime FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                       " AND \"Date\" = :date AND Actual = 0 AND Location_Id <> :location_id"),
+        QStringLiteral("try_hand_over"));
+    q.bind(QStringLiteral(":employee_id"), move.receiver_id);
+    q.bind(QStringLiteral(":date"), roster_day_date(move.day));
+    q.bind(QStringLiteral(":location_id"), location_id);
+    q.exec();
+    while (q.next()) {
+        const int first = convert_24_hour_time_to_roster_period(
+            hours_minutes(q.datetime(QStringLiteral("start_datetime"))), 0);
+        const int last = convert_24_hour_time_to_roster_period(
+            hours_minutes(q.datetime(QStringLiteral("finish_datetime"))), -1);
+        for (int p = first; p <= last && p <= roster_period_slots; ++p) {
+            if (p < 1)
+                continue;
+            roster_cell& cell = d.cells(p, move.position);
+            if (cell.location_id != 0)
+                return false;
+            cell.location_id = q.integer(QStringLiteral("Location_Id"));
+            cell.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
+            cell.start_time = q.text(QStringLiteral("start_time"));
+            cell.finish_time = q.text(QStringLiteral("finish_time"));
+            cell.break_flag = 0;
+            cell.actual = 0;
+            cell.scheduled = -1;
+        }
+    }
+    return true;
+}
+
+// The longest run of consecutive booked cells of the position, in hours.
+double longest_run_hours(int day, int position) {
+    const roster_day_record& d = g_roster_data.days[day];
+    int longest = 0;
+    int run = 0;
+    for (int p = 1; p <= g_periods_per_day; ++p) {
+        run = d.cells(p, position).location_id != 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest / double(g_periods_per_hour);
+}
+
+bool keeps_limits(const position_hand_over& move, bool new_date) {
+    const int employee_id = move.receiver_id;
+    if (exists_leave_covering_date(employee_id, move.day))
+        return false;
+    const int class_id = get_employee_class_id_by_id(employee_id);
+    if (does_class_have_compulsory_break(class_id) &&
+        longest_run_hours(move.day, move.position) > hours_value(get_class_hrs_before_break_by_id(class_id)))
+        return false;
+    if (new_date && (!is_date_within_class_work_rules(employee_id, roster_day_date(move.day), false) ||
+                     !is_date_within_class_work_rules(employee_id, roster_day_date(move.day), true)))
+        return false;
+    const double day_maximum = hours_value(get_class_max_hrs_day_by_employee(employee_id));
+    if (day_maximum > 0 &&
+        get_hours_on_day_employee(move.day, employee_id, g_include_breaks_in_total_hours) > day_maximum)
+        return false;
+    const int week_maximum = get_class_max_hrs_week_by_id(class_id);
+    if (week_maximum > 0 &&
+        get_week_hours_all_bookings(employee_id, g_include_breaks_in_total_hours) > week_maximum)
+        return false;
+    const class_rest_rule rest = read_class_rest_rule(employee_id);
+    if (rest.required) {
+        const int first = get_first_start_period(employee_id, move.day, move.position);
+        const int last = get_last_end_period(employee_id, move.day);
+        if (first > 0 && !is_rest_kept_for_range(employee_id, move.day, first, last, rest.hours))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings) {
+    for (const position_hand_over& move : moves) {
+        if (move.position < 1 || move.position > g_roster_data.days[move.day].employee_count)
+            return false;
+        if (!holds_only_location(move.day, move.position, location_id))
+            return false;
+    }
+    std::vector<saved_position> saved;
+    QList<bool> new_date;
+    for (const position_hand_over& move : moves) {
+        saved.push_back(save_position(move.day, move.position));
+        new_date << !works_date(move.receiver_id, move.day);
+    }
+
+    db::transaction transaction;
+    bool made = true;
+    if (delete_givers_bookings)
+        for (const saved_position& giver : saved)
+            delete_roster_bookings_by_employee_date(giver.employee_id, roster_day_date(giver.day), false);
+    for (const position_hand_over& move : moves)
+        g_roster_data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
+    for (const position_hand_over& move : moves)
+        made = made && count_positions(move.day, move.receiver_id) == 1 &&
+               take_in_other_bookings(move, location_id);
+    for (int i = 0; i < moves.size(); ++i)
+        made = made && keeps_limits(moves[i], new_date[i]);
+    if (!made) {
+        transaction.rollback();
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            restore_position(*it);
+        return false;
+    }
+    transaction.commit();
+    scheduling_facts_changed();
+    return true;
+}
+
+} // namespace corvane

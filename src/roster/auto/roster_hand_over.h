@@ -1,0 +1,32 @@
+#pragma once
+// Handing shifts of the loaded week to other employees: a position of a day gets another employee
+// and keeps its cells, so the next save of the day writes the shift under the new employee. Used
+// by the passes that move employees off preferred days off and find hours for under-utilised
+// staff, and by the swap dialog.
+//
+// A hand-over is refused, and the week and the database are left as they were, when:
+// - a handed position holds cells at another location than the one worked (the giver's work
+//   elsewhere would move with the shift);
+// - a receiver would hold two positions on the day, or is on leave on its date;
+// - a receiver's saved planned bookings of the date at other locations overlap the handed shift
+//   (those that do not are taken into the position, so that the day's save keeps them);
+// - a receiver's hours on the day or in the week would exceed the class's maximum, the rest
+//   between its shifts would fall below the class's minimum, a run of the shift would pass the
+//   class's hours before a compulsory break, or a new working date would break the class's work
+//   rules.
+#include <QList>
+
+namespace corvane {
+
+struct position_hand_over {
+    int day = 0;
+    int position = 0;
+    int receiver_id = 0;
+};
+
+// Makes all the hand-overs or none. When delete_givers_bookings is set, the givers' saved planned
+// bookings of the handed dates are deleted at once (the day's save no longer sees the giver);
+// attendance rows are never touched. Returns whether the hand-overs were made.
+bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings);
+
+} // namespace corvane

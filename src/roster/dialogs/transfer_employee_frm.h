@@ -1,0 +1,40 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class transfer_employee_frm;
+}
+
+namespace corvane {
+
+// Moves employees to other departments: the chosen employee (Combo1, held in g_employee) shows its
+// department, the transfer button writes the department chosen in Combo3 at once, and the dialog
+// stays open for further transfers. Close is both the default and the cancel button; the window
+// has no close box.
+class transfer_employee_frm : public QDialog {
+    Q_OBJECT
+public:
+    transfer_employee_frm();
+    ~transfer_employee_frm() override;
+
+public slots:
+    void reject() override; // Esc presses Close
+
+private:
+    void load_employees();
+    void load_other_departments(int department_id);
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    std::unique_ptr<Ui::transfer_employee_frm> ui_;
+    bool loading_ = false;
+};
+
+// Shows the dialog modally; it is unloaded when it closes.
+void show_transfer_employee();
+// Registers the dialog for the main window's Employee menu.
+void register_transfer_employee_frm();
+
+} // namespace corvane

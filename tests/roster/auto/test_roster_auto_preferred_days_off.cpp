@@ -1,0 +1,147 @@
+#include "pass_fixture.h"
+#include "platform/beep.h"
+#include "roster/auto/roster_auto_preferred_days_off.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QDate monday = scheduling_week_start;
+const QDate tuesday = monday.addDays(1);
+
+} // namespace
+
+class test_roster_auto_preferred_days_off : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        env_ = std::make_unique<test_environment>(database_kind::empty);
+        reset_scheduling_week();
+        g_roster_data.booking_view_mode = booking_view_scheduled;
+        set_up_pass_view(view_);
+        add_location(1);
+        add_location(2, 2);
+        add_job_description(1);
+        add_class(1);
+        add_class(2, {.max_day = 6});
+        add_class(3, {.min_day = 9, .max_day = 12});
+        add_class(4, {.before_break = 4, .break_length = 0.5});
+        add_employee(1, 1); // prefers Monday off, booked on Monday
+        set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
+        book_hours(1, monday, 9, 17);
+        add_employee(2, 1); // works on Tuesday
+        book_hours(2, tuesday, 9, 17);
+    }
+    void cleanup() {
+        CORVANE_VERIFY_BOXES(*env_);
+        env_.reset();
+    }
+
+    void the_two_employees_exchange_their_days() {
+        scoped_roster_view installed(&view_);
+        book_hours(1, monday, 7, 8, 1, true); // attendance already recorded stays
+        const int beeps = beep_count();
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("A1:07:00-08:00")}));
+        QCOMPARE(saved_bookings(2, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        QCOMPARE(saved_bookings(1, tuesday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        QCOMPARE(saved_bookings(2, tuesday), QStringList());
+        QCOMPARE(beep_count() - beeps, 4);
+        const auto& windows = env_->progress().windows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]->label1.value(0),
+                 QStringLiteral(
+                     "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
+        QCOMPARE(windows[0]->values, QList<int>({7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98}));
+        QVERIFY(windows[0]->closed);
+    }
+
+    void refused_exchanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("no other day free of days off") << "employee_all_days_off";
+        QTest::newRow("candidate prefers Monday off") << "candidate_prefers_monday";
+        QTest::newRow("candidate has Monday as a definite day off") << "candidate_definite_monday";
+        QTest::newRow("candidate already works Monday here") << "candidate_works_monday";
+        QTest::newRow("candidate on leave on Monday") << "candidate_leave_monday";
+        QTest::newRow("candidate's day maximum below the shift") << "candidate_day_maximum";
+        QTest::newRow("candidate's hours short of the employee's daily minimum") << "employee_day_minimum";
+        QTest::newRow("candidate booked elsewhere at the same time") << "candidate_overlap_elsewhere";
+        QTest::newRow("candidate not available for the shift") << "candidate_unavailable";
+        QTest::newRow("candidate's class needs a break within the shift") << "candidate_break_rule";
+    }
+    void refused_exchanges() {
+        QFETCH(QString, change);
+        scoped_roster_view installed(&view_);
+        if (change == "employee_all_days_off")
+            for (int weekday = 2; weekday <= 7; ++weekday)
+                set_employee_field(
+                    1,
+                    QStringLiteral("%1_Day_Off_%2")
+                        .arg(weekday % 2 ? QStringLiteral("Definite") : QStringLiteral("Preferred"))
+                        .arg(weekday),
+                    1);
+        if (change == "candidate_prefers_monday")
+            set_employee_field(2, QStringLiteral("Preferred_Day_Off_1"), 1);
+        if (change == "candidate_definite_monday")
+            set_employee_field(2, QStringLiteral("Definite_Day_Off_1"), 1);
+        if (change == "candidate_works_monday")
+            book_hours(2, monday, 18, 20);
+        if (change == "candidate_leave_monday")
+            add_leave(2, monday, monday);
+        if (change == "candidate_day_maximum")
+            set_employee_field(2, QStringLiteral("Class_Id"), 2);
+        if (change == "candidate_break_rule")
+            set_employee_field(2, QStringLiteral("Class_Id"), 4);
+        if (change == "employee_day_minimum")
+            set_employee_field(1, QStringLiteral("Class_Id"), 3);
+        if (change == "candidate_overlap_elsewhere")
+            book_hours(2, monday, 16, 18, 2);
+        if (change == "candidate_unavailable")
+            db::execute(
+                QStringLiteral("UPDATE preference_times SET start_period = 41 WHERE employee_id = 2"));
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QVERIFY(saved_bookings(1, monday).contains(QStringLiteral("1:09:00-17:00")));
+        QCOMPARE(saved_bookings(2, tuesday), QStringList({QStringLiteral("1:09:00-17:00")}));
+    }
+
+    void a_booking_elsewhere_that_does_not_overlap_survives() {
+        scoped_roster_view installed(&view_);
+        book_hours(2, monday, 18, 20, 2);
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QCOMPARE(saved_bookings(2, monday),
+                 QStringList({QStringLiteral("1:09:00-17:00"), QStringLiteral("2:18:00-20:00")}));
+        QCOMPARE(saved_bookings(1, tuesday), QStringList({QStringLiteral("1:09:00-17:00")}));
+    }
+
+    void nothing_runs_outside_the_scheduled_view() {
+        scoped_roster_view installed(&view_);
+        g_roster_data.booking_view_mode = booking_view_actual;
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        QVERIFY(env_->progress().windows().isEmpty());
+    }
+
+private:
+    std::unique_ptr<test_environment> env_;
+    fake_roster_view view_;
+};
+
+QTEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
+#include "test_roster_auto_preferred_days_off.moc"
