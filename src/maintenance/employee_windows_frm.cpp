@@ -1,0 +1,21 @@
+#include "maintenance/employee_windows_frm.h"
+
+#include "maintenance/add_employee_frm.h"
+#include "widgets/window_registry.h"
+
+namespace corvane {
+
+namespace {
+
+void register_once(const QString& name, window_opener opener) {
+    if (!is_window_registered(name))
+        register_window(name, std::move(opener));
+}
+
+} // namespace
+
+void register_employee_windows() {
+    register_once(QStringLiteral("add_employee_frm"), [] { show_add_employee(); });
+}
+
+} // namespace corvane

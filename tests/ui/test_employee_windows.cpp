@@ -1,0 +1,131 @@
+#include "data/ztable_department.h"
+#include "maintenance/add_employee_frm.h"
+#include "maintenance/employee_windows_frm.h"
+#include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
+#include "../maintenance/employee_fixture.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+#include "widgets/form_instance.h"
+#include "widgets/window_registry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvane;
+using corvane::test::count;
+using corvane::test::test_environment;
+
+namespace {
+
+void flush_unloads() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class W> W* control(QWidget& window, const QString& name) {
+    W* found = window.findChild<W*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Double-clicks the list item with that text.
+void double_click_item(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(text));
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Opens the registered window; `drive` runs once it is up.
+template <class F> void while_shown(const QString& window_name, std::function<void(F&)> drive) {
+    QTimer::singleShot(0, [drive] {
+        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
+        drive(form<F>());
+    });
+    QVERIFY(open_registered_window(window_name));
+    flush_unloads();
+}
+
+} // namespace
+
+class test_employee_windows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { register_employee_windows(); }
+
+    void add_two_employees_one_after_another() {
+        test_environment env;
+        test::fill_employee_fixture();
+        g_current_department_id = 2;
+        g_dialog_result = dialog_cancelled;
+        env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_yes);
+        env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_no);
+        while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label6"))->text(), QStringLiteral("Front"));
+            QVERIFY(!control<QTabWidget>(w, QStringLiteral("SSTab1"))->isTabEnabled(1));
+            QCOMPARE(control<QCheckBox>(w, QStringLiteral("Checkbox(3)"))->text(), QStringLiteral("Thusday"));
+            auto* name = control<QLineEdit>(w, QStringLiteral("fieldbox(0)"));
+            auto* number = control<QLineEdit>(w, QStringLiteral("fieldbox(1)"));
+            auto* classes = control<QListWidget>(w, QStringLiteral("List1"));
+            auto* jobs = control<QListWidget>(w, QStringLiteral("List2"));
+            QTest::keyClicks(name, QStringLiteral("Eve East"));
+            QTest::keyClicks(number, QStringLiteral("E5"));
+            double_click_item(classes, QStringLiteral("Class B"));
+            double_click_item(jobs, QStringLiteral("Waiter"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label3"))->text(), QStringLiteral("Waiter"));
+            QTest::mouseClick(control<QCheckBox>(w, QStringLiteral("Definite_Box(6)")), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            // The next employee starts afresh in the same department.
+            QVERIFY(name->text().isEmpty());
+            QVERIFY(!control<QCheckBox>(w, QStringLiteral("Definite_Box(6)"))->isChecked());
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), QString());
+            QTest::keyClicks(name, QStringLiteral("Fred Fox"));
+            QTest::keyClicks(number, QStringLiteral("E6"));
+            double_click_item(classes, QStringLiteral("Class A"));
+            double_click_item(jobs, QStringLiteral("Porter"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(!is_loaded<add_employee_frm>());
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Eve East' AND "
+                     "Department_Id = 2 AND Class_Id = 2 AND Description_Id = 3 AND "
+                     "Pay_Rate = 1900 AND Definite_Day_Off_7 = 1 AND Total_Definite_Days_Off = 1")),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Fred Fox' AND "
+                                      "Department_Id = 2 AND Class_Id = 1 AND Description_Id = 2")),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE employee_id IN (5, 6)")),
+                 14);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_window_refuses_and_cancel_writes_nothing() {
+        test_environment env;
+        test::fill_employee_fixture();
+        g_current_department_id = 1;
+        g_dialog_result = dialog_cancelled;
+        env.boxes().expect(QStringLiteral("You must enter an Employee's name"));
+        env.boxes().expect(QStringLiteral("You must select a Class name"));
+        env.boxes().expect(QStringLiteral("You must select a Job Description"));
+        while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_employee_windows)
+#include "test_employee_windows.moc"
