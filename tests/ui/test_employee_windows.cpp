@@ -1,5 +1,6 @@
 #include "data/ztable_department.h"
 #include "maintenance/add_employee_frm.h"
+#include "maintenance/delete_employee_frm.h"
 #include "maintenance/employee_windows_frm.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
@@ -10,6 +11,7 @@
 #include "widgets/window_registry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,6 +125,27 @@ private slots:
         });
         QCOMPARE(g_dialog_result, dialog_cancelled);
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void delete_window_lists_sorted_and_closes_after_the_last() {
+        test_environment env;
+        test::fill_employee_fixture();
+        test::run(QStringLiteral("DELETE FROM Employee WHERE Employee_Id > 2"));
+        test::run(QStringLiteral("UPDATE Employee SET Employee_Name = 'Zed Zane' WHERE Employee_Id = 1"));
+        env.boxes().expect(QStringLiteral("delete the Employee 'Bob Baker'"), mb_yes);
+        env.boxes().expect(QStringLiteral("delete the Employee 'Zed Zane'"), mb_yes);
+        while_shown<delete_employee_frm>(QStringLiteral("delete_employee_frm"), [](delete_employee_frm& w) {
+            auto* list = control<QComboBox>(w, QStringLiteral("Combo1"));
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->currentText(), QStringLiteral("Bob Baker"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->currentText(), QStringLiteral("Zed Zane"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(!is_loaded<delete_employee_frm>());
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
 };
