@@ -2,6 +2,7 @@
 
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
+#include "maintenance/edit_employee_frm.h"
 #include "widgets/window_registry.h"
 
 namespace corvane {
@@ -18,6 +19,7 @@ void register_once(const QString& name, window_opener opener) {
 void register_employee_windows() {
     register_once(QStringLiteral("add_employee_frm"), [] { show_add_employee(); });
     register_once(QStringLiteral("delete_employee_frm"), [] { show_delete_employee(); });
+    register_once(QStringLiteral("edit_employee_frm"), [] { show_edit_employee(); });
 }
 
 } // namespace corvane

@@ -31,6 +31,16 @@ inline void fill_employee_fixture() {
         "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) VALUES "
         "(2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', 'Day Off', 0), "
         "(2, '2026-12-16 00:00:00', '2026-12-16 00:00:00', 'Alternate Day Off', 1)"));
+    // Department 2 uses reference slots 1 and 3, both required; slot 3 takes five characters.
+    run(QStringLiteral(
+        "INSERT INTO reference_field (reference_table_id, reference_field_Id, reference_field_Label, "
+        "reference_data_type_Id, Cardinality, Required) VALUES (0, 11, 'Phone', 1, 0, 1), "
+        "(0, 12, 'Badge', 1, 5, 1)"));
+    run(QStringLiteral("INSERT INTO Department_Type (Department_Id, reference_data_type_id_1, "
+                       "reference_data_type_id_3) VALUES (2, 11, 12)"));
+    run(QStringLiteral(
+        "INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (1, 1), (2, 1), (2, 2)"));
+    run(QStringLiteral("UPDATE Employee SET General_1 = '555 1234', General_3 = 'B7' WHERE Employee_Id = 3"));
     run(QStringLiteral(
         "INSERT INTO alternate_day_off (employee_id, day_nr, every_nth_week, start_date, next_date) "
         "VALUES (2, 3, 2, '2026-12-02 00:00:00', '2026-12-16 00:00:00')"));
