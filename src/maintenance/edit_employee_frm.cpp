@@ -69,8 +69,8 @@ edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_
         QCheckBox* box = definite_days_off_checkbox[d - 1];
         auto* label = new QLabel(QStringLiteral("(Alternating)"), ui_->Frame2);
         label->setObjectName(array_name(QStringLiteral("alternate_day_off_label"), d));
-        label->setGeometry(box->x() + 80, box->y(), 70, box->height());
-        box->resize(80, box->height());
+        label->setGeometry(box->x() + 92, box->y(), box->width() - 92, box->height());
+        box->resize(92, box->height());
         label->hide();
         alternate_day_off_label.append(label);
     }

@@ -1,6 +1,9 @@
 #include "data/ztable_department.h"
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
+#include "maintenance/edit_employee_frm.h"
+#include "data/ztable_employee.h"
+#include "roster/model/ztable_employee_index.h"
 #include "maintenance/employee_windows_frm.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
@@ -146,6 +149,85 @@ private slots:
         });
         QVERIFY(!is_loaded<delete_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_window_steps_from_the_shown_employee_and_saves() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(0); // Ann, Bob, Cy, Di
+        get_employee_details_by_id(3, g_employee);
+        g_current_department_id = 2;
+        env.boxes().expect(
+            QStringLiteral("General Field 'Badge' is a mandatory field and must be filed in."));
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            QCOMPARE(g_file_Index_position, 2);
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("Class B"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label3"))->text(), QStringLiteral("Waiter"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("1900"));
+            // Slots 1 and 3 are shown; slot 2 is not used by the department.
+            auto* badge = control<QLineEdit>(w, QStringLiteral("General_Text(3)"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("General_Text(1)"))->text(),
+                     QStringLiteral("555 1234"));
+            QCOMPARE(badge->text(), QStringLiteral("B7"));
+            QCOMPARE(badge->maxLength(), 5);
+            QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("General_Text(2)")));
+            // A required field left empty keeps the employee on show.
+            badge->clear();
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
+            QTest::keyClicks(badge, QStringLiteral("B8"));
+            name->setText(QStringLiteral("Cy Coles"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(g_file_Index_position, 3);
+            QCOMPARE(name->text(), QStringLiteral("Di Dunn"));
+            // Di's reference fields were never filled in: both are required.
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("General_Text(1)"))->text().isEmpty());
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("General_Text(1)")),
+                             QStringLiteral("555 9"));
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("General_Text(3)")), QStringLiteral("D1"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Di Dunn")); // the last employee stays
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("previous_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Cy Coles"));
+            QTest::mouseClick(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(0)")),
+                              Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = 3 AND Employee_Name = "
+                                 "'Cy Coles' AND General_3 = 'B8' AND Definite_Day_Off_1 = 1 AND "
+                                 "Total_Definite_Days_Off = 1")),
+            1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_window_shows_an_alternating_day_grey_and_cancel_keeps_the_row() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            QCOMPARE(g_file_Index_position, 1);
+            QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
+                     Qt::PartiallyChecked);
+            QVERIFY(control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
+            QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(1)"))->isVisible());
+            // Department 1 offers class A only.
+            QCOMPARE(control<QListWidget>(w, QStringLiteral("employee_class_list"))->count(), 1);
+            control<QLineEdit>(w, QStringLiteral("employee_name_text"))->setText(QStringLiteral("Changed"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 };
