@@ -3,6 +3,7 @@
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
 #include "maintenance/edit_employee_frm.h"
+#include "maintenance/employee_availability_multiple_frm.h"
 #include "widgets/window_registry.h"
 
 namespace corvane {
@@ -20,6 +21,7 @@ void register_employee_windows() {
     register_once(QStringLiteral("add_employee_frm"), [] { show_add_employee(); });
     register_once(QStringLiteral("delete_employee_frm"), [] { show_delete_employee(); });
     register_once(QStringLiteral("edit_employee_frm"), [] { show_edit_employee(); });
+    register_once(QStringLiteral("employee_availability_multiple_frm"), [] { show_employee_availability(); });
 }
 
 } // namespace corvane

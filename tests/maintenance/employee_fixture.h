@@ -31,6 +31,14 @@ inline void fill_employee_fixture() {
         "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) VALUES "
         "(2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', 'Day Off', 0), "
         "(2, '2026-12-16 00:00:00', '2026-12-16 00:00:00', 'Alternate Day Off', 1)"));
+    run(QStringLiteral(
+        "INSERT INTO defined_shift (defined_shift_id, defined_shift_name, abbreviation, start_period, "
+        "start_time24hr, end_period, end_time24hr) VALUES (1, 'Early', 'E', 25, '06.00', 48, '12.00')"));
+    run(QStringLiteral(
+        "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, "
+        "start_time24hr, end_time24hr, use_date, \"date\", use_defined_shift, defined_shift_id) "
+        "VALUES (2, 3, 25, 48, '06.00', '12.00', 1, '2026-12-09 00:00:00', 1, 1), "
+        "(2, 3, 69, 80, '17.00', '20.00', 0, '2005-01-01 00:00:00', 0, 0)"));
     // Department 2 uses reference slots 1 and 3, both required; slot 3 takes five characters.
     run(QStringLiteral(
         "INSERT INTO reference_field (reference_table_id, reference_field_Id, reference_field_Label, "

@@ -2,6 +2,10 @@
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
 #include "maintenance/edit_employee_frm.h"
+#include "maintenance/employee_availability_multiple_frm.h"
+#include "widgets/grid_control.h"
+#include "app/preferences.h"
+#include <QCalendarWidget>
 #include "data/ztable_employee.h"
 #include "roster/model/ztable_employee_index.h"
 #include "maintenance/employee_windows_frm.h"
@@ -228,6 +232,59 @@ private slots:
         });
         QCOMPARE(g_dialog_result, dialog_neutral);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void availability_editor_shows_ranges_and_blocks_definite_days() {
+        test_environment env;
+        test::fill_employee_fixture();
+        update_user_preference(QStringLiteral("24 Hour"), 1);
+        get_employee_details_by_id(2, g_employee);
+        g_employee.Definite_Day_Off[1] = -1; // ticked on the employee window, not saved
+        g_selected_id = 2;
+        while_shown<employee_availability_multiple_frm>(
+            QStringLiteral("employee_availability_multiple_frm"), [](employee_availability_multiple_frm& w) {
+                QCOMPARE(control<QLabel>(w, QStringLiteral("employee_name_label"))->text(),
+                         QStringLiteral("Bob Baker"));
+                QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
+                         QStringLiteral("Monday (Definite Day Off)"));
+                grid_control* weekly = control<grid_control>(w, QStringLiteral("availability_range_grid(0)"));
+                QVERIFY(!weekly->isEnabled());
+                QCOMPARE(weekly->text_at(1, 0), QStringLiteral("N/A"));
+                QVERIFY(!control<grid_control>(w, QStringLiteral("dragbar_grid(0)"))->isVisible());
+                QVERIFY(
+                    !control<QPushButton>(w, QStringLiteral("add_availability_range_button"))->isEnabled());
+
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("button(2)")), Qt::LeftButton);
+                QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
+                         QStringLiteral("Wednesday"));
+                QVERIFY(weekly->isEnabled());
+                QCOMPARE(weekly->rows(), 3);
+                QCOMPARE(weekly->text_at(1, 0) + u'-' + weekly->text_at(1, 1), QStringLiteral("08.00-16.00"));
+                QCOMPARE(weekly->text_at(2, 0) + u'-' + weekly->text_at(2, 1), QStringLiteral("17.00-20.00"));
+                grid_control* bar = control<grid_control>(w, QStringLiteral("dragbar_grid(0)"));
+                QVERIFY(bar->isVisible());
+                QCOMPARE(bar->cols(), 96);
+                QCOMPARE(bar->col_width(0), 71);
+                QStringList shaded;
+                for (int c = 0; c < bar->cols(); ++c)
+                    if (!bar->picture_at(0, c).isEmpty())
+                        shaded << QString::number(c);
+                QCOMPARE(shaded.first(), QStringLiteral("32"));
+                QCOMPARE(shaded.size(), 32 + 12);
+                QCOMPARE(control<grid_control>(w, QStringLiteral("hour_grid(0)"))->text_at(0, 8),
+                         QStringLiteral("08"));
+
+                control<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+                control<QCalendarWidget>(w, QStringLiteral("by_date_defined_shift_calendar"))
+                    ->setSelectedDate(QDate(2026, 12, 9));
+                grid_control* shifts = control<grid_control>(w, QStringLiteral("availability_range_grid(2)"));
+                QCOMPARE(shifts->rows(), 2);
+                QCOMPARE(shifts->text_at(1, 0) + u'-' + shifts->text_at(1, 1) + u' ' + shifts->text_at(1, 2),
+                         QStringLiteral("06.00-12.00 E"));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            });
+        QVERIFY(!is_loaded<employee_availability_multiple_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 };
