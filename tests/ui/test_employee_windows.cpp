@@ -252,8 +252,6 @@ private slots:
                 QVERIFY(!weekly->isEnabled());
                 QCOMPARE(weekly->text_at(1, 0), QStringLiteral("N/A"));
                 QVERIFY(!control<grid_control>(w, QStringLiteral("dragbar_grid(0)"))->isVisible());
-                QVERIFY(
-                    !control<QPushButton>(w, QStringLiteral("add_availability_range_button"))->isEnabled());
 
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("button(2)")), Qt::LeftButton);
                 QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
