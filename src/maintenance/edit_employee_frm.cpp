@@ -1,5 +1,6 @@
 #include "maintenance/edit_employee_frm.h"
 
+#include "app/day_numbers.h"
 #include "app/preferences.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_department.h"
@@ -8,6 +9,7 @@
 #include "maintenance/employee_lists.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "shell/generic_select_frm.h"
@@ -73,6 +75,8 @@ edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_
         box->resize(92, box->height());
         label->hide();
         alternate_day_off_label.append(label);
+        // Only the user's clicks: the boxes the window sets itself ask nothing.
+        connect(box, &QCheckBox::clicked, this, [this, d] { definite_days_off_checkbox_Click(d - 1); });
     }
     ui_->Picture1->setPixmap(class_to_job_picture(ui_->Picture1->size()));
     set_fixed_dialog_frame(this, true);
@@ -254,6 +258,28 @@ bool edit_employee_frm::save_shown_employee() {
     get_fields();
     update_employee(g_employee);
     return true;
+}
+
+void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
+    const int day = index + 1;
+    QCheckBox* box = definite_days_off_checkbox[index];
+    if (!loading && g_employee.alternate_day_off[static_cast<std::size_t>(day)].enabled != 0) {
+        const QString day_name = get_day_name(day);
+        if (message_box(
+                QStringLiteral("This employee has an 'Alternating Day Off' for ") + day_name +
+                    QStringLiteral(".\r\n\r\nDo you want to remove the 'Alternate Day Off' rule for this "
+                                   "employee for ") +
+                    day_name + QStringLiteral("?"),
+                mb_yes_no) == mb_yes) {
+            remove_alternate_day_off_rule(g_employee, day);
+            alternate_day_off_label[day]->hide();
+            box->setTristate(false);
+        } else {
+            box->setCheckState(Qt::PartiallyChecked);
+        }
+    }
+    if (box->checkState() == Qt::Checked)
+        g_employee.Definite_Day_Off[static_cast<std::size_t>(day)] = -1;
 }
 
 void edit_employee_frm::setup_user_permissions() {

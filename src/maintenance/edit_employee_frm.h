@@ -46,6 +46,7 @@ private:
     void load_job_descriptions(int class_id);
     void setup_definite_and_preferred_days_off();
     void setup_user_permissions();
+    void definite_days_off_checkbox_Click(int index);
     void show_employee_at(int position);
     void employee_class_list_Click();
     void employee_class_list_DblClick();

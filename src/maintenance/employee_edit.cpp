@@ -2,11 +2,14 @@
 
 #include "data/employee_record.h"
 #include "data/ztable_access_level.h"
+#include "data/ztable_alternate_day_off.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_department_type.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
 #include "data/ztable_reference_field.h"
+#include "platform/clock.h"
+#include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "roster/model/ztable_employee_index.h"
 
@@ -166,6 +169,20 @@ bool choose_primary_job_description(int employee_id, const QString& employee_nam
     pay_rate = get_class_job_description_pay_rate(class_id, new_job_description_id);
     primary_job_description_id = new_job_description_id;
     return true;
+}
+
+void remove_alternate_day_off_rule(employee_record& employee, int weekday) {
+    db::transaction guard;
+    delete_alternate_day_off(employee, weekday);
+    db::execute(
+        QStringLiteral("DELETE FROM Leave WHERE Employee_Id = :employee_id AND alternate_day_off <> 0 "
+                       "AND From_Date >= :today AND CAST(strftime('%w', From_Date) AS INTEGER) = :weekday"),
+        {{QStringLiteral(":employee_id"), employee.Employee_Id},
+         {QStringLiteral(":today"), clock_today().startOfDay()},
+         {QStringLiteral(":weekday"), weekday % 7}},
+        QStringLiteral("remove_alternate_day_off_rule"));
+    guard.commit();
+    employee.alternate_day_off[static_cast<std::size_t>(weekday)].enabled = 0;
 }
 
 } // namespace corvane

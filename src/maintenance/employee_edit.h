@@ -80,4 +80,9 @@ bool choose_primary_job_description(int employee_id, const QString& employee_nam
                                     int& primary_job_description_id, int new_job_description_id,
                                     const QString& new_text, int& pay_rate);
 
+struct employee_record;
+// Removes the employee's alternate-day-off rule of the weekday with the leave it generated from
+// today on (past days off stay as they were taken), at once and all or nothing.
+void remove_alternate_day_off_rule(employee_record& employee, int weekday);
+
 } // namespace corvane

@@ -235,6 +235,36 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void removing_an_alternating_day_through_its_box() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        env.boxes().expect(
+            QStringLiteral("This employee has an 'Alternating Day Off' for Wednesday.\r\n\r\n"
+                           "Do you want to remove the 'Alternate Day Off' rule for this employee for "
+                           "Wednesday?"),
+            mb_no);
+        env.boxes().expect(QStringLiteral("'Alternating Day Off' for Wednesday"), mb_yes);
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            auto* wednesday = control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"));
+            QTest::mouseClick(wednesday, Qt::LeftButton);
+            QCOMPARE(wednesday->checkState(), Qt::PartiallyChecked); // No keeps the rule
+            QTest::mouseClick(wednesday, Qt::LeftButton);
+            QCOMPARE(wednesday->checkState(), Qt::Checked);
+            QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        // The rule and its coming day off are gone at once; the day off taken by hand stays.
+        QCOMPARE(test::count_rows(QStringLiteral("alternate_day_off")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = 2 AND "
+                                      "Definite_Day_Off_3 = 1")),
+                 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void availability_editor_shows_ranges_and_blocks_definite_days() {
         test_environment env;
         test::fill_employee_fixture();
