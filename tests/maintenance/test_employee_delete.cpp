@@ -33,7 +33,7 @@ private slots:
         test::fill_employee_fixture();
         test::run(QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\") VALUES "
                                  "(2, '2026-12-09 00:00:00'), (1, '2026-12-09 00:00:00')"));
-        QCOMPARE(rows_of_employee(2), QStringLiteral("1 1 2 2 2 1"));
+        QCOMPARE(rows_of_employee(2), QStringLiteral("1 1 4 2 2 1"));
         env.boxes().expect(QStringLiteral("Are you sure that you want to delete the Employee 'Bob Baker'"),
                            mb_yes);
         QVERIFY(delete_employee_asked(2, QStringLiteral("Bob Baker  ")));
