@@ -12,6 +12,7 @@
 #include "classes/add_class_frm.h"
 #include "classes/delete_class_frm.h"
 #include "classes/edit_class_frm.h"
+#include "maintenance/employee_windows_frm.h"
 #include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
@@ -78,6 +79,7 @@ void register_shell_windows() {
             form<run_report_frm>().exec();
             unload_form<run_report_frm>();
         });
+    register_employee_windows();
     register_organisation_windows();
     if (!is_window_registered(QStringLiteral("getting_started_frm")))
         register_window(QStringLiteral("getting_started_frm"), [] { show_getting_started(); });

@@ -70,7 +70,8 @@ void grid_control::sync_scroll_bars() {
     verticalScrollBar()->setRange(first, std::max(first, data.max_top_row()));
     verticalScrollBar()->setValue(data.top_row());
     verticalScrollBar()->setPageStep(std::max(1, data.visible_cells().bottom - data.top_row()));
-    horizontalScrollBar()->setRange(0, data.max_left_col());
+    const int first_col = std::min(data.fixed_cols(), std::max(0, data.cols() - 1));
+    horizontalScrollBar()->setRange(first_col, std::max(first_col, data.max_left_col()));
     horizontalScrollBar()->setValue(data.left_col());
     horizontalScrollBar()->setPageStep(std::max(1, data.visible_cells().right - data.left_col()));
     syncing_bars_ = false;
@@ -93,6 +94,11 @@ void grid_control::set_rows(int rows) {
 
 void grid_control::set_cols(int cols) {
     data_.set_cols(cols);
+    sync_scroll_bars();
+}
+
+void grid_control::set_fixed_cols(int fixed_cols) {
+    data_.set_fixed_cols(fixed_cols);
     sync_scroll_bars();
 }
 
@@ -158,7 +164,7 @@ void grid_control::paint_cell(QPainter& painter, int row, int col) const {
     const QRect rect = data_.cell_rect(row, col);
     if (rect.isEmpty())
         return;
-    const bool fixed = row < data_.fixed_rows();
+    const bool fixed = row < data_.fixed_rows() || col < data_.fixed_cols();
     painter.fillRect(rect, fixed ? fixed_cell_colour : back_color_);
     const QString& picture_name = data_.picture_at(row, col);
     if (!picture_name.isEmpty()) {
@@ -189,12 +195,16 @@ void grid_control::paintEvent(QPaintEvent*) {
     if (data.rows() == 0 || data.cols() == 0)
         return;
     const grid_range seen = data.visible_cells();
-    for (int c = seen.left; c <= seen.right; ++c) {
+    const auto paint_column = [&](int c) {
         for (int r = 0; r < data.fixed_rows(); ++r)
             paint_cell(painter, r, c);
         for (int r = seen.top; r <= seen.bottom; ++r)
             paint_cell(painter, r, c);
-    }
+    };
+    for (int c = 0; c < std::min(data.fixed_cols(), data.cols()); ++c)
+        paint_column(c);
+    for (int c = seen.left; c <= seen.right; ++c)
+        paint_column(c);
     if (data.high_light()) {
         const grid_range s = data.selection();
         const QRect area = data.cell_rect(s.top, s.left).united(data.cell_rect(s.bottom, s.right));
@@ -216,7 +226,7 @@ void grid_control::mousePressEvent(QMouseEvent* event) {
         const int button = button_code(event->button());
         if (button == left_button) {
             const grid_cell_ref cell = synced().cell_at(at);
-            dragging_ = cell.valid() && cell.row >= data_.fixed_rows();
+            dragging_ = cell.valid() && cell.row >= data_.fixed_rows() && cell.col >= data_.fixed_cols();
             data_.user_press(cell);
         }
         Q_EMIT MouseDown(button, shift_state(event->modifiers()), twips_of(event->position().x()),

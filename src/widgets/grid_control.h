@@ -27,6 +27,8 @@ public:
     void set_cols(int cols);
     int fixed_rows() const { return data_.fixed_rows(); }
     void set_fixed_rows(int fixed_rows);
+    int fixed_cols() const { return data_.fixed_cols(); }
+    void set_fixed_cols(int fixed_cols);
 
     int row() const { return data_.row(); }
     void set_row(int row) { data_.set_row(row); }

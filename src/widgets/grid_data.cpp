@@ -58,6 +58,7 @@ void grid_data::resize_cells(int rows, int cols) {
     const int last_row = std::max(0, rows_ - 1);
     const int last_col = std::max(0, cols_ - 1);
     fixed_rows_ = std::min(fixed_rows_, rows_);
+    fixed_cols_ = std::min(fixed_cols_, cols_);
     row_ = std::min(row_, last_row);
     col_ = std::min(col_, last_col);
     sel_start_row_ = std::min(sel_start_row_, last_row);
@@ -89,6 +90,14 @@ void grid_data::set_fixed_rows(int fixed_rows) {
     if (fixed_rows < 0 || fixed_rows > rows_)
         out_of_range("fixed rows");
     fixed_rows_ = fixed_rows;
+    clamp_scroll();
+    notify();
+}
+
+void grid_data::set_fixed_cols(int fixed_cols) {
+    if (fixed_cols < 0 || fixed_cols > cols_)
+        out_of_range("fixed cols");
+    fixed_cols_ = fixed_cols;
     clamp_scroll();
     notify();
 }
@@ -312,7 +321,15 @@ int grid_data::row_bottom_px(int row) const {
 }
 
 int grid_data::col_left_px(int col) const {
-    return twips_to_px(col_edge(col) - col_edge(left_col_));
+    if (col < fixed_cols_)
+        return twips_to_px(col_edge(col));
+    return twips_to_px(col_edge(fixed_cols_) + col_edge(col) - col_edge(left_col_));
+}
+
+int grid_data::col_right_px(int col) const {
+    if (col < fixed_cols_)
+        return twips_to_px(col_edge(col + 1));
+    return twips_to_px(col_edge(fixed_cols_) + col_edge(col + 1) - col_edge(left_col_));
 }
 
 int grid_data::max_top_row() const {
@@ -328,8 +345,10 @@ int grid_data::max_top_row() const {
 int grid_data::max_left_col() const {
     if (cols_ == 0)
         return 0;
-    const int room = viewport_size().width();
-    for (int l = 0; l < cols_; ++l)
+    if (cols_ <= fixed_cols_)
+        return cols_ - 1;
+    const int room = viewport_size().width() - twips_to_px(col_edge(fixed_cols_));
+    for (int l = fixed_cols_; l < cols_; ++l)
         if (twips_to_px(col_edge(cols_) - col_edge(l)) <= room)
             return l;
     return cols_ - 1;
@@ -338,7 +357,8 @@ int grid_data::max_left_col() const {
 void grid_data::clamp_scroll() {
     const int first = std::min(fixed_rows_, std::max(0, rows_ - 1));
     top_row_ = std::clamp(top_row_, first, std::max(first, max_top_row()));
-    left_col_ = std::clamp(left_col_, 0, max_left_col());
+    const int first_col = std::min(fixed_cols_, std::max(0, cols_ - 1));
+    left_col_ = std::clamp(left_col_, first_col, std::max(first_col, max_left_col()));
 }
 
 void grid_data::set_top_row(int row) {
@@ -353,7 +373,8 @@ void grid_data::set_top_row(int row) {
 
 void grid_data::set_left_col(int col) {
     check_col(col);
-    const int left = std::min(col, max_left_col());
+    const int first = std::min(fixed_cols_, cols_ - 1);
+    const int left = std::clamp(col, first, std::max(first, max_left_col()));
     if (left == left_col_)
         return;
     left_col_ = left;
@@ -376,7 +397,9 @@ int grid_data::row_pos(int row) const {
 
 int grid_data::col_pos(int col) const {
     check_col(col);
-    return col_edge(col) - col_edge(left_col_);
+    if (col < fixed_cols_)
+        return col_edge(col);
+    return col_edge(fixed_cols_) + col_edge(col) - col_edge(left_col_);
 }
 
 QRect grid_data::cell_rect(int row, int col) const {
@@ -384,7 +407,7 @@ QRect grid_data::cell_rect(int row, int col) const {
     check_col(col);
     const int top = row_top_px(row);
     const int left = col_left_px(col);
-    return QRect(left, top, col_left_px(col + 1) - left, row_bottom_px(row) - top);
+    return QRect(left, top, col_right_px(col) - left, row_bottom_px(row) - top);
 }
 
 grid_cell_ref grid_data::cell_at(QPoint pixel) const {
@@ -399,19 +422,23 @@ grid_cell_ref grid_data::cell_at(QPoint pixel) const {
                 break;
             }
     }
-    if (pixel.x() >= 0)
-        for (int c = left_col_; c < cols_; ++c)
-            if (col_left_px(c + 1) > pixel.x()) {
+    if (pixel.x() >= 0) {
+        const int fixed_right = twips_to_px(col_edge(fixed_cols_));
+        const int first = pixel.x() < fixed_right ? 0 : left_col_;
+        const int last = pixel.x() < fixed_right ? fixed_cols_ : cols_;
+        for (int c = first; c < last; ++c)
+            if (col_right_px(c) > pixel.x()) {
                 cell.col = c;
                 break;
             }
+    }
     if (!cell.valid())
         return {};
     return cell;
 }
 
 grid_cell_ref grid_data::reachable_cell_at(QPoint pixel) const {
-    if (rows_ <= fixed_rows_ || cols_ == 0)
+    if (rows_ <= fixed_rows_ || cols_ <= fixed_cols_)
         return {};
     grid_cell_ref cell;
     const int fixed_bottom = twips_to_px(row_edge(fixed_rows_));
@@ -425,12 +452,12 @@ grid_cell_ref grid_data::reachable_cell_at(QPoint pixel) const {
                 break;
             }
     }
-    if (pixel.x() < 0) {
+    if (pixel.x() < twips_to_px(col_edge(fixed_cols_))) {
         cell.col = left_col_;
     } else {
         cell.col = cols_ - 1;
         for (int c = left_col_; c < cols_; ++c)
-            if (col_left_px(c + 1) > pixel.x()) {
+            if (col_right_px(c) > pixel.x()) {
                 cell.col = c;
                 break;
             }
@@ -451,7 +478,8 @@ grid_range grid_data::visible_cells() const {
 // ---- what the user does
 
 void grid_data::user_press(grid_cell_ref cell) {
-    if (!cell.valid() || cell.row < fixed_rows_ || cell.row >= rows_ || cell.col >= cols_)
+    if (!cell.valid() || cell.row < fixed_rows_ || cell.row >= rows_ || cell.col < fixed_cols_ ||
+        cell.col >= cols_)
         return;
     const bool moved = cell.row != row_ || cell.col != col_;
     row_ = sel_start_row_ = sel_end_row_ = cell.row;
@@ -462,10 +490,10 @@ void grid_data::user_press(grid_cell_ref cell) {
 }
 
 void grid_data::user_extend(grid_cell_ref cell) {
-    if (!cell.valid() || rows_ <= fixed_rows_)
+    if (!cell.valid() || rows_ <= fixed_rows_ || cols_ <= fixed_cols_)
         return;
     const int r = std::clamp(cell.row, fixed_rows_, rows_ - 1);
-    const int c = std::clamp(cell.col, 0, cols_ - 1);
+    const int c = std::clamp(cell.col, fixed_cols_, cols_ - 1);
     sel_start_row_ = std::min(row_, r);
     sel_end_row_ = std::max(row_, r);
     sel_start_col_ = std::min(col_, c);
@@ -490,11 +518,11 @@ void grid_data::scroll_into_view(int row, int col) {
         while (top_row_ < row && !row_is_visible(row))
             ++top_row_;
     }
-    if (col >= 0 && col < cols_) {
+    if (col >= fixed_cols_ && col < cols_) {
         const int width = viewport_size().width();
         if (col < left_col_)
             left_col_ = col;
-        while (left_col_ < col && col_left_px(col + 1) > width)
+        while (left_col_ < col && col_right_px(col) > width)
             ++left_col_;
     }
     notify();
@@ -503,7 +531,7 @@ void grid_data::scroll_into_view(int row, int col) {
 bool grid_data::user_key(int key_code, int shift) {
     const bool extend = (shift & shift_mask) != 0;
     const bool ctrl = (shift & ctrl_mask) != 0;
-    if (rows_ <= fixed_rows_ || cols_ == 0)
+    if (rows_ <= fixed_rows_ || cols_ <= fixed_cols_)
         return false;
     // With Shift the far corner of the selection moves; the current cell stays its anchor.
     int r = row_;
@@ -527,7 +555,7 @@ bool grid_data::user_key(int key_code, int shift) {
         ++r;
         break;
     case key_home:
-        c = 0;
+        c = fixed_cols_;
         if (ctrl)
             r = fixed_rows_;
         break;
@@ -546,7 +574,7 @@ bool grid_data::user_key(int key_code, int shift) {
         return false;
     }
     r = std::clamp(r, fixed_rows_, rows_ - 1);
-    c = std::clamp(c, 0, cols_ - 1);
+    c = std::clamp(c, fixed_cols_, cols_ - 1);
     if (extend) {
         user_extend({r, c});
         scroll_into_view(r, c);

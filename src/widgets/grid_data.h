@@ -54,6 +54,9 @@ public:
     // Rows at the top that do not scroll and that the user cannot reach; code can still write them.
     int fixed_rows() const { return fixed_rows_; }
     void set_fixed_rows(int fixed_rows);
+    // Columns on the left that stay in place when the grid scrolls sideways and take no clicks.
+    int fixed_cols() const { return fixed_cols_; }
+    void set_fixed_cols(int fixed_cols);
 
     // The current cell. A set from code keeps the selection.
     int row() const { return row_; }
@@ -147,6 +150,7 @@ private:
     int row_top_px(int row) const;
     int row_bottom_px(int row) const;
     int col_left_px(int col) const;
+    int col_right_px(int col) const;
     int page_rows() const;
     void clamp_scroll();
     void move_current(int row, int col, bool extend);
@@ -155,6 +159,7 @@ private:
     int rows_ = 2;
     int cols_ = 2;
     int fixed_rows_ = 0;
+    int fixed_cols_ = 0;
     int row_ = 0;
     int col_ = 0;
     int sel_start_row_ = 0;

@@ -342,6 +342,41 @@ private Q_SLOTS:
         QCOMPARE(g.grid.selection().top, 1);
     }
 
+    void fixed_cols_stay_in_place_and_are_not_reachable_by_the_user() {
+        counted_grid g(4, 30);
+        g.grid.set_fixed_cols(1);
+        g.grid.set_col_width(0, 1500); // 100 pixels of headings
+        for (int c = 1; c < 30; ++c)
+            g.grid.set_col_width(c, 600); // 40 pixels
+        g.grid.set_client_size(QSize(300, 200), 16);
+        g.grid.set_left_col(10);
+        QCOMPARE(g.grid.col_pos(0), 0);
+        QCOMPARE(g.grid.col_pos(10), 1500);
+        QCOMPARE(g.grid.cell_rect(1, 0), QRect(0, 17, 100, 17));
+        QCOMPARE(g.grid.cell_rect(1, 10).left(), 100);
+        QCOMPARE(g.grid.cell_at(QPoint(50, 20)).col, 0);
+        QCOMPARE(g.grid.cell_at(QPoint(120, 20)).col, 10);
+        // LeftCol cannot go into the fixed columns.
+        g.grid.set_left_col(0);
+        QCOMPARE(g.grid.left_col(), 1);
+        // Code writes the headings; the user cannot reach them by click, key or drag.
+        g.grid.set_row(1);
+        g.grid.set_col(0);
+        g.grid.set_text(QStringLiteral("Mon"));
+        QCOMPARE(g.grid.text_at(1, 0), QStringLiteral("Mon"));
+        g.grid.set_col(3);
+        const int events = g.events;
+        g.grid.user_press({2, 0});
+        QCOMPARE(g.grid.col(), 3);
+        QCOMPARE(g.events, events);
+        QVERIFY(g.grid.user_key(key_home, 0));
+        QCOMPARE(g.grid.col(), 1);
+        QVERIFY(g.grid.user_key(key_left, 0));
+        QCOMPARE(g.grid.col(), 1);
+        g.grid.user_extend({2, 0});
+        QCOMPARE(g.grid.selection().left, 1);
+    }
+
     void keys_move_the_cell_and_shift_extends_the_selection_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("shift");

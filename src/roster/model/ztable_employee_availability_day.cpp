@@ -67,9 +67,11 @@ void insert_default_availability_ranges(int employee_id) {
     preference_times_record range;
     range.employee_id = employee_id;
     range.start_period = convert_roster_period_to_actual_period(1);
-    range.end_period = convert_roster_period_to_actual_period(95);
+    // The whole roster day, first to last period: the stored periods agree with the texts, so no
+    // period of the day looks free to the weekly add.
+    range.end_period = convert_roster_period_to_actual_period(g_periods_per_day);
     range.start_time24hr = convert_roster_period_to_24_hour_time(1, 0);
-    range.end_time24hr = convert_roster_period_to_24_hour_time(96, -1);
+    range.end_time24hr = convert_roster_period_to_24_hour_time(g_periods_per_day, -1);
     range.date = QDate(2005, 1, 1);
     db::transaction guard;
     for (int weekday = 1; weekday <= 7; ++weekday) {

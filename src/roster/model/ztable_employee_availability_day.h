@@ -21,9 +21,9 @@ extern roster_list<preference_times_record> g_preference_times_list;
 
 // Adds the range (its texts trimmed; the two report texts empty; a range without a date gets none).
 void insert_availability_range(const preference_times_record& range);
-// Seven weekly ranges, Monday to Sunday, for a new employee: from the start of roster period 1 to
-// roster period 95 (actual periods, not wrapped), with the texts of the start of roster period 1
-// and the end of roster period 96, dated 1 January 2005. One transaction.
+// Seven weekly ranges, Monday to Sunday, for a new employee: the whole roster day, from the start
+// of roster period 1 to the end of its last period (actual periods, not wrapped), dated 1 January
+// 2005. One transaction.
 void insert_default_availability_ranges(int employee_id);
 // Every row of the employee and weekday, weekly and dated alike, takes the range's periods and texts.
 void update_availability_ranges_by_employee_day(const preference_times_record& range);

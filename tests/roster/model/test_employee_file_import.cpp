@@ -130,9 +130,9 @@ private Q_SLOTS:
         QCOMPARE(skill_level(1, 1), 2);
         QCOMPARE(skill_level(2, 2), 1); // empty skill level
         QCOMPARE(skill_level(4, 1), 1); // a line as the export writes it
-        // Seven whole-day weekly ranges each: roster periods 1 to 95 as stored by the default.
+        // Seven whole-day weekly ranges each: roster periods 1 to 96, the whole day.
         for (int w = 1; w <= 7; ++w)
-            QCOMPARE(ranges(4, w), QStringList{QStringLiteral("1-95 00.00-00.00")});
+            QCOMPARE(ranges(4, w), QStringList{QStringLiteral("1-96 00.00-00.00")});
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 28);
         QCOMPARE(g_employee.Employee_Id, 4); // the last employee imported
     }

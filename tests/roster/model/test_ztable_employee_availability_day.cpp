@@ -120,14 +120,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start_text");
         QTest::addColumn<QString>("end_text");
         QTest::newRow("quarter hours from midnight")
-            << 96 << 1 << 1 << 95 << QStringLiteral("00.00") << QStringLiteral("00.00");
-        // Actual periods are not wrapped past midnight: roster period 95 is actual period 119.
+            << 96 << 1 << 1 << 96 << QStringLiteral("00.00") << QStringLiteral("00.00");
+        // Actual periods are not wrapped past midnight: roster period 96 is actual period 120.
         QTest::newRow("quarter hours from 06:00")
-            << 96 << 25 << 25 << 119 << QStringLiteral("06.00") << QStringLiteral("06.00");
+            << 96 << 25 << 25 << 120 << QStringLiteral("06.00") << QStringLiteral("06.00");
         QTest::newRow("quarter hours from 22:00")
-            << 96 << 89 << 89 << 183 << QStringLiteral("22.00") << QStringLiteral("22.00");
+            << 96 << 89 << 89 << 184 << QStringLiteral("22.00") << QStringLiteral("22.00");
         QTest::newRow("half hours from 06:00")
-            << 48 << 13 << 13 << 107 << QStringLiteral("06.00") << QStringLiteral("06.00");
+            << 48 << 13 << 13 << 60 << QStringLiteral("06.00") << QStringLiteral("06.00");
     }
     void default_ranges() {
         QFETCH(int, periods_per_day);

@@ -1,0 +1,321 @@
+#include "data/ztable_department.h"
+#include "maintenance/add_employee_frm.h"
+#include "maintenance/delete_employee_frm.h"
+#include "maintenance/edit_employee_frm.h"
+#include "maintenance/employee_availability_multiple_frm.h"
+#include "widgets/grid_control.h"
+#include "app/preferences.h"
+#include <QCalendarWidget>
+#include "data/ztable_employee.h"
+#include "roster/model/ztable_employee_index.h"
+#include "maintenance/employee_windows_frm.h"
+#include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
+#include "../maintenance/employee_fixture.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+#include "widgets/form_instance.h"
+#include "widgets/window_registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvane;
+using corvane::test::count;
+using corvane::test::test_environment;
+
+namespace {
+
+void flush_unloads() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class W> W* control(QWidget& window, const QString& name) {
+    W* found = window.findChild<W*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Double-clicks the list item with that text.
+void double_click_item(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(text));
+    const QPoint at = list->visualItemRect(items[0]).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Opens the registered window; `drive` runs once it is up.
+template <class F> void while_shown(const QString& window_name, std::function<void(F&)> drive) {
+    QTimer::singleShot(0, [drive] {
+        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
+        drive(form<F>());
+    });
+    QVERIFY(open_registered_window(window_name));
+    flush_unloads();
+}
+
+} // namespace
+
+class test_employee_windows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { register_employee_windows(); }
+
+    void add_two_employees_one_after_another() {
+        test_environment env;
+        test::fill_employee_fixture();
+        g_current_department_id = 2;
+        g_dialog_result = dialog_cancelled;
+        env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_yes);
+        env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_no);
+        while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label6"))->text(), QStringLiteral("Front"));
+            QVERIFY(!control<QTabWidget>(w, QStringLiteral("SSTab1"))->isTabEnabled(1));
+            QCOMPARE(control<QCheckBox>(w, QStringLiteral("Checkbox(3)"))->text(), QStringLiteral("Thusday"));
+            auto* name = control<QLineEdit>(w, QStringLiteral("fieldbox(0)"));
+            auto* number = control<QLineEdit>(w, QStringLiteral("fieldbox(1)"));
+            auto* classes = control<QListWidget>(w, QStringLiteral("List1"));
+            auto* jobs = control<QListWidget>(w, QStringLiteral("List2"));
+            QTest::keyClicks(name, QStringLiteral("Eve East"));
+            QTest::keyClicks(number, QStringLiteral("E5"));
+            double_click_item(classes, QStringLiteral("Class B"));
+            double_click_item(jobs, QStringLiteral("Waiter"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label3"))->text(), QStringLiteral("Waiter"));
+            QTest::mouseClick(control<QCheckBox>(w, QStringLiteral("Definite_Box(6)")), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            // The next employee starts afresh in the same department.
+            QVERIFY(name->text().isEmpty());
+            QVERIFY(!control<QCheckBox>(w, QStringLiteral("Definite_Box(6)"))->isChecked());
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), QString());
+            QTest::keyClicks(name, QStringLiteral("Fred Fox"));
+            QTest::keyClicks(number, QStringLiteral("E6"));
+            double_click_item(classes, QStringLiteral("Class A"));
+            double_click_item(jobs, QStringLiteral("Porter"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(!is_loaded<add_employee_frm>());
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Eve East' AND "
+                     "Department_Id = 2 AND Class_Id = 2 AND Description_Id = 3 AND "
+                     "Pay_Rate = 1900 AND Definite_Day_Off_7 = 1 AND Total_Definite_Days_Off = 1")),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Fred Fox' AND "
+                                      "Department_Id = 2 AND Class_Id = 1 AND Description_Id = 2")),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE employee_id IN (5, 6)")),
+                 14);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_window_refuses_and_cancel_writes_nothing() {
+        test_environment env;
+        test::fill_employee_fixture();
+        g_current_department_id = 1;
+        g_dialog_result = dialog_cancelled;
+        env.boxes().expect(QStringLiteral("You must enter an Employee's name"));
+        env.boxes().expect(QStringLiteral("You must select a Class name"));
+        env.boxes().expect(QStringLiteral("You must select a Job Description"));
+        while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void delete_window_lists_sorted_and_closes_after_the_last() {
+        test_environment env;
+        test::fill_employee_fixture();
+        test::run(QStringLiteral("DELETE FROM Employee WHERE Employee_Id > 2"));
+        test::run(QStringLiteral("UPDATE Employee SET Employee_Name = 'Zed Zane' WHERE Employee_Id = 1"));
+        env.boxes().expect(QStringLiteral("delete the Employee 'Bob Baker'"), mb_yes);
+        env.boxes().expect(QStringLiteral("delete the Employee 'Zed Zane'"), mb_yes);
+        while_shown<delete_employee_frm>(QStringLiteral("delete_employee_frm"), [](delete_employee_frm& w) {
+            auto* list = control<QComboBox>(w, QStringLiteral("Combo1"));
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->currentText(), QStringLiteral("Bob Baker"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->currentText(), QStringLiteral("Zed Zane"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QVERIFY(!is_loaded<delete_employee_frm>());
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_window_steps_from_the_shown_employee_and_saves() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(0); // Ann, Bob, Cy, Di
+        get_employee_details_by_id(3, g_employee);
+        g_current_department_id = 2;
+        env.boxes().expect(
+            QStringLiteral("General Field 'Badge' is a mandatory field and must be filed in."));
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            QCOMPARE(g_file_Index_position, 2);
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("Class B"));
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Label3"))->text(), QStringLiteral("Waiter"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("1900"));
+            // Slots 1 and 3 are shown; slot 2 is not used by the department.
+            auto* badge = control<QLineEdit>(w, QStringLiteral("General_Text(3)"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("General_Text(1)"))->text(),
+                     QStringLiteral("555 1234"));
+            QCOMPARE(badge->text(), QStringLiteral("B7"));
+            QCOMPARE(badge->maxLength(), 5);
+            QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("General_Text(2)")));
+            // A required field left empty keeps the employee on show.
+            badge->clear();
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
+            QTest::keyClicks(badge, QStringLiteral("B8"));
+            name->setText(QStringLiteral("Cy Coles"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(g_file_Index_position, 3);
+            QCOMPARE(name->text(), QStringLiteral("Di Dunn"));
+            // Di's reference fields were never filled in: both are required.
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("General_Text(1)"))->text().isEmpty());
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("General_Text(1)")),
+                             QStringLiteral("555 9"));
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("General_Text(3)")), QStringLiteral("D1"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Di Dunn")); // the last employee stays
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("previous_employee_button")),
+                              Qt::LeftButton);
+            QCOMPARE(name->text(), QStringLiteral("Cy Coles"));
+            QTest::mouseClick(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(0)")),
+                              Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = 3 AND Employee_Name = "
+                                 "'Cy Coles' AND General_3 = 'B8' AND Definite_Day_Off_1 = 1 AND "
+                                 "Total_Definite_Days_Off = 1")),
+            1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void edit_window_shows_an_alternating_day_grey_and_cancel_keeps_the_row() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            QCOMPARE(g_file_Index_position, 1);
+            QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
+                     Qt::PartiallyChecked);
+            QVERIFY(control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
+            QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(1)"))->isVisible());
+            // Department 1 offers class A only.
+            QCOMPARE(control<QListWidget>(w, QStringLiteral("employee_class_list"))->count(), 1);
+            control<QLineEdit>(w, QStringLiteral("employee_name_text"))->setText(QStringLiteral("Changed"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void removing_an_alternating_day_through_its_box() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        env.boxes().expect(
+            QStringLiteral("This employee has an 'Alternating Day Off' for Wednesday.\r\n\r\n"
+                           "Do you want to remove the 'Alternate Day Off' rule for this employee for "
+                           "Wednesday?"),
+            mb_no);
+        env.boxes().expect(QStringLiteral("'Alternating Day Off' for Wednesday"), mb_yes);
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            auto* wednesday = control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"));
+            QTest::mouseClick(wednesday, Qt::LeftButton);
+            QCOMPARE(wednesday->checkState(), Qt::PartiallyChecked); // No keeps the rule
+            QTest::mouseClick(wednesday, Qt::LeftButton);
+            QCOMPARE(wednesday->checkState(), Qt::Checked);
+            QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        // The rule and its coming day off are gone at once; the day off taken by hand stays.
+        QCOMPARE(test::count_rows(QStringLiteral("alternate_day_off")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = 2 AND "
+                                      "Definite_Day_Off_3 = 1")),
+                 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void availability_editor_shows_ranges_and_blocks_definite_days() {
+        test_environment env;
+        test::fill_employee_fixture();
+        update_user_preference(QStringLiteral("24 Hour"), 1);
+        get_employee_details_by_id(2, g_employee);
+        g_employee.Definite_Day_Off[1] = -1; // ticked on the employee window, not saved
+        g_selected_id = 2;
+        while_shown<employee_availability_multiple_frm>(
+            QStringLiteral("employee_availability_multiple_frm"), [](employee_availability_multiple_frm& w) {
+                QCOMPARE(control<QLabel>(w, QStringLiteral("employee_name_label"))->text(),
+                         QStringLiteral("Bob Baker"));
+                QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
+                         QStringLiteral("Monday (Definite Day Off)"));
+                grid_control* weekly = control<grid_control>(w, QStringLiteral("availability_range_grid(0)"));
+                QVERIFY(!weekly->isEnabled());
+                QCOMPARE(weekly->text_at(1, 0), QStringLiteral("N/A"));
+                QVERIFY(!control<grid_control>(w, QStringLiteral("dragbar_grid(0)"))->isVisible());
+
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("button(2)")), Qt::LeftButton);
+                QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
+                         QStringLiteral("Wednesday"));
+                QVERIFY(weekly->isEnabled());
+                QCOMPARE(weekly->rows(), 3);
+                QCOMPARE(weekly->text_at(1, 0) + u'-' + weekly->text_at(1, 1), QStringLiteral("08.00-16.00"));
+                QCOMPARE(weekly->text_at(2, 0) + u'-' + weekly->text_at(2, 1), QStringLiteral("17.00-20.00"));
+                grid_control* bar = control<grid_control>(w, QStringLiteral("dragbar_grid(0)"));
+                QVERIFY(bar->isVisible());
+                QCOMPARE(bar->cols(), 96);
+                QCOMPARE(bar->col_width(0), 71);
+                QStringList shaded;
+                for (int c = 0; c < bar->cols(); ++c)
+                    if (!bar->picture_at(0, c).isEmpty())
+                        shaded << QString::number(c);
+                QCOMPARE(shaded.first(), QStringLiteral("32"));
+                QCOMPARE(shaded.size(), 32 + 12);
+                QCOMPARE(control<grid_control>(w, QStringLiteral("hour_grid(0)"))->text_at(0, 8),
+                         QStringLiteral("08"));
+
+                control<QTabWidget>(w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+                control<QCalendarWidget>(w, QStringLiteral("by_date_defined_shift_calendar"))
+                    ->setSelectedDate(QDate(2026, 12, 9));
+                grid_control* shifts = control<grid_control>(w, QStringLiteral("availability_range_grid(2)"));
+                QCOMPARE(shifts->rows(), 2);
+                QCOMPARE(shifts->text_at(1, 0) + u'-' + shifts->text_at(1, 1) + u' ' + shifts->text_at(1, 2),
+                         QStringLiteral("06.00-12.00 E"));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            });
+        QVERIFY(!is_loaded<employee_availability_multiple_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_employee_windows)
+#include "test_employee_windows.moc"
