@@ -9,6 +9,10 @@
 #include "app/session_gate.h"
 #include "app/session_operator.h"
 #include "app/versions.h"
+#include "interchange/archive_roster_bookings_frm.h"
+#include "interchange/attache_t5_preference_frm.h"
+#include "interchange/create_attache_t5_file_frm.h"
+#include "interchange/import_export_preferences_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
@@ -64,6 +68,22 @@ void register_shell_windows() {
             form<run_report_frm>().exec();
             unload_form<run_report_frm>();
         });
+    if (!is_window_registered(QStringLiteral("attache_t5_preference_frm")))
+        register_window(QStringLiteral("attache_t5_preference_frm"), [] {
+            form<attache_t5_preference_frm>().exec();
+            unload_form<attache_t5_preference_frm>();
+        });
+    if (!is_window_registered(QStringLiteral("import_export_preferences_frm")))
+        register_window(QStringLiteral("import_export_preferences_frm"), [] {
+            form<import_export_preferences_frm>().exec();
+            unload_form<import_export_preferences_frm>();
+        });
+    if (!is_window_registered(QStringLiteral("archive_roster_bookings_frm")))
+        register_window(QStringLiteral("archive_roster_bookings_frm"),
+                        [] { show_archive_roster_bookings(); });
+    // Opened modeless by the week editor's export command.
+    if (!is_window_registered(QStringLiteral("create_attache_t5_file_frm")))
+        register_window(QStringLiteral("create_attache_t5_file_frm"), [] { show_create_attache_t5_file(); });
 }
 
 } // namespace
