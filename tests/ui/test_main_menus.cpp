@@ -217,7 +217,7 @@ private Q_SLOTS:
                     return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
                 };
                 const bool expected = present(command->window) && present(command->also_needs) &&
-                                      (command->kind == command_kind::open_window ||
+                                      (command->kind != command_kind::own_handler ||
                                        find_main_menu_handler(item->objectName()));
                 QCOMPARE(main.has_command(item->objectName()), expected);
             }
@@ -226,7 +226,11 @@ private Q_SLOTS:
         for (const char* offered : {"Set_Public_Holiday", "About_Corvane", "view_corvane", "mnuOption_Login",
                                     "End_Session", "MnuOption_pictorial_workflow"})
             QVERIFY2(main.menu_item(QLatin1String(offered))->isEnabled(), offered);
-        QVERIFY(!main.menu_item(QStringLiteral("Add_Department"))->isEnabled());
+        // The organisation windows register themselves with the main window.
+        for (const char* organisation :
+             {"Add_Department", "Delete_Location", "MnuOption_edit_dep_loc_relationships",
+              "set_auto_roster_preferences", "Job_Description_Weightings"})
+            QVERIFY2(main.menu_item(QLatin1String(organisation))->isEnabled(), organisation);
         // The imports need nothing beyond the file picker every build has.
         QVERIFY(main.menu_item(QStringLiteral("Import_Employee_Details_Option"))->isEnabled());
         CORVANE_VERIFY_BOXES(env);
@@ -483,7 +487,7 @@ private Q_SLOTS:
     }
 
     void the_pictorial_workflow_preference_off_starts_with_the_panel_hidden() {
-        test_environment env;
+        test_environment env(database_kind::sample);
         update_user_preference(QStringLiteral("show_easy_guide_picture"), 0);
         main_corvane_frm& main = start_main_window(env);
         QVERIFY(!main.MnuOption_pictorial_workflow->isChecked());
