@@ -1,8 +1,10 @@
 #include "reports/report_runs.h"
 
 #include "app/database_session.h"
+#include "data/ztable_days.h"
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
+#include "data/ztable_report_line.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
@@ -12,6 +14,8 @@
 #include "reports/report_format.h"
 #include "reports/report_gannt_tables.h"
 #include "reports/report_timeslot_tables.h"
+#include "reports/report_utilisation_tables.h"
+#include "reports/report_variance_tables.h"
 #include "reports/report_work_tables.h"
 #include "reports/roster_copy_reports.h"
 #include "roster/model/roster_data.h"
@@ -72,7 +76,8 @@ void show_report_error(const run_time_error& error, const report_control& contro
 // The protocol every command shares: `work` does the command's own steps; on a failure the box
 // comes first, then the progress window closes and the editor is restored regardless.
 void guarded_report_command(report_control& control, bool with_files,
-                            const std::function<void(std::unique_ptr<progress_window>&)>& work) {
+                            const std::function<void(std::unique_ptr<progress_window>&)>& work,
+                            bool restores_editor = true) {
     std::unique_ptr<progress_window> progress;
     try {
         wait_cursor hourglass;
@@ -81,6 +86,8 @@ void guarded_report_command(report_control& control, bool with_files,
         show_report_error(error, control, with_files);
         if (progress)
             progress->close();
+        if (!restores_editor)
+            return;
         try {
             restore_editor_after_report();
         } catch (const run_time_error& again) {
@@ -281,6 +288,53 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
         progress.reset();
         restore_editor_after_report();
     });
+}
+
+void run_hour_variance_report(report_control& control) {
+    if (!job_description_selected(QStringLiteral("the Requirements to Allocation Variance Report.")))
+        return;
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
+        save_shown_day_for_report();
+        initialise_roster_week();
+        {
+            db::transaction work;
+            set_report_roster_week_beginning(get_roster_week_start_date());
+            delete_all_report_line();
+            update_days_day_name(true);
+            work.commit();
+        }
+        create_hour_variance_report_data(get_current_location_id(), is_class_job_description_mode(),
+                                         get_current_class_id(0), get_current_job_description_id());
+        restore_editor_after_report();
+        run_report_file(control, QStringLiteral("R07-CORVANE-HourVariance.rpt"), QString());
+    });
+}
+
+void run_utilisation_report(report_control& control) {
+    if (!job_description_selected(QStringLiteral("the Utilisation Report.")))
+        return;
+    guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
+        save_shown_day_for_report();
+        {
+            db::transaction work;
+            set_report_roster_week_beginning(get_roster_week_start_date());
+            work.commit();
+        }
+        create_utilisation_report_data(get_current_location_id(), is_class_job_description_mode(),
+                                       get_current_class_id(0), get_current_job_description_id());
+        run_report_file(control, QStringLiteral("R12-CORVANE-UtilisationAnalysis.rpt"), QString());
+        restore_editor_after_report();
+    });
+}
+
+void run_check_report(report_control& control, const QString& formula) {
+    // The lines are written already and the editor is left as it is: nothing to restore.
+    guarded_report_command(
+        control, true,
+        [&](std::unique_ptr<progress_window>&) {
+            run_report_file(control, QStringLiteral("R01-CORVANE-CheckCorvane.rpt"), formula);
+        },
+        false);
 }
 
 void show_total_wages() {

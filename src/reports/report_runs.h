@@ -9,6 +9,8 @@
 // then the progress window closes and the editor is restored all the same.
 #include <optional>
 
+class QString;
+
 namespace corvane {
 
 class report_control;
@@ -29,6 +31,16 @@ void run_timebar_report(report_control& control);
 // department) or, coloured, "R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt" in the "Report
 // Viewer".
 void run_timeslot_report(report_control& control, int department_id, bool coloured = false);
+// "R07-CORVANE-HourVariance.rpt" for the editor's location and job description; refused with a
+// message while no single job description is selected or the requirement grid is split. Empties
+// Report_Line and names the days from the first weekday of the roster week.
+void run_hour_variance_report(report_control& control);
+// "R12-CORVANE-UtilisationAnalysis.rpt" for the editor's location and job description, refused
+// as the variance report is.
+void run_utilisation_report(report_control& control);
+// "R01-CORVANE-CheckCorvane.rpt" over the lines the roster check or the scheduling run left in
+// Report_Line, with the formula given ("" for the check commands).
+void run_check_report(report_control& control, const QString& formula);
 // "&Total Labor Cost": the week's wages over every location in a message box.
 void show_total_wages();
 

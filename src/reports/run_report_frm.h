@@ -4,8 +4,9 @@
 #include <QDialog>
 #include <memory>
 
-class QComboBox;
-class QPushButton;
+namespace Ui {
+class run_report_frm;
+}
 
 namespace corvane {
 
@@ -28,9 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QComboBox* Combo1_;
-    QPushButton* Command1_;
-    QPushButton* Command2_;
+    std::unique_ptr<Ui::run_report_frm> ui_;
     std::unique_ptr<report_control> control_;
     bool loaded_ = false;
 };

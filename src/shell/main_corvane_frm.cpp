@@ -12,6 +12,10 @@
 #include "classes/add_class_frm.h"
 #include "classes/delete_class_frm.h"
 #include "classes/edit_class_frm.h"
+#include "interchange/archive_roster_bookings_frm.h"
+#include "interchange/attache_t5_preference_frm.h"
+#include "interchange/create_attache_t5_file_frm.h"
+#include "interchange/import_export_preferences_frm.h"
 #include "maintenance/employee_windows_frm.h"
 #include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
@@ -80,6 +84,22 @@ void register_shell_windows() {
             unload_form<run_report_frm>();
         });
     register_employee_windows();
+    if (!is_window_registered(QStringLiteral("attache_t5_preference_frm")))
+        register_window(QStringLiteral("attache_t5_preference_frm"), [] {
+            form<attache_t5_preference_frm>().exec();
+            unload_form<attache_t5_preference_frm>();
+        });
+    if (!is_window_registered(QStringLiteral("import_export_preferences_frm")))
+        register_window(QStringLiteral("import_export_preferences_frm"), [] {
+            form<import_export_preferences_frm>().exec();
+            unload_form<import_export_preferences_frm>();
+        });
+    if (!is_window_registered(QStringLiteral("archive_roster_bookings_frm")))
+        register_window(QStringLiteral("archive_roster_bookings_frm"),
+                        [] { show_archive_roster_bookings(); });
+    // Opened modeless by the week editor's export command.
+    if (!is_window_registered(QStringLiteral("create_attache_t5_file_frm")))
+        register_window(QStringLiteral("create_attache_t5_file_frm"), [] { show_create_attache_t5_file(); });
     register_organisation_windows();
     if (!is_window_registered(QStringLiteral("getting_started_frm")))
         register_window(QStringLiteral("getting_started_frm"), [] { show_getting_started(); });

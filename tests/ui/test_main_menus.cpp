@@ -7,6 +7,7 @@
 #include "data/ztable_access_operator.h"
 #include "data/ztable_access_role.h"
 #include "data/ztable_access_role_facility.h"
+#include "interchange/archive_roster_bookings_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
@@ -309,6 +310,34 @@ private Q_SLOTS:
         QVERIFY(!is_loaded<public_holiday_frm>());
         QVERIFY(!is_loaded<run_report_frm>());
         QVERIFY(!main.easy_guide_picture_box->isHidden());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The archive item opens its window; the two interchange preference windows are registered but
+    // their items stay out of sight and disabled, as the design keeps them.
+    void interchange_items() {
+        test_environment env;
+        main_corvane_frm& main = start_main_window(env);
+        for (const char* item : {"set_t5_preferences", "Set_Import_Export_Preferences"}) {
+            QVERIFY2(!main.menu_item(QLatin1String(item))->isVisible(), item);
+            QVERIFY2(!main.menu_item(QLatin1String(item))->isEnabled(), item);
+        }
+        QVERIFY(is_window_registered(QStringLiteral("attache_t5_preference_frm")));
+        QVERIFY(is_window_registered(QStringLiteral("import_export_preferences_frm")));
+        QAction* archive = main.menu_item(QStringLiteral("Archive_Roster_Bookings"));
+        QVERIFY(archive->isEnabled());
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            QTRY_VERIFY(is_loaded<archive_roster_bookings_frm>() &&
+                        form<archive_roster_bookings_frm>().isVisible());
+            seen = form<archive_roster_bookings_frm>().windowTitle();
+            QTest::mouseClick(
+                form<archive_roster_bookings_frm>().findChild<QPushButton*>(QStringLiteral("Command4")),
+                Qt::LeftButton);
+        });
+        archive->trigger();
+        QCOMPARE(seen, QStringLiteral("Archive Roster Bookings"));
+        QVERIFY(!is_loaded<archive_roster_bookings_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 

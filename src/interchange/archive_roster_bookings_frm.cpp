@@ -1,0 +1,65 @@
+#include "interchange/archive_roster_bookings_frm.h"
+
+#include "app/folders.h"
+#include "interchange/archive_bookings.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
+#include "roster/dialogs/calendar_frm.h"
+#include "ui_archive_roster_bookings_frm.h"
+#include "widgets/dialog_frame.h"
+#include "widgets/form_instance.h"
+
+#include <QDir>
+
+namespace corvane {
+
+archive_roster_bookings_frm::archive_roster_bookings_frm()
+    : ui_(std::make_unique<Ui::archive_roster_bookings_frm>()) {
+    ui_->setupUi(this);
+    adjustSize();
+    set_fixed_dialog_frame(this, true);
+    setModal(true);
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ui_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+archive_roster_bookings_frm::~archive_roster_bookings_frm() = default;
+
+void archive_roster_bookings_frm::showEvent(QShowEvent* event) {
+    place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
+    QDialog::showEvent(event);
+}
+
+void archive_roster_bookings_frm::Command2_Click() {
+    g_calendar_start_day = 0;
+    show_calendar();
+    if (take_archive_date(archive_date_))
+        ui_->Label3->setText(archive_date_->toString(QStringLiteral("dddd, MMM d yyyy")));
+    ui_->Command4->setFocus();
+}
+
+void archive_roster_bookings_frm::Command1_Click() {
+    try {
+        archive_roster_bookings_ok(archive_date_, archive_date_.value_or(g_calendar_date));
+    } catch (const run_time_error& error) {
+        report_run_time_error(error);
+    }
+    QDir::setCurrent(g_home_directory);
+}
+
+void archive_roster_bookings_frm::Command4_Click() {
+    unload_form<archive_roster_bookings_frm>();
+}
+
+void archive_roster_bookings_frm::reject() {
+    Command4_Click();
+}
+
+void show_archive_roster_bookings() {
+    form<archive_roster_bookings_frm>().exec();
+    unload_form<archive_roster_bookings_frm>();
+}
+
+} // namespace corvane
