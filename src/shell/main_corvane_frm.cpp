@@ -20,6 +20,8 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_menu.h"
 #include "shell/master_data_checks.h"
+#include "shell/database_version_check_frm.h"
+#include "shell/settings_windows_frm.h"
 #include "shell/menu_permissions.h"
 #include "widgets/form_instance.h"
 #include "widgets/menu_resolver.h"
@@ -64,6 +66,7 @@ void register_shell_windows() {
             form<run_report_frm>().exec();
             unload_form<run_report_frm>();
         });
+    register_settings_windows();
 }
 
 } // namespace
@@ -111,9 +114,15 @@ main_corvane_frm::main_corvane_frm()
     setCentralWidget(central);
 
     Picture1->hide();
-    // The database-version check runs on this timer's ticks once that check exists; until then a
-    // tick has nothing to do.
+    // The database-version check runs on this timer's ticks.
     Timer->setInterval(1500);
+    connect(Timer, &QTimer::timeout, this, [this] {
+        try {
+            main_window_version_check_tick(*this);
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    });
     auto* pane = new QVBoxLayout(html_help_browser_picture);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);
