@@ -6,7 +6,9 @@
 #include "data/ztable_access_operator.h"
 #include "platform/dialog_protocol.h"
 #include "shell/database_upgrade_frm.h"
+#include "shell/add_operator_frm.h"
 #include "shell/delete_role_frm.h"
+#include "shell/employee_user_preferences_frm.h"
 #include "shell/edit_operator_frm.h"
 #include "shell/edit_permissions_frm.h"
 #include "shell/login_frm.h"
@@ -284,6 +286,60 @@ private slots:
             [] { show_time_and_attendance_preferences(); });
         QCOMPARE(get_user_preference(pivot_preference), 15);
         QCOMPARE(get_user_preference(QStringLiteral("export_report_tna_to_minute")), -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void several_availability_ranges_cannot_be_turned_back_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("one range") << 0 << true;
+        QTest::newRow("several ranges") << -1 << false;
+    }
+    void several_availability_ranges_cannot_be_turned_back() {
+        QFETCH(int, stored);
+        QFETCH(bool, enabled);
+        test_environment env;
+        update_user_preference(QStringLiteral("multiple_availability_ranges"), stored);
+        while_shown<employee_user_preferences_frm>(
+            [enabled](employee_user_preferences_frm& window) {
+                auto* list = control<QComboBox>(window, "employee_availability_combo");
+                QCOMPARE(list->isEnabled(), enabled);
+                if (enabled)
+                    list->setCurrentIndex(1);
+                QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            },
+            [] { show_employee_user_preferences(); });
+        QCOMPARE(get_user_preference(QStringLiteral("multiple_availability_ranges")), -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_operator_window_adds_an_employee_operator() {
+        test_environment env(database_kind::sample);
+        make_fixture();
+        const int employee_id = count(QStringLiteral("SELECT MIN(Employee_Id) FROM Employee"));
+        QVERIFY(employee_id > 0);
+        while_shown<add_operator_frm>(
+            [](add_operator_frm& window) {
+                auto* roles = control<QComboBox>(window, "role_name_combo");
+                QCOMPARE(roles->count(), 2);
+                QVERIFY(control<QComboBox>(window, "employee_name_combo")->isEnabled());
+                roles->setCurrentIndex(roles->findText(QStringLiteral("Clerk")));
+                QTest::keyClicks(control<QLineEdit>(window, "operator_name_text"), QStringLiteral("desk"));
+                QTest::keyClicks(control<QLineEdit>(window, "password_text"), QStringLiteral("pw"));
+                QTest::keyClicks(control<QLineEdit>(window, "confirmation_password_text"),
+                                 QStringLiteral("pw"));
+                auto* is_employee = control<QCheckBox>(window, "is_employee_checkbox");
+                QTest::mouseClick(is_employee, Qt::LeftButton, {}, QPoint(8, is_employee->height() / 2));
+                QVERIFY(is_employee->isChecked());
+                QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            },
+            [] { show_add_operator(); });
+        operator_record added;
+        get_operator_details_by_name(QStringLiteral("desk"), added);
+        QCOMPARE(added.role_id, 2);
+        QCOMPARE(added.is_employee, -1);
+        QVERIFY(added.employee_id > 0);
+        QVERIFY(password_matches(QStringLiteral("pw"), added.password));
         CORVANE_VERIFY_BOXES(env);
     }
 
