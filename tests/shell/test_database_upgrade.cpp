@@ -102,6 +102,19 @@ private slots:
                      "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Roster_Booking_by_employee_id_date'")),
                  1);
         QVERIFY_THROWS_EXCEPTION(run_time_error, run(QStringLiteral("UPDATE Roster_Booking SET Actual = 5")));
+        // Defaults, collations and rowids came along too.
+        run(QStringLiteral(
+            "INSERT INTO Roster_Booking (Employee_Id, \"Date\") VALUES (99, '2007-03-06 00:00:00')"));
+        QCOMPARE(
+            count(QStringLiteral("SELECT break_period_count FROM Roster_Booking WHERE Employee_Id = 99")), 0);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2007-03-05 00:00:00'"
+                                 " AND rowid IN (1, 2, 3)")),
+            3);
+        QVERIFY(db::scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Roster_Booking'"))
+                    .toString()
+                    .contains(QStringLiteral("\"Date\" TEXT COLLATE NOCASE")));
+        run(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 99"));
         QCOMPARE(load_database_upgrade_history().performed,
                  QStringList{QStringLiteral("10.040 to 10.050 : Success")});
         QCOMPARE(prepare_for_upgrade(g_required_database_version, target), upgrade_window_state::upgrade);
