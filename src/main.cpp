@@ -2,6 +2,7 @@
 #include "shell/main_container_frm.h"
 #include "platform/error_report.h"
 #include "reports/report_preview_frm.h"
+#include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     corvane::install_qt_services();
     corvane::install_progress_windows();
     corvane::install_report_preview_windows();
+    corvane::install_autoroster_action_confirmation();
     corvane::set_error_log_writer(
         [](const QString& source, const QString& text) { corvane::write_log(text, source); });
 

@@ -10,4 +10,8 @@ namespace corvane {
 // No row gives 0 without a message; a failing query raises run_time_error to the caller.
 int get_day_nr_by_schedule_sequence_nr(int sequence_nr);
 
+// Day_Name of Day_Nr 1 to 7: "Monday" to "Sunday", or with `from_start_day` the names shifted to
+// begin at the weekday of the user preference start_day. One transaction.
+void update_days_day_name(bool from_start_day);
+
 } // namespace corvane

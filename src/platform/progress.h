@@ -12,6 +12,10 @@ public:
     virtual void set_label1(const QString& text) = 0;
     virtual void set_label2(const QString& text) = 0;
     virtual void set_value(int percent) = 0;
+    // The free text above the heading (the general window's Label3); other windows have none.
+    virtual void set_label3(const QString& text) { (void)text; }
+    // Redraws the bar picture from the value now held.
+    virtual void update_percent_complete_bar() {}
     virtual void refresh() = 0;
     virtual bool cancelled() const = 0;
     virtual void close() = 0;

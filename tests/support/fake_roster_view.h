@@ -104,6 +104,34 @@ public:
         undo_enabled = enabled;
         calls << QStringLiteral("set_undo_enabled(%1)").arg(enabled ? 1 : 0);
     }
+    void focus_class_job_description_combo() override {
+        calls << QStringLiteral("focus_class_job_description_combo");
+    }
+    void show_class_job_description_hint() override {
+        calls << QStringLiteral("show_class_job_description_hint");
+    }
+    void reset_roster_grid_selection() override { calls << QStringLiteral("reset_roster_grid_selection"); }
+    void clear_roster_grids() override { calls << QStringLiteral("clear_roster_grids"); }
+    void refresh_editor() override { calls << QStringLiteral("refresh_editor"); }
+    void refresh_grid() override { calls << QStringLiteral("refresh_grid"); }
+    void fill_required_shift_db_grid() override { calls << QStringLiteral("fill_required_shift_db_grid"); }
+    void redraw_required_shifts_grid(int day) override {
+        calls << QStringLiteral("redraw_required_shifts_grid(%1)").arg(day);
+    }
+    void redraw_required_shifts_tally_grid(int day) override {
+        calls << QStringLiteral("redraw_required_shifts_tally_grid(%1)").arg(day);
+    }
+    void redraw_requirement_rows(int day, int location, int job_description, int flag) override {
+        calls << QStringLiteral("redraw_requirement_rows(%1,%2,%3,%4)")
+                     .arg(day)
+                     .arg(location)
+                     .arg(job_description)
+                     .arg(flag);
+    }
+    void run_report(const QString& database_path, const QString& report_file,
+                    const QString& selection_formula) override {
+        calls << QStringLiteral("run_report(%1|%2|%3)").arg(database_path, report_file, selection_formula);
+    }
 };
 
 // Installs a fake view for the life of a test and puts the previous one back.

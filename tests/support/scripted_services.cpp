@@ -66,6 +66,8 @@ public:
         : r_(std::move(r)), cancel_after_(cancel_after) {}
     void set_label1(const QString& text) override { r_->label1 << text; }
     void set_label2(const QString& text) override { r_->label2 << text; }
+    void set_label3(const QString& text) override { r_->label3 << text; }
+    void update_percent_complete_bar() override { ++r_->bar_updates; }
     void set_value(int percent) override {
         r_->values << percent;
         // Pressing Cancel answers through the dialog protocol, as the real window does.

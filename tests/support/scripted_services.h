@@ -68,7 +68,9 @@ public:
         progress_kind kind;
         QStringList label1;
         QStringList label2;
+        QStringList label3;
         QList<int> values;
+        int bar_updates = 0;
         bool closed = false;
     };
     std::unique_ptr<progress_window> open(progress_kind kind) override;

@@ -159,7 +159,12 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
     return *this;
 }
 
+std::uint64_t g_statements_run = 0;
+
+std::uint64_t statement_count() { return g_statements_run; }
+
 query& query::exec() {
+    ++g_statements_run;
     if (!q_.exec())
         fail(QStringLiteral("exec"));
     return *this;

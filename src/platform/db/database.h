@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <cstdint>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -69,6 +70,9 @@ QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVa
 // Runs one statement that returns no rows; returns the rows affected.
 int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {},
             const QString& source = QString(), const QString& connection = main_connection);
+
+// Statements executed through query since the program started (measurements and tests).
+std::uint64_t statement_count();
 
 // The next id for a new row of `table`: one above the highest id found in `column` of the table
 // and in every column of that name in any other table (rows left behind by a deleted record keep

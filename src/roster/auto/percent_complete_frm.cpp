@@ -186,6 +186,14 @@ public:
                          [flag = cancelled_] { *flag = true; });
     }
     bool cancelled() const override { return *cancelled_; }
+    void set_label3(const QString& text) override {
+        if (live())
+            window_->Label3->setText(text);
+    }
+    void update_percent_complete_bar() override {
+        if (live())
+            window_->update_percent_complete_bar();
+    }
 
 private:
     std::shared_ptr<bool> cancelled_;

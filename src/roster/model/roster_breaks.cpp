@@ -91,8 +91,13 @@ void reposition_employee_breaks(const employee_record& /*employee*/, int day, in
             for (int k = first; k <= last; ++k) {
                 roster_cell& cell = d.cells(k, position);
                 cell.break_flag = -1;
-                if (cell.location_id > 0)
-                    d.periods[k].staff_allocated -= 1;
+                if (cell.location_id > 0) {
+                    roster_period_record& figures = d.periods[k];
+                    figures.staff_allocated -= 1;
+                    // The freed cell may take the period below its requirement again.
+                    if (figures.required_staff > figures.staff_allocated)
+                        figures.requirement_met = 0;
+                }
                 cell.location_id = 0;
                 cell.job_description_id = 0;
             }

@@ -30,6 +30,32 @@ void mark_run(int start, int end) {
     mark_required_shift_fulfilled(g_required_shift);
 }
 
+// Marks the position's shifts at the location and job description (any job description for 0)
+// against the required shifts: one shift is a stretch of such cells, joined across break cells, so
+// a shift split by its break still counts as the one it fills. Only cells of the kind asked count.
+void mark_position_shifts(const roster_day_record& d, int position, int location_id, int job_description_id,
+                          std::optional<bool> actual_only) {
+    int start = 0;
+    int end = 0;
+    for (int p = 1; p <= g_periods_per_day; ++p) {
+        const roster_cell& cell = d.cells(p, position);
+        const bool kind_ok = !actual_only || (cell.actual != 0) == *actual_only;
+        const bool worked = cell.location_id > 0 && cell.location_id == location_id &&
+                            (job_description_id == 0 || cell.job_description_id == job_description_id) &&
+                            kind_ok;
+        if (worked) {
+            if (start == 0)
+                start = p;
+            end = p;
+        } else if (!(cell.location_id == 0 && cell.break_flag == -1) && start != 0) {
+            mark_run(start, end);
+            start = 0;
+        }
+    }
+    if (start != 0)
+        mark_run(start, end);
+}
+
 void set_required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
     g_required_shift.date = roster_day_date(day);
     g_required_shift.location_id = location_id;
@@ -97,11 +123,13 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     }
 
     for (const planned_run& run : runs) {
-        if (required_shifts)
-            mark_run(run.start, run.end);
         g_roster_booking = run.booking;
         insert_roster_booking(g_roster_booking);
     }
+
+    if (required_shifts)
+        for (int position = 1; position <= d.employee_count; ++position)
+            mark_position_shifts(d, position, location_id, job_description_id, save_actual);
 
     transaction.commit();
 
@@ -121,29 +149,12 @@ void update_required_shift_fulfilled_values(int day) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
 
-    // The runs first, outside the transaction (reading the grid may show a box).
-    std::vector<std::pair<int, int>> runs;
     const roster_day_record& d = g_roster_data.days[day];
-    for (int position = 1; position <= d.employee_count; ++position) {
-        int start = 1;
-        while (start <= g_periods_per_day) {
-            const roster_cell& cell = d.cells(start, position);
-            if (cell.location_id == 0) {
-                ++start;
-                continue;
-            }
-            const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
-                                                            cell.job_description_id);
-            runs.emplace_back(start, end);
-            start = std::max(end, start) + 1;
-        }
-    }
-
     db::transaction transaction;
     set_required_shift_selection(day, location_id, class_id, job_description_id);
     reset_required_shift_fulfilment(g_required_shift);
-    for (const auto& [start, end] : runs)
-        mark_run(start, end);
+    for (int position = 1; position <= d.employee_count; ++position)
+        mark_position_shifts(d, position, location_id, job_description_id, std::nullopt);
     transaction.commit();
 }
 

@@ -74,6 +74,31 @@ public:
     virtual void row_change() = 0;
     // The enabled state of the editor's "&Undo" menu item.
     virtual void set_undo_enabled(bool enabled) = 0;
+
+    // --- what automatic scheduling asks of the editor (an editor without them does nothing) ---
+    // Gives ClassJobDescriptionCombo the focus.
+    virtual void focus_class_job_description_combo() {}
+    // Shows the balloon hint of ClassJobDescriptionCombo and starts timer_hidetooltips.
+    virtual void show_class_job_description_hint() {}
+    // Clears the allocation grid's selection.
+    virtual void reset_roster_grid_selection() {}
+    // Empties the editor's grids.
+    virtual void clear_roster_grids() {}
+    // Repaints the editor window (Refresh) and the allocation grid (Grid.Refresh).
+    virtual void refresh_editor() {}
+    virtual void refresh_grid() {}
+    // The required-shift grids and the requirement rows of the shown day.
+    virtual void fill_required_shift_db_grid() {}
+    virtual void redraw_required_shifts_grid(int day) { (void)day; }
+    virtual void redraw_required_shifts_tally_grid(int day) { (void)day; }
+    virtual void redraw_requirement_rows(int day, int location_id, int job_description_id, int flag) {
+        (void)day, (void)location_id, (void)job_description_id, (void)flag;
+    }
+    // Runs a report over the open database through the editor's report control, in its own window.
+    virtual void run_report(const QString& database_path, const QString& report_file,
+                            const QString& selection_formula) {
+        (void)database_path, (void)report_file, (void)selection_formula;
+    }
 };
 
 // The bottom-most row of the view's Grid that it reports visible, scanning from Rows - 1 down to

@@ -2,9 +2,8 @@
 
 #include "platform/db/database.h"
 #include "platform/message_box.h"
+#include "platform/random.h"
 
-#include <chrono>
-#include <random>
 #include <utility>
 
 namespace corvane {
@@ -44,11 +43,9 @@ void jumble_employee_index() {
         message_box(QStringLiteral("Err: Called jumble_employee_index with empty index"));
         return;
     }
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    randomize_from_clock();
     // A position 1 to u from a number in [0, 1).
-    auto draw = [&] { return std::min(u, static_cast<int>(uniform(generator) * u) + 1); };
+    auto draw = [&] { return std::min(u, static_cast<int>(random_uniform() * u) + 1); };
 
     int a = draw();
     for (int i = 0; i <= u; ++i) {

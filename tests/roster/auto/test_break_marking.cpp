@@ -312,6 +312,21 @@ private Q_SLOTS:
         QCOMPARE(g_employee.Employee_Id, 21);
     }
 
+    void a_break_that_frees_a_booked_cell_unmeets_its_period() {
+        test_environment env;
+        insert_class(1, 4, 0.5, true);
+        insert_employee(21, 1);
+        put_on_day({{21, 1}});
+        test::require(1, 10, 37, 1, 0);
+        allocate_employee_periods_with_breaks(1, 3, 2, 1, 10, 37, 0);
+        // The break opens 4 hours after the start, periods 26 and 27.
+        QCOMPARE(breaks_of(1), (QList<int>{26, 27}));
+        QCOMPARE(g_roster_data.days[1].periods[25].requirement_met, -1);
+        QCOMPARE(g_roster_data.days[1].periods[26].staff_allocated, 0);
+        QCOMPARE(g_roster_data.days[1].periods[26].requirement_met, 0);
+        QCOMPARE(g_roster_data.days[1].periods[27].requirement_met, 0);
+    }
+
     void booking_a_range_resets_break_flags_and_sets_actual() {
         test_environment env;
         insert_class(1, 4, 0.5, false);

@@ -1,0 +1,30 @@
+#include "data/ztable_class_shift.h"
+
+#include "platform/db/database.h"
+
+namespace corvane {
+
+class_shift_record g_class_shift;
+
+bool get_class_shift_details_by_end_period(int class_id, int end_period, class_shift_record& record) {
+    QString sql = QStringLiteral("SELECT class_id, start_period, start_time24hr, end_period, end_time24hr"
+                                 "  FROM class_shift WHERE end_period = :end_period");
+    if (class_id != 0)
+        sql += QStringLiteral(" AND class_id = :class_id");
+    sql += QStringLiteral(" ORDER BY (start_period - end_period), rowid");
+    db::query q(sql, QStringLiteral("get_class_shift_details_by_end_period"));
+    q.bind(QStringLiteral(":end_period"), end_period);
+    if (class_id != 0)
+        q.bind(QStringLiteral(":class_id"), class_id);
+    q.exec();
+    if (!q.next())
+        return false;
+    record.class_id = q.integer(0);
+    record.start_period = q.integer(1);
+    record.start_time24hr = q.text(2);
+    record.end_period = q.integer(3);
+    record.end_time24hr = q.text(4);
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,253 @@
+#include "roster/auto/roster_auto_optimise.h"
+
+#include "data/ztable_employee.h"
+#include "roster/auto/roster_auto_breaks.h"
+#include "roster/auto/scheduling_limits.h"
+#include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
+
+#include <QHash>
+
+namespace corvane {
+
+namespace {
+
+constexpr double hours_slack = 1e-6;
+
+bool is_worked_cell(const roster_cell& cell, int location_id, int job_description_id) {
+    return cell.location_id == location_id && cell.job_description_id == job_description_id;
+}
+
+// The position's last (or first) period booked at the location and job description; 0 when none.
+int last_worked_period(int day, int position, int location_id, int job_description_id) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int p = g_periods_per_day; p >= 1; --p)
+        if (is_worked_cell(d.cells(p, position), location_id, job_description_id))
+            return p;
+    return 0;
+}
+
+int first_worked_period(int day, int position, int location_id, int job_description_id) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= g_periods_per_day; ++p)
+        if (is_worked_cell(d.cells(p, position), location_id, job_description_id))
+            return p;
+    return 0;
+}
+
+// The position's first and last booked period at any location.
+int first_booked(int day, int position) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= g_periods_per_day; ++p)
+        if (d.cells(p, position).location_id > 0)
+            return p;
+    return 0;
+}
+
+int last_booked(int day, int position) {
+    const roster_day_record& d = g_roster_data.days[day];
+    for (int p = g_periods_per_day; p >= 1; --p)
+        if (d.cells(p, position).location_id > 0)
+            return p;
+    return 0;
+}
+
+double day_hours(int day, int position) {
+    return get_hours_on_day_employee(day, g_roster_data.days[day].employees[position].employee_Id,
+                                     g_include_breaks_in_total_hours);
+}
+
+enum class trim_end { last, first };
+
+void cut_pass(int day, int location_id, int job_description_id, trim_end end) {
+    roster_day_record& d = g_roster_data.days[day];
+    const auto cut_at = [&](int p) {
+        for (int e = d.employee_count; e >= 1; --e) {
+            roster_period_record& figures = d.periods[p];
+            if (figures.staff_allocated <= figures.required_staff)
+                continue;
+            const int edge = end == trim_end::last
+                                 ? last_worked_period(day, e, location_id, job_description_id)
+                                 : first_worked_period(day, e, location_id, job_description_id);
+            if (edge != p)
+                continue;
+            if (!(day_hours(day, e) > d.employees[e].min_hrs_day + hours_slack))
+                continue;
+            roster_cell& cell = d.cells(p, e);
+            cell.location_id = 0;
+            cell.job_description_id = 0;
+            cell.break_flag = 0;
+            figures.staff_allocated -= 1;
+        }
+    };
+    if (end == trim_end::last)
+        for (int p = g_periods_per_day; p >= 2; --p)
+            cut_at(p);
+    else
+        for (int p = 1; p <= g_periods_per_day; ++p)
+            cut_at(p);
+}
+
+// What the extension needs to know of an employee beyond the day, read once per extension.
+struct employee_limits {
+    double week_hours_outside_day = 0;
+    class_rest_rule rest;
+    neighbour_bookings neighbours;
+};
+
+class extension {
+public:
+    extension(int day, int location_id, int job_description_id)
+        : day_(day), location_id_(location_id), job_description_id_(job_description_id),
+          d_(g_roster_data.days[day]) {}
+
+    // Whether position e may take free period p beside its shift ending or starting there.
+    bool may_extend(int e, int p, int neighbour, bool backward) {
+        if (d_.cells(neighbour, e).location_id <= 0 || d_.cells(p, e).location_id > 0)
+            return false;
+        if (is_period_within_break_window(day_, e, p, g_periods_per_hour))
+            return false;
+        const roster_employee_record& employee = d_.employees[e];
+        const double on_day = day_hours(day_, e);
+        if (!(on_day < employee.max_hrs_day))
+            return false;
+        const employee_limits& limits = limits_of(employee.employee_Id);
+        if (!(limits.week_hours_outside_day + on_day < employee.max_hrs_week))
+            return false;
+        const int first = backward ? p : first_booked(day_, e);
+        const int last = backward ? last_booked(day_, e) : p;
+        if (!is_range_within_day_availability(employee.employee_Id, day_, first, last))
+            return false;
+        if (limits.rest.required && !is_rest_kept(limits.neighbours, day_, first, last, limits.rest.hours))
+            return false;
+        return true;
+    }
+
+    void book(int e, int p) {
+        roster_cell& cell = d_.cells(p, e);
+        cell.location_id = location_id_;
+        cell.job_description_id = job_description_id_;
+        d_.periods[p].staff_allocated += 1;
+    }
+
+    // Marks the position's breaks again; staff_allocated then follows the cells once more.
+    void remark_breaks(int e) {
+        get_employee_details_by_id(d_.employees[e].employee_Id, g_employee);
+        assign_employee_breaks(day_, e, 0);
+        set_employee_break_cells(g_employee, day_, e, g_periods_per_hour, location_id_, job_description_id_);
+        reposition_employee_breaks(g_employee, day_, e, 0);
+        assign_employee_breaks(day_, e, 0);
+        recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);
+        for (int p = 1; p <= roster_period_slots; ++p) {
+            roster_period_record& figures = d_.periods[p];
+            if (figures.required_staff > 0)
+                figures.requirement_met = figures.required_staff > figures.staff_allocated ? 0 : -1;
+        }
+    }
+
+private:
+    const employee_limits& limits_of(int employee_id) {
+        auto found = limits_.find(employee_id);
+        if (found == limits_.end()) {
+            employee_limits limits;
+            limits.week_hours_outside_day =
+                get_week_hours_outside_day(employee_id, day_, g_include_breaks_in_total_hours);
+            limits.rest = read_class_rest_rule(employee_id);
+            if (limits.rest.required)
+                limits.neighbours = read_neighbour_bookings(employee_id, day_);
+            found = limits_.insert(employee_id, limits);
+        }
+        return *found;
+    }
+
+    int day_;
+    int location_id_;
+    int job_description_id_;
+    roster_day_record& d_;
+    QHash<int, employee_limits> limits_;
+};
+
+} // namespace
+
+void mark_requirement_met(int day) {
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= roster_period_slots; ++p)
+        d.periods[p].requirement_met = d.periods[p].required_staff > d.periods[p].staff_allocated ? 0 : -1;
+}
+
+void recount_day_staff_allocated_for_location_job(int day, int location_id, int job_description_id) {
+    roster_day_record& d = g_roster_data.days[day];
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        int n = 0;
+        for (int e = 1; e <= d.employee_count; ++e)
+            if (is_worked_cell(d.cells(p, e), location_id, job_description_id))
+                ++n;
+        d.periods[p].staff_allocated = n;
+    }
+}
+
+void cut_back_shifts_to_requirements(int day, int location_id, int job_description_id) {
+    cut_pass(day, location_id, job_description_id, trim_end::last);
+    cut_pass(day, location_id, job_description_id, trim_end::first);
+}
+
+void extend_shifts_to_requirements(int day, int location_id, int job_description_id) {
+    roster_day_record& d = g_roster_data.days[day];
+    extension work(day, location_id, job_description_id);
+    // Backward: shifts grow at their start, later positions first.
+    for (int p = g_periods_per_day - 1; p >= 1; --p) {
+        if (!(d.periods[p].staff_allocated < d.periods[p].required_staff))
+            continue;
+        for (int e = d.employee_count; e >= 1; --e) {
+            if (!work.may_extend(e, p, p + 1, true))
+                continue;
+            work.book(e, p);
+            work.remark_breaks(e);
+            if (d.periods[p].staff_allocated >= d.periods[p].required_staff) {
+                d.periods[p].requirement_met = -1;
+                break;
+            }
+        }
+    }
+    // Forward: shifts grow at their end, earlier positions first; breaks are not marked again.
+    for (int p = 2; p <= g_periods_per_day; ++p) {
+        if (!(d.periods[p].staff_allocated < d.periods[p].required_staff))
+            continue;
+        const int count = d.employee_count;
+        for (int e = 1; e <= count; ++e) {
+            if (!work.may_extend(e, p, p - 1, false))
+                continue;
+            work.book(e, p);
+            if (d.periods[p].staff_allocated >= d.periods[p].required_staff) {
+                d.periods[p].requirement_met = -1;
+                break;
+            }
+        }
+    }
+}
+
+bool is_scheduled_booking_view() {
+    return g_roster_data.booking_view_mode == booking_view_scheduled;
+}
+
+bool optimise_roster_day(int day, int location_id, int job_description_id) {
+    if (!is_scheduled_booking_view())
+        return false;
+    recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+    mark_requirement_met(day);
+    extend_shifts_to_requirements(day, location_id, job_description_id);
+    const int class_id = get_current_class_id(0);
+    save_roster_day(day, location_id, class_id, job_description_id);
+    initialise_roster_week();
+    load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
+    int shown = day;
+    display_roster_day(shown, g_split_parameter_grid);
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,173 @@
+#include "roster/auto/roster_auto_week.h"
+
+#include "app/day_numbers.h"
+#include "app/preferences.h"
+#include "data/ztable_class.h"
+#include "data/ztable_days.h"
+#include "data/ztable_job_description.h"
+#include "data/ztable_location.h"
+#include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/events.h"
+#include "platform/message_box.h"
+#include "platform/numbers.h"
+#include "platform/progress.h"
+#include "roster/auto/candidate_list.h"
+#include "roster/auto/roster_auto_booking.h"
+#include "roster/auto/roster_auto_day.h"
+#include "roster/auto/roster_auto_optimise.h"
+#include "roster/auto/scheduling_removal.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
+
+namespace corvane {
+
+namespace {
+
+// The progress heading breaks its lines with a carriage return before each CR LF.
+const QString heading_break = QStringLiteral("\r\r\n");
+
+QString progress_heading(int location_id, int class_id, int job_description_id) {
+    QString text = QStringLiteral("Automatically creating Roster for: ") + heading_break + heading_break +
+                   QStringLiteral("Location: ") + get_Location_name_by_id(location_id) + heading_break;
+    if (class_id == 0)
+        text += QStringLiteral("Class: <Automatically Selected>");
+    else
+        text += QStringLiteral("Class: ") + get_class_name_by_id(class_id);
+    text +=
+        heading_break + QStringLiteral("Job Description: ") + get_job_description_by_id(job_description_id);
+    return text;
+}
+
+// Whether a class of a department at the location is paid for the job description: without one
+// nobody can be scheduled, and the look-up of the shortest class minimum would complain once a day.
+bool has_class_for(int location_id, int job_description_id) {
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM class_job_description_pay_rate cjdpr"
+                                     " WHERE cjdpr.job_description_id = :job_description_id"
+                                     "   AND cjdpr.class_id IN (SELECT dc.Class_Id FROM Department_Class dc"
+                                     "                            JOIN Department_Location dl"
+                                     "                              ON dl.Department_Id = dc.Department_Id"
+                                     "                           WHERE dl.Location_Id = :location_id)"),
+                      {{QStringLiteral(":job_description_id"), job_description_id},
+                       {QStringLiteral(":location_id"), location_id}},
+                      QStringLiteral("auto_create_roster_week"))
+               .toInt() > 0;
+}
+
+void schedule_day(int day, int location_id, int job_description_id, bool bidirectional) {
+    if (bidirectional) {
+        auto_schedule_day_bidirectional(day, location_id, job_description_id, true);
+        return;
+    }
+    // The one-ended scheduler books the employees on the day: those the database holds for it.
+    const int class_id = get_current_class_id(0);
+    load_roster_day(day, location_id, 0, class_id, job_description_id);
+    const int minimum_span = get_minimum_min_periods_per_day_by_class_job_description(
+        location_id, 0, job_description_id, g_periods_per_hour);
+    auto_schedule_day_unidirectional(day, location_id, job_description_id, true, minimum_span);
+}
+
+} // namespace
+
+void automatically_generate_roster_by_workforce_requirements() {
+    const int location_id = get_current_location_id();
+    const int job_description_id = get_current_job_description_id();
+    roster_view& view = current_roster_view();
+    if (g_split_parameter_grid != 0 || job_description_id == 0) {
+        if (is_class_job_description_mode() != 0)
+            message_box(
+                QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down "
+                               "list, before running 'Auto Create Roster'."));
+        else
+            message_box(
+                QStringLiteral("Please select a 'Job Description' in the 'Job Description' drop down list, "
+                               "before running 'Auto Create Roster'."));
+        view.focus_class_job_description_combo();
+        view.reset_roster_grid_selection();
+        return;
+    }
+    if (message_box(QStringLiteral("AutoRoster will remove all bookings for the current week.\r\n"
+                                   "Continue with automatic roster?"),
+                    mb_yes_no | mb_exclamation) != mb_yes)
+        return;
+    save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id);
+    auto_create_roster_week();
+}
+
+void auto_create_roster_week() {
+    g_be_strict_with_preference_times =
+        get_user_preference(QStringLiteral("be_strict_with_preference_times")) != 0 ? -1 : 0;
+    const int location_id = get_current_location_id();
+    const int job_description_id = get_current_job_description_id();
+
+    std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
+    progress->set_value(5);
+    progress->set_label3(progress_heading(location_id, get_current_class_id(0), job_description_id));
+    progress->set_label2(QString());
+    progress->refresh();
+
+    // What could answer with a message box is asked before the week's transaction opens: a box
+    // must not hold the database while it waits. The preferences cannot change meanwhile (the
+    // editor is busy), so the scheduler's choice is read once.
+    const bool bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
+    const bool staffable = has_class_for(location_id, job_description_id);
+    if (!staffable)
+        get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
+                                                                 g_periods_per_hour);
+
+    const busy_guard busy;
+    const scheduling_run_scope held_facts;
+    // The week is written as a whole: a failure part-way leaves the week as it was.
+    db::transaction transaction;
+    initialise_roster_week();
+    delete_scheduled_week_bookings(location_id, g_roster_data.week_start_date, job_description_id);
+    scheduling_facts_changed();
+    int shown = g_current_roster_day;
+    display_roster_day(shown, g_split_parameter_grid);
+
+    for (int n = 1; n <= 7; ++n) {
+        const int weekday = get_day_nr_by_schedule_sequence_nr(n);
+        const int day = convert_weekday_to_roster_day_nr(weekday);
+        load_day_requirements(day, location_id, get_current_class_id(0), job_description_id,
+                              is_class_job_description_mode());
+        if (!(get_total_requirement_hours_day(day) > 0))
+            continue;
+        progress->set_value(round_half_even(n * 12.5));
+        progress->set_label2(QStringLiteral("Creating Roster for ") + get_day_name(weekday));
+        progress->refresh();
+        do_events();
+
+        if (staffable)
+            schedule_day(day, location_id, job_description_id, bidirectional);
+        const int class_id = get_current_class_id(0);
+        save_roster_day(day, location_id, class_id, job_description_id);
+        scheduling_facts_changed();
+        initialise_day(day);
+        load_roster_day(day, location_id, 0, class_id, job_description_id);
+        recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+        cut_back_shifts_to_requirements(day, location_id, job_description_id);
+        recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+        extend_shifts_to_requirements(day, location_id, job_description_id);
+        save_roster_day(day, location_id, class_id, job_description_id);
+        scheduling_facts_changed();
+    }
+
+    transaction.commit();
+    progress->close();
+    current_roster_view().refresh_editor();
+
+    const int class_id = get_current_class_id(0);
+    initialise_roster_week();
+    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
+    load_day_requirements(g_current_roster_day, location_id, class_id, job_description_id,
+                          is_class_job_description_mode());
+    shown = g_current_roster_day;
+    display_roster_day(shown, g_split_parameter_grid);
+}
+
+} // namespace corvane

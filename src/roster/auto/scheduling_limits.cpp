@@ -1,0 +1,170 @@
+#include "roster/auto/scheduling_limits.h"
+
+#include "app/day_numbers.h"
+#include "platform/clock.h"
+#include "platform/db/database.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_time.h"
+#include "roster/model/ztable_employee_availability_day.h"
+
+namespace corvane {
+
+namespace {
+
+QDateTime roster_period_start(int day, int period) {
+    const int minutes = 60 / (g_periods_per_hour > 0 ? g_periods_per_hour : 4);
+    const int actual = convert_roster_period_to_actual_period(period);
+    return make_datetime(roster_day_date(day)).addSecs(qint64(actual - 1) * minutes * 60);
+}
+
+} // namespace
+
+bool is_range_within_day_availability(int employee_id, int day, int first_period, int last_period) {
+    roster_list<preference_times_record> ranges;
+    load_preferred_periods_by_employee_day(employee_id, day, convert_roster_day_nr_to_weekday(day), ranges,
+                                           convert_roster_period_to_actual_period(first_period),
+                                           convert_roster_period_to_actual_period(last_period));
+    return ranges.upper_bound() >= 1;
+}
+
+namespace {
+
+QHash<QDate, double> saved_week_hours(int employee_id) {
+    const QDate week_start = g_roster_data.week_start_date;
+    db::query q(QStringLiteral(
+                    "SELECT \"Date\", SUM(strftime('%s', finish_datetime) - strftime('%s', start_datetime))"
+                    "  FROM Roster_Booking WHERE Employee_Id = :employee_id AND Actual = 0"
+                    "   AND \"Date\" BETWEEN :week_first AND :week_last GROUP BY \"Date\""),
+                QStringLiteral("get_week_hours_all_bookings"));
+    q.bind(QStringLiteral(":employee_id"), employee_id)
+        .bind(QStringLiteral(":week_first"), week_start)
+        .bind(QStringLiteral(":week_last"), week_start.addDays(6))
+        .exec();
+    QHash<QDate, double> saved;
+    while (q.next())
+        saved.insert(db::date_from_db(q.value(0)), q.value(1).toDouble() / 3600.0);
+    return saved;
+}
+
+double week_hours(int employee_id, int skipped_day, int count_breaks) {
+    const QHash<QDate, double> saved = saved_week_hours(employee_id);
+    double hours = 0;
+    for (int day = 1; day <= 7; ++day) {
+        if (day == skipped_day)
+            continue;
+        if (find_employee_position(employee_id, day) > 0)
+            hours += get_hours_on_day_employee(day, employee_id, count_breaks);
+        else
+            hours += saved.value(roster_day_date(day), 0.0);
+    }
+    return hours;
+}
+
+} // namespace
+
+double get_week_hours_all_bookings(int employee_id, int count_breaks) {
+    return week_hours(employee_id, 0, count_breaks);
+}
+
+double get_week_hours_outside_day(int employee_id, int day, int count_breaks) {
+    return week_hours(employee_id, day, count_breaks);
+}
+
+bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool preferred) {
+    struct rule {
+        int maximum_days;
+        int for_duration;
+    };
+    QList<rule> rules;
+    {
+        db::query q(
+            QStringLiteral("SELECT w_r.Maximum_Days, w_r.For_Duration FROM Employee emp"
+                           "  JOIN Work_Rules w_r ON w_r.Class_Id = emp.Class_Id"
+                           " WHERE emp.Employee_Id = :employee_id AND w_r.Preference_Work_Rule = :preferred"),
+            QStringLiteral("is_date_within_class_work_rules"));
+        q.bind(QStringLiteral(":employee_id"), employee_id)
+            .bind(QStringLiteral(":preferred"), preferred)
+            .exec();
+        while (q.next())
+            rules << rule{q.integer(0), q.integer(1)};
+    }
+    for (const rule& r : rules) {
+        if (r.for_duration < 1)
+            continue;
+        db::query q(
+            QStringLiteral("SELECT DISTINCT \"Date\" FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                           "   AND Actual = 0 AND \"Date\" BETWEEN :first AND :last AND \"Date\" <> :date"),
+            QStringLiteral("is_date_within_class_work_rules"));
+        q.bind(QStringLiteral(":employee_id"), employee_id)
+            .bind(QStringLiteral(":first"), date.addDays(1 - r.for_duration))
+            .bind(QStringLiteral(":last"), date.addDays(r.for_duration - 1))
+            .bind(QStringLiteral(":date"), date)
+            .exec();
+        QList<QDate> worked;
+        while (q.next())
+            worked << db::date_from_db(q.value(0));
+        for (int offset = 1 - r.for_duration; offset <= 0; ++offset) {
+            const QDate first = date.addDays(offset);
+            const QDate last = first.addDays(r.for_duration - 1);
+            const auto in_window = std::count_if(worked.cbegin(), worked.cend(),
+                                                 [&](const QDate& d) { return first <= d && d <= last; });
+            if (in_window >= r.maximum_days)
+                return false;
+        }
+    }
+    return true;
+}
+
+class_rest_rule read_class_rest_rule(int employee_id) {
+    db::query q(
+        QStringLiteral("SELECT cl.require_minimum_hours_between_shifts, cl.minimum_hours_between_shifts"
+                       "  FROM Employee emp JOIN Class cl ON cl.Class_Id = emp.Class_Id"
+                       " WHERE emp.Employee_Id = :employee_id"),
+        QStringLiteral("read_class_rest_rule"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).exec();
+    class_rest_rule rule;
+    if (q.next()) {
+        rule.required = q.integer(0) != 0;
+        rule.hours = q.real(QStringLiteral("minimum_hours_between_shifts"));
+    }
+    return rule;
+}
+
+neighbour_bookings read_neighbour_bookings(int employee_id, int day) {
+    db::query q(QStringLiteral("SELECT (SELECT MAX(finish_datetime) FROM Roster_Booking"
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" < :date),"
+                               "       (SELECT MIN(start_datetime) FROM Roster_Booking"
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" > :date)"),
+                QStringLiteral("read_neighbour_bookings"));
+    q.bind(QStringLiteral(":employee_id"), employee_id)
+        .bind(QStringLiteral(":date"), roster_day_date(day))
+        .exec();
+    neighbour_bookings result;
+    if (q.next()) {
+        result.previous_finish = db::datetime_from_db(q.value(0));
+        result.next_start = db::datetime_from_db(q.value(1));
+    }
+    return result;
+}
+
+bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_period, int last_period,
+                  double minimum_rest_hours) {
+    const QDateTime start = roster_period_start(day, first_period);
+    const QDateTime finish = roster_period_start(day, last_period + 1);
+    const qint64 rest = qint64(minimum_rest_hours * 3600.0 + 0.5);
+    if (neighbours.previous_finish.isValid() && neighbours.previous_finish.secsTo(start) < rest)
+        return false;
+    if (neighbours.next_start.isValid() && finish.secsTo(neighbours.next_start) < rest)
+        return false;
+    return true;
+}
+
+bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,
+                            double minimum_rest_hours) {
+    return is_rest_kept(read_neighbour_bookings(employee_id, day), day, first_period, last_period,
+                        minimum_rest_hours);
+}
+
+} // namespace corvane

@@ -1,0 +1,251 @@
+#include "roster/auto/roster_auto_optimise.h"
+#include "scheduling_fixture.h"
+#include "support/fake_roster_view.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QDate monday = scheduling_week_start;
+
+// Puts employees 1..n (all in the database) on Monday with their class figures.
+void put_on_monday(int n, double min_day = 2, double max_day = 10, double max_week = 40) {
+    QList<int> ids;
+    roster_day_record& d = g_roster_data.days[1];
+    d.employees = roster_list<roster_employee_record>::with_element_zero();
+    for (int id = 1; id <= n; ++id) {
+        roster_employee_record e;
+        e.employee_Id = id;
+        e.class_id = 1;
+        e.min_hrs_day = min_day;
+        e.max_hrs_day = max_day;
+        e.max_hrs_week = max_week;
+        d.employees.append(e);
+    }
+    d.employee_count = n;
+    d.cells.redim_preserve_positions(n);
+}
+
+QString booked_periods(int position, int location_id = 1) {
+    QStringList runs;
+    int start = 0;
+    for (int p = 1; p <= 97; ++p) {
+        const bool on = p <= 96 && g_roster_data.days[1].cells(p, position).location_id == location_id;
+        if (on && start == 0)
+            start = p;
+        if (!on && start != 0) {
+            runs << QStringLiteral("%1-%2").arg(start).arg(p - 1);
+            start = 0;
+        }
+    }
+    return runs.join(u',');
+}
+
+void recount() {
+    recount_day_staff_allocated_for_location_job(1, 1, 1);
+    mark_requirement_met(1);
+}
+
+} // namespace
+
+class test_roster_auto_optimise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        env_ = std::make_unique<test_environment>(database_kind::empty);
+        reset_scheduling_week();
+        g_roster_data.booking_view_mode = booking_view_scheduled;
+        add_location(1);
+        add_location(2, 2);
+        add_job_description(1);
+        add_class(1);
+        add_class(2, {.rest = 11});
+        add_class(3, {.before_break = 4, .break_length = 0.5});
+        for (int id = 1; id <= 3; ++id)
+            add_employee(id, 1);
+    }
+    void cleanup() {
+        CORVANE_VERIFY_BOXES(*env_);
+        env_.reset();
+    }
+
+    void a_day_at_its_requirement_is_left_alone() {
+        put_on_monday(2);
+        book(1, 1, 37, 68, 1, 1);
+        book(1, 2, 41, 60, 1, 1);
+        require(1, 37, 40, 1, 0);
+        require(1, 41, 60, 2, 0);
+        require(1, 61, 68, 1, 0);
+        recount();
+        cut_back_shifts_to_requirements(1, 1, 1);
+        extend_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), QStringLiteral("37-68"));
+        QCOMPARE(booked_periods(2), QStringLiteral("41-60"));
+    }
+
+    void cutting_back_stops_at_the_day_minimum_data() {
+        QTest::addColumn<double>("min_day");
+        QTest::addColumn<QString>("position1");
+        QTest::addColumn<QString>("position2");
+        // Two staff booked 09:00-13:00 where one is required: the later position is trimmed first,
+        // at the end, then the starts.
+        QTest::newRow("at the minimum: whole shifts kept") << 4.0 << "37-52"
+                                                           << "37-52";
+        QTest::newRow("a quarter hour above: one period each") << 3.75 << "38-52"
+                                                               << "37-51";
+        QTest::newRow("far above: down to the minimum") << 1.0 << "41-52"
+                                                        << "37-40";
+    }
+    void cutting_back_stops_at_the_day_minimum() {
+        QFETCH(double, min_day);
+        QFETCH(QString, position1);
+        QFETCH(QString, position2);
+        put_on_monday(2, min_day);
+        book(1, 1, 37, 52, 1, 1);
+        book(1, 2, 37, 52, 1, 1);
+        require(1, 37, 52, 1, 0);
+        recount();
+        cut_back_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), position1);
+        QCOMPARE(booked_periods(2), position2);
+        for (int p = 37; p <= 52; ++p) {
+            const roster_day_record& d = g_roster_data.days[1];
+            const int cells =
+                (d.cells(p, 1).location_id == 1 ? 1 : 0) + (d.cells(p, 2).location_id == 1 ? 1 : 0);
+            QCOMPARE(d.periods[p].staff_allocated, cells);
+            QVERIFY(cells >= 1);
+        }
+    }
+
+    void cutting_back_leaves_other_locations_alone() {
+        put_on_monday(2, 1);
+        book(1, 1, 37, 52, 1, 1);
+        book(1, 2, 37, 48, 1, 1);
+        book(1, 2, 49, 56, 2, 1); // the rest of the shift at another site
+        require(1, 37, 52, 1, 0);
+        recount();
+        QCOMPARE(g_roster_data.days[1].periods[50].staff_allocated, 1);
+        cut_back_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(2, 2), QStringLiteral("49-56"));
+        // Its own location's run is cut back from its end (48), which is not the day's end.
+        QCOMPARE(booked_periods(2), QString());
+    }
+
+    void extending_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("position1");
+        QTest::newRow("grows both ways to the requirement") << "" << QStringLiteral("33-72");
+        QTest::newRow("day maximum reached") << "day max" << QStringLiteral("41-64");
+        QTest::newRow("a quarter hour below the day maximum") << "day max quarter" << QStringLiteral("40-64");
+        QTest::newRow("week maximum counts saved bookings of other days")
+            << "week max" << QStringLiteral("41-64");
+        QTest::newRow("rest from the previous night's shift") << "rest" << QStringLiteral("37-72");
+        QTest::newRow("availability that applies on the date") << "dated range" << QStringLiteral("39-70");
+        QTest::newRow("starts in period 1: grows forward only") << "period 1" << QStringLiteral("1-40");
+    }
+    void extending() {
+        QFETCH(QString, setup);
+        QFETCH(QString, position1);
+        put_on_monday(1, 2,
+                      setup == QLatin1String("day max")           ? 6
+                      : setup == QLatin1String("day max quarter") ? 6.25
+                                                                  : 10);
+        if (setup == QLatin1String("week max")) {
+            g_roster_data.days[1].employees[1].max_hrs_week = 38;
+            for (int day = 1; day <= 4; ++day)
+                add_booking(1, monday.addDays(day), at(monday.addDays(day), 9), at(monday.addDays(day), 17),
+                            2);
+        }
+        if (setup == QLatin1String("rest")) {
+            run(QStringLiteral("UPDATE Employee SET Class_Id = 2 WHERE Employee_Id = 1"));
+            add_booking(1, monday.addDays(-1), at(monday.addDays(-1), 14), at(monday.addDays(-1), 22), 2);
+        }
+        if (setup == QLatin1String("dated range"))
+            add_dated_range(1, monday, 39, 70);
+        const bool from_start = setup == QLatin1String("period 1");
+        require(1, 1, 96, 0, -1);
+        if (from_start) {
+            book(1, 1, 1, 24, 1, 1);
+            require(1, 1, 40, 1, 0);
+        } else {
+            book(1, 1, 41, 64, 1, 1);
+            require(1, 33, 72, 1, 0);
+        }
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), position1);
+    }
+
+    void which_position_grows() {
+        // Two shifts border the same under-staffed periods: backward the later position grows,
+        // forward the earlier one.
+        put_on_monday(2);
+        book(1, 1, 41, 56, 1, 1);
+        book(1, 2, 41, 56, 1, 1);
+        require(1, 37, 60, 1, 0);
+        require(1, 41, 56, 2, 0);
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), QStringLiteral("41-60"));
+        QCOMPARE(booked_periods(2), QStringLiteral("37-56"));
+    }
+
+    void backward_steps_mark_breaks_and_keep_the_counts() {
+        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
+        put_on_monday(1);
+        g_roster_data.days[1].employees[1].class_id = 3;
+        g_roster_data.days[1].employees[1].has_compulsory_break = -1;
+        book(1, 1, 41, 72, 1, 1);
+        require(1, 37, 72, 1, 0);
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        const roster_day_record& d = g_roster_data.days[1];
+        for (int p = 1; p <= 96; ++p) {
+            const int cells = d.cells(p, 1).location_id == 1 ? 1 : 0;
+            QCOMPARE(d.periods[p].staff_allocated, cells);
+            if (d.periods[p].required_staff > 0)
+                QCOMPARE(d.periods[p].requirement_met, cells >= 1 ? -1 : 0);
+        }
+        QVERIFY(d.cells(37, 1).location_id == 1);
+    }
+
+    void optimising_runs_only_in_the_scheduled_view_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("scheduled") << booking_view_scheduled << true;
+        QTest::newRow("actual") << booking_view_actual << false;
+        QTest::newRow("adherence") << booking_view_adherence << false;
+    }
+    void optimising_runs_only_in_the_scheduled_view() {
+        QFETCH(int, view);
+        QFETCH(bool, runs);
+        fake_roster_view fake;
+        fake.location_id = 1;
+        fake.class_job_description_items = {1};
+        fake.grid2[{0, 0}] = QStringLiteral("0");
+        scoped_roster_view installed(&fake);
+        g_roster_data.booking_view_mode = view;
+        put_on_monday(1);
+        book(1, 1, 41, 64, 1, 1);
+        require(1, 37, 64, 1, 0);
+        QCOMPARE(optimise_roster_day(1, 1, 1), runs);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0")), runs ? 1 : 0);
+        if (runs) {
+            QCOMPARE(db::scalar(QStringLiteral("SELECT start_datetime FROM Roster_Booking")).toString(),
+                     QStringLiteral("2026-12-07 09:00:00"));
+            QCOMPARE(fake.count_calls(QStringLiteral("display_roster_day(1")), 1);
+        }
+    }
+
+private:
+    std::unique_ptr<test_environment> env_;
+};
+
+QTEST_GUILESS_MAIN(test_roster_auto_optimise)
+#include "test_roster_auto_optimise.moc"
