@@ -4,6 +4,7 @@
 #include "reports/report_preview_frm.h"
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/percent_complete_frm.h"
+#include "roster/editor/roster_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     corvane::install_progress_windows();
     corvane::install_report_preview_windows();
     corvane::install_autoroster_action_confirmation();
+    corvane::register_roster_frm();
     corvane::set_error_log_writer(
         [](const QString& source, const QString& text) { corvane::write_log(text, source); });
 

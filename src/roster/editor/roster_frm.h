@@ -1,0 +1,196 @@
+#pragma once
+// The week editor: one roster day of the roster week for one location, as a grid of employees
+// against the periods of the day, with the requirement, tally and hour grids above it. The roster
+// week model reads and repaints it through roster_view; the window installs itself as the view
+// while it is loaded.
+//
+// Every control is placed by the layout code in twips (no Qt layouts), all stacked grids are
+// siblings so that their stacking order decides what covers what. Control arrays are named as
+// "button(0)" .. "button(6)", "Picture1(0)" .. "Picture1(H)" and "SSPanel2(0)" .. "SSPanel2(7)".
+#include "roster/editor/roster_editor_startup.h"
+#include "roster/model/roster_view.h"
+
+#include <QMainWindow>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+namespace Ui {
+class roster_frm;
+}
+
+namespace corvane {
+
+class balloon_tip;
+class grid_control;
+
+class roster_frm : public QMainWindow, public roster_view {
+    Q_OBJECT
+public:
+    roster_frm();
+    ~roster_frm() override;
+
+    // The controls of the form, by their names.
+    std::unique_ptr<Ui::roster_frm> ui;
+    QVector<QPushButton*> button; // the day buttons, roster days 1 to 7
+    QVector<QFrame*> Picture1;    // hour divider lines
+    QVector<QLabel*> SSPanel2;    // days-worked panels
+    QToolBar* toolbar_corvane_standard = nullptr;
+    QTimer* timer_time_and_attendance = nullptr;
+    QTimer* timer_hidetooltips = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    std::unique_ptr<balloon_tip> job_description_tooltip;
+
+    // A menu item of the editor by name (nullptr when there is none).
+    QAction* menu_item(const QString& name) const;
+
+    // Window-level values.
+    int selection_events_muted = 0;
+    int saved_location_id = 0;
+    int shown_job_description_id = 0;
+    int save_before_job_description_change = 0;
+    int requirements_resolution = 0;
+    int grid_line_width = 0;
+    int roster_start_actual_period = 0;
+
+    // --- start-up and shut-down ---
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void exit_roster_Click();
+    void initialise_roster_frm();
+    void process_user_preferences();
+    void load_location_names();
+    void load_booking_type_selector();
+    void do_class_for_location_check();
+
+    // --- selectors ---
+    void load_class_job_description_combo(int location_id, int view_by, int& split);
+    void set_current_class_job_description(int class_id, int job_description_id, const QString& text);
+    void show_location_bar_picture();
+    void LocationCombo_Click();
+    void AllJDAllClassJDCombo_Click();
+    void ClassJobDescriptionCombo_Click();
+
+    // --- day redraw ---
+    void redraw_day_grids(int location_id, int reorder, int& split, int show_required_shifts);
+    void clear_roster_grids() override;
+    void clear_roster_grid();
+    void clear_employee_list_grids();
+    void clear_roster_grid_row(int row);
+    void show_current_day_header(int day);
+    void grey_out_roster_grid(int also_required_shift_grids);
+
+    // --- requirement-grid layouts and hour grid ---
+    void expand_parameter_grid(int& split);
+    void collapse_parameter_grid(int list_index, int& split);
+    void fill_hour_grid();
+    void reorder_picture1_controls();
+
+    // --- layout ---
+    void setup_grids();
+    void setup_colwidths();
+    void allign_grids_to_employee_grid();
+    void setup_grid_tops();
+    void setup_grid_heights();
+    void align_hour_bars();
+    void setup_height_of_hour_divider_lines(bool ab_force_setup = false);
+    void position_day_buttons_and_panels();
+    void show_control_grid();
+    void hide_control_grid();
+    void mnuOption_ToolbarCorvaneStandard_Click();
+    void mnuOption_ViewControlDataGrid_Click();
+    void Hour_Time_Click();
+    void mnuOption_standard_time_Click();
+    void Set_Roster_Start_Time_Click();
+
+    // --- rights ---
+    void setup_security_permissions();
+
+    // --- painters of the day's grids, filled in with their own features ---
+    void clear_parameter_grid();
+    void fill_parameter_grid(int day, int split, int job_description_id);
+    void fill_control_grid(int day);
+    void fill_required_shift_db_grid() override; // the current day's list
+    void redraw_required_shifts_grid(int day) override;
+    void grey_out_required_shift_grids(int periods_per_day);
+    void fill_actual_times_grid(int location_id);
+    void redraw_requirement_rows(int day, int location_id, int job_description_id, int row) override;
+    void redraw_all_employee_rows(int day);
+
+    // --- roster_view ---
+    int location_combo_item_data() override;
+    int is_class_job_description_mode() override;
+    int class_job_description_combo_count() override;
+    int class_job_description_combo_item_data() override;
+    QString grid2_text(int row, int col) override;
+    int grid_rows() override;
+    void set_grid_rows(int rows) override;
+    int grid_row() override;
+    void set_grid_row(int row) override;
+    int grid_col() override;
+    void set_grid_col(int col) override;
+    int grid_top_row() override;
+    void set_grid_top_row(int row) override;
+    bool grid_has_selection() override;
+    roster_grid_selection grid_selection() override;
+    void set_grid_selection(const roster_grid_selection& selection) override;
+    bool is_grid_row_visible(int row) override;
+    void set_grid_cell_text(int row, int col, const QString& text) override;
+    void clear_grid_selection_picture() override;
+    int employee_list_rows() override;
+    void set_employee_list_rows(int rows) override;
+    void set_employee_list_row(int row) override;
+    QString employee_list_text() override;
+    void set_employee_list_highlight(bool highlighted) override;
+    void set_class_abrev_grid_rows(int rows) override;
+    void fill_employee_list(int day, int job_description_id) override;
+    void redraw_tally_grid(int day) override;
+    void display_roster_day(int& day, int split) override;
+    void row_change() override;
+    void set_undo_enabled(bool enabled) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void create_control_arrays();
+    void create_menus();
+    void create_toolbar_and_timers();
+    void connect_events();
+    // The editor's client area and the screen, in twips.
+    int form_width() const;
+    int form_height() const;
+    int screen_width() const;
+    // g: what one stacked grid overlaps the next.
+    int grid_overlap() const;
+    void check_menu(const QString& name, bool checked);
+
+    bool load_started_ = false;
+    roster_view* previous_view_ = nullptr;
+};
+
+// Selects cells of a grid (current cell at the first) and sets a picture or text over them all.
+void select_grid_cells(grid_control& grid, int first_row, int first_col, int last_row, int last_col);
+void fill_grid_cells_picture(grid_control& grid, int first_row, int first_col, int last_row, int last_col,
+                             const QString& picture);
+
+// Registers the week editor as the window that View Corvane opens, in the container.
+void register_roster_frm();
+
+// Opens the week editor: creates it and runs its load on first use; `place` shows it (in the
+// container, or maximised on its own) before the load lays it out.
+void open_roster_frm(const std::function<void(roster_frm&)>& place);
+
+} // namespace corvane

@@ -1,0 +1,87 @@
+#include "roster/editor/roster_layout.h"
+
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+int hour_columns_for_width(int window_width, int employee_list_width) {
+    const int spare = round_half_even(static_cast<double>(window_width) - employee_list_width);
+    const int hours = spare / hour_column_twips;
+    return std::max(hours, minimum_hour_columns);
+}
+
+int roster_grid_cols(int periods_per_day, int hour_columns) {
+    if (periods_per_day == 48)
+        return std::max(2 * hour_columns + 5, 49);
+    if (periods_per_day == 96)
+        return std::max(4 * hour_columns + 5, 99);
+    return 0;
+}
+
+int requirement_grid_cols(int requirements_by, int hour_columns) {
+    if (requirements_by != 24 && requirements_by != 48 && requirements_by != 96)
+        return 0;
+    return requirements_by / 24 * std::max(hour_columns, minimum_hour_columns) + 7;
+}
+
+int roster_grid_col_width(int hour_col_width, int grid_line_width, int periods_per_hour) {
+    if (periods_per_hour <= 0)
+        return 0;
+    return round_half_even(static_cast<double>(hour_col_width - grid_line_width) / periods_per_hour);
+}
+
+int requirement_col_width(int requirements_by, int hour_col_width, int grid_line_width) {
+    switch (requirements_by) {
+    case 24:
+        return hour_col_width;
+    case 48:
+        return round_half_even(static_cast<double>(hour_col_width - grid_line_width) / 2);
+    case 96:
+        return round_half_even(static_cast<double>(hour_col_width - grid_line_width) / 4);
+    default:
+        return 0;
+    }
+}
+
+std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch_extra, int hour_columns) {
+    std::vector<int> lefts;
+    const int first = hour_grid_left + hour_col_width;
+    const int step = hour_col_width + pitch_extra;
+    for (int i = 0; i <= hour_columns; ++i)
+        lefts.push_back(first + i * step);
+    return lefts;
+}
+
+QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour) {
+    const int start_hour = periods_per_hour > 0 ? (start_period - 1) / periods_per_hour : 0;
+    QStringList labels;
+    for (int i = 0; i < 24; ++i) {
+        int hour = start_hour + i;
+        if (hour > 23)
+            hour -= 24;
+        if (twenty_four_hour)
+            labels << QString::number(hour * 100);
+        else if (hour < 12)
+            labels << QString::number(hour) + QStringLiteral("am");
+        else if (hour == 12)
+            labels << QStringLiteral("12pm");
+        else
+            labels << QString::number(hour - 12) + QStringLiteral("pm");
+    }
+    return labels;
+}
+
+QString location_bar_picture_name(int location_id) {
+    return QStringLiteral("BAR") + QString::number(30 - location_id % 30);
+}
+
+QString job_description_bar_picture_name(int job_description_id) {
+    int n = job_description_id % 30;
+    if (n == 0)
+        n = 1;
+    return QStringLiteral("BAR") + QString::number(n);
+}
+
+} // namespace corvane

@@ -1,0 +1,41 @@
+#pragma once
+// The week editor's layout arithmetic in twips, apart from the widgets it is applied to: how many
+// hour columns the window shows, the column counts and widths of the period grids, where the hour
+// divider lines stand, and the labels of the hour grid.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace corvane {
+
+inline constexpr int hour_column_twips = 580;
+inline constexpr int minimum_hour_columns = 24;
+
+// H: the hour columns that fit beside Employee_List, at least 24.
+int hour_columns_for_width(int window_width, int employee_list_width);
+
+// Columns of Grid for 48 or 96 periods a day (tally_grid has two more); 0 for any other count.
+int roster_grid_cols(int periods_per_day, int hour_columns);
+// Columns of the requirement grids for 24, 48 or 96 values a day; 0 for any other resolution.
+int requirement_grid_cols(int requirements_by, int hour_columns);
+
+// Width of one period column of Grid: (hour width - G) / periods per hour, halves to even.
+int roster_grid_col_width(int hour_col_width, int grid_line_width, int periods_per_hour);
+// Width of one requirement column; 0 for a resolution other than 24, 48 or 96.
+int requirement_col_width(int requirements_by, int hour_col_width, int grid_line_width);
+
+// Left edges of the divider lines 0 to H: line i stands on the right edge of hour column i.
+// `pitch_extra` is what a grid line adds to the hour grid's column pitch.
+std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch_extra, int hour_columns);
+
+// The 24 labels of the hour grid for a roster day starting at the actual period (period 1 begins
+// at midnight): "0", "100" .. "2300" in 24-hour style, "0am" .. "11am", "12pm", "1pm" .. "11pm"
+// otherwise.
+QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour);
+
+// Colour icons: "BAR" + (30 - id mod 30) for a location; "BAR" + (id mod 30, or 1 when that is 0)
+// for a job description.
+QString location_bar_picture_name(int location_id);
+QString job_description_bar_picture_name(int job_description_id);
+
+} // namespace corvane

@@ -1,0 +1,371 @@
+// The week editor's layout: hour columns, the column counts and widths of the period grids, the
+// vertical stack, the heights that follow the window, the divider lines, the bottom row, and the
+// View commands that change the layout or its labels.
+#include "app/day_numbers.h"
+#include "app/preferences.h"
+#include "data/ztable_reference_field_value.h"
+#include "platform/dialog_protocol.h"
+#include "roster/dialogs/roster_start_frm.h"
+#include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_layout.h"
+#include "roster/model/roster_data.h"
+#include "ui_roster_frm.h"
+#include "widgets/control_geometry.h"
+#include "widgets/grid_control.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace corvane {
+
+namespace {
+
+// 16-bit whole numbers: what the layout cannot set stops it, as a failing size would.
+bool fits_16_bits(int value) {
+    return value >= -32768 && value <= 32767;
+}
+
+} // namespace
+
+void roster_frm::setup_grids() {
+    grid_control& grid = *ui->Grid;
+    grid.set_left_col(0);
+    allign_grids_to_employee_grid();
+    int collapsed = 0;
+    collapse_parameter_grid(0, collapsed);
+    const int hours = hour_columns_for_width(form_width(), width_twips(*ui->Employee_List));
+    g_hour_columns = hours;
+    ui->hour_grid->set_cols(hours + 1);
+    if (const int cols = roster_grid_cols(g_periods_per_day, hours); cols > 0) {
+        grid.set_cols(cols);
+        check_menu(QStringLiteral("Roster_By_Half_Hour"), g_periods_per_day == 48);
+        check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"), g_periods_per_day == 96);
+        ui->tally_grid->set_cols(cols + 2);
+    }
+    if (const int cols = requirement_grid_cols(requirements_resolution, hours); cols > 0) {
+        for (grid_control* requirement_grid :
+             {ui->parameter_grid, ui->control_grid, ui->required_shifts_tally_grid, ui->required_shifts_grid})
+            requirement_grid->set_cols(cols);
+        const QString checked = requirements_resolution == 24 ? QStringLiteral("Parameters_By_Hour")
+                                : requirements_resolution == 48
+                                    ? QStringLiteral("Parameters_by_half_hour")
+                                    : QStringLiteral("Parameters_by_Quarter_Hour");
+        check_menu(checked, true);
+    }
+    setup_colwidths();
+
+    grid_control& actual = *ui->actual_times_grid;
+    actual.set_cols(3);
+    actual.set_rows(50);
+    actual.setFrameShape(QFrame::NoFrame);
+    actual.set_back_color(QColor(0xFF, 0xFF, 0xE0));
+    const int period_width = grid.col_width(0);
+    actual.set_col_width(0, 4 * period_width);
+    actual.set_col_width(1, 6 * period_width);
+    actual.set_col_width(2, 6 * period_width);
+    set_width_twips(actual, 16 * period_width);
+    select_grid_cells(actual, 0, 0, 0, 0);
+    set_width_twips(*ui->labelprompt_actual_times, width_twips(actual));
+
+    for (int i = Picture1.size(); i <= hours; ++i) {
+        auto* line = new QFrame(ui->centralwidget);
+        line->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        line->setStyleSheet(QStringLiteral("background-color: black;"));
+        line->setGeometry(Picture1[0]->geometry());
+        line->setVisible(false);
+        Picture1 << line;
+    }
+
+    set_width_twips(*ui->header_panel, screen_width());
+    const int period_grids_width = screen_width() - width_twips(*ui->Employee_List);
+    for (QWidget* wide : {static_cast<QWidget*>(ui->Grid), static_cast<QWidget*>(ui->tally_grid),
+                          static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid)})
+        set_width_twips(*wide, period_grids_width);
+    set_width_twips(*ui->control_grid, width_twips(*ui->parameter_grid));
+    set_width_twips(*ui->required_shifts_grid, width_twips(*ui->parameter_grid));
+
+    setup_grid_heights();
+    setup_grid_tops();
+    // Heights measured from the tops just set, so that Grid reaches the day buttons at once.
+    setup_grid_heights();
+    set_left_twips(actual, left_twips(*ui->Employee_List) + width_twips(*ui->Employee_List));
+    if (g_roster_data.booking_view_mode == booking_view_actual)
+        set_left_twips(grid, left_twips(actual) + width_twips(actual));
+    align_hour_bars();
+    setup_height_of_hour_divider_lines(true);
+    ui->tally_grid->set_row_height(0, ui->hour_grid->row_height(0));
+    ui->tally_grid->set_row_height(1, 90);
+    for (int row = 0; row < actual.rows(); ++row)
+        actual.set_row_height(row, grid.row_height(0) + grid.grid_line_width() * 15);
+    select_grid_cells(*ui->Employee_List, 0, 0, 0, 0);
+    select_grid_cells(*ui->Class_Abrev_Grid, 0, 0, 0, 0);
+    select_grid_cells(grid, 0, 0, 0, 0);
+    ui->Label10->setText(get_reference_field_value(3, 2));
+    fill_hour_grid();
+    actual.setVisible(false);
+}
+
+void roster_frm::setup_colwidths() {
+    const int line = grid_line_width;
+    grid_control& names = *ui->Employee_List;
+    names.set_col_width(0, width_twips(names) - 130);
+    grid_control& hours = *ui->hour_grid;
+    for (int i = 0; i < hours.cols(); ++i)
+        hours.set_col_width(i, hour_column_twips);
+    ui->Class_Abrev_Grid->set_col_width(0, width_twips(*ui->Class_Abrev_Grid) - line);
+    if (const int width = requirement_col_width(requirements_resolution, hours.col_width(0), line);
+        width > 0) {
+        grid_control& requirements = *ui->parameter_grid;
+        for (int i = 0; i < requirements.cols(); ++i) {
+            requirements.set_col_width(i, width);
+            for (grid_control* same :
+                 {ui->control_grid, ui->required_shifts_tally_grid, ui->required_shifts_grid})
+                if (i < same->cols())
+                    same->set_col_width(i, width);
+        }
+    }
+    if (g_periods_per_day == 48 || g_periods_per_day == 96) {
+        const int width = roster_grid_col_width(hours.col_width(0), line, g_periods_per_hour);
+        grid_control& grid = *ui->Grid;
+        for (int i = 0; i < grid.cols(); ++i) {
+            grid.set_col_width(i, width);
+            if (i < ui->tally_grid->cols())
+                ui->tally_grid->set_col_width(i, width);
+        }
+        if (g_periods_per_day == 96)
+            check_menu(QStringLiteral("Roster_By_Half_Hour"), false);
+    }
+    ui->Grid2->set_col_width(0, 1);
+    ui->Grid2->set_col_width(1, 1);
+}
+
+void roster_frm::allign_grids_to_employee_grid() {
+    const int list_width = width_twips(*ui->Employee_List);
+    const int x = left_twips(*ui->Employee_List) + list_width;
+    for (QWidget* period_grid :
+         {static_cast<QWidget*>(ui->Grid), static_cast<QWidget*>(ui->parameter_grid),
+          static_cast<QWidget*>(ui->tally_grid), static_cast<QWidget*>(ui->control_grid),
+          static_cast<QWidget*>(ui->hour_grid)})
+        set_left_twips(*period_grid, x);
+    set_width_twips(*ui->hour_label, list_width);
+    set_width_twips(*ui->workforce_tally_panel, list_width);
+    const int picture_width = width_twips(*ui->JobDescriptionBarPicture);
+    set_left_twips(*ui->JobDescriptionBarPicture, list_width - picture_width);
+    set_width_twips(*ui->ClassJobDescriptionCombo, list_width - picture_width);
+    set_width_twips(*ui->Grid2, list_width + get_user_preference(QStringLiteral("gridline_width")));
+    ui->Grid2->set_col_width(2, list_width);
+}
+
+void roster_frm::setup_grid_tops() {
+    const int g = grid_overlap();
+    const int header_top =
+        get_user_preference(QStringLiteral("toolbar_corvane_standard")) != 0
+            ? top_twips(*toolbar_corvane_standard) + height_twips(*toolbar_corvane_standard)
+            : 0;
+    set_top_twips(*ui->header_panel, header_top);
+    const int control_top = header_top + height_twips(*ui->header_panel);
+    set_top_twips(*ui->control_grid, control_top);
+    for (QFrame* line : Picture1)
+        set_top_twips(*line, control_top);
+    const int hour_top = menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked()
+                             ? control_top + height_twips(*ui->control_grid) - g
+                             : control_top;
+    set_top_twips(*ui->hour_grid, hour_top);
+    set_top_twips(*ui->hour_label, hour_top);
+    set_top_twips(*ui->AllJDAllClassJDCombo, hour_top);
+    const int requirements_top = hour_top + height_twips(*ui->hour_grid) - g;
+    for (QWidget* beside :
+         {static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->Label10),
+          static_cast<QWidget*>(ui->ClassJobDescriptionCombo),
+          static_cast<QWidget*>(ui->JobDescriptionBarPicture), static_cast<QWidget*>(ui->Grid2)})
+        set_top_twips(*beside, requirements_top);
+    const int buttons_top = requirements_top + height_twips(*ui->parameter_grid);
+    set_top_twips(*ui->add_required_shift_button, buttons_top);
+    set_top_twips(*ui->delete_required_shift_button, buttons_top);
+    const int list_top = buttons_top + height_twips(*ui->add_required_shift_button);
+    set_top_twips(*ui->RequiredShiftDBGrid, list_top);
+    set_top_twips(*ui->SpinButton, list_top + ui->RequiredShiftDBGrid->row_height(0));
+    const int shift_tally_top = list_top - 120;
+    set_top_twips(*ui->required_shifts_tally_grid, shift_tally_top);
+    set_top_twips(*ui->required_shifts_grid,
+                  shift_tally_top + height_twips(*ui->required_shifts_tally_grid) - g);
+    const int tally_top = get_user_preference(QStringLiteral("view_required_shifts")) != 0
+                              ? list_top + 100 + height_twips(*ui->RequiredShiftDBGrid) - g
+                              : requirements_top + height_twips(*ui->parameter_grid) - g;
+    set_top_twips(*ui->tally_grid, tally_top);
+    set_top_twips(*ui->workforce_tally_panel, tally_top);
+    const int grid_top = tally_top + height_twips(*ui->tally_grid) - g;
+    set_top_twips(*ui->Grid, grid_top);
+    set_top_twips(*ui->Employee_List, grid_top);
+    set_top_twips(*ui->Class_Abrev_Grid, grid_top);
+    set_top_twips(*ui->actual_times_grid, grid_top + ui->Grid->grid_line_width() * 15);
+}
+
+void roster_frm::setup_grid_heights() {
+    if (g_roster_frm_unloading != 0)
+        return;
+    grid_control& grid = *ui->Grid;
+    const int height = form_height() - top_twips(grid) - (form_height() - top_twips(*ui->button_box));
+    if (!fits_16_bits(height) || height < 0)
+        return;
+    set_height_twips(grid, height);
+    const int beside = height - grid.row_height(0);
+    if (beside < 0)
+        return;
+    set_height_twips(*ui->Employee_List, beside);
+    set_height_twips(*ui->Class_Abrev_Grid, beside);
+    set_height_twips(*ui->actual_times_grid, beside);
+    if (ui->RequiredShiftDBGrid->rows() > 1)
+        ui->RequiredShiftDBGrid->set_row_height(1, grid.row_height(0));
+}
+
+void roster_frm::align_hour_bars() {
+    grid_control& hours = *ui->hour_grid;
+    // The lines step by the hour grid's own column pitch, so they stay on the hour edges.
+    const std::vector<int> lefts =
+        divider_lefts(left_twips(hours), hours.col_width(0), hours.grid_line_width() * 15, g_hour_columns);
+    for (int i = 0; i < static_cast<int>(lefts.size()) && i < Picture1.size(); ++i) {
+        set_left_twips(*Picture1[i], lefts[i]);
+        set_width_twips(*Picture1[i], 15);
+        if (i >= 2) {
+            Picture1[i]->setVisible(true);
+            Picture1[i]->raise();
+        }
+    }
+}
+
+void roster_frm::setup_height_of_hour_divider_lines(bool ab_force_setup) {
+    if (g_roster_frm_unloading != 0)
+        return;
+    if (g_roster_frm_initialised == 0 && !ab_force_setup)
+        return;
+    const int height =
+        height_twips(*ui->parameter_grid) + height_twips(*ui->tally_grid) + height_twips(*ui->Grid);
+    for (int i = 0; i <= g_hour_columns && i < Picture1.size(); ++i)
+        set_height_twips(*Picture1[i], height);
+}
+
+void roster_frm::position_day_buttons_and_panels() {
+    const int b = 315;
+    const int box_top = form_height() - 3 * b;
+    const int box_left = form_width() / 2 - width_twips(*ui->button_box) / 2;
+    if (!fits_16_bits(box_top) || box_top < 0)
+        return;
+    set_top_twips(*ui->button_box, box_top);
+    set_left_twips(*ui->button_box, box_left);
+    for (int i = 0; i < 7; ++i) {
+        button[i]->setEnabled(true);
+        button[i]->setText(get_day_button_caption(convert_roster_day_nr_to_weekday(i + 1)));
+    }
+    set_height_twips(*ui->SSCommand2, b);
+    set_height_twips(*ui->SSCommand3, b);
+    set_top_twips(*ui->BottomLeftPanel, box_top);
+    set_width_twips(*ui->BottomLeftPanel, box_left - 50);
+    set_top_twips(*ui->Picture2, box_top);
+    const int panels_left = box_left + width_twips(*ui->button_box) + 50;
+    set_left_twips(*ui->Picture2, panels_left);
+    set_top_twips(*ui->BottomRightPanel, box_top);
+    set_left_twips(*ui->BottomRightPanel, panels_left);
+    set_width_twips(*ui->BottomRightPanel, screen_width() - panels_left);
+}
+
+void roster_frm::show_control_grid() {
+    const int g = grid_overlap();
+    set_top_twips(*ui->hour_grid, top_twips(*ui->control_grid) + height_twips(*ui->control_grid) - g);
+    set_top_twips(*ui->hour_label, top_twips(*ui->hour_grid));
+    const int requirements_top = top_twips(*ui->hour_grid) + height_twips(*ui->hour_grid) - g;
+    set_top_twips(*ui->parameter_grid, requirements_top);
+    set_top_twips(*ui->ClassJobDescriptionCombo, requirements_top);
+    set_top_twips(*ui->JobDescriptionBarPicture, requirements_top);
+    set_top_twips(*ui->Grid2, requirements_top);
+    const int tally_top = requirements_top + height_twips(*ui->parameter_grid) - g;
+    set_top_twips(*ui->tally_grid, tally_top);
+    set_top_twips(*ui->workforce_tally_panel, tally_top);
+    const int grid_top = tally_top + height_twips(*ui->tally_grid) - g;
+    set_top_twips(*ui->Grid, grid_top);
+    set_top_twips(*ui->Employee_List, grid_top);
+    set_top_twips(*ui->Class_Abrev_Grid, grid_top);
+    update();
+}
+
+void roster_frm::hide_control_grid() {
+    set_top_twips(*ui->hour_grid, top_twips(*ui->control_grid));
+    const int g = grid_overlap();
+    set_top_twips(*ui->hour_label, top_twips(*ui->hour_grid));
+    const int requirements_top = top_twips(*ui->hour_grid) + height_twips(*ui->hour_grid) - g;
+    set_top_twips(*ui->parameter_grid, requirements_top);
+    set_top_twips(*ui->ClassJobDescriptionCombo, requirements_top);
+    set_top_twips(*ui->JobDescriptionBarPicture, requirements_top);
+    set_top_twips(*ui->Grid2, requirements_top);
+    const int tally_top = requirements_top + height_twips(*ui->parameter_grid) - g;
+    set_top_twips(*ui->tally_grid, tally_top);
+    set_top_twips(*ui->workforce_tally_panel, tally_top);
+    const int grid_top = tally_top + height_twips(*ui->tally_grid) - g;
+    set_top_twips(*ui->Grid, grid_top);
+    set_top_twips(*ui->Employee_List, grid_top);
+    set_top_twips(*ui->Class_Abrev_Grid, grid_top);
+    update();
+}
+
+void roster_frm::mnuOption_ToolbarCorvaneStandard_Click() {
+    QAction* item = menu_item(QStringLiteral("mnuOption_ToolbarCorvaneStandard"));
+    // The click has already toggled the check: what it was before decides.
+    const bool was_shown = !item->isChecked();
+    if (was_shown) {
+        item->setChecked(false);
+        update_user_preference(QStringLiteral("toolbar_corvane_standard"), 0);
+        toolbar_corvane_standard->setVisible(false);
+        toolbar_corvane_standard->setEnabled(false);
+        set_top_twips(*ui->header_panel, 0);
+    } else {
+        item->setChecked(true);
+        update_user_preference(QStringLiteral("toolbar_corvane_standard"), -1);
+        toolbar_corvane_standard->setVisible(true);
+        toolbar_corvane_standard->setEnabled(true);
+        set_top_twips(*ui->header_panel,
+                      top_twips(*toolbar_corvane_standard) + height_twips(*toolbar_corvane_standard));
+    }
+    setup_grid_tops();
+    setup_grid_heights();
+}
+
+void roster_frm::mnuOption_ViewControlDataGrid_Click() {
+    // The click has already inverted the check.
+    if (menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked()) {
+        update_user_preference(QStringLiteral("control_grid"), -1);
+        show_control_grid();
+    } else {
+        update_user_preference(QStringLiteral("control_grid"), 0);
+        hide_control_grid();
+    }
+}
+
+void roster_frm::Set_Roster_Start_Time_Click() {
+    show_roster_start();
+    if (g_dialog_result != dialog_ok)
+        return;
+    g_roster_data.roster_start_period =
+        static_cast<qint16>(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")));
+    fill_hour_grid();
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+}
+
+void roster_frm::Hour_Time_Click() {
+    check_menu(QStringLiteral("Hour_Time"), true);
+    check_menu(QStringLiteral("mnuOption_standard_time"), false);
+    update_user_preference(QStringLiteral("24 Hour"), 1);
+    fill_hour_grid();
+}
+
+void roster_frm::mnuOption_standard_time_Click() {
+    check_menu(QStringLiteral("Hour_Time"), false);
+    check_menu(QStringLiteral("mnuOption_standard_time"), true);
+    update_user_preference(QStringLiteral("24 Hour"), 2);
+    fill_hour_grid();
+}
+
+} // namespace corvane

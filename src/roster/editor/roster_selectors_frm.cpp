@@ -1,0 +1,96 @@
+// The week editor's selectors: the job-description list of a location with its mirror Grid2, the
+// current selection in row 0 of Grid2, the location colour, and what the selectors' Click
+// handlers always do (start-up runs them muted).
+#include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_layout.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_selection.h"
+#include "platform/busy.h"
+#include "ui_roster_frm.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/grid_control.h"
+#include "widgets/picture_registry.h"
+
+namespace corvane {
+
+namespace {
+
+void set_text_colour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void write_grid_cell(grid_control& grid, int row, int col, const QString& text) {
+    grid.set_row(row);
+    grid.set_col(col);
+    grid.set_text(text);
+}
+
+} // namespace
+
+void roster_frm::load_class_job_description_combo(int location_id, int view_by, int& split) {
+    wait_cursor hourglass;
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
+    combo.clear();
+    const std::vector<roster_job_description_entry> entries =
+        read_class_job_descriptions(location_id, view_by);
+    grid_control& mirror = *ui->Grid2;
+    mirror.set_rows(1);
+    combo.add_item(all_job_descriptions_text(view_by), 0);
+    for (const roster_job_description_entry& entry : entries) {
+        mirror.set_rows(mirror.rows() + 1);
+        combo.add_item(entry.text, entry.job_description_id);
+        write_grid_cell(mirror, mirror.rows() - 1, 0, QString::number(entry.class_id));
+        write_grid_cell(mirror, mirror.rows() - 1, 1, QString::number(entry.job_description_id));
+    }
+    combo.set_list_index(0);
+    split = 0;
+}
+
+void roster_frm::set_current_class_job_description(int class_id, int job_description_id, const QString&) {
+    grid_control& mirror = *ui->Grid2;
+    write_grid_cell(mirror, 0, 0, QString::number(class_id));
+    write_grid_cell(mirror, 0, 1, QString::number(job_description_id));
+    write_grid_cell(mirror, 0, 2, QString());
+}
+
+int roster_frm::is_class_job_description_mode() {
+    return ui->AllJDAllClassJDCombo->list_index() != 0 ? 1 : 0;
+}
+
+void roster_frm::show_location_bar_picture() {
+    ui->LocationBarPicture->setVisible(true);
+    ui->LocationBarPicture->setPixmap(
+        named_picture(location_bar_picture_name(get_current_location_id()))
+            .scaled(ui->LocationBarPicture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The steps of the selector handlers that run on every choice, muted or not.
+void roster_frm::LocationCombo_Click() {
+    wait_cursor hourglass;
+    g_roster_data.colour_by_job_description = 0;
+    g_roster_data.colour_by_location = -1;
+    ui->JobDescriptionBarPicture->setVisible(false);
+    set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
+    set_text_colour(ui->LocationCombo, Qt::blue);
+}
+
+void roster_frm::AllJDAllClassJDCombo_Click() {
+    if (ui->AllJDAllClassJDCombo->list_index() == 0)
+        set_current_class_job_description(0, 0, QString());
+    else if (ui->AllJDAllClassJDCombo->list_index() == 1)
+        set_current_class_job_description(1, 0, QString());
+}
+
+void roster_frm::ClassJobDescriptionCombo_Click() {
+    wait_cursor hourglass;
+    g_roster_data.colour_by_job_description = -1;
+    g_roster_data.colour_by_location = 0;
+    if (job_description_tooltip)
+        job_description_tooltip->close();
+}
+
+} // namespace corvane

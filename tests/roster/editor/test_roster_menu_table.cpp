@@ -1,0 +1,46 @@
+#include "roster/editor/roster_menu_table.h"
+#include "roster/editor/roster_rights.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace corvane;
+
+class test_roster_menu_table : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void names_are_unique_and_parents_come_first() {
+        QSet<QString> menus;
+        QSet<QString> names;
+        for (const roster_menu_entry& entry : roster_menu_table()) {
+            QVERIFY2(entry.parent.isEmpty() || menus.contains(entry.parent), qPrintable(entry.parent));
+            if (entry.caption == QLatin1String("-")) {
+                QVERIFY(entry.name.isEmpty());
+                continue;
+            }
+            QVERIFY2(!names.contains(entry.name), qPrintable(entry.name));
+            names.insert(entry.name);
+            if (entry.flags & menu_submenu)
+                menus.insert(entry.name);
+        }
+    }
+
+    void every_item_a_right_takes_away_is_a_menu_item() {
+        QSet<QString> names;
+        for (const roster_menu_entry& entry : roster_menu_table())
+            names.insert(entry.name);
+        for (const roster_menu_key& key : roster_menu_keys())
+            for (const QString& item : key.items)
+                QVERIFY2(names.contains(item), qPrintable(item));
+    }
+
+    void pop_up_menus_start_hidden() {
+        for (const roster_menu_entry& entry : roster_menu_table())
+            if (entry.parent.isEmpty() && entry.name.startsWith(QLatin1String("mnuPopup")))
+                QVERIFY2(entry.flags & menu_hidden, qPrintable(entry.name));
+    }
+};
+
+QTEST_GUILESS_MAIN(test_roster_menu_table)
+#include "test_roster_menu_table.moc"

@@ -1,0 +1,45 @@
+#pragma once
+// A small organisation for the week editor's tests: three locations (the third without any
+// department), one department working at the first two, one class with two job descriptions, four
+// employees with bookings on Monday 7 December 2026 at the first location, and one requirement row.
+#include "support/sql_helpers.h"
+
+namespace corvane::test {
+
+inline void add_editor_organisation() {
+    run(QStringLiteral(
+        "INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre) VALUES "
+        "(1, 'Quay Kitchen', 'QK', '1'), (2, 'Arcade Cafe', 'AC', '2'), (30, 'Zeta Depot', 'ZD', '3')"));
+    run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code) VALUES (1, "
+                       "'Floor', 'FL')"));
+    run(QStringLiteral("INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (1, 1), (1, 2)"));
+    run(QStringLiteral(
+        "INSERT INTO Class (Class_Id, Class_Name, Abbreviation) VALUES (1, 'Full Time', 'FT')"));
+    run(QStringLiteral("INSERT INTO Department_Class (Department_Id, Class_Id) VALUES (1, 1)"));
+    run(QStringLiteral(
+        "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Waiter'), (2, 'Cook')"));
+    run(QStringLiteral(
+        "INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate) VALUES "
+        "(1, 1, 2500), (1, 2, 2800)"));
+    run(QStringLiteral(
+        "INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, "
+        "Description_Id, Pay_Rate) VALUES (1, 1, 'Ava Brook', '0001', 1, 1, 2500), "
+        "(2, 1, 'Ben Cole', '0002', 1, 2, 2800), (3, 1, 'Cara Dunn', '0003', 1, 1, 2500), "
+        "(4, 1, 'Dev Ellis', '0004', 1, 2, 2800)"));
+    run(QStringLiteral(
+        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+        "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+        "(1, '2026-12-07 00:00:00', 1, 1, 0, 0, '09:00', '13:00', '2026-12-07 09:00:00', '2026-12-07 "
+        "13:00:00'), "
+        "(2, '2026-12-07 00:00:00', 1, 2, 0, 0, '10:00', '15:00', '2026-12-07 10:00:00', '2026-12-07 "
+        "15:00:00'), "
+        "(3, '2026-12-07 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-07 12:00:00', '2026-12-07 "
+        "16:00:00'), "
+        "(4, '2026-12-07 00:00:00', 1, 2, 0, 0, '17:00', '21:00', '2026-12-07 17:00:00', '2026-12-07 "
+        "21:00:00')"));
+    run(QStringLiteral(
+        "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_40, "
+        "Period_41) VALUES ('2026-12-07 00:00:00', 0, 1, 1, 2, 2)"));
+}
+
+} // namespace corvane::test

@@ -1,0 +1,683 @@
+#include "app/database_session.h"
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "app/session_operator.h"
+#include "platform/dialog_protocol.h"
+#include "roster/dialogs/roster_start_frm.h"
+#include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
+#include "support/editor_fixture.h"
+#include "support/test_environment.h"
+#include "widgets/control_geometry.h"
+#include "widgets/form_instance.h"
+#include "widgets/frt_combo.h"
+#include "widgets/grid_control.h"
+#include "widgets/window_registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace corvane;
+using corvane::test::test_environment;
+
+namespace {
+
+void flush_unloads() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The screen of the given size among the test's screens (see main below).
+QScreen* screen_of(const QSize& size) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().size() == size)
+            return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+// Opens the editor filling a screen of that size, as the container maximises it.
+roster_frm& open_editor(const QSize& screen_size = QSize(1024, 768)) {
+    open_roster_frm([&](roster_frm& editor) {
+        QScreen* screen = screen_of(screen_size);
+        editor.setScreen(screen);
+        editor.setGeometry(screen->geometry());
+        editor.menuBar()->hide();
+        editor.show();
+    });
+    return form<roster_frm>();
+}
+
+template <class T> T* control(roster_frm& editor, const QString& name) {
+    T* found = editor.findChild<T*>(name);
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
+grid_control* grid(roster_frm& editor, const char* name) {
+    return control<grid_control>(editor, QString::fromLatin1(name));
+}
+
+QStringList entries(frt_combo* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->list_count(); ++i)
+        list << combo->itemText(i) + u'=' + QString::number(combo->item_data(i));
+    return list;
+}
+
+QStringList grid_row_texts(grid_control* g, int row) {
+    QStringList texts;
+    for (int col = 0; col < g->cols(); ++col)
+        texts << g->text_at(row, col);
+    return texts;
+}
+
+// Places are kept in whole pixels: twips agree to within one pixel.
+bool within_a_pixel(int twips, int expected) {
+    return qAbs(twips - expected) < 15;
+}
+
+QAction* find_menu_action_in(QMainWindow& window, const char* name) {
+    // The container shows the editor's menus on its own bar: reach the item from there.
+    QList<QAction*> pending = window.menuBar()->actions();
+    while (!pending.isEmpty()) {
+        QAction* action = pending.takeFirst();
+        if (action->objectName() == QLatin1String(name))
+            return action;
+        if (action->menu())
+            pending << action->menu()->actions();
+    }
+    qWarning("no menu item %s", name);
+    return nullptr;
+}
+
+int booking_count() {
+    return test::count(
+        QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
+}
+
+} // namespace
+
+class test_roster_frm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        g_roster_data = roster_data_struct{};
+        set_session_operator(1, QStringLiteral("Administrator"));
+    }
+    void cleanup() {
+        unload_form<roster_frm>();
+        unload_form<main_corvane_frm>();
+        unload_form<main_container_frm>();
+        unregister_window(QStringLiteral("roster_frm"));
+        g_database_connection = database_connection_record();
+        flush_unloads();
+        clear_session_operator();
+    }
+
+    void opens_on_day_one_of_the_current_week() {
+        // Thursday: the editor still opens on day 1, the Monday of this week.
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+
+        QCOMPARE(control<QLabel>(editor, "day_label")->text(), QStringLiteral("Monday"));
+        QCOMPARE(control<QLabel>(editor, "Label5")->text(), QStringLiteral("07 Dec 26"));
+        QCOMPARE(control<QLabel>(editor, "Label6")->text(), QStringLiteral("07 Dec 26"));
+        QCOMPARE(g_current_roster_day, 1);
+        QVERIFY(!control<QCheckBox>(editor, "Check1")->isChecked());
+
+        auto* locations = control<frt_combo>(editor, "LocationCombo");
+        QCOMPARE(entries(locations), (QStringList{"Arcade Cafe=2", "Quay Kitchen=1", "Zeta Depot=30"}));
+        QCOMPARE(locations->list_index(), 1);
+        auto* types = control<frt_combo>(editor, "AllJDAllClassJDCombo");
+        QCOMPARE(entries(types), (QStringList{"Job Description=1", "Class / Job Description=2"}));
+        QCOMPARE(types->list_index(), 0);
+        auto* jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
+        QCOMPARE(entries(jobs), (QStringList{"All Job Descriptions=0", "Cook=2", "Waiter=1"}));
+        QCOMPARE(jobs->list_index(), 0);
+
+        grid_control* mirror = grid(editor, "Grid2");
+        QCOMPARE(mirror->rows(), 3);
+        QCOMPARE(grid_row_texts(mirror, 0), (QStringList{"0", "0", ""}));
+        QCOMPARE(grid_row_texts(mirror, 1).mid(0, 2), (QStringList{"0", "2"}));
+        QCOMPARE(grid_row_texts(mirror, 2).mid(0, 2), (QStringList{"0", "1"}));
+        QCOMPARE(mirror->col_width(0), 1);
+        QCOMPARE(mirror->col_width(1), 1);
+
+        QCOMPARE(control<QLabel>(editor, "Label8")->text(),
+                 QStringLiteral("Currently viewing bookings for 'Quay Kitchen'. Workforce Requirements by "
+                                "'Job Description'"));
+        QVERIFY(control<QLabel>(editor, "label_mode")->text().isEmpty());
+        QVERIFY(!control<QLabel>(editor, "LocationBarPicture")->pixmap().isNull());
+        QVERIFY(!control<QLabel>(editor, "JobDescriptionBarPicture")->isVisible());
+        // The muted job-description Click still colours the bars by job description.
+        QCOMPARE(g_roster_data.colour_by_job_description, -1);
+        QCOMPARE(g_roster_data.colour_by_location, 0);
+
+        const QStringList captions{"&Mon", "&Tue", "&Wed", "T&hu", "&Fri", "&Sat", "S&un"};
+        for (int i = 0; i < 7; ++i) {
+            auto* day = control<QPushButton>(editor, QStringLiteral("button(%1)").arg(i));
+            QCOMPARE(day->text(), captions.at(i));
+            QCOMPARE(day->isEnabled(), i != 0);
+        }
+        QCOMPARE(grid(editor, "Employee_List")->text_at(0, 0), QStringLiteral("<Add Employee>"));
+        QCOMPARE(g_roster_frm_loading, 0);
+        QCOMPARE(editor.selection_events_muted, 0);
+        QCOMPARE(g_roster_frm_initialised, -1);
+        QCOMPARE(g_roster_data.booking_view_mode, 100);
+        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(&current_roster_view(), static_cast<roster_view*>(&editor));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void day_captions_follow_the_start_day() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("start_day"), 4);
+        roster_frm& editor = open_editor();
+        QCOMPARE(control<QLabel>(editor, "day_label")->text(), QStringLiteral("Thursday"));
+        QCOMPARE(control<QLabel>(editor, "Label5")->text(), QStringLiteral("10 Dec 26"));
+        QStringList captions;
+        for (int i = 0; i < 7; ++i)
+            captions << control<QPushButton>(editor, QStringLiteral("button(%1)").arg(i))->text();
+        QCOMPARE(captions, (QStringList{"T&hu", "&Fri", "&Sat", "S&un", "&Mon", "&Tue", "&Wed"}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void one_pay_rate_opens_on_its_job_description() {
+        test_environment env;
+        test::add_editor_organisation();
+        test::run(QStringLiteral("DELETE FROM class_job_description_pay_rate WHERE job_description_id = 2"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        auto* jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
+        QCOMPARE(jobs->list_index(), 1);
+        QCOMPARE(jobs->currentText(), QStringLiteral("Waiter"));
+        // Muted: row 0 of Grid2 keeps the booking type's selection.
+        QCOMPARE(grid_row_texts(grid(editor, "Grid2"), 0), (QStringList{"0", "0", ""}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void hour_labels_and_period_grids_data() {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("start_period");
+        QTest::addColumn<int>("twenty_four");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("grid_cols");
+        QTest::addColumn<int>("col_width");
+        QTest::newRow("96, midnight, 24 hour")
+            << 96 << 1 << 1 << QStringList{"0", "100", "200"} << 101 << 145;
+        QTest::newRow("48, 07:00, 12 hour") << 48 << 15 << 2 << QStringList{"7am", "8am", "9am"} << 53 << 290;
+    }
+    void hour_labels_and_period_grids() {
+        QFETCH(int, periods);
+        QFETCH(int, start_period);
+        QFETCH(int, twenty_four);
+        QFETCH(QStringList, labels);
+        QFETCH(int, grid_cols);
+        QFETCH(int, col_width);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("roster_period_count"), periods);
+        update_user_preference(QStringLiteral("workforce_requirements_by"), periods);
+        update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), start_period);
+        update_user_preference(QStringLiteral("24 Hour"), twenty_four);
+        roster_frm& editor = open_editor();
+        grid_control* hours = grid(editor, "hour_grid");
+        QCOMPARE(hours->cols(), 25);
+        QCOMPARE(grid_row_texts(hours, 0).mid(0, 3), labels);
+        QVERIFY(hours->text_at(0, 24).isEmpty());
+        QCOMPARE(hours->picture_at(0, 24), QStringLiteral("GreyBar"));
+        QVERIFY(hours->picture_at(0, 23).isEmpty());
+        grid_control* bookings = grid(editor, "Grid");
+        QCOMPARE(bookings->cols(), grid_cols);
+        QCOMPARE(bookings->col_width(0), col_width);
+        QCOMPARE(grid(editor, "tally_grid")->cols(), grid_cols + 2);
+        QCOMPARE(grid(editor, "parameter_grid")->cols(), periods / 24 * 24 + 7);
+        QCOMPARE(grid(editor, "parameter_grid")->col_width(3), col_width);
+        // Periods past the day are grey in every row, the day's own are not.
+        QCOMPARE(bookings->picture_at(0, periods), QStringLiteral("GreyBar"));
+        QCOMPARE(bookings->picture_at(bookings->rows() - 1, grid_cols - 1), QStringLiteral("GreyBar"));
+        QVERIFY(bookings->picture_at(0, periods - 1).isEmpty());
+        QCOMPARE(g_periods_per_day, periods);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void lays_out_on_every_screen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("hours");
+        QTest::newRow("800 x 600") << QSize(800, 600) << 24;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 24;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 46;
+    }
+    void lays_out_on_every_screen() {
+        QFETCH(QSize, screen);
+        QFETCH(int, hours);
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor(screen);
+        QCOMPARE(editor.screen()->geometry().size(), screen);
+        QCOMPARE(g_hour_columns, hours);
+        grid_control* hour_grid = grid(editor, "hour_grid");
+        grid_control* bookings = grid(editor, "Grid");
+        grid_control* names = grid(editor, "Employee_List");
+        QCOMPARE(hour_grid->cols(), hours + 1);
+        // The period grids run to the screen's right edge, past a narrower window.
+        QCOMPARE(bookings->x() + bookings->width(), screen.width());
+        QCOMPARE(bookings->x(), names->x() + names->width());
+        // Each divider stands on the right edge of its hour column.
+        for (int i = 0; i <= hours; ++i) {
+            auto* line = control<QFrame>(editor, QStringLiteral("Picture1(%1)").arg(i));
+            QVERIFY(line);
+            const int edge = hour_grid->x() + hour_grid->cell_rect(0, i).right() + 1;
+            QVERIFY2(qAbs(line->x() - edge) <= 1,
+                     qPrintable(QStringLiteral("line %1 at %2, edge %3").arg(i).arg(line->x()).arg(edge)));
+            QCOMPARE(line->y(), grid(editor, "control_grid")->y());
+            QCOMPARE(line->height(), grid(editor, "parameter_grid")->height() +
+                                         grid(editor, "tally_grid")->height() + bookings->height());
+            if (i >= 2)
+                QVERIFY(line->isVisible());
+        }
+        // The stack: hour grid over the hidden control grid, requirements, tally, then Grid down to
+        // the day buttons.
+        QCOMPARE(hour_grid->y(), grid(editor, "control_grid")->y());
+        QCOMPARE(grid(editor, "parameter_grid")->y(), hour_grid->y() + hour_grid->height());
+        auto* box = control<QWidget>(editor, "button_box");
+        QCOMPARE(bookings->y() + bookings->height(), box->y());
+        QCOMPARE(box->y(), editor.centralWidget()->height() - 63);
+        QVERIFY(qAbs(box->x() + box->width() / 2 - editor.centralWidget()->width() / 2) <= 1);
+        QCOMPARE(names->y(), bookings->y());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void resize_follows_the_window_and_keeps_the_shown_day_disabled() {
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        grid_control* bookings = grid(editor, "Grid");
+        const int hours_before = g_hour_columns;
+        editor.resize(editor.width(), editor.height() - 150);
+        auto* box = control<QWidget>(editor, "button_box");
+        QCOMPARE(box->y(), editor.centralWidget()->height() - 63);
+        QCOMPARE(bookings->y() + bookings->height(), box->y());
+        QCOMPARE(g_hour_columns, hours_before);
+        QVERIFY(!control<QPushButton>(editor, "button(0)")->isEnabled());
+        QVERIFY(control<QPushButton>(editor, "button(1)")->isEnabled());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void expanded_requirement_grid_at_start_up() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("split_parameter_grid"), 2);
+        roster_frm& editor = open_editor();
+        const int rows = g_roster_data.days[1].workforce_requirements.upper_bound() + 1;
+        QVERIFY(rows > 1);
+        grid_control* requirements = grid(editor, "parameter_grid");
+        QCOMPARE(requirements->rows(), rows);
+        QVERIFY(within_a_pixel(height_twips(*requirements), (255 + 30) * rows));
+        // The tally grid starts G' a row above the requirement grid's bottom edge.
+        QVERIFY(within_a_pixel(top_twips(*grid(editor, "tally_grid")),
+                               top_twips(*requirements) + height_twips(*requirements) - rows));
+        QCOMPARE(requirements->picture_at(0, 0), QStringLiteral("GreyBar"));
+        grid_control* mirror = grid(editor, "Grid2");
+        QCOMPARE(mirror->height(), requirements->height());
+        QCOMPARE(mirror->text_at(1, 2), QStringLiteral("Cook"));
+        QCOMPARE(mirror->text_at(2, 2), QStringLiteral("Waiter"));
+        QCOMPARE(mirror->text_at(2, 1), QStringLiteral("1"));
+        QCOMPARE(g_split_parameter_grid, -1);
+        QVERIFY(editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
+        QCOMPARE(editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"))->text(),
+                 QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
+
+        int split = g_split_parameter_grid;
+        editor.collapse_parameter_grid(2, split);
+        QCOMPARE(split, 0);
+        QCOMPARE(requirements->rows(), 1);
+        QCOMPARE(requirements->height(), grid(editor, "hour_grid")->height());
+        QVERIFY(requirements->picture_at(0, 0).isEmpty());
+        QVERIFY(!editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
+        QVERIFY(get_user_preference(QStringLiteral("split_parameter_grid")) != 2);
+        // One job description chosen: the tally grid shows two rows.
+        grid_control* tally = grid(editor, "tally_grid");
+        QVERIFY(within_a_pixel(height_twips(*tally), tally->row_height(0) + tally->row_height(1) + 2));
+        editor.collapse_parameter_grid(0, split);
+        QVERIFY(within_a_pixel(height_twips(*tally), tally->row_height(0) + 1));
+        QCOMPARE(grid(editor, "Grid")->y(), tally->y() + tally->height());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void view_corvane_opens_the_editor_in_the_container() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        set_folder_globals();
+        g_home_directory = env.home(); // the log goes there
+        g_database_connection.connected = true;
+        register_roster_frm();
+        main_container_frm& container = form<main_container_frm>();
+        container.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        container.show();
+        container.show_main_window();
+        main_corvane_frm& main = form<main_corvane_frm>();
+        main.menu_item(QStringLiteral("view_corvane"))->trigger();
+
+        QVERIFY(is_loaded<roster_frm>());
+        roster_frm& editor = form<roster_frm>();
+        QCOMPARE(container.current_child(), static_cast<QMainWindow*>(&editor));
+        QCOMPARE(editor.size(), editor.parentWidget()->size());
+        QStringList bar;
+        for (QAction* menu : container.menuBar()->actions())
+            if (menu->isVisible())
+                bar << menu->objectName();
+        QCOMPARE(bar, (QStringList{"mnu_Roster", "mnu_Edit", "mnu_View", "mnu_AutoAssist", "mnu_Employee",
+                                   "mnu_DefinedShifts", "mnu_Report", "mnuHelp"}));
+        QVERIFY(!main.easy_guide_picture_box->isVisible());
+        QCOMPARE(control<QLabel>(editor, "Label8")->text(),
+                 QStringLiteral("Currently viewing bookings for 'Quay Kitchen'. Workforce Requirements by "
+                                "'Job Description'"));
+        QCOMPARE(grid(editor, "hour_grid")->text_at(0, 1), QStringLiteral("100"));
+        // The period grids line up with the employee list at the container's client width.
+        QCOMPARE(grid(editor, "Grid")->x(), grid(editor, "Employee_List")->width());
+        QCOMPARE(grid(editor, "Grid")->y() + grid(editor, "Grid")->height(),
+                 control<QWidget>(editor, "button_box")->y());
+
+        find_menu_action_in(container, "exit_roster")->trigger();
+        flush_unloads();
+        QVERIFY(!is_loaded<roster_frm>());
+        QCOMPARE(container.current_child(), static_cast<QMainWindow*>(&main));
+        QCOMPARE(container.menuBar()->actions().first()->objectName(), QStringLiteral("mnu_Session"));
+        QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
+        QCOMPARE(main.easy_guide_picture_box->isVisible(), main.MnuOption_pictorial_workflow->isChecked());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void set_roster_start_time_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("first_label");
+        QTest::addColumn<int>("start_period");
+        QTest::newRow("seven o'clock") << true << "700" << 29;
+        QTest::newRow("cancelled") << false << "0" << 1;
+    }
+    void set_roster_start_time() {
+        QFETCH(bool, ok);
+        QFETCH(QString, first_label);
+        QFETCH(int, start_period);
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        QTimer::singleShot(0, [ok] {
+            QTRY_VERIFY(is_loaded<roster_start_frm>() && form<roster_start_frm>().isVisible());
+            roster_start_frm& dialog = form<roster_start_frm>();
+            dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(7);
+            QTest::mouseClick(
+                dialog.findChild<QPushButton*>(ok ? QStringLiteral("Command1") : QStringLiteral("Command2")),
+                Qt::LeftButton);
+        });
+        if (ok)
+            env.boxes().expect(QStringLiteral("Warning! Changing the 'Start Time'"), mb_ok);
+        editor.menu_item(QStringLiteral("Set_Roster_Start_Time"))->trigger();
+        QCOMPARE(grid(editor, "hour_grid")->text_at(0, 0), first_label);
+        QCOMPARE(g_roster_data.roster_start_period, start_period);
+        QCOMPARE(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")), start_period);
+        // The editor's own copy stays until it is opened again.
+        QCOMPARE(editor.roster_start_actual_period, 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void toolbar_and_control_grid_move_the_stack() {
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        auto* header = control<QWidget>(editor, "header_panel");
+        auto* toolbar = control<QToolBar>(editor, "toolbar_corvane_standard");
+        grid_control* bookings = grid(editor, "Grid");
+        grid_control* hours = grid(editor, "hour_grid");
+        QVERIFY(toolbar->isVisible());
+        QCOMPARE(header->y(), toolbar->y() + toolbar->height());
+        const int grid_top = bookings->y();
+
+        editor.menu_item(QStringLiteral("mnuOption_ToolbarCorvaneStandard"))->trigger();
+        QVERIFY(!toolbar->isVisible());
+        QCOMPARE(header->y(), 0);
+        QCOMPARE(bookings->y(), grid_top - toolbar->height());
+        QCOMPARE(get_user_preference(QStringLiteral("toolbar_corvane_standard")), 0);
+        editor.menu_item(QStringLiteral("mnuOption_ToolbarCorvaneStandard"))->trigger();
+        QCOMPARE(bookings->y(), grid_top);
+        QCOMPARE(get_user_preference(QStringLiteral("toolbar_corvane_standard")), -1);
+
+        const int hour_top = hours->y();
+        const int grid_height = bookings->height();
+        editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QCOMPARE(hours->y(), hour_top + grid(editor, "control_grid")->height());
+        QCOMPARE(bookings->y(), grid_top + grid(editor, "control_grid")->height());
+        QCOMPARE(bookings->height(), grid_height);
+        QCOMPARE(get_user_preference(QStringLiteral("control_grid")), -1);
+        editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QCOMPARE(hours->y(), hour_top);
+        QCOMPARE(bookings->y(), grid_top);
+        QCOMPARE(get_user_preference(QStringLiteral("control_grid")), 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void time_labels_switch() {
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        grid_control* hours = grid(editor, "hour_grid");
+        editor.menu_item(QStringLiteral("mnuOption_standard_time"))->trigger();
+        QCOMPARE(grid_row_texts(hours, 0).mid(11, 3), (QStringList{"11am", "12pm", "1pm"}));
+        QVERIFY(!editor.menu_item(QStringLiteral("Hour_Time"))->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("24 Hour")), 2);
+        editor.menu_item(QStringLiteral("Hour_Time"))->trigger();
+        QCOMPARE(grid_row_texts(hours, 0).mid(11, 3), (QStringList{"1100", "1200", "1300"}));
+        QVERIFY(editor.menu_item(QStringLiteral("Hour_Time"))->isChecked());
+        QVERIFY(!editor.menu_item(QStringLiteral("mnuOption_standard_time"))->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("24 Hour")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void public_holiday_box_only_shows_the_day() {
+        test_environment env;
+        test::add_editor_organisation();
+        test::run(QStringLiteral(
+            "INSERT INTO Public_Holiday (Holiday_Name, \"Date\") VALUES ('Feast', '2026-12-07 00:00:00')"));
+        roster_frm& editor = open_editor();
+        auto* box = control<QCheckBox>(editor, "Check1");
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_location_without_classes_warns() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 30);
+        env.boxes().expect(
+            QStringLiteral("There are no Location-Department-Class relationships established for "
+                           "the current Location ('Zeta Depot')."));
+        roster_frm& editor = open_editor();
+        QCOMPARE(entries(control<frt_combo>(editor, "ClassJobDescriptionCombo")),
+                 QStringList{"All Job Descriptions=0"});
+        QCOMPARE(grid(editor, "Grid2")->rows(), 1);
+        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(g_roster_frm_loading, 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void start_up_failure_is_reported() {
+        test_environment env;
+        env.boxes().expect(QStringLiteral("ERROR: No Locations exists."));
+        env.boxes().expect(QStringLiteral(
+            "Error: RosterFrm: Error setting up the Roster form.Invalid property array index"));
+        roster_frm& editor = open_editor();
+        QVERIFY(editor.isVisible());
+        // The handlers stay muted until the editor is opened again.
+        QCOMPARE(g_roster_frm_loading, -1);
+        QCOMPARE(editor.selection_events_muted, -1);
+        // Without a location Exit Roster has nothing to save: it reports and the editor stays.
+        env.boxes().expect(QStringLiteral("Run-time error 381: Invalid property array index"));
+        editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        QVERIFY(is_loaded<roster_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void exit_roster_saves_and_remembers_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<int>("bookings_left");
+        QTest::newRow("scheduled bookings are written") << 100 << 3;
+        QTest::newRow("attendance is written, bookings stay") << 101 << 4;
+    }
+    void exit_roster_saves_and_remembers() {
+        QFETCH(int, view_mode);
+        QFETCH(int, bookings_left);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        // Take the first employee's booking off the day in memory.
+        for (int p = 1; p <= 96; ++p)
+            g_roster_data.days[1].cells(p, 1) = roster_cell{};
+        g_roster_data.booking_view_mode = view_mode;
+        update_user_preference(QStringLiteral("Last_Location"), 2);
+        editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        flush_unloads();
+        QVERIFY(!is_loaded<roster_frm>());
+        QCOMPARE(booking_count(), bookings_left);
+        QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
+        QCOMPARE(g_roster_frm_unloading, -1);
+        QVERIFY(&current_roster_view() != static_cast<roster_view*>(&editor));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void opens_on_the_sample_organisation() {
+        test_environment env(test::database_kind::sample);
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        QVERIFY(g_roster_data.days[1].employee_count > 0);
+        QVERIFY(control<frt_combo>(editor, "ClassJobDescriptionCombo")->list_count() > 1);
+        QCOMPARE(g_roster_frm_loading, 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void close_box_neither_saves_nor_remembers() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        for (int p = 1; p <= 96; ++p)
+            g_roster_data.days[1].cells(p, 1) = roster_cell{};
+        update_user_preference(QStringLiteral("Last_Location"), 2);
+        editor.close();
+        flush_unloads();
+        QVERIFY(!is_loaded<roster_frm>());
+        QCOMPARE(booking_count(), 4);
+        QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_failed_save_at_exit_keeps_the_editor_open() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        test::run(QStringLiteral("CREATE TRIGGER refuse_bookings BEFORE INSERT ON Roster_Booking BEGIN "
+                                 "SELECT RAISE(ABORT, 'disk full'); END"));
+        env.boxes().expect(QStringLiteral("Error: exit_roster: "));
+        editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        flush_unloads();
+        QVERIFY(is_loaded<roster_frm>());
+        QVERIFY(editor.isVisible());
+        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(booking_count(), 4);
+        QCOMPARE(g_roster_frm_unloading, 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void rights_follow_the_role_with_security_on() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("use_security_permissions"), -1);
+        test::run(QStringLiteral("UPDATE access_role_facility SET access_level = 0 WHERE facility_id IN "
+                                 "(SELECT f.facility_id FROM "
+                                 "access_facility f LEFT JOIN access_menu m ON f.menu_id = m.menu_id LEFT "
+                                 "JOIN access_function x ON "
+                                 "f.function_id = x.function_id WHERE m.menu_name IN ('mnu_Employee', "
+                                 "'mnuOption_Edit-Delete') AND "
+                                 "m.form_id = 2 OR x.function_name = 'AddRosterBookings')"));
+        roster_frm& editor = open_editor();
+        for (const char* name : {"mnu_Employee", "mnuOption_Edit_Employee_Details", "mnuOption_EditDelete"}) {
+            QAction* item = editor.menu_item(QString::fromLatin1(name));
+            QVERIFY2(!item->isVisible() && !item->isEnabled(), name);
+        }
+        QVERIFY(editor.menu_item(QStringLiteral("mnu_Edit"))->isVisible());
+        QCOMPARE(g_roster_data.AddRosterBookings, 0);
+        QCOMPARE(g_roster_data.EditRosterBookings, -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void menus_by_name_in_their_design_state() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("use_required_shifts"), 0);
+        roster_frm& editor = open_editor();
+        QStringList bar;
+        for (QAction* menu : editor.menuBar()->actions())
+            if (menu->isVisible())
+                bar << menu->text();
+        QCOMPARE(bar, (QStringList{"&Roster", "&Edit", "&View", "&AutoAssist", "Empl&oyee", "&Defined Shifts",
+                                   "Re&port", "&Help"}));
+        QVERIFY(!editor.menu_item(QStringLiteral("Undo"))->isEnabled());
+        QCOMPARE(editor.menu_item(QStringLiteral("mnuOption_EmployeeFindInDay"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+F")));
+        QVERIFY(editor.menu_item(QStringLiteral("Import_Time_And_Attendance_Data"))->isEnabled());
+        QVERIFY(!editor.menu_item(QStringLiteral("create_attache_t5_file"))->isVisible());
+        QVERIFY(!editor.menu_item(QStringLiteral("mnuOption_ViewRequiredShiftsGrid"))->isEnabled());
+        QVERIFY(editor.menu_item(QStringLiteral("mnuOption_ViewRequiredShiftsGrid"))->isVisible());
+        QVERIFY(editor.menu_item(QStringLiteral("Parameters_by_Quarter_Hour"))->isChecked());
+        QVERIFY(editor.menu_item(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"))->isChecked());
+        QVERIFY(!editor.menu_item(QStringLiteral("Roster_By_Half_Hour"))->isChecked());
+        QVERIFY(!editor.menu_item(QStringLiteral("mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor"))
+                     ->isEnabled() ==
+                (get_user_preference(QStringLiteral("crystal_reports_XI_installed")) == 0));
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+// Three screens side by side, so that the editor can be laid out on each size.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [
+            {"name": "s1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "s800", "x": 1024, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "s1920", "x": 1824, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    test_roster_frm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_roster_frm.moc"
