@@ -9,6 +9,7 @@
 #include "app/session_gate.h"
 #include "app/session_operator.h"
 #include "app/versions.h"
+#include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
@@ -66,6 +67,7 @@ void register_shell_windows() {
             form<run_report_frm>().exec();
             unload_form<run_report_frm>();
         });
+    register_organisation_windows();
     register_settings_windows();
 }
 

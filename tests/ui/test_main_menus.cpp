@@ -225,7 +225,11 @@ private Q_SLOTS:
         for (const char* offered : {"Set_Public_Holiday", "About_Corvane", "view_corvane", "mnuOption_Login",
                                     "End_Session", "MnuOption_pictorial_workflow"})
             QVERIFY2(main.menu_item(QLatin1String(offered))->isEnabled(), offered);
-        QVERIFY(!main.menu_item(QStringLiteral("Add_Department"))->isEnabled());
+        // The organisation windows register themselves with the main window.
+        for (const char* organisation :
+             {"Add_Department", "Delete_Location", "MnuOption_edit_dep_loc_relationships",
+              "set_auto_roster_preferences", "Job_Description_Weightings"})
+            QVERIFY2(main.menu_item(QLatin1String(organisation))->isEnabled(), organisation);
         // The imports need nothing beyond the file picker every build has.
         QVERIFY(main.menu_item(QStringLiteral("Import_Employee_Details_Option"))->isEnabled());
         CORVANE_VERIFY_BOXES(env);
