@@ -4,6 +4,8 @@
 #include "app/folders.h"
 #include "app/log.h"
 #include "app/preferences.h"
+#include "app/session_gate.h"
+#include "app/session_operator.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
@@ -160,6 +162,31 @@ bool check_database_location(const QString& path, bool& opened, QString& found_v
     }
 }
 
+// The session's operator stays logged in across a switch only when the new database knows them
+// by the same id and name; otherwise, with logon security on there, nobody is logged in until a
+// login succeeds. Without security the session is the administrator's, as at start-up.
+static void keep_session_operator_after_switch() {
+    const bool security_on = get_user_preference(QStringLiteral("use_security_permissions")) == -1;
+    const bool known =
+        g_operator_id > 0 &&
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM access_operator "
+                                  "WHERE operator_id = :id AND operator_name = :name"),
+                   {{QStringLiteral(":id"), g_operator_id}, {QStringLiteral(":name"), g_operator_name}},
+                   QStringLiteral("change_database_location"))
+                .toInt() > 0;
+    if (known && !is_session_locked())
+        return;
+    if (!security_on) {
+        set_session_operator(security_off_operator_id, QStringLiteral("Administrator"));
+        unlock_session();
+        return;
+    }
+    if (!known) {
+        clear_session_operator();
+        lock_session();
+    }
+}
+
 bool change_database_location(const QString& path) {
     bool opened = false;
     QString found_version;
@@ -169,6 +196,7 @@ bool change_database_location(const QString& path) {
             return false;
         save_setting(QStringLiteral("corvane_") + g_required_database_version, QStringLiteral("database"),
                      QStringLiteral("databaselocation"), path);
+        keep_session_operator_after_switch();
         message_box(QStringLiteral("Successfully changed the database. You are now using the following "
                                    "database:\r\n\r\n") +
                         path,

@@ -34,9 +34,10 @@ void report_control::action(int value) {
     if (value != 1)
         raise_report_error(err_report_output, QStringLiteral("Only action 1 (run the report) is known."));
     last_ = open_report(report_file_name, selection_formula, parameters);
-    if (g_preview_service)
+    if (g_preview_service) {
         printer();
-    g_preview_service->show_preview(last_, printer_, preview_caption);
+        g_preview_service->show_preview(last_, printer_, preview_caption);
+    }
 }
 
 bool report_control::select_printer() {

@@ -14,12 +14,16 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "reports/report_control.h"
 #include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
+#include "shell/configuration_image_choser_frm.h"
 #include "shell/generic_select_frm.h"
+#include "shell/getting_started_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_menu.h"
+#include "shell/main_report_runs.h"
 #include "shell/master_data_checks.h"
 #include "shell/database_version_check_frm.h"
 #include "shell/settings_windows_frm.h"
@@ -68,6 +72,11 @@ void register_shell_windows() {
             unload_form<run_report_frm>();
         });
     register_organisation_windows();
+    if (!is_window_registered(QStringLiteral("getting_started_frm")))
+        register_window(QStringLiteral("getting_started_frm"), [] { show_getting_started(); });
+    if (!is_window_registered(QStringLiteral("configuration_image_choser_frm")))
+        register_window(QStringLiteral("configuration_image_choser_frm"),
+                        [] { show_image_chooser_window(); });
     register_settings_windows();
 }
 
@@ -89,7 +98,8 @@ main_corvane_frm::main_corvane_frm()
       close_html_page_button(new QPushButton(QStringLiteral("&Close"), html_help_browser_picture)),
       HelpBrowser(new QTextBrowser(html_help_browser_picture)), easy_guide_picture(new QWidget),
       Check2(new QCheckBox(QStringLiteral("Show Pictorial Workflow"), easy_guide_picture)),
-      easy_guide_picture_box(new QWidget(easy_guide_picture)) {
+      easy_guide_picture_box(new QWidget(easy_guide_picture)),
+      report_control_(std::make_unique<report_control>()) {
     setObjectName(QStringLiteral("main_corvane_frm"));
     setWindowTitle(QStringLiteral("Corvane"));
     // A child of the container, without caption buttons of its own.
@@ -144,6 +154,7 @@ main_corvane_frm::main_corvane_frm()
     easy_guide_picture->installEventFilter(this);
     html_help_browser_picture->hide();
 
+    build_guide_panel();
     register_shell_windows();
     build_menus();
     connect_commands();
@@ -153,6 +164,8 @@ main_corvane_frm::main_corvane_frm()
 
     form_load();
 }
+
+main_corvane_frm::~main_corvane_frm() = default;
 
 QAction* main_corvane_frm::menu_item(const QString& name) const {
     return find_menu_action(menuBar(), name);
@@ -174,6 +187,8 @@ void main_corvane_frm::build_menus() {
     End_Session = menu_item(QStringLiteral("End_Session"));
     MnuOption_pictorial_workflow = menu_item(QStringLiteral("MnuOption_pictorial_workflow"));
     mnuOption_HTMLBrowserBack = menu_item(QStringLiteral("mnuOption_HTMLBrowserBack"));
+    mnuOption_AllowUseOfEvaluationDatabase =
+        menu_item(QStringLiteral("mnuOption_AllowUseOfEvaluationDatabase"));
 }
 
 void main_corvane_frm::add_command(QAction* item, std::function<void()> command, bool also_when_locked) {
@@ -205,11 +220,15 @@ void main_corvane_frm::connect_commands() {
     add_command(MnuOption_pictorial_workflow, [this] { MnuOption_pictorial_workflow_Click(); });
     add_command(
         mnuOption_HTMLBrowserBack, [this] { mnuOption_HTMLBrowserBack_Click(); }, true);
+    connect_guide_commands();
+    connect_help_commands();
+    connect_selector_commands();
+    connect_report_commands();
 
     // A command whose window does not exist yet is not offered; one that needs steps of its own
     // around its window waits for those steps as well.
     for (const menu_command_entry& command : main_menu_commands()) {
-        if (!command_available(command))
+        if (command.kind == command_kind::main_window || !command_available(command))
             continue;
         QAction* item = menu_item(QLatin1String(command.menu_item));
         if (command.kind == command_kind::open_window)
@@ -268,6 +287,21 @@ void main_corvane_frm::pick_file(const QString& caption, const QString& frame_ca
     app_windows()->show_file_picker(caption, frame_caption, button_caption);
 }
 
+void main_corvane_frm::connect_report_commands() {
+    using report_command = void (*)(main_window_actions&, report_control&);
+    const std::pair<const char*, report_command> commands[] = {
+        {"Sorted_by_Department_Employee_Name", Sorted_by_Department_Employee_Name},
+        {"Sorted_by_Department_Class_Name", Sorted_by_Department_Class_Name},
+        {"Emp_List_For_Department", Emp_List_For_Department},
+        {"Employee_Details_All_Employees", Employee_Details_All_Employees},
+        {"Employee_Details_For_Department", Employee_Details_For_Department},
+        {"List_Class_Details", List_Class_Details},
+    };
+    for (const auto& [name, run] : commands)
+        add_command(menu_item(QLatin1String(name)), [this, run] { run(*this, *report_control_); });
+    add_command(menu_item(QStringLiteral("List_Locations")), [this] { List_Locations(*report_control_); });
+}
+
 void main_corvane_frm::run_window_command(const menu_command_entry& command) {
     if (command.framed)
         easy_guide_picture_box->hide();
@@ -319,9 +353,7 @@ void main_corvane_frm::initialise_main_form(bool database_connection_exists) {
     // no strip makes the window taller than the screen.
     HelpBrowser->setMaximumSize(screen_size(this));
     position_easy_guide_picture();
-    // Until the help pane decides between its first-steps page and the guide, the guide shows.
-    html_help_browser_picture->hide();
-    easy_guide_picture->show();
+    setup_html_help_browser(database_connection_exists);
     if (database_connection_exists) {
         if (get_user_preference(QStringLiteral("show_easy_guide_picture")) != 0) {
             MnuOption_pictorial_workflow->setChecked(true);
@@ -332,6 +364,13 @@ void main_corvane_frm::initialise_main_form(bool database_connection_exists) {
             Check2->setChecked(false);
             easy_guide_picture_box->hide();
         }
+        const bool selector =
+            get_user_preference(QStringLiteral("allow_visible_use_evaluation_database_menu_option")) != 0 &&
+            get_user_preference(QStringLiteral("allow_use_evaluation_database_combo")) != 0;
+        if (get_user_preference(QStringLiteral("allow_visible_use_evaluation_database_menu_option")) != 0)
+            mnuOption_AllowUseOfEvaluationDatabase->setChecked(selector);
+        show_demonstration_database_selector(selector);
+        setup_employee_image();
     }
 }
 
@@ -345,6 +384,8 @@ void main_corvane_frm::position_easy_guide_picture() {
 bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == easy_guide_picture && event->type() == QEvent::Resize)
         position_easy_guide_picture();
+    if (guide_event(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

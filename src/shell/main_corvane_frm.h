@@ -7,9 +7,13 @@
 #include "shell/main_menu_handlers.h"
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTextBrowser;
@@ -20,6 +24,8 @@ class QWidget;
 namespace corvane {
 
 struct menu_command_entry;
+class click_label;
+class report_control;
 
 // The main window, the container's first child. Its load decides once, by whether the database
 // session is connected, between the working mode (login when security is on, menu permissions,
@@ -29,6 +35,7 @@ class main_corvane_frm : public QMainWindow, private main_window_actions {
     Q_OBJECT
 public:
     main_corvane_frm();
+    ~main_corvane_frm() override;
 
     // Strips, from the top.
     QWidget* Picture1;                  // never shown: holds the non-visual parts
@@ -40,11 +47,43 @@ public:
     QCheckBox* Check2;
     QWidget* easy_guide_picture_box;
 
+    // The guide panel's workflow pictures and captions.
+    QLabel* Employee_Image;
+    QLabel* employee_label;
+    QLabel* Image6;
+    QLabel* Department_Image;
+    QLabel* department_label;
+    QLabel* Location_Image;
+    QLabel* location_label;
+    QLabel* Image1;
+    QLabel* department_location_label;
+    QLabel* Image2;
+    QLabel* department_class_label;
+    QLabel* Class_Image;
+    QLabel* class_label;
+    QFrame* Line1;
+    QLabel* Image5;
+    QLabel* Roster_Image;
+    QLabel* roster_label;
+    click_label* image_need_help;
+    click_label* image_feedback;
+    // The sample-database selector.
+    QLabel* labelprompt_database;
+    QComboBox* combobox_demonstration_database;
+    click_label* label_hide_this;
+    // The employee picture's prompts.
+    click_label* labelprompt_change_employee_image;
+    click_label* label_hide_this_change_employee_image;
+
+    // The report control of the window's report commands.
+    report_control& CrystalReport1() { return *report_control_; }
+
     QMenu* mnu_Session;
     QAction* mnuOption_Login;
     QAction* End_Session;
     QAction* MnuOption_pictorial_workflow;
     QAction* mnuOption_HTMLBrowserBack;
+    QAction* mnuOption_AllowUseOfEvaluationDatabase;
 
     // The menu item (a submenu's action) of that name; nullptr when there is none.
     QAction* menu_item(const QString& name) const;
@@ -61,10 +100,34 @@ public:
 
     void End_Session_Click();
 
+    void setup_html_help_browser(bool database_connection_exists);
+    void setup_employee_image();
+    void show_demonstration_database_selector(bool flag);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build_guide_panel();
+    void run_panel_click(const QString& control, const std::function<void()>& handler);
+    void build_selector_and_prompts();
+    void connect_guide_commands();
+    void connect_help_commands();
+    void connect_selector_commands();
+    void connect_report_commands();
+    bool guide_event(QObject* watched, QEvent* event);
+    void guide_shortcut(QObject* control, Qt::MouseButton button);
+    void highlight_caption(QObject* control);
+    void reset_captions();
+    void open_help_page(const QString& page);
+    void close_html_page_button_Click();
+    void mnuOption_HelpContents_Click();
+    void mnuOption_KasoLearningServices_Click();
+    void combobox_demonstration_database_Click();
+    void label_hide_this_Click();
+    void mnuOption_AllowUseOfEvaluationDatabase_Click();
+    void label_hide_this_change_employee_image_Click();
+    void show_image_chooser();
     void build_menus();
     void connect_commands();
     void add_command(QAction* item, std::function<void()> command, bool also_when_locked = false);
@@ -93,6 +156,7 @@ private:
     void HelpBrowser_DownloadComplete(const QUrl& page);
 
     bool main_form_loading_ = false;
+    std::unique_ptr<report_control> report_control_;
     QSet<QString> commands_;
     // Top-level menus that the session lock disabled, to be enabled again by a login.
     QList<QPointer<QAction>> locked_menus_;

@@ -125,7 +125,8 @@ constexpr std::array main_items = std::to_array<menu_item_entry>({
     {"mnu_Help", "&Help", "", sub},
     {"HTML_help_Option", "&First Steps", "mnu_Help", 0},
     {"Getting_Started_Utility_Option", "&Getting Started Wizard", "mnu_Help", 0},
-    {"mnuOption_AllowUseOfEvaluationDatabase", "&Allow use of the Evaluation Database", "mnu_Help", 0},
+    {"mnuOption_AllowUseOfEvaluationDatabase", "&Allow use of the Evaluation Database", "mnu_Help",
+     menu_checkable},
     {"MnuOption_pictorial_workflow", "&Pictorial Workflow", "mnu_Help", menu_checkable},
     {"", "-", "mnu_Help", 0},
     {"mnuOption_HelpContents", "&Contents", "mnu_Help", 0},
@@ -140,8 +141,8 @@ constexpr std::array main_items = std::to_array<menu_item_entry>({
 
 using enum command_kind;
 
-// The help pane, the sample-database selector and the report runs are not windows of their own;
-// their commands wait for those parts under the names given here.
+// The help pane, the sample-database selector, the employee picture and the report runs are not
+// windows of their own: the main window connects their commands itself.
 constexpr std::array main_commands = std::to_array<menu_command_entry>({
     {"Set_Public_Holiday", "public_holiday_frm", true, open_window},
     {"Where_Is", "where_is_frm", false, own_handler},
@@ -154,7 +155,7 @@ constexpr std::array main_commands = std::to_array<menu_command_entry>({
     {"Add_Location", "add_location_frm", true, open_window},
     {"Edit_Location", "edit_location_frm", true, own_handler},
     {"Delete_Location", "delete_location_frm", true, own_handler},
-    {"List_Locations", "report_runs", false, own_handler},
+    {"List_Locations", "", false, main_window},
     {"mnuOption_AddEmployee", "add_employee_frm", true, own_handler},
     {"mnuOption_EditEmployeesbyDepartment", "edit_employee_frm", true, own_handler},
     {"mnuOption_EditEmployeesAll", "edit_employee_frm", true, own_handler},
@@ -163,15 +164,15 @@ constexpr std::array main_commands = std::to_array<menu_command_entry>({
     {"mnuOption_DeleteEmployee", "delete_employee_frm", true, open_window},
     {"mnuOption_EmployeesAvailableOn", "employees_available_frm", true, open_window},
     {"mnuOption_TransferEmployee", "transfer_employee_frm", true, own_handler},
-    {"Sorted_by_Department_Employee_Name", "report_runs", false, own_handler},
-    {"Sorted_by_Department_Class_Name", "report_runs", false, own_handler},
-    {"Emp_List_For_Department", "report_runs", false, own_handler},
-    {"Employee_Details_All_Employees", "report_runs", false, own_handler},
-    {"Employee_Details_For_Department", "report_runs", false, own_handler},
+    {"Sorted_by_Department_Employee_Name", "", false, main_window},
+    {"Sorted_by_Department_Class_Name", "", false, main_window},
+    {"Emp_List_For_Department", "", false, main_window},
+    {"Employee_Details_All_Employees", "", false, main_window},
+    {"Employee_Details_For_Department", "", false, main_window},
     {"Add_Class", "add_class_frm", true, open_window},
     {"Edit_Class", "edit_class_frm", true, own_handler},
     {"Delete_Class", "delete_class_frm", true, open_window},
-    {"List_Class_Details", "report_runs", false, own_handler},
+    {"List_Class_Details", "", false, main_window},
     {"Run_Report", "run_report_frm", true, open_window},
     {"Add_Operator", "add_operator_frm", false, open_window},
     {"Edit_Operator1", "edit_operator_frm", false, own_handler},
@@ -190,19 +191,19 @@ constexpr std::array main_commands = std::to_array<menu_command_entry>({
     {"Security_Preferences", "security_preferences_frm", false, open_window},
     {"Job_Description_Weightings", "weighting_frm", false, own_handler},
     {"mnuOption_EmployeePreferences", "employee_user_preferences_frm", false, open_window},
-    {"mnuOption_ImagesSetEmployeeImage", "configuration_image_choser_frm", false, own_handler},
+    {"mnuOption_ImagesSetEmployeeImage", "configuration_image_choser_frm", false, main_window},
     {"mnuOption_SetCorvaneDatabaseLocation", "database_location_frm", false, open_window},
     {"mnuOption_DatabaseInformation", "database_information_frm", false, open_window},
     {"Archive_Roster_Bookings", "archive_roster_bookings_frm", true, open_window},
     {"Import_Employee_Details_Option", "", true, own_handler},
     {"Export_Employee_Details", "generic_import_frm", false, own_handler},
     {"mnuOption_ImportEmployeePreferences", "", true, own_handler},
-    {"HTML_help_Option", "help_pane", false, own_handler},
+    {"HTML_help_Option", "", false, main_window},
     {"Getting_Started_Utility_Option", "getting_started_frm", true, own_handler},
-    {"mnuOption_AllowUseOfEvaluationDatabase", "sample_database_selector", false, own_handler},
-    {"mnuOption_HelpContents", "help_pane", false, own_handler},
-    {"mnuOption_KasoLearningServices", "help_pane", false, own_handler},
-    {"mnuOption_ContactAndProfessionalServices", "help_pane", false, own_handler},
+    {"mnuOption_AllowUseOfEvaluationDatabase", "", false, main_window},
+    {"mnuOption_HelpContents", "", false, main_window},
+    {"mnuOption_KasoLearningServices", "", false, main_window},
+    {"mnuOption_ContactAndProfessionalServices", "", false, main_window},
     {"About_Corvane", "about_frm", true, open_window},
 });
 

@@ -28,6 +28,7 @@ std::span<const menu_item_entry> main_menu_items();
 enum class command_kind {
     open_window, // opens the window modally, nothing more
     own_handler, // the main window runs its own steps around the window
+    main_window, // a command of the main window itself (help pane, selector, reports)
 };
 
 struct menu_command_entry {

@@ -2,8 +2,12 @@
 
 #include "data/ztable_class.h"
 #include "data/ztable_department.h"
+#include "data/ztable_department_class.h"
+#include "data/ztable_department_location.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_location.h"
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -21,6 +25,21 @@ QString view_corvane_missing_message() {
     if (count_employees() <= 0)
         return missing("Employee");
     return QString();
+}
+
+bool basic_master_data_missing() {
+    const int counts[] = {count_classes(), count_locations(), count_departments(), count_employees()};
+    return std::ranges::any_of(counts, [](int n) { return n <= 0; });
+}
+
+bool first_steps_needed() {
+    const int counts[] = {count_classes(),
+                          count_locations(),
+                          count_departments(),
+                          count_employees(),
+                          count_department_locations(),
+                          count_department_classes()};
+    return std::ranges::any_of(counts, [](int n) { return n <= 0; });
 }
 
 QString getting_started_offer_text(const QString& message) {

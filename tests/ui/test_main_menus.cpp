@@ -216,7 +216,7 @@ private Q_SLOTS:
                     return QLatin1String(window).isEmpty() || is_window_registered(QLatin1String(window));
                 };
                 const bool expected = present(command->window) && present(command->also_needs) &&
-                                      (command->kind == command_kind::open_window ||
+                                      (command->kind != command_kind::own_handler ||
                                        find_main_menu_handler(item->objectName()));
                 QCOMPARE(main.has_command(item->objectName()), expected);
             }
@@ -458,7 +458,7 @@ private Q_SLOTS:
     }
 
     void the_pictorial_workflow_preference_off_starts_with_the_panel_hidden() {
-        test_environment env;
+        test_environment env(database_kind::sample);
         update_user_preference(QStringLiteral("show_easy_guide_picture"), 0);
         main_corvane_frm& main = start_main_window(env);
         QVERIFY(!main.MnuOption_pictorial_workflow->isChecked());

@@ -165,7 +165,7 @@ private Q_SLOTS:
     }
 
     void with_a_database_the_help_pane_stays_closed() {
-        test_environment env;
+        test_environment env(database_kind::sample);
         g_home_directory = env.home();
         g_database_connection.connected = true;
         main_corvane_frm& main = form<main_corvane_frm>();
