@@ -10,6 +10,9 @@
 // workforce and required), --runs <k> sets the copies timed (median), --seed <s> the instance,
 // --keep <dir> leaves each scheduled database as <dir>/<op>-<employees>.kdb, --smoke runs the two
 // small instances twice each and fails on an error, a stray message box or different bookings.
+// The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
+// the week editor offscreen, in this process, 7 times each (median).
+#include "bench_day.h"
 #include "bench_instance.h"
 #include "bench_measure.h"
 #include "bench_ops.h"
@@ -17,7 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/random.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,7 +164,10 @@ QString report_line(const QString& op, int employees, const QList<child_result>&
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The day redraw paints the editor's grids: windows without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString only;
     QString keep_dir;
@@ -202,10 +208,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!only.isEmpty() && !is_known_op(only)) {
-        std::fprintf(stderr, "corvane_bench: unknown op %s (workforce, required)\n", qPrintable(only));
+    const bool day_only = only == QLatin1String("day");
+    if (!only.isEmpty() && !day_only && !is_known_op(only)) {
+        std::fprintf(stderr, "corvane_bench: unknown op %s (workforce, required, day)\n", qPrintable(only));
         return 2;
     }
+    if (day_only)
+        return run_day_bench(employees > 0 ? employees : 100, 7, shipped) ? 0 : 1;
 
     if (child.size() == 3) {
         try {
@@ -254,5 +263,9 @@ int main(int argc, char** argv) {
                 }
             }
         }
+    if (only.isEmpty() && !run_day_bench(smoke ? 10 : 100, smoke ? 2 : 7, shipped)) {
+        std::fprintf(stderr, "corvane_bench: the day load and redraw failed\n");
+        failed = true;
+    }
     return failed ? 1 : 0;
 }

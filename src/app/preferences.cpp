@@ -4,9 +4,37 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 
+#include <QHash>
+
 namespace corvane {
 
+namespace {
+
+int g_preference_scopes = 0;
+
+QHash<QString, int>& remembered_preferences() {
+    static QHash<QString, int> values;
+    return values;
+}
+
+} // namespace
+
+preference_read_scope::preference_read_scope() {
+    ++g_preference_scopes;
+}
+
+preference_read_scope::~preference_read_scope() {
+    if (--g_preference_scopes == 0)
+        remembered_preferences().clear();
+}
+
 int get_user_preference(const QString& preference_type) {
+    const QString key = preference_type.trimmed().toLower();
+    if (g_preference_scopes > 0) {
+        const auto found = remembered_preferences().constFind(key);
+        if (found != remembered_preferences().constEnd())
+            return found.value();
+    }
     try {
         db::query q(QStringLiteral("SELECT Preference_Nr FROM User_Preferences"
                                    " WHERE Preference_Type = :type"),
@@ -18,7 +46,10 @@ int get_user_preference(const QString& preference_type) {
                          QStringLiteral("get_user_preference"));
             return 0;
         }
-        return q.integer(0); // an empty column reads as 0
+        const int value = q.integer(0); // an empty column reads as 0
+        if (g_preference_scopes > 0)
+            remembered_preferences().insert(key, value);
+        return value;
     } catch (const run_time_error&) {
         report_error(QStringLiteral("Error: get_user_preference: ") + preference_type,
                      QStringLiteral("get_user_preference"));
@@ -27,6 +58,7 @@ int get_user_preference(const QString& preference_type) {
 }
 
 void update_user_preference(const QString& preference_type, int value) {
+    remembered_preferences().clear();
     // Option names are stored trimmed; a padded name must still reach its row.
     db::execute(QStringLiteral("UPDATE User_Preferences SET Preference_Nr = :nr"
                                " WHERE Preference_Type = :type"),

@@ -13,6 +13,16 @@ namespace corvane {
 // "Error: get_user_preference: <type>" and gives 0 (read as False by callers).
 int get_user_preference(const QString& preference_type);
 
+// While one of these lives, get_user_preference reads each option from the database once and
+// answers again from memory: a day load or redraw asks the same few options thousands of times.
+// update_user_preference forgets the remembered values. Scopes nest.
+class preference_read_scope {
+public:
+    preference_read_scope();
+    ~preference_read_scope();
+    preference_read_scope(const preference_read_scope&) = delete;
+    preference_read_scope& operator=(const preference_read_scope&) = delete;
+};
 // Sets the option's Preference_Nr. No message; an option without a row is not created.
 // A database error raises run_time_error to the caller.
 void update_user_preference(const QString& preference_type, int value);

@@ -27,4 +27,17 @@ bool get_class_shift_details_by_end_period(int class_id, int end_period, class_s
     return true;
 }
 
+void insert_class_shift(const class_shift_record& record) {
+    db::execute(
+        QStringLiteral(
+            "INSERT INTO class_shift (class_id, start_period, start_time24hr, end_period, end_time24hr)"
+            " VALUES (:class_id, :start_period, :start_time, :end_period, :end_time)"),
+        {{QStringLiteral(":class_id"), record.class_id},
+         {QStringLiteral(":start_period"), record.start_period},
+         {QStringLiteral(":start_time"), record.start_time24hr},
+         {QStringLiteral(":end_period"), record.end_period},
+         {QStringLiteral(":end_time"), record.end_time24hr}},
+        QStringLiteral("insert_class_shift"));
+}
+
 } // namespace corvane

@@ -19,4 +19,7 @@ extern class_shift_record g_class_shift;
 // copied into the record (the first such row on a tie). False, with the record unchanged, when none.
 bool get_class_shift_details_by_end_period(int class_id, int end_period, class_shift_record& record);
 
+// Writes the template as a new row.
+void insert_class_shift(const class_shift_record& record);
+
 } // namespace corvane

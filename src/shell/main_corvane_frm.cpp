@@ -9,6 +9,9 @@
 #include "app/session_gate.h"
 #include "app/session_operator.h"
 #include "app/versions.h"
+#include "classes/add_class_frm.h"
+#include "classes/delete_class_frm.h"
+#include "classes/edit_class_frm.h"
 #include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
@@ -66,6 +69,12 @@ void register_shell_windows() {
         register_window(QStringLiteral("public_holiday_frm"), [] { show_public_holidays(); });
     if (!is_window_registered(QStringLiteral("about_frm")))
         register_window(QStringLiteral("about_frm"), [] { show_about(); });
+    if (!is_window_registered(QStringLiteral("add_class_frm")))
+        register_window(QStringLiteral("add_class_frm"), [] { show_add_class(); });
+    if (!is_window_registered(QStringLiteral("edit_class_frm")))
+        register_window(QStringLiteral("edit_class_frm"), [] { show_edit_class(); });
+    if (!is_window_registered(QStringLiteral("delete_class_frm")))
+        register_window(QStringLiteral("delete_class_frm"), [] { show_delete_class(); });
     if (!is_window_registered(QStringLiteral("run_report_frm")))
         register_window(QStringLiteral("run_report_frm"), [] {
             form<run_report_frm>().exec();

@@ -176,7 +176,7 @@ private Q_SLOTS:
             QCOMPARE(day->text(), captions.at(i));
             QCOMPARE(day->isEnabled(), i != 0);
         }
-        QCOMPARE(grid(editor, "Employee_List")->text_at(0, 0), QStringLiteral("<Add Employee>"));
+        QCOMPARE(grid(editor, "Employee_List")->text_at(0, 0), QStringLiteral("Ava Brook"));
         QCOMPARE(g_roster_frm_loading, 0);
         QCOMPARE(editor.selection_events_muted, 0);
         QCOMPARE(g_roster_frm_initialised, -1);

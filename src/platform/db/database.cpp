@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMultiHash>
 #include <QSqlError>
 
 #include <limits>
+#include <optional>
 
 namespace corvane::db {
 
@@ -17,6 +19,48 @@ namespace {
 QHash<QString, int>& transaction_depths() {
     static QHash<QString, int> depths;
     return depths;
+}
+
+// Prepared statements kept per connection, by SQL text, between uses: preparing costs about as
+// much as running a small statement. A statement in use is out of its cache; a second query of the
+// same text at the same time prepares its own.
+using statement_cache = QMultiHash<QString, QSqlQuery>;
+constexpr int statement_cache_limit = 400;
+
+QHash<QString, statement_cache>& statement_caches() {
+    static QHash<QString, statement_cache> caches;
+    return caches;
+}
+
+// A cached statement of that text for the connection's open database.
+std::optional<QSqlQuery> take_prepared(const QString& connection, const QString& sql) {
+    auto cache = statement_caches().find(connection);
+    if (cache == statement_caches().end())
+        return std::nullopt;
+    auto found = cache->find(sql);
+    if (found == cache->end())
+        return std::nullopt;
+    QSqlQuery q = std::move(found.value());
+    cache->erase(found);
+    // A cache left from a database that was replaced behind our back is dropped as a whole.
+    if (q.driver() != QSqlDatabase::database(connection, false).driver()) {
+        statement_caches().remove(connection);
+        return std::nullopt;
+    }
+    // Every caller binds each placeholder of its text before running it, so the values left from
+    // the last use are all replaced.
+    return q;
+}
+
+void give_back_prepared(const QString& connection, const QString& sql, QSqlQuery& q) {
+    // A statement that was given other SQL through raw() is not the cached text any more.
+    if (q.lastQuery() != sql || !is_open(connection))
+        return;
+    q.finish();
+    statement_cache& cache = statement_caches()[connection];
+    if (cache.size() >= statement_cache_limit)
+        cache.clear();
+    cache.insert(sql, std::move(q));
 }
 
 [[noreturn]] void raise(const QString& source, const QString& description) {
@@ -108,6 +152,7 @@ QSqlDatabase create_database(const QString& path, const QString& connection) {
 void close_database(const QString& connection) {
     if (!QSqlDatabase::contains(connection))
         return;
+    statement_caches().remove(connection);
     {
         QSqlDatabase handle = QSqlDatabase::database(connection, false);
         if (handle.isOpen())
@@ -134,10 +179,20 @@ QString database_path(const QString& connection) {
 // ---- query -----------------------------------------------------------------------------------
 
 query::query(const QString& sql, const QString& source, const QString& connection)
-    : q_(database(connection)), sql_(sql), source_(source) {
+    : sql_(sql), source_(source), connection_(connection) {
+    const QSqlDatabase handle = database(connection);
+    if (std::optional<QSqlQuery> cached = take_prepared(connection, sql)) {
+        q_ = std::move(*cached);
+        return;
+    }
+    q_ = QSqlQuery(handle);
     q_.setForwardOnly(true);
     if (!q_.prepare(sql))
         fail(QStringLiteral("prepare"));
+}
+
+query::~query() {
+    give_back_prepared(connection_, sql_, q_);
 }
 
 query& query::bind(const QString& placeholder, const QVariant& value) {
@@ -161,7 +216,9 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
 
 std::uint64_t g_statements_run = 0;
 
-std::uint64_t statement_count() { return g_statements_run; }
+std::uint64_t statement_count() {
+    return g_statements_run;
+}
 
 query& query::exec() {
     ++g_statements_run;

@@ -33,6 +33,11 @@ class query {
 public:
     explicit query(const QString& sql, const QString& source = QString(),
                    const QString& connection = main_connection);
+    // Hands the prepared statement back to its connection's cache for the next query of the same
+    // text.
+    ~query();
+    query(const query&) = delete;
+    query& operator=(const query&) = delete;
 
     // Binds a value by name (":name"); QDate/QDateTime become stored date texts, bool 0/1.
     query& bind(const QString& placeholder, const QVariant& value);
@@ -61,6 +66,7 @@ private:
     QSqlQuery q_;
     QString sql_;
     QString source_;
+    QString connection_;
 };
 
 // Runs one statement with its bound values and returns the first column of the first row

@@ -8,5 +8,6 @@ int g_roster_frm_unloading = 0;
 int g_roster_start_period = 0;
 int g_hour_columns = 0;
 QString g_tooltip_last_text;
+QString g_tooltip_text;
 
 } // namespace corvane

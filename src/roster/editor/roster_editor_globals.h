@@ -12,5 +12,6 @@ extern int g_roster_frm_unloading;   // -1 from the editor's unload until its ne
 extern int g_roster_start_period;    // the roster start as an actual period, kept for reference
 extern int g_hour_columns;           // hour columns of the period grids, at least 24
 extern QString g_tooltip_last_text;  // the last hint shown
+extern QString g_tooltip_text;       // the hint the hint box is to show; empty for none
 
 } // namespace corvane

@@ -73,6 +73,8 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
         size.grid->set_rows(size.rows);
         size.grid->set_cols(size.cols);
     }
+    // A picture or text set on Grid always covers the whole selection: a bar is one assignment.
+    ui->Grid->set_fill_style(1);
     // Only Grid scrolls by its own bars; the grids beside and above it are scrolled with it by
     // code, so their bars take no room.
     for (grid_control* quiet : findChildren<grid_control*>())
@@ -207,6 +209,15 @@ void roster_frm::connect_events() {
     for (const auto& command : commands)
         connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 guarded(command.handler, command.item));
+    // The grids beside and above Grid follow its scrolling: on every cell change, key release and
+    // twice a second (a scroll bar moves no cell).
+    const auto follow_grid = guarded(&roster_frm::refresh_roster_grid, "Grid");
+    connect(ui->Grid, &grid_control::RowColChange, this, follow_grid);
+    connect(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
+    connect(Timer2, &QTimer::timeout, this, [this, follow_grid] {
+        if (g_roster_frm_loading == 0)
+            follow_grid();
+    });
     // The public-holiday box only shows the day's flag: Qt's own toggle is swallowed.
     ui->Check1->installEventFilter(this);
     ui->Check1->setFocusPolicy(Qt::NoFocus);

@@ -16,6 +16,8 @@
 #include <memory>
 
 class QAction;
+class QColor;
+class QWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -30,6 +32,8 @@ class roster_frm;
 namespace corvane {
 
 class balloon_tip;
+struct employee_record;
+struct roster_cell;
 class grid_control;
 
 class roster_frm : public QMainWindow, public roster_view {
@@ -124,8 +128,31 @@ public:
     void redraw_required_shifts_grid(int day) override;
     void grey_out_required_shift_grids(int periods_per_day);
     void fill_actual_times_grid(int location_id);
-    void redraw_requirement_rows(int day, int location_id, int job_description_id, int row) override;
+    void redraw_requirement_rows(int day, int location_id, int job_description_id, int paint_all) override;
+    // As above for one quarter hour (1 to 96); 0 paints them all.
+    void redraw_requirement_rows(int day, int location_id, int job_description_id, int paint_all, int period);
     void redraw_all_employee_rows(int day);
+    void redraw_employee_row(int day, int position);
+    void redraw_employee_preference_times(int day, int position);
+    void reset_roster_grid_selection() override;
+    void hide_help_label_on_control_change(const QString& name);
+
+    // --- employee list ---
+    void show_employee_summary_panels(const employee_record& employee);
+    void find_employee_in_day_list(int employee_id, int last_visible_row);
+
+    // --- information panels and scroll synchronisation ---
+    // The roster period and employee position under a point of Grid (twips within the grid).
+    struct grid_point {
+        int period = 0;
+        int position = 0;
+    };
+    grid_point grid_point_under_mouse(double x, double y, int resolution, int grid_lines) const;
+    void display_selected_range(int first_row, int last_row, int first_period, int last_period);
+    void get_employee_booking_information_under_mouse(double x, double y, int resolution, int grid_lines);
+    void get_tally_and_parameter_under_mouse(double x, int resolution);
+    void clear_bottom_panels();
+    void refresh_roster_grid();
 
     // --- roster_view ---
     int location_combo_item_data() override;
@@ -176,6 +203,8 @@ private:
     // g: what one stacked grid overlaps the next.
     int grid_overlap() const;
     void check_menu(const QString& name, bool checked);
+    // Grid, Employee_List and Class_Abrev_Grid to the same row count.
+    void set_roster_grids_rows(int rows);
 
     bool load_started_ = false;
     roster_view* previous_view_ = nullptr;
@@ -185,6 +214,20 @@ private:
 void select_grid_cells(grid_control& grid, int first_row, int first_col, int last_row, int last_col);
 void fill_grid_cells_picture(grid_control& grid, int first_row, int first_col, int last_row, int last_col,
                              const QString& picture);
+
+// The bar picture of a booking run starting at `cell`: by the view mode (100/101 colours, 102
+// adherence), by job description when one is chosen or colouring by job description is on, else by
+// location.
+QString booking_bar_picture(const roster_cell& cell, int view_mode, int job_description_id,
+                            bool colour_by_job_description);
+
+// The top row that shows employee `position` in a list of `employee_count` with rows 0 to
+// `last_visible_row` on screen.
+int find_employee_top_row(int position, int employee_count, int last_visible_row);
+
+// The information panels' light blue, or the window's own back colour for an empty panel.
+QColor information_panel_colour();
+void set_information_panel(QWidget& panel, bool showing);
 
 // Registers the week editor as the window that View Corvane opens, in the container.
 void register_roster_frm();

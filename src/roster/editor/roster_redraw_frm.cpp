@@ -40,6 +40,8 @@ void fill_grid_cells_picture(grid_control& grid, int first_row, int first_col, i
 }
 
 void roster_frm::display_roster_day(int& day, int split) {
+    // The painters read the same options for every row and period; no option changes meanwhile.
+    const preference_read_scope preferences;
     const int location_id = get_current_location_id();
     const int by_job_description = get_user_preference(QStringLiteral("view_bookings_by_job_description"));
     ui->Check1->setChecked(g_roster_data.days[day].public_holiday != 0);

@@ -54,6 +54,8 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
     roster_day_record& d = g_roster_data.days[day];
     if (d.loaded == -1)
         return;
+    // The period conversions ask for the same options for every cell of every employee.
+    const preference_read_scope preferences;
     d.date = roster_day_date(day);
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
     const int minutes = period_count == 96 ? 15 : period_count == 48 ? 30 : 0;
