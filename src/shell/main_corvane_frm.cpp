@@ -33,6 +33,8 @@
 #include "shell/main_menu.h"
 #include "shell/main_report_runs.h"
 #include "shell/master_data_checks.h"
+#include "shell/database_version_check_frm.h"
+#include "shell/settings_windows_frm.h"
 #include "shell/menu_permissions.h"
 #include "widgets/form_instance.h"
 #include "widgets/menu_resolver.h"
@@ -106,6 +108,7 @@ void register_shell_windows() {
     if (!is_window_registered(QStringLiteral("configuration_image_choser_frm")))
         register_window(QStringLiteral("configuration_image_choser_frm"),
                         [] { show_image_chooser_window(); });
+    register_settings_windows();
 }
 
 } // namespace
@@ -154,9 +157,15 @@ main_corvane_frm::main_corvane_frm()
     setCentralWidget(central);
 
     Picture1->hide();
-    // The database-version check runs on this timer's ticks once that check exists; until then a
-    // tick has nothing to do.
+    // The database-version check runs on this timer's ticks.
     Timer->setInterval(1500);
+    connect(Timer, &QTimer::timeout, this, [this] {
+        try {
+            main_window_version_check_tick(*this);
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    });
     auto* pane = new QVBoxLayout(html_help_browser_picture);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);

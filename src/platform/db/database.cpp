@@ -115,6 +115,32 @@ QSqlDatabase open_database(const QString& path, const QString& connection) {
     return handle;
 }
 
+QSqlDatabase open_read_only_database(const QString& path, const QString& connection) {
+    if (!QFileInfo(path).isFile())
+        raise(QStringLiteral("open_read_only_database"),
+              QStringLiteral("The database file %1 does not exist.").arg(path));
+    close_database(connection);
+    QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    handle.setDatabaseName(path);
+    handle.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+    bool opened = handle.open();
+    QString error = opened ? QString() : handle.lastError().text();
+    if (opened) {
+        QSqlQuery q(handle);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            error = q.lastError().text();
+            opened = false;
+        }
+    }
+    if (!opened) {
+        handle = QSqlDatabase();
+        close_database(connection);
+        raise(QStringLiteral("open_read_only_database"),
+              QStringLiteral("Cannot open %1: %2").arg(path, error));
+    }
+    return handle;
+}
+
 QSqlDatabase create_database(const QString& path, const QString& connection) {
     if (QFileInfo::exists(path))
         raise(QStringLiteral("create_database"), QStringLiteral("The file %1 already exists.").arg(path));

@@ -17,6 +17,9 @@ inline const QString main_connection = QStringLiteral("corvane_main");
 // Opens an SQLite file under a connection name, replacing whatever that name had open.
 // A file that does not exist, or is not a database, raises a run_time_error: nothing is created.
 QSqlDatabase open_database(const QString& path, const QString& connection = main_connection);
+// Opens an existing SQLite file for reading only (a file that ships with the program and is
+// never written) under its own connection name.
+QSqlDatabase open_read_only_database(const QString& path, const QString& connection);
 // Creates a new empty database file (fails when the file already exists).
 QSqlDatabase create_database(const QString& path, const QString& connection);
 void close_database(const QString& connection = main_connection);

@@ -1,0 +1,32 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class edit_operator_frm;
+}
+
+namespace corvane {
+
+// Edits the operator in g_operator. Administrators change every field; anyone else only their
+// own password. The password boxes open empty: leaving both empty keeps the stored password.
+class edit_operator_frm : public QDialog {
+    Q_OBJECT
+public:
+    edit_operator_frm();
+    ~edit_operator_frm() override;
+
+public slots:
+    void reject() override; // Cancel: g_dialog_result becomes dialog_cancelled
+
+private:
+    void set_fields();
+    void Command1_Click();
+    std::unique_ptr<Ui::edit_operator_frm> ui_;
+};
+
+// Shows the window modally for g_operator; it is unloaded when it closes.
+void show_edit_operator();
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#include "shell/edt_role_frm.h"
+
+#include "data/ztable_access_role.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
+#include "shell/role_maintenance.h"
+#include "widgets/dialog_frame.h"
+#include "widgets/form_instance.h"
+
+#include "ui_edt_role_frm.h"
+
+namespace corvane {
+
+void show_edit_role() {
+    form<edt_role_frm>().exec();
+    unload_form<edt_role_frm>();
+}
+
+edt_role_frm::edt_role_frm() : ui_(std::make_unique<Ui::edt_role_frm>()) {
+    ui_->setupUi(this);
+    set_fixed_dialog_frame(this, true);
+    setModal(true);
+    place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
+    ui_->Text1->setText(get_role_name_by_id(g_selected_id).trimmed());
+    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+edt_role_frm::~edt_role_frm() = default;
+
+void edt_role_frm::reject() {
+    done(QDialog::Rejected);
+}
+
+void edt_role_frm::Command1_Click() {
+    if (rename_role(g_selected_id, ui_->Text1->text()))
+        done(QDialog::Accepted);
+}
+
+} // namespace corvane

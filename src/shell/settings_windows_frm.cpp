@@ -1,0 +1,44 @@
+#include "shell/settings_windows_frm.h"
+
+#include "shell/add_operator_frm.h"
+#include "shell/add_role_frm.h"
+#include "shell/database_information_frm.h"
+#include "shell/database_location_frm.h"
+#include "shell/delete_operator_frm.h"
+#include "shell/delete_role_frm.h"
+#include "shell/edit_operator_frm.h"
+#include "shell/edit_permissions_frm.h"
+#include "shell/edt_role_frm.h"
+#include "shell/employee_user_preferences_frm.h"
+#include "shell/maintenance_time_and_attendance_frm.h"
+#include "shell/security_preferences_frm.h"
+#include "widgets/window_registry.h"
+
+namespace corvane {
+
+void register_settings_windows() {
+    const struct {
+        const char* name;
+        void (*show)();
+    } windows[] = {
+        {"add_operator_frm", show_add_operator},
+        {"edit_operator_frm", show_edit_operator},
+        {"delete_operator_frm", show_delete_operator},
+        {"add_role_frm", show_add_role},
+        {"edt_role_frm", show_edit_role},
+        {"delete_role_frm", show_delete_role},
+        {"edit_permissions_frm", show_edit_permissions},
+        {"security_preferences_frm", show_security_preferences},
+        {"maintenance_time_and_attendance_frm", show_time_and_attendance_preferences},
+        {"employee_user_preferences_frm", show_employee_user_preferences},
+        {"database_location_frm", show_database_location},
+        {"database_information_frm", show_database_information},
+    };
+    for (const auto& window : windows) {
+        const QString name = QLatin1String(window.name);
+        if (!is_window_registered(name))
+            register_window(name, window.show);
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,307 @@
+#include "app/database_session.h"
+#include "app/versions.h"
+#include "platform/db/database.h"
+#include "platform/settings.h"
+#include "shell/database_location.h"
+#include "shell/database_version_check.h"
+#include "shell/database_upgrade.h"
+#include "support/test_environment.h"
+#include "support/upgrade_fixture.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+void store_location(const QString& path) {
+    save_setting(QStringLiteral("corvane_10.053"), QStringLiteral("database"),
+                 QStringLiteral("databaselocation"), path);
+}
+
+QString other_database(const test_environment& env, const QString& name, const QString& version) {
+    const QString path = env.home() + QStringLiteral("corvanedatabase/") + name;
+    test_environment::build_database_file(path, database_kind::empty);
+    if (!version.isEmpty()) {
+        db::open_database(path, QStringLiteral("other"));
+        db::execute(QStringLiteral(
+                        "UPDATE Preferences SET Description = :v WHERE Preference_Name = 'database_version'"),
+                    {{QStringLiteral(":v"), version}}, {}, QStringLiteral("other"));
+        db::close_database(QStringLiteral("other"));
+    }
+    return path;
+}
+
+// The main window as the version check sees it, recording what it is asked to do.
+class recording_window final : public version_check_window {
+public:
+    QStringList calls;
+    std::function<void()> location;
+    std::function<void()> upgrade;
+    void hide_workflow() override { calls << QStringLiteral("hide"); }
+    void show_workflow() override { calls << QStringLiteral("show"); }
+    void stop_timer() override { calls << QStringLiteral("stop"); }
+    void show_location_window() override {
+        calls << QStringLiteral("location");
+        if (location)
+            location();
+    }
+    void show_upgrade_window() override {
+        calls << QStringLiteral("upgrade");
+        QVERIFY(db::is_open(g_upgrade_database));
+        if (upgrade)
+            upgrade();
+    }
+    void close_program() override { calls << QStringLiteral("close"); }
+};
+
+void click_upgrades(int clicks) {
+    for (int i = 0; i < clicks; ++i) {
+        QString completion;
+        upgrade_now({}, completion);
+    }
+}
+
+const QString question =
+    QStringLiteral("Corvane has detected that 'Corvane Database Version' upgrade is required.");
+
+} // namespace
+
+class test_database_location : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        set_folder_globals();
+        g_required_database_version = QStringLiteral("10.053");
+        g_database_version = QStringLiteral("10.053");
+    }
+    void cleanup() { db::close_database(g_upgrade_database); }
+
+    void database_sizes_in_megabytes_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("30") << qint64(30) * 1048576 << QStringLiteral("30 MB");
+        QTest::newRow("1.5") << qint64(1572864) << QStringLiteral("1.5 MB");
+        QTest::newRow("1") << qint64(1048576) << QStringLiteral("1 MB");
+        QTest::newRow("1.1773748") << qint64(1234567) << QStringLiteral("1.177 MB");
+    }
+    void database_sizes_in_megabytes() {
+        QFETCH(qint64, bytes);
+        QTEST(database_size_text(bytes), "shown");
+    }
+
+    void the_same_path_changes_nothing() {
+        test_environment env;
+        store_location(env.database_file());
+        env.boxes().expect(
+            QStringLiteral("Confirmation: You have not changed the location of the Corvane database."));
+        QCOMPARE(save_database_location(QStringLiteral("  ") + env.database_file()),
+                 location_outcome::unchanged);
+        QCOMPARE(db::database_path(), env.database_file());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void another_path_of_the_required_version_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << int(mb_ok);
+        QTest::newRow("Cancel") << int(mb_cancel);
+    }
+    void another_path_of_the_required_version() {
+        QFETCH(int, answer);
+        test_environment env;
+        store_location(env.database_file());
+        const QString other = other_database(env, QStringLiteral("other.kdb"), QString());
+        env.boxes().expect(
+            QStringLiteral("Please confirm that you would like to change the Corvane database to:\r\n\r\n") +
+                other,
+            answer);
+        const location_outcome outcome = save_database_location(other);
+        const bool switched = answer == mb_ok;
+        QCOMPARE(outcome, switched ? location_outcome::switched : location_outcome::declined);
+        QCOMPARE(db::database_path(), switched ? other : env.database_file());
+        QCOMPARE(database_location_setting(), switched ? other : env.database_file());
+        if (switched)
+            QCOMPARE(g_database_connection.database_path, other);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void nothing_usable_keeps_the_window_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty text") << QString();
+        QTest::newRow("no file") << QStringLiteral("/nowhere/roster.kdb");
+    }
+    void nothing_usable_keeps_the_window() {
+        QFETCH(QString, typed);
+        test_environment env;
+        env.boxes().expect(
+            QStringLiteral("Corvane cannot locate a Corvane database at the specified location,"));
+        QCOMPARE(save_database_location(typed), location_outcome::not_found);
+        QCOMPARE(db::database_path(), env.database_file());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void another_version_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(mb_yes);
+        QTest::newRow("No") << int(mb_no);
+    }
+    void another_version() {
+        QFETCH(int, answer);
+        test_environment env;
+        store_location(env.database_file());
+        const QString old = other_database(env, QStringLiteral("old.kdb"), QStringLiteral("10.040"));
+        env.boxes().expect(
+            QStringLiteral("Corvane successfully logged onto the Corvane database you have selected,"),
+            answer);
+        const location_outcome outcome = save_database_location(old);
+        if (answer == mb_yes) {
+            QCOMPARE(outcome, location_outcome::upgrade_chosen);
+            QCOMPARE(db::database_path(), old);
+            QCOMPARE(g_database_version, QStringLiteral("10.040"));
+            QCOMPARE(database_location_setting(), old);
+        } else {
+            QCOMPARE(outcome, location_outcome::upgrade_declined);
+            QCOMPARE(db::database_path(), env.database_file());
+            QCOMPARE(g_database_version, QStringLiteral("10.053"));
+        }
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_failing_open_keeps_the_old_database() {
+        test_environment env;
+        store_location(env.database_file());
+        const QString other = other_database(env, QStringLiteral("other.kdb"), QString());
+        // The file goes while the user reads the question.
+        env.boxes().expect(QStringLiteral("Please confirm that you would like to change"), mb_ok,
+                           [other] { QFile::remove(other); });
+        env.boxes().expect(QStringLiteral("Corvane could not open the database at '") + other);
+        QCOMPARE(save_database_location(other), location_outcome::switch_failed);
+        QCOMPARE(db::database_path(), env.database_file());
+        QCOMPARE(database_location_setting(), env.database_file());
+        QVERIFY(g_database_connection.database_path != other);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void equal_versions_stop_the_check() {
+        test_environment env;
+        recording_window window;
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, QStringList{QStringLiteral("stop")});
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void versions_compare_as_text_and_no_opens_the_location_window() {
+        test_environment env;
+        g_database_version = QStringLiteral("10.0530");
+        recording_window window;
+        env.boxes().expect(question, mb_no);
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("location")}));
+        // The location window switched to a database of the required version: the next tick stops.
+        g_database_version = QStringLiteral("10.053");
+        database_version_check_tick(window);
+        QCOMPARE(window.calls.last(), QStringLiteral("stop"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void yes_with_the_file_moved_upgrades_from_the_picked_file() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        const QString moved = env.home() + QStringLiteral("elsewhere/upgrade.kdb");
+        make_upgrade_database(moved, standard_upgrade_steps());
+        recording_window window;
+        window.upgrade = [] { click_upgrades(2); };
+        env.boxes().expect(question, mb_yes);
+        env.boxes().expect(QStringLiteral("Cannot find the file:"), mb_ok);
+        env.file_picks().answer(moved);
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("upgrade"),
+                                            QStringLiteral("show"), QStringLiteral("stop")}));
+        QCOMPARE(g_database_version, QStringLiteral("10.053"));
+        QVERIFY(!db::is_open(g_upgrade_database));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void one_step_short_closes_the_program() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        make_upgrade_database(upgrade_database_path_for(env), standard_upgrade_steps());
+        recording_window window;
+        window.upgrade = [] { click_upgrades(1); };
+        env.boxes().expect(question, mb_yes);
+        env.boxes().expect(
+            QStringLiteral("Corvane will now close.\r\n\r\nThe required database update must be performed "
+                           "to continue successfully using Corvane.\r\n\r\nYour current Corvane Database "
+                           "Version is: 10.050"));
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("upgrade"),
+                                            QStringLiteral("stop"), QStringLiteral("close")}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void nothing_pending_stops_asking() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        make_upgrade_database(upgrade_database_path_for(env), standard_upgrade_steps());
+        run(QStringLiteral(
+            "INSERT INTO upgrade VALUES (1, '10.040', '10.050', 1), (2, '10.050', '10.053', 1)"));
+        recording_window window;
+        env.boxes().expect(question, mb_yes);
+        env.boxes().expect(
+            QStringLiteral("Please contact Kaso Customer Support. The Corvane database requires an upgrade, "
+                           "however the upgrade information is not available."));
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("stop")}));
+        QCOMPARE(g_database_version, QStringLiteral("10.040"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_file_that_is_no_upgrade_database_is_named() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        const QString path = upgrade_database_path_for(env);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "not a database at all, but long enough to be read as one ...............................");
+        file.close();
+        recording_window window;
+        env.boxes().expect(question, mb_yes);
+        env.boxes().expect(QStringLiteral("The file '") + path +
+                           QStringLiteral("' cannot be used to upgrade"));
+        env.boxes().expect(QStringLiteral(
+            "The file required to upgrade the Corvane database (corvanedatabaseupgrade.kdb) is missing."));
+        database_version_check_tick(window);
+        QCOMPARE(window.calls,
+                 (QStringList{QStringLiteral("hide"), QStringLiteral("stop"), QStringLiteral("close")}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_tick_during_an_open_tick_does_nothing() {
+        test_environment env;
+        g_database_version = QStringLiteral("10.040");
+        recording_window window;
+        recording_window inner;
+        window.location = [&inner] { database_version_check_tick(inner); };
+        env.boxes().expect(question, mb_no);
+        database_version_check_tick(window);
+        QVERIFY(inner.calls.isEmpty());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+private:
+    static QString upgrade_database_path_for(const test_environment& env) {
+        return upgrade_file_in(env.home());
+    }
+};
+
+QTEST_GUILESS_MAIN(test_database_location)
+#include "test_database_location.moc"
