@@ -273,9 +273,11 @@ void roster_frm::position_day_buttons_and_panels() {
     set_width_twips(*ui->BottomRightPanel, screen_width() - panels_left);
 }
 
-void roster_frm::show_control_grid() {
+// Puts the hour grid at the given top and stacks the requirement, tally and allocation grids
+// under it, each overlapping the one above by the grid-line allowance.
+void roster_frm::stack_grids_from_hour_grid(int hour_grid_top) {
     const int g = grid_overlap();
-    set_top_twips(*ui->hour_grid, top_twips(*ui->control_grid) + height_twips(*ui->control_grid) - g);
+    set_top_twips(*ui->hour_grid, hour_grid_top);
     set_top_twips(*ui->hour_label, top_twips(*ui->hour_grid));
     const int requirements_top = top_twips(*ui->hour_grid) + height_twips(*ui->hour_grid) - g;
     set_top_twips(*ui->parameter_grid, requirements_top);
@@ -292,23 +294,13 @@ void roster_frm::show_control_grid() {
     update();
 }
 
+void roster_frm::show_control_grid() {
+    stack_grids_from_hour_grid(top_twips(*ui->control_grid) + height_twips(*ui->control_grid) -
+                               grid_overlap());
+}
+
 void roster_frm::hide_control_grid() {
-    set_top_twips(*ui->hour_grid, top_twips(*ui->control_grid));
-    const int g = grid_overlap();
-    set_top_twips(*ui->hour_label, top_twips(*ui->hour_grid));
-    const int requirements_top = top_twips(*ui->hour_grid) + height_twips(*ui->hour_grid) - g;
-    set_top_twips(*ui->parameter_grid, requirements_top);
-    set_top_twips(*ui->ClassJobDescriptionCombo, requirements_top);
-    set_top_twips(*ui->JobDescriptionBarPicture, requirements_top);
-    set_top_twips(*ui->Grid2, requirements_top);
-    const int tally_top = requirements_top + height_twips(*ui->parameter_grid) - g;
-    set_top_twips(*ui->tally_grid, tally_top);
-    set_top_twips(*ui->workforce_tally_panel, tally_top);
-    const int grid_top = tally_top + height_twips(*ui->tally_grid) - g;
-    set_top_twips(*ui->Grid, grid_top);
-    set_top_twips(*ui->Employee_List, grid_top);
-    set_top_twips(*ui->Class_Abrev_Grid, grid_top);
-    update();
+    stack_grids_from_hour_grid(top_twips(*ui->control_grid));
 }
 
 void roster_frm::mnuOption_ToolbarCorvaneStandard_Click() {
