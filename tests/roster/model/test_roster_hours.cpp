@@ -61,12 +61,14 @@ void insert_overtime_band(int class_id, int sequence_nr, double duration) {
 }
 
 // A saved booking of the employee on roster day `day` from the start date-time, `minutes` long.
-void insert_booking(int employee_id, int day, const QDateTime& start, int minutes, int break_periods = 0) {
+void insert_booking(int employee_id, int day, const QDateTime& start, int minutes, int break_periods = 0,
+                    bool actual = false) {
     db::execute(QStringLiteral(
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
                     " Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime)"
-                    " VALUES (:id, :date, 1, 1, 0, :breaks, '', '', :start, :finish)"),
+                    " VALUES (:id, :date, 1, 1, :actual, :breaks, '', '', :start, :finish)"),
                 {{QStringLiteral(":id"), employee_id},
+                 {QStringLiteral(":actual"), actual ? 1 : 0},
                  {QStringLiteral(":date"), week_start.addDays(day - 1)},
                  {QStringLiteral(":breaks"), break_periods},
                  {QStringLiteral(":start"), start},
@@ -297,6 +299,31 @@ private Q_SLOTS:
         QCOMPARE(get_overtime_tier_hours_on_day_employee(9, 3, 1, 1), band1);
         QCOMPARE(get_overtime_tier_hours_on_day_employee(9, 3, 1, 2), band2);
         QCOMPARE(get_overtime_tier_hours_on_day_employee(9, 3, 1, 3), band3);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void ordinary_hours_count_the_viewed_kind_of_row_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<double>("ordinary");
+        // A planned 5 h row and the 3 h attended of it: never both.
+        QTest::newRow("scheduled view: planned") << 100 << 5.0;
+        QTest::newRow("actual view: attended") << 101 << 3.0;
+        QTest::newRow("adherence view: planned") << 102 << 5.0;
+    }
+
+    void ordinary_hours_count_the_viewed_kind_of_row() {
+        QFETCH(int, view_mode);
+        QFETCH(double, ordinary);
+        test_environment env;
+        insert_class(1, {0, 8, 0, false});
+        insert_employee(9, 1);
+        insert_booking(9, 3, make_datetime(2027, 1, 6, 7, 0), 5 * 60);
+        insert_booking(9, 3, make_datetime(2027, 1, 6, 8, 0), 3 * 60, 0, true);
+        g_roster_data.booking_view_mode = view_mode;
+        QCOMPARE(get_ordinary_hours_on_day_employee_db(9, 3), ordinary);
+        // The day's hours themselves still count every row.
+        QCOMPARE(get_hours_on_day_employee_db(9, 3, 0), 8.0);
+        g_roster_data.booking_view_mode = 0;
         CORVANE_VERIFY_BOXES(env);
     }
 
