@@ -423,6 +423,33 @@ private Q_SLOTS:
         QCOMPARE(shown_employees(), (QStringList{"1", "2", "3", "4"}));
     }
 
+    // Each AutoAssist item runs its pass; the box that ends (or refuses) it shows that it ran.
+    void autoassist_items_run_their_passes_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("hours for the under-utilised")
+            << "Add"
+            << "Done. Completed finding hours for underutilised staff.";
+        QTest::newRow("week check on screen") << "mnuOption_AutoCheckRosterOnScreen"
+                                              << "AutoCheck Roster is Complete.";
+        QTest::newRow("auto roster without a job description") << "mnuOption_AutomaticallyGenerateRoster"
+                                                               << "Please select a 'Job Description'";
+    }
+    void autoassist_items_run_their_passes() {
+        QFETCH(QString, item);
+        QFETCH(QString, closing);
+        test_environment env(database_kind::empty, thursday);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        env.boxes().allow_unexpected(true);
+        trigger(editor, item.toLatin1().constData());
+        const QStringList texts = env.boxes().texts();
+        QVERIFY2(!texts.isEmpty() && texts.last().startsWith(closing), qPrintable(texts.join(u'|')));
+        QCOMPARE(stored_bookings(), 4);
+        QCOMPARE(g_current_roster_day, 1);
+    }
+
     void employee_look_up_items_open_their_windows_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("where_is");
