@@ -204,10 +204,8 @@ private Q_SLOTS:
 
         QCOMPARE(grid(editor, "actual_times_grid")->isVisible(), list_shown);
         QCOMPARE(grid(editor, "Grid")->back_color(), colour);
-        QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("label_mode"))
-                     ->text()
-                     .replace(QStringLiteral("&&"), "&"),
-                 mode_label);
+        // A label shows its text as it is: one ampersand.
+        QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("label_mode"))->text(), mode_label);
         for (const char* item : {"Copy_Tallies_into_Parameters_For_Day", "mnuOption_Hour_Variance_Report",
                                  "mnuOption_UtilisationReport", "Add", "swap_emps_assigned_pref_days_off"})
             QVERIFY2(editor.menu_item(QString::fromLatin1(item))->isEnabled() == scheduled_items, item);
