@@ -406,6 +406,12 @@ private Q_SLOTS:
         trigger(editor, "mnuOption_ViewActualAttendance");
         QCOMPARE(g_roster_data.time_and_attendance_refresh, refresh);
         QCOMPARE(editor.timer_time_and_attendance->isActive(), refresh == 100);
+        // Opening the editor again keeps the decision and runs the timer.
+        unload_form<roster_frm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        roster_frm& again = open_editor();
+        QCOMPARE(g_roster_data.time_and_attendance_refresh, refresh);
+        QVERIFY(again.timer_time_and_attendance->isActive());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -433,6 +439,27 @@ private Q_SLOTS:
         // The shown day was read again: nobody is planned at Quay Kitchen any more.
         QCOMPARE(g_roster_data.days[1].employee_count, 0);
         QCOMPARE(g_roster_data.days[1].loaded, -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_failing_copy_is_reported_and_leaves_the_day_as_it_was() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 8), QTime(9, 0)));
+        prepare(env);
+        roster_frm& editor = open_editor();
+        const QStringList monday = test::booking_rows_of(monday_text);
+        const int shown = g_roster_data.days[1].employee_count;
+        test::run(QStringLiteral("CREATE TRIGGER refuse_copy BEFORE INSERT ON Roster_Booking "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"), mb_yes);
+        env.boxes().expect(QStringLiteral("Error: copy_roster_day: "));
+        modal_answers answers({[](QWidget* calendar) { click(calendar, "Command2"); }});
+        trigger(editor, "mnuOption_CopyRosterFromDayToCurrentDay");
+        QVERIFY(answers.all_answered());
+        QCOMPARE(test::booking_rows_of(monday_text), monday);
+        QCOMPARE(test::count(QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = :d"),
+                             {{QStringLiteral(":d"), monday_text}}),
+                 1);
+        QCOMPARE(g_roster_data.days[1].employee_count, shown);
         CORVANE_VERIFY_BOXES(env);
     }
 
