@@ -155,6 +155,13 @@ public:
     void clear_bottom_panels();
     void refresh_roster_grid();
 
+    // --- editor dialogs: swap, days on, employees available, location colours ---
+    void connect_dialog_commands_events();
+    void mnuOption_Swap_Employee_Click();
+    void mnuOption_EmployeeDaysOn_Click();
+    void mnuOption_EmployeeEmployeesAvailableOn_Click();
+    void mnuOption_ViewShowLocationColours_Click();
+
     // --- roster_view ---
     int location_combo_item_data() override;
     int is_class_job_description_mode() override;
