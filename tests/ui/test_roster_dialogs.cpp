@@ -1,4 +1,10 @@
+#include "app/database_session.h"
+#include "app/preferences.h"
 #include "app/session_operator.h"
+#include "roster/auto/employee_swap.h"
+#include "shell/generic_select_frm.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
 #include "data/employee_record.h"
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
@@ -84,6 +90,21 @@ void set_up_swap_week(fake_roster_view& view) {
     g_current_roster_day = 1;
 }
 
+roster_frm& open_editor() {
+    open_roster_frm([](roster_frm& editor) {
+        editor.setGeometry(QRect(0, 0, 1024, 768));
+        editor.show();
+    });
+    return form<roster_frm>();
+}
+
+QString first_start_of(int employee_id) {
+    return db::scalar(
+               QStringLiteral("SELECT start_time FROM Roster_Booking WHERE Employee_Id = :e AND Actual = 0"),
+               {{QStringLiteral(":e"), employee_id}})
+        .toString();
+}
+
 } // namespace
 
 class test_roster_dialogs : public QObject {
@@ -92,6 +113,15 @@ class test_roster_dialogs : public QObject {
 private slots:
     void init() { reset_dialog_protocol(); }
     void cleanup() {
+        unload_form<roster_frm>();
+        unload_form<main_corvane_frm>();
+        unload_form<main_container_frm>();
+        unregister_window(QStringLiteral("roster_frm"));
+        for (const char* name : {"swap_employees_frm", "employee_statistics_frm", "employees_available_frm",
+                                 "location_colours_frm"})
+            unregister_window(QLatin1String(name));
+        g_database_connection = database_connection_record();
+        clear_session_operator();
         unload_form<swap_employees_frm>();
         unload_form<employees_available_frm>();
         unload_form<employee_statistics_frm>();
@@ -389,6 +419,80 @@ private slots:
         QCOMPARE(names, expected_names);
         control<QAction>(legend, "Close")->trigger();
         QVERIFY(!legend.isVisible());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void editor_menu_commands_open_the_dialogs() {
+        test_environment env;
+        set_session_operator(1, QStringLiteral("Administrator"));
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        QStringList opened;
+        bool cancel_swap = false;
+        register_window(QStringLiteral("swap_employees_frm"), [&] {
+            opened << QStringLiteral("swap");
+            swap_employees_on_day(g_selected_id, 2, g_current_roster_day); // an exchange with Ben
+            if (cancel_swap)
+                g_dialog_result = dialog_cancelled;
+        });
+        register_window(QStringLiteral("employee_statistics_frm"),
+                        [&] { opened << QStringLiteral("days on %1").arg(g_selected_id); });
+        register_window(QStringLiteral("employees_available_frm"),
+                        [&] { opened << QStringLiteral("available"); });
+        register_window(QStringLiteral("location_colours_frm"), [&] { opened << QStringLiteral("colours"); });
+        roster_frm& editor = open_editor();
+        QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
+
+        g_roster_data.booking_view_mode = booking_view_adherence;
+        env.boxes().expect(
+            QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' "
+                           "mode.\r\n\r\nYou cannot swap "
+                           "Employees within the Roster Day in this mode.\r\n\r\nPlease change to the "
+                           "'Scheduled Bookings' or "
+                           "'Actual Bookings' mode before trying to swap Employees within the day."));
+        editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
+        QCOMPARE(opened, QStringList());
+
+        g_roster_data.booking_view_mode = booking_view_scheduled;
+        g_roster_data.SwapEmployeeOnRosterDay = 0;
+        editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
+        QCOMPARE(opened, QStringList());
+
+        // Cancelled: the exchange made in memory is not saved.
+        g_roster_data.SwapEmployeeOnRosterDay = -1;
+        g_selected_id = 1;
+        cancel_swap = true;
+        editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
+        QCOMPARE(opened, QStringList({"swap"}));
+        QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
+        // OK: the day is saved at once, with the exchange still held in memory from before.
+        cancel_swap = false;
+        g_selected_id = 3;
+        editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
+        QCOMPARE(opened, QStringList({"swap", "swap"}));
+        QCOMPARE(first_start_of(3), QStringLiteral("09:00"));
+        QCOMPARE(first_start_of(1), QStringLiteral("10:00"));
+        QCOMPARE(first_start_of(2), QStringLiteral("12:00"));
+        opened.clear();
+
+        QTimer::singleShot(0, [] { QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton); });
+        editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QTimer::singleShot(0, [] {
+            generic_select_frm& pick = form<generic_select_frm>();
+            pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Cara Dunn")));
+            QTest::mouseClick(pick.Command1, Qt::LeftButton);
+        });
+        editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
+        QCOMPARE(opened, QStringList({"days on 3"}));
+        QCOMPARE(g_dialog_result, dialog_neutral);
+
+        editor.menu_item(QStringLiteral("mnuOption_EmployeeEmployeesAvailableOn"))->trigger();
+        editor.menu_item(QStringLiteral("mnuOption_ViewShowLocationColours"))->trigger();
+        auto* bar = control<QLabel>(editor, QStringLiteral("LocationBarPicture"));
+        QTest::mouseClick(bar, Qt::LeftButton);
+        QCOMPARE(opened, QStringList({"days on 3", "available", "colours", "colours"}));
         CORVANE_VERIFY_BOXES(env);
     }
 
