@@ -67,6 +67,13 @@ QStringList list_texts(QListWidget* list) {
     return texts;
 }
 
+// Kept for looking at, only when CORVANE_SCREENSHOTS names a folder.
+void save_screenshot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + name);
+}
+
 void click(QWidget& window, const char* name) {
     QTest::mouseClick(control<QAbstractButton>(window, QLatin1String(name)), Qt::LeftButton);
 }
@@ -153,6 +160,7 @@ private slots:
         QCOMPARE(text_of(dialog, "Label1"), QStringLiteral("Employee 2"));
         QCOMPARE(text_of(dialog, "Label8"), QStringLiteral("Class 1"));
         QCOMPARE(text_of(dialog, "Label10"), QStringLiteral("4 hrs already allocated to week."));
+        save_screenshot(dialog, QStringLiteral("swap_employees_frm.png"));
 
         click(dialog, "Option3");
         QCOMPARE(list_texts(list), QStringList({"Employee 3"}));
@@ -285,6 +293,7 @@ private slots:
         QStringList found = list_texts(list);
         QCOMPARE(found, QStringList({"Employee 1", "Employee 3"}));
         QCOMPARE(list->palette().color(QPalette::Base), QColor(Qt::white));
+        save_screenshot(window, QStringLiteral("employees_available_frm.png"));
 
         click(window, "Option2");
         QCOMPARE(list->count(), 2);
@@ -356,6 +365,7 @@ private slots:
         QCOMPARE(grid->picture_at(4, 2), QString());
         QCOMPARE(grid->picture_at(4, 3), QStringLiteral("TICK"));
         QCOMPARE(grid->text_at(2, 4), QStringLiteral("4"));
+        save_screenshot(window, QStringLiteral("employee_statistics_frm.png"));
 
         view.calls.clear();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(3, 4).center());
@@ -417,6 +427,7 @@ private slots:
             expected_names << QStringLiteral("Site %1").arg(id);
         expected_names << QString();
         QCOMPARE(names, expected_names);
+        save_screenshot(legend, QStringLiteral("location_colours_frm_%1.png").arg(location_ids.size()));
         control<QAction>(legend, "Close")->trigger();
         QVERIFY(!legend.isVisible());
         CORVANE_VERIFY_BOXES(env);

@@ -66,6 +66,7 @@ employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::em
     ui_->Image1->setPixmap(named_picture(worked_day_picture));
 
     grid_control& grid = *ui_->Grid1;
+    grid.set_high_light(false);
     grid.set_fixed_rows(0);
     grid.set_fixed_cols(0);
     grid.set_rows(5);

@@ -162,6 +162,7 @@ void employees_available_frm::initialise_available_employees_grid(unsigned back_
 void employees_available_frm::initialise_hour_grid() {
     grid_control& grid = *ui_->hour_grid;
     const QStringList labels = roster_day_hour_labels();
+    grid.set_high_light(false);
     grid.set_fixed_rows(0);
     grid.set_fixed_cols(0);
     grid.set_rows(1);

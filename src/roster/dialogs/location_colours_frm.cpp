@@ -44,6 +44,7 @@ void location_colours_frm::fill() {
     grid_control& grid = *ui_->Grid1;
     const QList<named_entry> locations = load_all_locations();
     // One row per location and the empty row after the last.
+    grid.set_high_light(false);
     grid.set_fixed_rows(0);
     grid.set_fixed_cols(0);
     grid.set_cols(2);
