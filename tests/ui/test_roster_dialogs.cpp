@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +301,64 @@ private slots:
         QCOMPARE(list->palette().color(QPalette::Base), bgr_color(0x00D0FFFF));
         click(window, "search_button");
         QCOMPARE(list_texts(list), QStringList({"Employee 2"}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void employees_available_spin_buttons_help_and_date_tab() {
+        test_environment env;
+        employees_available_frm& window = form<employees_available_frm>();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* start = control<QLineEdit>(window, "start_time_text");
+        auto* end = control<QLineEdit>(window, "end_time_text");
+        auto* start_spin = control<QScrollBar>(window, "start_time_spinbutton");
+        auto* end_spin = control<QScrollBar>(window, "end_time_spinbutton");
+        // A quarter hour a step, unbounded: the end goes back past the start of the day.
+        for (int i = 0; i < 3; ++i)
+            start_spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        end_spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(start->text(), QStringLiteral("00:45"));
+        QCOMPARE(g_preference_times.start_period, 4);
+        QCOMPARE(text_of(window, "start_time_standard_label"), QStringLiteral("0.45am"));
+        QCOMPARE(end->text(), QStringLiteral("23:45"));
+        QCOMPARE(g_preference_times.end_period, 95);
+        // The bar is redrawn when a field loses the focus, not by a spin: the start field lost it to
+        // the end field's spin (the end already moved), the end field has it still.
+        auto* bar = control<grid_control>(window, "dragbar_grid");
+        QCOMPARE(bar->picture_at(0, 2), QString());
+        QCOMPARE(bar->picture_at(0, 3), QStringLiteral("GreyBar"));
+        QCOMPARE(bar->picture_at(0, 94), QStringLiteral("GreyBar"));
+        QCOMPARE(bar->picture_at(0, 95), QString());
+        end_spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(g_preference_times.end_period, 94);
+        QCOMPARE(bar->picture_at(0, 94), QStringLiteral("GreyBar"));
+        control<QPushButton>(window, "search_button")->setFocus();
+        QCOMPARE(bar->picture_at(0, 93), QStringLiteral("GreyBar"));
+        QCOMPARE(bar->picture_at(0, 94), QString());
+
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(control<QRadioButton>(window, "day_option(2)"), &enter);
+        QCOMPARE(
+            text_of(window, "help_label"),
+            QStringLiteral("- Select to find Employees that are availabe for Wednesday and the rest of the "
+                           "selection criteria."));
+        QCoreApplication::sendEvent(control<QRadioButton>(window, "Option2"), &enter);
+        QCOMPARE(text_of(window, "help_label"),
+                 QStringLiteral(
+                     "- Select to find only those Employees that are NOT availabe for the given criteria."));
+        QCoreApplication::sendEvent(&window, &enter);
+        QCOMPARE(text_of(window, "help_label"), QString());
+
+        auto* tabs = control<QTabWidget>(window, "day_date_tab");
+        tabs->setCurrentIndex(1);
+        click(window, "use_selected_date_checkbox");
+        QVERIFY(!tabs->isTabEnabled(0));
+        click(window, "use_selected_date_checkbox");
+        QVERIFY(tabs->isTabEnabled(0));
+        QCOMPARE(tabs->currentIndex(), 0);
+        unload_form<employees_available_frm>();
+        flush_unloads();
         CORVANE_VERIFY_BOXES(env);
     }
 
