@@ -13,6 +13,7 @@
 #include "roster/dialogs/employee_statistics_frm.h"
 #include "roster/dialogs/employees_available_frm.h"
 #include "roster/dialogs/location_colours_frm.h"
+#include "roster/dialogs/roster_dialog_windows_frm.h"
 #include "roster/dialogs/swap_employees_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_load_day.h"
@@ -563,6 +564,50 @@ private slots:
         auto* bar = control<QLabel>(editor, QStringLiteral("LocationBarPicture"));
         QTest::mouseClick(bar, Qt::LeftButton);
         QCOMPARE(opened, QStringList({"days on 3", "available", "colours", "colours"}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void editor_opens_the_real_dialogs() {
+        test_environment env;
+        set_session_operator(1, QStringLiteral("Administrator"));
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        register_roster_dialog_windows();
+        roster_frm& editor = open_editor();
+
+        QStringList bars;
+        QTimer::singleShot(0, [&bars, &editor] {
+            location_colours_frm& legend = form<location_colours_frm>();
+            auto* grid = control<grid_control>(legend, QStringLiteral("Grid1"));
+            for (int row = 0; row < grid->rows(); ++row)
+                bars << grid->text_at(row, 0) + u'=' + grid->picture_at(row, 1);
+            save_screenshot(legend, QStringLiteral("location_colours_frm_from_editor.png"));
+            save_screenshot(editor, QStringLiteral("roster_frm_behind_the_legend.png"));
+            control<QAction>(legend, QStringLiteral("Close"))->trigger();
+        });
+        QTest::mouseClick(control<QLabel>(editor, QStringLiteral("LocationBarPicture")), Qt::LeftButton);
+        // The database's own order of the locations.
+        QStringList expected = bars;
+        expected.sort();
+        QCOMPARE(expected, QStringList({"=", "Arcade Cafe=BAR28", "Quay Kitchen=BAR29", "Zeta Depot=BAR30"}));
+
+        QString days_on_name;
+        QTimer::singleShot(0, [&days_on_name] {
+            generic_select_frm& pick = form<generic_select_frm>();
+            pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Dev Ellis")));
+            QTimer::singleShot(0, [&days_on_name] {
+                employee_statistics_frm& window = form<employee_statistics_frm>();
+                days_on_name = text_of(window, "Label2");
+                save_screenshot(window, QStringLiteral("employee_statistics_frm_from_editor.png"));
+                click(window, "Command3");
+            });
+            QTest::mouseClick(pick.Command1, Qt::LeftButton);
+        });
+        editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
+        QCOMPARE(days_on_name, QStringLiteral("Dev Ellis"));
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        // Dev works on the shown Monday: closing kept the day, and it is shown again.
+        QVERIFY(find_employee_position(4, 1) != 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
