@@ -198,6 +198,12 @@ public:
     void guarded_actual_time_step(int step);
     void redraw_actual_employee_row(int position);
     void reload_shown_day_after_copy(bool whole_week, int mode);
+    // --- editor dialogs: swap, days on, employees available, location colours ---
+    void connect_dialog_commands_events();
+    void mnuOption_Swap_Employee_Click();
+    void mnuOption_EmployeeDaysOn_Click();
+    void mnuOption_EmployeeEmployeesAvailableOn_Click();
+    void mnuOption_ViewShowLocationColours_Click();
 
     // --- roster_view ---
     int location_combo_item_data() override;
