@@ -155,6 +155,57 @@ public:
     void clear_bottom_panels();
     void refresh_roster_grid();
 
+    // --- required shifts: grids, view, time bar, list and spin button, commands ---
+    int required_shift_follow_mouse = 0;
+    int required_shift_list_row = 0;
+    int required_shift_list_col = 0;
+    int required_shift_list_has_focus = 0;
+    void size_required_shift_grids_like_grid();
+    void redraw_required_shift(int day, int shift_number, bool cursor_at_start);
+    void fill_required_shift_db_grid_row(int day, int shift_number);
+    void redraw_required_shifts_tally_grid(int day) override;
+    void layout_required_shift_grids(int shift_count);
+    void clear_required_shift_db_grid();
+    void clear_required_shifts_grid();
+    void reset_required_shifts_grid_selection();
+    void mnuOption_ViewRequiredShifts_Click();
+    void show_required_shifts_grid();
+    void hide_required_shifts_grid();
+    int get_max_required_shifts_gridrow_visible();
+    void add_required_shift_button_Click();
+    void delete_required_shift_button_Click();
+    void repaint_required_shift_row(int shift_number, bool cursor_at_start);
+    void commit_required_shift_edit(int shift_number);
+    void full_reload_required_shifts(int job_description_id);
+    void required_shifts_grid_KeyDown(int& key_code, int& shift);
+    void required_shifts_grid_KeyUp();
+    void required_shifts_grid_MouseDown(int mouse_button, float x, float y);
+    void required_shifts_grid_MouseMove(int mouse_button, float x, float y);
+    void required_shifts_grid_MouseUp();
+    void required_shifts_grid_DblClick();
+    void required_shifts_grid_RowColChange();
+    void required_shifts_grid_LostFocus();
+    void set_focus_required_shift_under_mouse(float x, float y);
+    void show_required_shift_caption(int shift_number);
+    void move_spin_button_beside_list_row(int list_row);
+    void highlight_required_shift_rows(int shift_number);
+    void replicate_required_shift_on_time_bar(int k, int& key_code, int& shift);
+    void split_required_shift_on_time_bar(int k, int p, int& key_code, int& shift);
+    void RequiredShiftDBGrid_KeyDown(int& key_code, int shift);
+    void RequiredShiftDBGrid_KeyPress(int& key_ascii);
+    void RequiredShiftDBGrid_Click();
+    void RequiredShiftDBGrid_KeyUp();
+    void RequiredShiftDBGrid_RowColChange();
+    void RequiredShiftDBGrid_MouseDown();
+    void RequiredShiftDBGrid_MouseMove();
+    void SpinButton_SpinUp();
+    void SpinButton_SpinDown();
+    void mnuOption_CpyRqShiftsFromDayToCurrentDay_Click();
+    void mnoOption_copyRequirdShiftsWkCurrentWeek_Click();
+    void mnuOption_DeleteReqShiftsDayLctnJobDsks_Click();
+    void mnuOption_DeleteRostrBookngsForReqShift_Click();
+    void connect_required_shifts_events();
+
     // --- roster_view ---
     int location_combo_item_data() override;
     int is_class_job_description_mode() override;

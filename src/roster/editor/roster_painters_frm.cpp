@@ -1,12 +1,9 @@
-// The required-shift painters and the actual-times grid belong to their own features; until those
-// exist these leave the grids as the clearing left them.
+// The actual-times grid belongs to its own feature; until it exists this leaves the grid as the
+// clearing left it.
 #include "roster/editor/roster_frm.h"
 
 namespace corvane {
 
-void roster_frm::fill_required_shift_db_grid() {}
-void roster_frm::redraw_required_shifts_grid(int) {}
-void roster_frm::grey_out_required_shift_grids(int) {}
 void roster_frm::fill_actual_times_grid(int) {}
 
 } // namespace corvane
