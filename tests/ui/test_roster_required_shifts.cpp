@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/add_required_shift_frm.h"
+#include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,6 +37,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <tuple>
 
 using namespace corvane;
 using corvane::test::test_environment;
@@ -529,6 +533,86 @@ private Q_SLOTS:
         QCOMPARE(count("Actual <> 0"), 1);
         QCOMPARE(count("Actual = 0 AND Employee_Id = 2 AND finish_datetime LIKE '% 21:00:00'"),
                  1); // saved first
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void the_cursor_stays_in_the_day_and_follows_the_mouse() {
+        test_environment env;
+        roster_frm& editor = editor_with_shifts([] {
+            add_shift(1, 1, 10, 20);
+            add_shift(2, 1, 30, 40);
+        });
+        grid_control& bar = grid(editor, "required_shifts_grid");
+        if (bar.cols() > 96) {
+            bar.set_col(bar.cols() - 1);
+            QCOMPARE(bar.col(), 95);
+        }
+        // Follow mode: the cursor goes to the shift under the mouse, its first period before its
+        // end, its last from there on; below the last shift, the spare row.
+        Q_EMIT bar.DblClick();
+        QCOMPARE(editor.required_shift_follow_mouse, -1);
+        const auto hover = [&](int row, int col) {
+            const QPoint centre = bar.cell_rect(row, col).center();
+            Q_EMIT bar.MouseMove(0, 0, float(centre.x() * 15), float(centre.y() * 15));
+        };
+        hover(1, 32);
+        QCOMPARE(bar.row(), 1);
+        QCOMPARE(bar.col(), 29);
+        hover(0, 25);
+        QCOMPARE(bar.row(), 0);
+        QCOMPARE(bar.col(), 19);
+        QCOMPARE(control<QLabel>(editor, "BottomRightPanel").text(),
+                 QStringLiteral("Shift 'Fulfilled Staff Count' - 0 of 1"));
+        // Any key ends follow mode.
+        QTest::keyClick(&bar, Qt::Key_Home);
+        QCOMPARE(editor.required_shift_follow_mouse, 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void copying_another_days_shifts() {
+        test_environment env;
+        roster_frm& editor = editor_with_shifts([] { add_shift(1, 4, 1, 8); });
+        // Tuesday's shifts for this selection and another location's on the shown day.
+        const QDate tuesday = shown_date().addDays(1);
+        for (const auto& [date, location, number] :
+             {std::tuple{tuesday, 1, 1}, std::tuple{tuesday, 1, 2}, std::tuple{shown_date(), 2, 1}}) {
+            required_shift_record s;
+            s.date = date;
+            s.location_id = location;
+            s.class_id = get_current_class_id(0);
+            s.job_description_id = get_current_job_description_id();
+            s.schedule_sequence_nr = number;
+            s.required_staff_count = 1;
+            s.start_period = 20 * number;
+            s.end_period = 20 * number + 4;
+            insert_required_shift(s);
+        }
+        const auto copy_with_calendar = [&](bool ok) {
+            QTimer::singleShot(0, [ok, tuesday] {
+                QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
+                calendar_frm& calendar = form<calendar_frm>();
+                auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
+                for (int r = 0; r < days->rows(); ++r)
+                    for (int c = 0; c < days->cols(); ++c)
+                        if (days->text_at(r, c).trimmed() == QString::number(tuesday.day()) && r < 4)
+                            QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                              days->cell_rect(r, c).center());
+                QTest::mouseClick(calendar.findChild<QPushButton*>(ok ? QStringLiteral("Command2")
+                                                                      : QStringLiteral("Command1")),
+                                  Qt::LeftButton);
+            });
+            env.boxes().expect(
+                QStringLiteral("Are you sure you want to copy 'Required Shifts' from another day?"), mb_yes);
+            editor.menu_item(QStringLiteral("mnuOption_CpyRqShiftsFromDayToCurrentDay"))->trigger();
+        };
+        copy_with_calendar(false);
+        QCOMPARE(stored(), QStringList{QStringLiteral("1:4:1-8")});
+        copy_with_calendar(true);
+        QCOMPARE(stored(), (QStringList{QStringLiteral("1:1:20-24"), QStringLiteral("2:1:40-44")}));
+        QCOMPARE(grid(editor, "RequiredShiftDBGrid").rows(), 3);
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT COUNT(*) FROM required_shift WHERE location_id = 2")).toInt(),
+            1);
         CORVANE_VERIFY_BOXES(env);
     }
 
