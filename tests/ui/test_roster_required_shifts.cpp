@@ -459,6 +459,13 @@ private Q_SLOTS:
         QCOMPARE(stored(), (QStringList{QStringLiteral("1:1:10-20"), QStringLiteral("2:1:29-41"),
                                         QStringLiteral("3:3:50-60")}));
         QCOMPARE(list.text_at(3, 3), QStringLiteral("3"));
+        // Shift+Down on a Seq Nr moves the shift down, and the list with it.
+        key(1, 0, Qt::Key_Down);
+        QCOMPARE(stored(), (QStringList{QStringLiteral("1:1:29-41"), QStringLiteral("2:1:10-20"),
+                                        QStringLiteral("3:3:50-60")}));
+        QCOMPARE(list.row(), 2);
+        key(2, 0, Qt::Key_Up);
+        QCOMPARE(list.row(), 1);
         // SpinUp on the Seq Nr of shift 3 makes it shift 2.
         list.set_row(3);
         list.set_col(0);

@@ -75,6 +75,8 @@ void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
             repaint_required_shift_row(j, false);
             list.set_row(j);
             list.set_col(0);
+            // The list stays on the moved shift: the grid's own Shift+arrow would move it on.
+            key_code = 0;
         }
         return;
     case 1:
@@ -95,6 +97,8 @@ void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
         break;
     }
     case 3:
+        if (shifted && (up || down))
+            key_code = 0;
         if (shifted && (up || down) && change_required_staff_count(day, k, up ? 1 : -1)) {
             fill_required_shift_db_grid_row(day, k);
             list.set_col(3);
