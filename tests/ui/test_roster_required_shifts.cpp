@@ -623,6 +623,49 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void copying_another_weeks_shifts() {
+        test_environment env;
+        roster_frm& editor = editor_with_shifts([] { add_shift(1, 4, 1, 8); });
+        const QDate week_start = g_roster_data.week_start_date;
+        const QDate source_start = week_start.addDays(7);
+        const int shown_offset = int(week_start.daysTo(shown_date()));
+        // The source week holds one shift, on the weekday after the shown one.
+        required_shift_record s;
+        s.date = source_start.addDays(shown_offset + 1);
+        s.location_id = get_current_location_id();
+        s.class_id = get_current_class_id(0);
+        s.job_description_id = get_current_job_description_id();
+        s.schedule_sequence_nr = 1;
+        s.required_staff_count = 2;
+        s.start_period = 40;
+        s.end_period = 50;
+        insert_required_shift(s);
+        QTimer::singleShot(0, [source_start] {
+            QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
+            QCOMPARE(g_calendar_start_day, get_user_preference(QStringLiteral("start_day")));
+            calendar_frm& calendar = form<calendar_frm>();
+            auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
+            for (int r = 0; r < days->rows(); ++r)
+                for (int c = 0; c < days->cols(); ++c)
+                    if (days->text_at(r, c).trimmed() == QString::number(source_start.day()) && r < 5)
+                        QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                          days->cell_rect(r, c).center());
+            QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        });
+        env.boxes().expect(
+            QStringLiteral("Are you sure you want to copy 'Required Shifts' from another week?"), mb_yes);
+        editor.menu_item(QStringLiteral("mnoOption_copyRequirdShiftsWkCurrentWeek"))->trigger();
+        QCOMPARE(g_calendar_start_day, 0);
+        QCOMPARE(g_calendar_date, source_start);
+        // The shown day had no source shifts: its own are gone; the next day has the copy.
+        QCOMPARE(stored(), QStringList{});
+        QCOMPARE(grid(editor, "RequiredShiftDBGrid").rows(), 2);
+        QCOMPARE(
+            count_required_shifts(shown_date().addDays(1), s.location_id, s.class_id, s.job_description_id),
+            1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void screenshot_with_the_view_on() {
         const QString path = qEnvironmentVariable("CORVANE_SCREENSHOT");
         if (path.isEmpty())
