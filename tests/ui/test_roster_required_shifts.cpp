@@ -474,6 +474,14 @@ private Q_SLOTS:
                                         QStringLiteral("3:1:29-41")}));
         QCOMPARE(list.row(), 2);
         QCOMPARE(list.text_at(2, 3), QStringLiteral("3"));
+        // Ctrl+Shift copies the shift after the last, with no staff asked for yet.
+        list.set_row(1);
+        list.set_col(2);
+        env.boxes().expect(QStringLiteral("Are you sure you want to replicate this shift?"), mb_yes);
+        QTest::keyClick(&list, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(stored().last(), QStringLiteral("4:0:10-20"));
+        QCOMPARE(stored().size(), 4);
+        QCOMPARE(list.rows(), 5);
         // Typing is refused.
         env.boxes().expect(QStringLiteral("You may only press Numeric Keys (0 to 9) in this field."));
         QTest::keyClick(&list, Qt::Key_A);
