@@ -223,6 +223,7 @@ void roster_frm::connect_events() {
     ui->Check1->setFocusPolicy(Qt::NoFocus);
     connect_attendance_events();
     connect_dialog_commands_events();
+    connect_required_shifts_events();
 }
 
 bool roster_frm::eventFilter(QObject* watched, QEvent* event) {
