@@ -149,6 +149,9 @@ private Q_SLOTS:
         QTest::newRow("time slots, all departments") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd"
                                                      << "R16-CORVANE-EmployeeTimeSlotDescription.rpt"
                                                      << "report_timeslot_description" << 4;
+        QTest::newRow("time slots, coloured") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor"
+                                              << "R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt"
+                                              << "report_timeslot_description" << 4;
         // Each booking at the location, every one on Monday.
         QTest::newRow("time bar") << "mnuOption_TimebarRosterCurrentLocJobDesc"
                                   << "R06-CORVANE-Timebar.rpt"
@@ -179,6 +182,9 @@ private Q_SLOTS:
 
         QCOMPARE(previews.shown.size(), 1);
         QCOMPARE(report_file(editor), file);
+        // Only the coloured version opens in the viewer's own caption.
+        QCOMPARE(previews.captions.first() == QLatin1String("Report Viewer"),
+                 file.startsWith(QLatin1String("R18")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), rows);
         QCOMPARE(g_current_roster_day, 1);
         QCOMPARE(shown_employees(), before);
