@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -153,10 +154,13 @@ private Q_SLOTS:
         g_tooltip_text = QStringLiteral("0123456789012345678901234567890123456789");
         tick(editor);
         const int text_width = QFontMetrics(editor.font()).horizontalAdvance(g_tooltip_text) * 15;
-        QVERIFY2(qAbs(width_twips(*help) - text_width - 100) < 15,
-                 qPrintable(QString::number(width_twips(*help))));
+        const int room =
+            (help->viewport()->width() - static_cast<int>(help->document()->documentMargin() * 2)) * 15;
+        QVERIFY2(qAbs(room - text_width - 100) < 15, qPrintable(QString::number(room - text_width)));
+        QCOMPARE(help->document()->lineCount(), 1);
 
-        // The mouse on the box hides it at once; the control under it brings it back at the next tick.
+        // The mouse on the box hides it at once; the control under it brings it back at the next
+        // tick.
         move_over(help->viewport(), 5, 5);
         QVERIFY(help->isHidden());
         QVERIFY(g_tooltip_text.isEmpty());

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWhatsThis>
 #include <cmath>
@@ -159,9 +160,13 @@ void roster_frm::Timer1_Timer() {
     if (!g_tooltip_text.isEmpty() && menu_item(QStringLiteral("Help_Captions"))->isChecked()) {
         const QFontMetrics metrics(font());
         const QRect text = metrics.boundingRect(QRect(), 0, g_tooltip_text);
+        // The sizes are those of the room for the text; the box's frame and margins come on top.
+        const int margin = static_cast<int>(help.document()->documentMargin() * 2) + help.frameWidth() * 2;
         set_width_twips(help, static_cast<int>(
-                                  std::lround(g_tooltip_text.size() * 2.5 + text.width() * twips_per_pixel)));
-        set_height_twips(help, static_cast<int>(std::lround(text.height() * twips_per_pixel * 1.1)));
+                                  std::lround(g_tooltip_text.size() * 2.5 + text.width() * twips_per_pixel)) +
+                                  margin * twips_per_pixel);
+        set_height_twips(help, static_cast<int>(std::lround(text.height() * twips_per_pixel * 1.1)) +
+                                   margin * twips_per_pixel);
         help.show();
         help.raise();
         help.repaint();
@@ -255,6 +260,9 @@ void roster_frm::connect_hint_events() {
             return true;
         });
     }
+    ui->HelpLabel->setReadOnly(true);
+    ui->HelpLabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->HelpLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->HelpLabel->viewport()->setMouseTracking(true);
     new event_hook(ui->HelpLabel->viewport(), [this](QEvent& event) {
         if (event.type() == QEvent::MouseMove)
