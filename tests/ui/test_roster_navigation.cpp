@@ -388,6 +388,32 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void a_double_click_on_a_requirement_row_saves_and_picks_its_job_description() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        auto* mirror = editor.findChild<grid_control*>(QStringLiteral("Grid2"));
+        frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
+        QCOMPARE(jobs->itemText(2), QStringLiteral("Waiter"));
+        unbook(1, 2);
+        mirror->set_row(2);
+        Q_EMIT mirror->DblClick();
+        // Unlike a first pick in the list, the double click saves before it switches.
+        QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
+        QCOMPARE(jobs->list_index(), 2);
+        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("1"));
+        QCOMPARE(g_roster_data.days[1].employee_count, 2);
+
+        // With one job description chosen it does nothing.
+        unbook(1, 1);
+        mirror->set_row(1);
+        Q_EMIT mirror->DblClick();
+        QCOMPARE(jobs->list_index(), 2);
+        QCOMPARE(bookings_of(1, "2026-12-07").size(), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void a_failed_save_on_a_job_description_change_stays_on_the_entry() {
         test_environment env;
         test::add_editor_organisation();
