@@ -238,7 +238,7 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void the_hint_timer_waits_while_busy() {
+    void the_hint_timer_and_the_switches_wait_while_busy() {
         test_environment env;
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
@@ -253,6 +253,14 @@ private Q_SLOTS:
         }
         tick(editor);
         QVERIFY(!help->isHidden());
+        // A view switch picked meanwhile keeps its tick and the stored preference.
+        QAction* times = editor.menu_item(QStringLiteral("mnuOption_ViewEmployeePreferenceTimes"));
+        {
+            const busy_guard busy;
+            times->trigger();
+        }
+        QVERIFY(!times->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("view_employee_preference_times")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

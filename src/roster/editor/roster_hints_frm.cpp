@@ -284,6 +284,9 @@ void roster_frm::connect_hint_events() {
     });
     connect(Timer1, &QTimer::timeout, this, [this, run] { run([this] { Timer1_Timer(); }); });
     connect(timer_hidetooltips, &QTimer::timeout, this, [this] {
+        // While busy the balloon waits for the timer's next turn.
+        if (is_busy())
+            return;
         // A balloon that is no longer shown is no failure here.
         try {
             timer_hidetooltips_Timer();
@@ -302,16 +305,23 @@ void roster_frm::connect_hint_events() {
         {"View_Bookings_by_Job_Description_Colour",
          &roster_frm::View_Bookings_by_Job_Description_Colour_Click},
     };
-    for (const auto& item : items) {
-        const auto handler = item.handler;
-        connect(menu_item(QString::fromLatin1(item.item)), &QAction::triggered, this,
-                [this, run, handler] { run([this, handler] { (this->*handler)(); }); });
-    }
+    // A switch picked while the editor is busy does nothing: its tick goes back.
+    const auto view_switch = [this, run](QAction* action, void (roster_frm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, run, action, handler] {
+            if (is_busy()) {
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                return;
+            }
+            run([this, handler] { (this->*handler)(); });
+        });
+    };
+    for (const auto& item : items)
+        view_switch(menu_item(QString::fromLatin1(item.item)), item.handler);
     // Ctrl+P ticks its own item, then flips the popup item and the stored preference with it.
     QAction* over_bookings = menu_item(QStringLiteral("mnuOption_ViewAvailabilityOvrRsterBkngs"));
     over_bookings->setCheckable(true);
-    connect(over_bookings, &QAction::triggered, this,
-            [this, run] { run([this] { mnuOption_ViewAvailabilityOvrRsterBkngs_Click(); }); });
+    view_switch(over_bookings, &roster_frm::mnuOption_ViewAvailabilityOvrRsterBkngs_Click);
 }
 
 } // namespace corvane
