@@ -20,6 +20,7 @@ class QColor;
 class QWidget;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -192,6 +193,54 @@ public:
     void restore_job_description_combo(int class_id, int job_description_id);
     void connect_navigation_events();
     void connect_hint_events();
+    // --- attendance views, actual times, copy and delete ---
+    QString actual_time_before_edit;          // the actual-times cell as it was when its edit began
+    QLineEdit* actual_times_editor = nullptr; // the in-place editor of the actual-times list
+    QVector<QStringList> actual_times_values; // per row: booking number, start and finish "hh:nn"
+    void mnuOption_ViewScheduledBookings_Click();
+    void mnuOption_ViewActualAttendance_Click();
+    void mnuOption_ViewAdheranceVariance_Click();
+    // Saves the day under the old view's kind, then empties, reloads and repaints it in the new view.
+    void switch_booking_view(int view_mode);
+    void set_booking_view_menu_states();
+    // Disables, outside view 100, the items of commands that save the day without the actual flag
+    // (and enables again those it disabled); every command that enables such an item calls it after.
+    void set_scheduled_view_only_items_enabled();
+    void decide_time_and_attendance_refresh();
+    bool time_and_attendance_tick_allowed() const;
+    void timer_time_and_attendance_Timer();
+    void show_actual_times_grid();
+    void hide_actual_times_grid();
+    void fill_actual_times_grid_row(int position);
+    void highlight_roster_booking_by_day_employee_seqnr(int day, int employee_id, int booking_nr,
+                                                        int position);
+    QString actual_times_value(int row, int col) const;
+    void set_actual_times_value(int row, int col, const QString& value);
+    QString actual_times_edit_text() const;
+    void begin_actual_time_edit(const QString& typed);
+    void finish_actual_time_edit(bool accept);
+    void remember_actual_time();
+    void apply_actual_time_keystroke();
+    void apply_actual_time_edit();
+    void commit_booking_number_entry();
+    void show_actual_booking_of_row();
+    void mnuOption_CopyRosterFromDayToCurrentDay_Click();
+    void mnuOption_EditCopyRosterExtededFromDay_Click();
+    void mnuOption_EditCopyRosterExtededFromWeek_Click();
+    void Copy_Roster_From_Week_To_Current_Week_Click();
+    void Delete_Bookings_for_Current_Day_Click();
+    void Delete_Bookings_for_Current_Week_Click();
+    void connect_attendance_events();
+    void apply_actual_time_change(bool completed);
+    void guarded_actual_time_step(int step);
+    void redraw_actual_employee_row(int position);
+    void reload_shown_day_after_copy(bool whole_week, int mode);
+    // --- editor dialogs: swap, days on, employees available, location colours ---
+    void connect_dialog_commands_events();
+    void mnuOption_Swap_Employee_Click();
+    void mnuOption_EmployeeDaysOn_Click();
+    void mnuOption_EmployeeEmployeesAvailableOn_Click();
+    void mnuOption_ViewShowLocationColours_Click();
 
     // --- roster_view ---
     int location_combo_item_data() override;

@@ -1,4 +1,4 @@
-// The required-shift painters and the actual-times grid belong to their own features; until those
+// The required-shift painters belong to their own features; until those
 // exist these leave the grids as the clearing left them.
 #include "roster/editor/roster_frm.h"
 
@@ -7,6 +7,5 @@ namespace corvane {
 void roster_frm::fill_required_shift_db_grid() {}
 void roster_frm::redraw_required_shifts_grid(int) {}
 void roster_frm::grey_out_required_shift_grids(int) {}
-void roster_frm::fill_actual_times_grid(int) {}
 
 } // namespace corvane
