@@ -224,6 +224,7 @@ void roster_frm::connect_events() {
     connect_navigation_events();
     connect_attendance_events();
     connect_dialog_commands_events();
+    connect_required_shifts_events();
 }
 
 bool roster_frm::eventFilter(QObject* watched, QEvent* event) {
