@@ -26,6 +26,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWhatsThis>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -176,7 +177,7 @@ void roster_frm::Timer1_Timer() {
     }
     ui->Label8->setStyleSheet(QStringLiteral("color: #000080;"));
     if (menu_item(QStringLiteral("mnuOption_ViewRequiredShifts"))->isChecked())
-        ui->required_shifts_grid->set_top_row(ui->RequiredShiftDBGrid->top_row() - 1);
+        ui->required_shifts_grid->set_top_row(std::max(ui->RequiredShiftDBGrid->top_row() - 1, 0));
 }
 
 void roster_frm::timer_hidetooltips_Timer() {
