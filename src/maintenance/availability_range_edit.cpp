@@ -16,17 +16,10 @@ namespace {
 const QString source = QStringLiteral("availability_range_edit");
 const QDate weekly_date(2005, 1, 1);
 
-int minutes_per_period() {
-    return 1440 / (g_periods_per_day > 0 ? g_periods_per_day : 96);
-}
-
-// The row's start and finish as date-times on its date (the finish may fall on the next date), so
-// that readers of the times see the range as its texts give it.
-void write_range_times(qint64 rowid, const preference_times_record& range) {
-    const QDateTime base = make_datetime(range.use_date != 0 ? range.date : weekly_date);
-    const QDateTime start =
-        base.addSecs(static_cast<qint64>(range.start_period - 1) * minutes_per_period() * 60);
-    const QDateTime end = base.addSecs(static_cast<qint64>(range.end_period) * minutes_per_period() * 60);
+// The row's periods and texts, and its start and finish as date-times, so that readers of the
+// times see the range as its texts give it.
+void write_range(qint64 rowid, const preference_times_record& range) {
+    const availability_range_times times = availability_range_date_times(range);
     db::execute(
         QStringLiteral("UPDATE preference_times SET start_period = :start_period, end_period = :end_period, "
                        "start_time24hr = :start_text, end_time24hr = :end_text, "
@@ -35,8 +28,8 @@ void write_range_times(qint64 rowid, const preference_times_record& range) {
          {QStringLiteral(":end_period"), range.end_period},
          {QStringLiteral(":start_text"), range.start_time24hr},
          {QStringLiteral(":end_text"), range.end_time24hr},
-         {QStringLiteral(":start_datetime"), db::to_db_datetime(start)},
-         {QStringLiteral(":end_datetime"), db::to_db_datetime(end)},
+         {QStringLiteral(":start_datetime"), times.start},
+         {QStringLiteral(":end_datetime"), times.end},
          {QStringLiteral(":rowid"), rowid}},
         source);
 }
@@ -48,11 +41,7 @@ void set_texts(preference_times_record& range) {
 
 void insert_range(preference_times_record range) {
     set_texts(range);
-    db::transaction guard;
     insert_availability_range(range);
-    const qint64 rowid = db::scalar(QStringLiteral("SELECT last_insert_rowid()"), {}, source).toLongLong();
-    write_range_times(rowid, range);
-    guard.commit();
 }
 
 // Where a new range goes among `ranges` (in roster-day periods): after the latest to the day's
@@ -183,7 +172,7 @@ bool step_availability_range(QList<availability_range>& ranges, int index, range
     range.start_period = start;
     range.end_period = end;
     set_texts(range);
-    write_range_times(ranges[index].rowid, range);
+    write_range(ranges[index].rowid, range);
     return true;
 }
 

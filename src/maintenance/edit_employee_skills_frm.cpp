@@ -49,7 +49,7 @@ void edit_employee_frm::setup_skills_tab() {
     Data2->set_delete_check([this](int row) { return DBGrid2_may_delete(row); });
     bound_grid_view* grid = ui_->DBGrid2;
     grid->set_bound_model(Data2);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ui_->SSCommand1->setIconSize(QSize(32, 24));
     ui_->SSCommand1->setIcon(QIcon(arrow_to_grid_picture(QSize(32, 24))));
 
