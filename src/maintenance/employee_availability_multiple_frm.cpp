@@ -259,6 +259,9 @@ void employee_availability_multiple_frm::load_availability_ranges(int weekday, a
 
 void employee_availability_multiple_frm::day_button_Click(int index) {
     shown_day_nr = index + 1;
+    // The shown day's button is the one not offered.
+    for (int i = 0; i < button.size(); ++i)
+        button[i]->setEnabled(i != index);
     load_availability_ranges(shown_day_nr, weekly_ranges);
     QString caption = get_day_name(shown_day_nr);
     if (shown_day_is_definite_day_off != 0)

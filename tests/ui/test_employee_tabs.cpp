@@ -343,6 +343,8 @@ private slots:
         while_shown<employee_availability_multiple_frm>(
             QStringLiteral("employee_availability_multiple_frm"), [](employee_availability_multiple_frm& w) {
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("button(2)")), Qt::LeftButton);
+                QVERIFY(!control<QPushButton>(w, QStringLiteral("button(2)"))->isEnabled());
+                QVERIFY(control<QPushButton>(w, QStringLiteral("button(0)"))->isEnabled());
                 grid_control* weekly = control<grid_control>(w, QStringLiteral("availability_range_grid(0)"));
                 auto* add = control<QPushButton>(w, QStringLiteral("add_availability_range_button"));
                 auto* remove = control<QPushButton>(w, QStringLiteral("delete_availability_range_button"));
