@@ -10,7 +10,8 @@ namespace corvane {
 inline const QString help_context_map_file = QStringLiteral("contexts.map");
 
 // The full path of the page that the map gives for a context; empty when the map, its line for the
-// context or the page itself is missing.
+// context or the page itself is missing. A page is a file name of the help folder itself: a name
+// with a folder in it counts as missing.
 QString help_context_page(int context_id);
 
 // Opens the help contents page and answers its path. The browser is left to report a missing page,
