@@ -400,6 +400,27 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void ctrl_shift_per_class_and_job_description_gives_the_message_only() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = test::open_editor_window();
+        test::editor_control<frt_combo>(editor, "AllJDAllClassJDCombo")->set_list_index(1);
+        QCOMPARE(editor.is_class_job_description_mode(), 1);
+        env.boxes().expect(m2);
+
+        test::drag_cells(booking_grid(editor), 0, 8, 1, 11, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QVERIFY(!editor.job_description_tooltip->is_shown());
+        QVERIFY(!editor.timer_hidetooltips->isActive());
+        QCOMPARE(booking_grid(editor).sel_end_col(), 0);
+        // Booking gestures give the balloon as well.
+        env.boxes().expect(m2);
+        test::drag_cells(booking_grid(editor), dev - 1, 8, dev - 1, 11, Qt::AltModifier);
+        QVERIFY(editor.job_description_tooltip->is_shown());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void shift_lets_the_scheduler_book() {
         test_environment env;
         test::add_editor_organisation();

@@ -405,6 +405,126 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void the_slot_length_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("slot_count");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("hour") << "Parameters_By_Hour" << 24 << 27;
+        QTest::newRow("half hour") << "Parameters_by_half_hour" << 48 << 51;
+        QTest::newRow("quarter hour") << "Parameters_by_Quarter_Hour" << 96 << 100;
+    }
+    void the_slot_length() {
+        QFETCH(QString, item);
+        QFETCH(int, slot_count);
+        QFETCH(int, cols);
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_on_waiter();
+        QAction* action = editor.menu_item(item);
+        action->setEnabled(true);
+        action->trigger();
+        QCOMPARE(get_user_preference(QStringLiteral("workforce_requirements_by")), slot_count);
+        QCOMPARE(editor.requirements_resolution, slot_count);
+        QVERIFY(action->isChecked());
+        for (const char* other :
+             {"Parameters_By_Hour", "Parameters_by_half_hour", "Parameters_by_Quarter_Hour"})
+            if (item != QLatin1String(other))
+                QVERIFY(!editor.menu_item(QString::fromLatin1(other))->isChecked());
+        grid_control& grid = requirement_grid(editor);
+        QCOMPARE(grid.cols(), cols);
+        QCOMPARE(test::editor_control<grid_control>(editor, "control_grid")->cols(), cols);
+        // The slots of one hour span one column of the hour grid, less the grid lines between them.
+        const int hour = test::editor_control<grid_control>(editor, "hour_grid")->col_width(0);
+        const int per_hour = slot_count / 24;
+        QVERIFY(qAbs(grid.col_width(0) * per_hour - hour) <= per_hour * (1 + editor.grid_line_width));
+        // A slot shows the requirement of its first quarter hour: Waiter's 10:00 one.
+        const int slot_of_1000 = (40 * slot_count) / 96;
+        QCOMPARE(grid.text_at(0, slot_of_1000), QStringLiteral("2"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void scheduling_by_half_hours_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ok") << int(mb_ok);
+        QTest::newRow("cancel") << int(mb_cancel);
+    }
+    void scheduling_by_half_hours() {
+        QFETCH(int, answer);
+        test_environment env;
+        test::add_editor_organisation();
+        test::run(
+            QStringLiteral("UPDATE Roster_Booking SET start_time = '09:15', start_datetime = '2026-12-07 "
+                           "09:15:00' WHERE Employee_Id = 1"));
+        roster_frm& editor = open_on_waiter();
+        env.boxes().expect(
+            QStringLiteral("WARNING: Changing between Half Hour and Quarter Hour scheduling will take a "
+                           "few minutes.\r\nAre you sure you want to change the scheduling period?"),
+            answer);
+        editor.menu_item(QStringLiteral("Roster_By_Half_Hour"))->trigger();
+        const bool changed = answer == mb_ok;
+        QCOMPARE(get_user_preference(QStringLiteral("roster_period_count")), changed ? 48 : 96);
+        QCOMPARE(g_periods_per_day, changed ? 48 : 96);
+        QCOMPARE(editor.menu_item(QStringLiteral("Roster_By_Half_Hour"))->isChecked(), changed);
+        QCOMPARE(editor.menu_item(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"))->isChecked(),
+                 !changed);
+        QCOMPARE(test::count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Roster_Booking WHERE start_datetime = '2026-12-07 09:30:00'")),
+                 changed ? 1 : 0);
+        // The shown day was loaded again, for the waiters.
+        QCOMPARE(g_roster_data.days[1].employee_count, changed ? 2 : 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void expanding_and_collapsing_the_grid() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = test::open_editor_window();
+        test::choose_job_description(editor, 0);
+        grid_control& grid = requirement_grid(editor);
+        QAction* popup_item = editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
+        QAction* view_item = editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"));
+
+        // "All Job Descriptions": a double click expands the grid instead of opening the dialog.
+        const QPoint at = test::cell_centre(grid, 0, 39);
+        test::click_cell(grid, 0, 39);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(g_split_parameter_grid, -1);
+        QCOMPARE(grid.rows(), 3);
+        QCOMPARE(popup_item->text(), QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
+        QVERIFY(view_item->isChecked());
+        QCOMPARE(editor.save_before_job_description_change, -1);
+        // Row 0 is never edited: the current cell goes to row 1.
+        grid.set_row(2);
+        grid.set_row(0);
+        QCOMPARE(grid.row(), 1);
+
+        // Collapsing from the View menu.
+        view_item->trigger();
+        QCOMPARE(g_split_parameter_grid, 0);
+        QCOMPARE(grid.rows(), 1);
+        QCOMPARE(view_item->text(), QStringLiteral("&Expand 'Workforce Requirements Grid'"));
+        QCOMPARE(popup_item->text(), QStringLiteral("&Expand 'Workforce Requirements Grid'"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void the_employee_count_panel() {
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_on_waiter();
+        auto* tally_panel = test::editor_control<QWidget>(editor, "workforce_tally_panel");
+        QTest::mousePress(tally_panel, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        auto* panel = test::editor_control<QLabel>(editor, "BottomRightPanel");
+        QCOMPARE(panel->text(), QStringLiteral("4 - Employee Count"));
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(0xA7, 0xD0, 0xFF));
+        QTest::mouseRelease(tally_panel, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), tally_panel->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tally_panel, &move);
+        QVERIFY(panel->text().isEmpty());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void importing_through_the_weighting_rules_can_be_cancelled() {
         test_environment env;
         test::add_editor_organisation();

@@ -184,6 +184,11 @@ public:
     // Records the requirement grid's current row ids and opens the value dialog on its current slot.
     void show_required_staff_levels_frm();
     bool replace_on_next_digit = false;
+    // The slot length of the requirement and control grids: 24, 48 or 96 slots a day.
+    void set_workforce_requirements_by(int slot_count);
+    void Roster_By_Half_Hour_Click();
+    void workforce_tally_panel_MouseDown();
+    void workforce_tally_panel_MouseMove();
     // A press in the grey columns past the day: its release is ignored too.
     bool grid_press_beyond_day = false;
 

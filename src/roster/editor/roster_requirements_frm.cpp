@@ -6,6 +6,7 @@
 #include "app/app_windows.h"
 #include "app/preferences.h"
 #include "data/ztable_parameter.h"
+#include "data/ztable_roster_booking.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
@@ -33,11 +34,14 @@
 #include <QAction>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace corvane {
 
@@ -71,10 +75,34 @@ int first_quarter_hour(int slot, int slot_total) {
     return (slot - 1) * (roster_period_slots / slot_total) + 1;
 }
 
+void check_requirement_item(QAction* item, bool checked) {
+    item->setCheckable(true);
+    item->setChecked(checked);
+}
+
 // The digit value of a typed character: 0 to 9 for the digits, 0 for anything else.
 int digit_value(int key) {
     return key >= key_0 && key <= key_0 + 9 ? key - key_0 : 0;
 }
+
+// Passes the presses and moves of the mouse over a plain control on to handlers.
+class mouse_watch : public QObject {
+public:
+    using QObject::QObject;
+    std::function<void()> pressed;
+    std::function<void()> moved;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!is_busy()) {
+            if (event->type() == QEvent::MouseButtonPress && pressed)
+                pressed();
+            else if (event->type() == QEvent::MouseMove && moved)
+                moved();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -131,6 +159,36 @@ void roster_frm::connect_requirement_events() {
                     guarded("Split_Parameter_Grid_By_Job_Description",
                             [this] { toggle_parameter_grid_split(true); });
             });
+    const struct {
+        const char* item;
+        int slot_count;
+    } lengths[] = {
+        {"Parameters_By_Hour", 24}, {"Parameters_by_half_hour", 48}, {"Parameters_by_Quarter_Hour", 96}};
+    for (const auto& length : lengths) {
+        const int count = length.slot_count;
+        const char* source = length.item;
+        connect(menu_item(QString::fromLatin1(length.item)), &QAction::triggered, this,
+                [this, count, source] {
+                    if (!is_busy())
+                        guarded(source, [this, count] { set_workforce_requirements_by(count); });
+                });
+    }
+    connect(menu_item(QStringLiteral("Roster_By_Half_Hour")), &QAction::triggered, this,
+            [this](bool checked) {
+                // The tick is set by the command once it is confirmed.
+                menu_item(QStringLiteral("Roster_By_Half_Hour"))->setChecked(!checked);
+                if (!is_busy())
+                    guarded("Roster_By_Half_Hour", [this] { Roster_By_Half_Hour_Click(); });
+            });
+    mouse_watch* panel_watch = new mouse_watch(this);
+    panel_watch->pressed = [this] {
+        guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseDown(); });
+    };
+    panel_watch->moved = [this] {
+        guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseMove(); });
+    };
+    ui->workforce_tally_panel->installEventFilter(panel_watch);
+    ui->workforce_tally_panel->setMouseTracking(true);
     // The grids beside the requirement grid keep no focus: it goes on to the booking grid.
     for (grid_control* passing : {ui->tally_grid, ui->hour_grid, ui->required_shifts_tally_grid})
         connect(passing, &grid_control::GotFocus, this, [this] { ui->Grid->setFocus(); });
@@ -384,6 +442,84 @@ void roster_frm::toggle_parameter_grid_split(bool view_menu_item) {
             view_item->setText(caption);
     }
     g_roster_frm_loading = 0;
+}
+
+void roster_frm::set_workforce_requirements_by(int slot_count) {
+    const struct {
+        const char* item;
+        int slot_count;
+        int cols;
+        int last_sized;
+        int divisor;
+    } lengths[] = {{"Parameters_By_Hour", 24, 27, 24, 1},
+                   {"Parameters_by_half_hour", 48, 51, 48, 2},
+                   {"Parameters_by_Quarter_Hour", 96, 100, 98, 4}};
+    int cols = 0, last_sized = 0, divisor = 1;
+    for (const auto& length : lengths) {
+        const bool chosen = length.slot_count == slot_count;
+        check_requirement_item(menu_item(QString::fromLatin1(length.item)), chosen);
+        if (chosen) {
+            cols = length.cols;
+            last_sized = length.last_sized;
+            divisor = length.divisor;
+        }
+    }
+    if (slot_count == 24)
+        ui->parameter_grid->set_left_col(0);
+    update_user_preference(QStringLiteral("workforce_requirements_by"), slot_count);
+    requirements_resolution = slot_count;
+    const int hour_width = ui->hour_grid->col_width(0);
+    // Rounded to whole twips, halves to even.
+    const int width = divisor == 1
+                          ? hour_width
+                          : static_cast<int>(std::nearbyint(double(hour_width - grid_line_width) / divisor));
+    for (grid_control* grid : {ui->parameter_grid, ui->control_grid}) {
+        grid->set_cols(cols);
+        for (int c = 0; c <= last_sized && c < cols; ++c)
+            grid->set_col_width(c, width);
+    }
+    const int day = g_current_roster_day;
+    clear_parameter_grid();
+    fill_parameter_grid(day, g_split_parameter_grid, get_current_job_description_id());
+    fill_control_grid(day);
+}
+
+void roster_frm::Roster_By_Half_Hour_Click() {
+    if (message_box(
+            QStringLiteral("WARNING: Changing between Half Hour and Quarter Hour scheduling will take a few "
+                           "minutes.") +
+                crlf + QStringLiteral("Are you sure you want to change the scheduling period?"),
+            mb_ok_cancel | mb_critical) != mb_ok)
+        return;
+    check_requirement_item(menu_item(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr")), false);
+    check_requirement_item(menu_item(QStringLiteral("Roster_By_Half_Hour")), true);
+    convert_times_to_half_hour_periods();
+    update_user_preference(QStringLiteral("roster_period_count"), 48);
+    g_periods_per_hour = 2;
+    g_periods_per_day = 48;
+    g_minutes_per_period = 30;
+    setup_grids();
+    initialise_roster_week();
+    int day = g_current_roster_day;
+    load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
+    display_roster_day(day, g_split_parameter_grid);
+}
+
+void roster_frm::workforce_tally_panel_MouseDown() {
+    QLabel& panel = *ui->BottomRightPanel;
+    panel.setAutoFillBackground(true);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, QColor(0xA7, 0xD0, 0xFF));
+    panel.setPalette(palette);
+    panel.setText(QString::number(g_roster_data.days[g_current_roster_day].employee_count) +
+                  QStringLiteral(" - Employee Count"));
+    panel.repaint();
+}
+
+void roster_frm::workforce_tally_panel_MouseMove() {
+    hide_help_label_on_control_change(ui->parameter_grid->objectName());
+    clear_bottom_panels();
 }
 
 void roster_frm::Copy_Tallies_into_Parameters_For_Day_Click() {
