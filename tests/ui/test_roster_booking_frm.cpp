@@ -282,6 +282,11 @@ private Q_SLOTS:
 
         for (int p = first; p <= last; ++p)
             QVERIFY(test::day_cell(p, dev).actual != 0);
+        // The actual-times list shows the attended run at once.
+        QVERIFY(editor.actual_times_values.size() >= dev);
+        QCOMPARE(editor.actual_times_values[dev - 1].at(1), test::day_cell(first, dev).start_time);
+        QCOMPARE(editor.actual_times_values[dev - 1].at(2), test::day_cell(last, dev).finish_time);
+        QVERIFY(!editor.actual_times_values[dev - 1].at(1).isEmpty());
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -336,6 +336,8 @@ void roster_frm::allocate_selected_grid_range(bool& ab_display_breaks) {
                                               last_period, ab_display_breaks ? -1 : 0, actual);
         rebuild_employee_bookings_from_cells(day, position);
         redraw_employee_row(day, position);
+        if (g_roster_data.booking_view_mode == booking_view_actual)
+            fill_actual_times_grid_row(position);
     }
     g_roster_data.days[day].loaded = 0;
     if (use_required_shifts && view_required_shifts) {
