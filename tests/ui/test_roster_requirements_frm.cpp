@@ -405,6 +405,30 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void moving_the_cell_scrolls_both_grids_to_a_whole_hour() {
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_on_waiter();
+        grid_control& grid = requirement_grid(editor);
+        grid_control& bookings = *test::editor_control<grid_control>(editor, "Grid");
+        // The first visible column is the third quarter of 08:00.
+        grid.set_left_col(34);
+        QCOMPARE(grid.left_col(), 34);
+        const QPoint at = grid.cell_rect(0, 45).center();
+        test::send_mouse(grid, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        test::send_mouse(grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCOMPARE(grid.col(), 45);
+        QCOMPARE(grid.left_col(), 32);
+        QCOMPARE(bookings.left_col(), 32);
+        // The information box follows the cell and never passes the screen's right edge.
+        auto* box = test::editor_control<QPlainTextEdit>(editor, "RequiredStaffingLevelLabel");
+        click_requirement_cell(editor, 95);
+        type(editor, QStringLiteral("7"));
+        QVERIFY(box->isVisible());
+        QVERIFY(box->geometry().right() <= editor.screen()->geometry().width());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void the_slot_length_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("slot_count");
