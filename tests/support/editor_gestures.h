@@ -32,12 +32,17 @@ template <class T> T* editor_control(roster_frm& editor, const char* name) {
     return found;
 }
 
-// Picks the entry of the job-description list whose item data is the id (0: the first entry).
+// Picks the entry of the job-description list whose item data is the id (0: the first entry)
+// without reloading the day, then shows that job description's requirement and list.
 inline void choose_job_description(roster_frm& editor, int job_description_id) {
     auto* jobs = editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
     for (int i = 0; i < jobs->list_count(); ++i)
         if (jobs->item_data(i) == job_description_id) {
+            // Muted: the day keeps every employee of the location whatever the job description,
+            // so that the rows stay where the tests expect them.
+            editor.selection_events_muted = -1;
             jobs->set_list_index(i);
+            editor.selection_events_muted = 0;
             // Row 0 of Grid2 holds the selection, as the list's change writes it.
             editor.set_current_class_job_description(0, job_description_id, jobs->itemText(i));
             // The change reloads the requirement rows of that job description and repaints.

@@ -14,7 +14,10 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/window_registry.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
 #include <QTimer>
 
 using namespace corvane;
@@ -269,6 +272,39 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void a_dragged_shift_is_saved_and_found_again() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = test::open_editor_window();
+        // The user's own pick of the list: the day is shown again for the cooks, Ben then Dev.
+        auto* jobs = test::editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
+        jobs->set_list_index(jobs->findText(QStringLiteral("Cook")));
+        QCOMPARE(g_roster_data.days[1].employee_count, 2);
+        QCOMPARE(test::editor_control<grid_control>(editor, "Employee_List")->text_at(1, 0),
+                 QStringLiteral("Dev Ellis"));
+        env.boxes().expect(allocate_question, mb_yes);
+
+        test::drag_cells(booking_grid(editor), 1, column_of(7), 1, column_of(8, 45));
+        QCOMPARE(test::day_cell(column_of(7) + 1, 2).job_description_id, cook);
+        QCOMPARE(stored_bookings(dev), 1);
+
+        for (QAction* action : editor.toolbar_corvane_standard->actions())
+            if (action->objectName() == QLatin1String("save"))
+                action->trigger();
+        QCOMPARE(stored_bookings(dev), 2);
+        test::editor_control<QPushButton>(editor, "button(1)")->click();
+        QCOMPARE(g_current_roster_day, 2);
+        test::editor_control<QPushButton>(editor, "button(0)")->click();
+        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(test::count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 4 AND \"Date\" = "
+                     "'2026-12-07 00:00:00' AND start_time = '07:00' AND finish_time = '09:00'")),
+                 1);
+        QCOMPARE(test::day_cell(column_of(8) + 1, 2).job_description_id, cook);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void alt_in_the_attendance_view_books_attended_time() {
         test_environment env;
         test::add_editor_organisation();
@@ -410,6 +446,8 @@ private Q_SLOTS:
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = test::open_editor_window();
+        env.boxes().expect(
+            QStringLiteral("You have selected to view 'Required Staff Levels' by 'Class / Job Description'"));
         test::editor_control<frt_combo>(editor, "AllJDAllClassJDCombo")->set_list_index(1);
         QCOMPARE(editor.is_class_job_description_mode(), 1);
         env.boxes().expect(m2);

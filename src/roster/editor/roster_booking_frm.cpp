@@ -23,6 +23,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 #include "widgets/input_codes.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <cmath>
 #include <utility>
 
 namespace corvane {
@@ -81,12 +83,6 @@ void roster_frm::connect_booking_events() {
     });
     connect(grid, &grid_control::MouseUp, this, [this](int mouse_button, int shift, float x, float y) {
         guarded("grid_MouseUp", [&] { grid_MouseUp(mouse_button, shift, x, y); });
-    });
-    // The balloon below the job-description list closes when its five seconds are up.
-    connect(timer_hidetooltips, &QTimer::timeout, this, [this] {
-        if (job_description_tooltip)
-            job_description_tooltip->close();
-        timer_hidetooltips->stop();
     });
     connect_requirement_events();
 }
@@ -138,6 +134,8 @@ void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float 
     hide_help_label_on_control_change(ui->Grid->objectName());
     ui->RequiredStaffingLevelLabel->hide();
     g_tooltip_text = grid_hint;
+    g_tooltip_left = static_cast<int>(std::lround(width_twips(*ui->Employee_List) + x));
+    g_tooltip_top = static_cast<int>(std::lround(top_twips(*ui->Employee_List) + y + 320));
     refresh_roster_grid();
     grid_control& grid = *ui->Grid;
     const bool dragging = (mouse_button & left_button) != 0 && grid.cell_selected();
