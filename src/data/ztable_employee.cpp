@@ -4,6 +4,7 @@
 #include "data/ztable_department_type.h"
 #include "data/ztable_job_description.h"
 #include "data/ztable_leave.h"
+#include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -309,10 +310,14 @@ void update_employee(const employee_record& employee) {
         alternate_day_off_record rule = employee.alternate_day_off[static_cast<std::size_t>(w)];
         rule.employee_id = employee.Employee_Id;
         rule.day_nr = w;
+        const bool had_rule = exists_alternate_day_off(employee, w);
         delete_alternate_day_off(employee, w);
         if (rule.enabled != 0) {
             delete_alternate_day_off_leave_by_employee(employee);
             insert_alternate_day_off(rule);
+        } else if (had_rule) {
+            // A rule given up gives no more days off; those already taken stay.
+            delete_alternate_day_off_leave_from(employee.Employee_Id, w, clock_today());
         }
     }
     guard.commit();
