@@ -387,12 +387,12 @@ private Q_SLOTS:
                      QStringLiteral("alternate_day_off"),
                      QStringLiteral("day_nr IN (2, 5) AND every_nth_week = 3 AND employee_id = %1").arg(id)),
                  2);
-        // Every enabled weekday removes all generated rows first: only Friday's own row is left.
-        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 1);
+        // The older generated row goes; each enabled weekday keeps its own next day off.
+        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 2);
         QCOMPARE(count_where(QStringLiteral("Leave"),
-                             QStringLiteral("alternate_day_off = 1 AND From_Date = "
-                                            "'2026-12-11 00:00:00' AND To_Date = From_Date")),
-                 1);
+                             QStringLiteral("alternate_day_off = 1 AND To_Date = From_Date AND From_Date IN "
+                                            "('2026-12-08 00:00:00', '2026-12-11 00:00:00')")),
+                 2);
         QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("Rationale = 'Holiday'")), 1);
         CORVANE_VERIFY_BOXES(env);
     }
