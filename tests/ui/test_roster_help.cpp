@@ -22,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -220,7 +221,11 @@ private Q_SLOTS:
         QVERIFY(top_twips(names) > 0);
         tick(editor);
         QVERIFY(!help.isHidden());
-        QVERIFY(help.toPlainText().startsWith(text));
+        // Each hint line is one line of the box, and the box is tall enough for all of them.
+        const QStringList lines = help.toPlainText().split(u'\n');
+        QCOMPARE(lines.first(), text);
+        QCOMPARE(lines.size(), g_tooltip_text.count(QStringLiteral("\r\n")) + 1);
+        QVERIFY(lines.size() * QFontMetrics(help.font()).lineSpacing() <= help.viewport()->height());
         // The box is placed in whole pixels.
         QVERIFY(qAbs(left_twips(help) - 10) < 15);
         QVERIFY(qAbs(top_twips(help) - top_twips(names)) < 15);
