@@ -133,6 +133,9 @@ public:
         calls << QStringLiteral("run_report(%1|%2|%3)").arg(database_path, report_file, selection_formula);
     }
     void day_button_click(int index) override { calls << QStringLiteral("day_button_click(%1)").arg(index); }
+    void redraw_day_employee_rows(int day) override {
+        calls << QStringLiteral("redraw_day_employee_rows(%1)").arg(day);
+    }
 };
 
 // Installs a fake view for the life of a test and puts the previous one back.

@@ -102,6 +102,9 @@ public:
     // --- what the editor's dialogs and checks ask of it ---
     // Acts as a click on the day button with that index (roster day index + 1).
     virtual void day_button_click(int index) { (void)index; }
+    // --- employee list commands ---
+    // Repaints the rows of every employee on the day (after employees were put on it).
+    virtual void redraw_day_employee_rows(int day) { (void)day; }
 };
 
 // The bottom-most row of the view's Grid that it reports visible, scanning from Rows - 1 down to
