@@ -1,4 +1,7 @@
+#include "app/app_windows.h"
 #include "app/database_session.h"
+#include "data/ztable_department.h"
+#include "maintenance/edit_employee_frm.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "platform/dialog_protocol.h"
@@ -20,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +93,37 @@ void close_popups() {
 void right_click(roster_frm& editor, int employee_id) {
     QTest::mouseClick(names(editor).viewport(), Qt::RightButton, {}, row_point(editor, employee_id));
     close_popups();
+}
+
+// The file picker answering with one file.
+class picking_windows final : public app_window_service {
+public:
+    explicit picking_windows(QString path) : path_(std::move(path)) {}
+    void minimise_container() override {}
+    void maximise_container() override {}
+    void unload_container() override {}
+    void show_splash() override {}
+    void show_main_window() override {}
+    void show_file_picker(const QString& caption, const QString&, const QString&) override {
+        captions << caption;
+        g_dialog_result = dialog_ok;
+        g_import_file_path = path_;
+    }
+    QStringList captions;
+
+private:
+    QString path_;
+};
+
+// Closes the employee window once it shows, noting the employee and department it was opened with.
+void close_employee_window_when_shown(QStringList& seen) {
+    QTimer::singleShot(0, [&seen] {
+        QTRY_VERIFY(is_loaded<edit_employee_frm>() && form<edit_employee_frm>().isVisible());
+        edit_employee_frm& window = form<edit_employee_frm>();
+        seen << window.findChild<QLineEdit*>(QStringLiteral("employee_name_text"))->text() +
+                    QStringLiteral("/") + QString::number(g_current_department_id);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    });
 }
 
 } // namespace
@@ -332,6 +368,130 @@ private slots:
                           names(editor).cell_rect(empty_row, 0).center());
         QCOMPARE(grid->rows(), rows + 1);
         QCOMPARE(names(editor).rows(), rows + 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+    void edit_employee_details_opens_the_right_clicked_employee() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        test::run(QStringLiteral("UPDATE Employee SET Department_Id = 2 WHERE Employee_Id = 3"));
+        test::run(
+            QStringLiteral("INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (2, 1)"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        right_click(editor, 3);
+        g_selected_id = 1; // a hover over another row
+        g_current_department_id = 1;
+        QStringList seen;
+        close_employee_window_when_shown(seen);
+        editor.menu_item(QStringLiteral("mnuOption_Edit_Employee_Details"))->trigger();
+        // The employee window offers the classes and fields of the employee's own department.
+        QCOMPARE(seen, QStringList{QStringLiteral("Alex Reed/2")});
+        QVERIFY(is_employee_on_day(1, 3));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void leave_diary_loop_ends_when_the_diary_closes() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        // The diary answers Sam O'Neil once, then its close box (100).
+        int shown = 0;
+        register_window(QStringLiteral("diary_view_frm"), [&shown] {
+            ++shown;
+            if (shown == 1)
+                g_selected_id = 1;
+            else
+                g_dialog_result = dialog_cancelled;
+        });
+        roster_frm& editor = open_editor();
+        editor.update_employee_command_items();
+        QStringList seen;
+        close_employee_window_when_shown(seen);
+        editor.menu_item(QStringLiteral("mnuOption_EmployeeViewLeaveDiary"))->trigger();
+        unregister_window(QStringLiteral("diary_view_frm"));
+        QCOMPARE(shown, 2);
+        QCOMPARE(seen, QStringList{QStringLiteral("Sam O'Neil/1")});
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(g_selected_id, 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void column_options_tick_one_at_most() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        QAction* name_only = editor.menu_item(QStringLiteral("Employee_Name_Only"));
+        QAction* classes = editor.menu_item(QStringLiteral("View_Employee_Class_Abbreviations"));
+        QAction* jobs = editor.menu_item(QStringLiteral("Employee_Name_and_Job_Description"));
+        classes->trigger();
+        QVERIFY(classes->isChecked());
+        QVERIFY(!name_only->isChecked() && !jobs->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("Show_Class_Abbreviations")), 2);
+        auto* abbreviations = editor.findChild<grid_control*>(QStringLiteral("Class_Abrev_Grid"));
+        QCOMPARE(abbreviations->text_at(get_employee_position(1, 1) - 1, 0), QStringLiteral("FT"));
+        QCOMPARE(abbreviations->text_at(get_employee_position(2, 1) - 1, 0), QStringLiteral("CA"));
+        // The ticked option again: none ticked, the stored choice stays.
+        classes->trigger();
+        QVERIFY(!name_only->isChecked() && !classes->isChecked() && !jobs->isChecked());
+        QCOMPARE(get_user_preference(QStringLiteral("Show_Class_Abbreviations")), 2);
+        jobs->trigger();
+        QCOMPARE(get_user_preference(QStringLiteral("Show_Class_Abbreviations")), 3);
+        QCOMPARE(abbreviations->text_at(get_employee_position(3, 1) - 1, 0), QStringLiteral("Cook"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void required_shift_import_saves_the_day_first() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        const QString path = env.home() + QStringLiteral("shifts.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2,0600,0800\r\n");
+        file.close();
+        picking_windows picker(path);
+        app_window_service* previous = set_app_window_service(&picker);
+        roster_frm& editor = open_editor();
+        clear_employee_cells(1, get_employee_position(3, 1), 0);
+        env.boxes().expect(QStringLiteral("File Import: Successful"));
+        editor.menu_item(QStringLiteral("Import_REquired_Shifts_via_CSV"))->trigger();
+        set_app_window_service(previous);
+        QCOMPARE(picker.captions, QStringList{QStringLiteral("Import Required Shifts")});
+        QCOMPARE(test::count(QStringLiteral("SELECT COUNT(*) FROM required_shift WHERE \"date\" = "
+                                            "'2026-12-07 00:00:00' AND required_staff_count = 2")),
+                 1);
+        // The change made before the import is in the database, and the day shows it.
+        QCOMPARE(rows_of(3, false), 0);
+        QVERIFY(!is_employee_on_day(1, 3));
+        QVERIFY(is_employee_on_day(1, 1));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void defined_shift_commands_without_shifts() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        int opened = 0;
+        for (const char* name :
+             {"add_defined_shift_frm", "edit_defined_shift_frm", "delete_defined_shift_frm"})
+            register_window(QString::fromLatin1(name), [&opened] { ++opened; });
+        roster_frm& editor = open_editor();
+        editor.update_employee_command_items();
+        env.boxes().expect(
+            QStringLiteral("There are no 'Defined Shifts'. Please Add a 'Defined Shift' before editting."));
+        editor.menu_item(QStringLiteral("mnuOption_DefinedShiftsEditDefinedShift"))->trigger();
+        env.boxes().expect(QStringLiteral("There are no 'Defined Shifts' to delete."));
+        editor.menu_item(QStringLiteral("mnuOption_DefinedShiftsDeleteDefinedShif"))->trigger();
+        QCOMPARE(opened, 0);
+        editor.menu_item(QStringLiteral("mnuOption_DefinedShiftsAddDefinedShift"))->trigger();
+        QCOMPARE(opened, 1);
+        for (const char* name :
+             {"add_defined_shift_frm", "edit_defined_shift_frm", "delete_defined_shift_frm"})
+            unregister_window(QString::fromLatin1(name));
         CORVANE_VERIFY_BOXES(env);
     }
 };
