@@ -1,6 +1,8 @@
 #include "app/app_windows.h"
 #include "app/database_session.h"
+#include "data/employee_record.h"
 #include "data/ztable_department.h"
+#include "data/ztable_employee.h"
 #include "maintenance/edit_employee_frm.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
@@ -492,6 +494,45 @@ private slots:
         for (const char* name :
              {"add_defined_shift_frm", "edit_defined_shift_frm", "delete_defined_shift_frm"})
             unregister_window(QString::fromLatin1(name));
+        CORVANE_VERIFY_BOXES(env);
+    }
+    void clicks_on_employee_rows() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        // A plain click shows the employee, the release the day's count.
+        QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {}, row_point(editor, 3));
+        QCOMPARE(g_selected_id, 3);
+        QCOMPARE(g_employee.Employee_Id, 3);
+        QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("BottomLeftPanel"))->text(),
+                 QStringLiteral("3 Employees assigned."));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_row_at_a_location_without_employees() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        // The location's department has no employees left: all work for the other location.
+        test::run(QStringLiteral("UPDATE Employee SET Department_Id = 2"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        QList<int> opened_with;
+        register_window(QStringLiteral("department_location_relationships_frm"),
+                        [&opened_with] { opened_with << g_selected_id; });
+        roster_frm& editor = open_editor();
+        auto* jobs = editor.findChild<QComboBox*>(QStringLiteral("ClassJobDescriptionCombo"));
+        jobs->setCurrentIndex(jobs->findText(QStringLiteral("Waiter")));
+        env.boxes().expect(
+            QStringLiteral("There are no Employees that can work at the selected Location (i.e. "
+                           "'Quay Kitchen').\r\n\r\nFirst set up the 'Department/Location'"));
+        const int empty_row = get_day_employee_count(1) + 1;
+        QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {},
+                          names(editor).cell_rect(empty_row, 0).center());
+        unregister_window(QStringLiteral("department_location_relationships_frm"));
+        QCOMPARE(opened_with, QList<int>{1});
+        QVERIFY(!is_loaded<roster_select_employees_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 };

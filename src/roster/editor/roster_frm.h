@@ -184,6 +184,7 @@ public:
     void mnuOption_DefinedShiftsDeleteDefinedShif_Click();
     void Import_REquired_Shifts_via_CSV_Click();
     void mnuOption_Optimise_Roster_Click();
+    void Intelligent_Cut_Back_for_current_day_Click();
     void swap_emps_assigned_pref_days_off_Click();
     void mnuOption_SelectPrinterCorvaneReporting_Click();
     void Set_Start_Day_Of_Week_Click();

@@ -21,6 +21,7 @@
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "shell/generic_select_frm.h"
 #include "ui_roster_frm.h"
@@ -93,6 +94,7 @@ void roster_frm::connect_other_menu_commands() {
         {"Import_REquired_Shifts_via_CSV", &roster_frm::Import_REquired_Shifts_via_CSV_Click},
         {"mnuOption_Optimise_Roster", &roster_frm::mnuOption_Optimise_Roster_Click},
         {"Intelligent_Add_To_for_current_day", &roster_frm::mnuOption_Optimise_Roster_Click},
+        {"Intelligent_Cut_Back_for_current_day", &roster_frm::Intelligent_Cut_Back_for_current_day_Click},
         {"swap_emps_assigned_pref_days_off", &roster_frm::swap_emps_assigned_pref_days_off_Click},
         {"mnuOption_SelectPrinterCorvaneReporting",
          &roster_frm::mnuOption_SelectPrinterCorvaneReporting_Click},
@@ -167,6 +169,23 @@ void roster_frm::mnuOption_Optimise_Roster_Click() {
     if (!is_scheduled_booking_view())
         return;
     optimise_roster_day(g_current_roster_day, get_current_location_id(), get_current_job_description_id());
+}
+
+void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
+    // It saves the day as planned bookings: in the other views that would delete the attendance rows.
+    if (!is_scheduled_booking_view())
+        return;
+    const int day = g_current_roster_day;
+    const int location_id = get_current_location_id();
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    recount_day_staff_allocated(day);
+    mark_requirement_met(day);
+    cut_back_shifts_to_requirements(day, location_id, job_description_id);
+    save_roster_day(day, location_id, class_id, job_description_id);
+    initialise_roster_week();
+    load_roster_day(day, location_id, 0, class_id, job_description_id);
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
 }
 
 void roster_frm::swap_emps_assigned_pref_days_off_Click() {
