@@ -4,6 +4,7 @@
 #include "reports/report_preview_frm.h"
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/percent_complete_frm.h"
+#include "roster/dialogs/roster_dialog_windows_frm.h"
 #include "roster/dialogs/select_employee_frm.h"
 #include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/editor/roster_frm.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     corvane::register_roster_frm();
     corvane::register_select_employee_frm();
     corvane::register_transfer_employee_frm();
+    corvane::register_roster_dialog_windows();
     corvane::set_error_log_writer(
         [](const QString& source, const QString& text) { corvane::write_log(text, source); });
 

@@ -51,20 +51,16 @@ void delete_required_shifts_by_date(const QDate& date) {
 
 void make_room_in_required_shift_sequence(const QDate& date, int location_id, int class_id,
                                           int job_description_id, int schedule_sequence_nr) {
-    db::transaction guard;
-    const int count = count_required_shifts(date, location_id, class_id, job_description_id);
-    for (int i = count; i >= schedule_sequence_nr + 1; --i) {
-        db::execute(QStringLiteral(
-                        "UPDATE required_shift SET schedule_sequence_nr = schedule_sequence_nr + 1 WHERE ") +
-                        list_condition + QStringLiteral(" AND schedule_sequence_nr = :schedule_sequence_nr"),
-                    {{QStringLiteral(":date"), date},
-                     {QStringLiteral(":location_id"), location_id},
-                     {QStringLiteral(":class_id"), class_id},
-                     {QStringLiteral(":job_description_id"), job_description_id},
-                     {QStringLiteral(":schedule_sequence_nr"), i}},
-                    QStringLiteral("make_room_in_required_shift_sequence"));
-    }
-    guard.commit();
+    // Every later shift, by its own number: a list with a gap in its numbering keeps its order.
+    db::execute(
+        QStringLiteral("UPDATE required_shift SET schedule_sequence_nr = schedule_sequence_nr + 1 WHERE ") +
+            list_condition + QStringLiteral(" AND schedule_sequence_nr > :schedule_sequence_nr"),
+        {{QStringLiteral(":date"), date},
+         {QStringLiteral(":location_id"), location_id},
+         {QStringLiteral(":class_id"), class_id},
+         {QStringLiteral(":job_description_id"), job_description_id},
+         {QStringLiteral(":schedule_sequence_nr"), schedule_sequence_nr}},
+        QStringLiteral("make_room_in_required_shift_sequence"));
 }
 
 void close_gap_in_required_shift_sequence(const QDate& date, int location_id, int class_id,

@@ -19,9 +19,8 @@ void delete_required_shifts(const QDate& date, int location_id, int class_id, in
 // Every list of the date (every location, class and job description).
 void delete_required_shifts_by_date(const QDate& date);
 
-// Frees number n + 1: shifts n + 1 to the count become n + 2 to the count + 1, the highest first,
-// so no two shifts ever share a number. Nothing happens when n is at or above the count. One
-// transaction.
+// Frees number n + 1: every shift numbered above n moves up by one (one statement, so a list with a
+// gap keeps its order and no two shifts share a number). Nothing happens when none is above n.
 void make_room_in_required_shift_sequence(const QDate& date, int location_id, int class_id,
                                           int job_description_id, int schedule_sequence_nr);
 // Every shift numbered above n moves down by one.

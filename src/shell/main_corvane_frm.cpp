@@ -17,6 +17,7 @@
 #include "interchange/create_attache_t5_file_frm.h"
 #include "interchange/import_export_preferences_frm.h"
 #include "maintenance/employee_windows_frm.h"
+#include "maintenance/defined_shift_windows_frm.h"
 #include "maintenance/organisation_windows_frm.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/error_report.h"
@@ -103,6 +104,7 @@ void register_shell_windows() {
     if (!is_window_registered(QStringLiteral("create_attache_t5_file_frm")))
         register_window(QStringLiteral("create_attache_t5_file_frm"), [] { show_create_attache_t5_file(); });
     register_organisation_windows();
+    register_defined_shift_windows();
     if (!is_window_registered(QStringLiteral("getting_started_frm")))
         register_window(QStringLiteral("getting_started_frm"), [] { show_getting_started(); });
     if (!is_window_registered(QStringLiteral("configuration_image_choser_frm")))

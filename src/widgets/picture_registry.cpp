@@ -185,6 +185,23 @@ QPixmap requirements_picture() {
     return QPixmap::fromImage(image);
 }
 
+// A green tick mark on a transparent ground.
+QPixmap tick_picture() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(0, 128, 0));
+    pen.setWidth(3);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    const QPoint points[] = {QPoint(3, 8), QPoint(6, 12), QPoint(13, 3)};
+    painter.drawPolyline(points, 3);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
 QHash<QString, QPixmap>& registry() {
     static QHash<QString, QPixmap> pictures;
     return pictures;
@@ -210,6 +227,8 @@ QPixmap draw_named(const QString& name) {
         return solid(64, 64, QColor(255, 224, 192));
     if (name == QLatin1String("RequirementsPicture"))
         return requirements_picture();
+    if (name == QLatin1String("TICK"))
+        return tick_picture();
     return {};
 }
 

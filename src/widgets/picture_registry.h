@@ -1,7 +1,7 @@
 #pragma once
 // Pictures by name: the program's bar icons and bitmaps ("BAR0".."BAR30", "BAR-ADHERANCE",
 // "BAR-NOTSCHEDULED", "BAR_REQUIRED_SHIFT", "PALEGREENBAR", "YELLOWBAR", "GREENBAR", "REDBAR",
-// "ORANGEBAR"), drawn in code on first use, and the pictures of the hidden picture boxes
+// "ORANGEBAR", "TICK"), drawn in code on first use, and the pictures of the hidden picture boxes
 // ("GreyBar", "RequirementsPicture"). Grid cells hold these names.
 #include <QPixmap>
 #include <QString>

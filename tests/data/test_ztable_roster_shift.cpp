@@ -97,6 +97,16 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void make_room_in_a_list_with_a_gap() {
+        test_environment env;
+        add_list(4);
+        delete_required_shift(monday, 1, 2, 3, 2); // 1, 3, 4: numbered with a gap
+        make_room_in_required_shift_sequence(monday, 1, 2, 3, 1);
+        QCOMPARE(numbers(),
+                 (QStringList{QStringLiteral("1:10"), QStringLiteral("4:30"), QStringLiteral("5:40")}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void delete_one_and_close_the_gap() {
         test_environment env;
         add_list(4);

@@ -133,6 +133,12 @@ public:
         calls << QStringLiteral("run_report(%1|%2|%3)").arg(database_path, report_file, selection_formula);
     }
     void day_button_click(int index) override { calls << QStringLiteral("day_button_click(%1)").arg(index); }
+    void show_current_day_header(int day) override {
+        calls << QStringLiteral("show_current_day_header(%1)").arg(day);
+    }
+    void find_employee_in_day_list(int employee_id, int last_visible) override {
+        calls << QStringLiteral("find_employee_in_day_list(%1,%2)").arg(employee_id).arg(last_visible);
+    }
     void redraw_day_employee_rows(int day) override {
         calls << QStringLiteral("redraw_day_employee_rows(%1)").arg(day);
     }

@@ -285,12 +285,6 @@ private slots:
         register_window(swap_window, [] {});
         editor.update_employee_command_items();
         QVERIFY(editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->isEnabled());
-        // The commands that save planned bookings only in the scheduled view.
-        QVERIFY(editor.menu_item(QStringLiteral("mnuOption_Optimise_Roster"))->isEnabled());
-        g_roster_data.booking_view_mode = booking_view_actual;
-        editor.update_employee_command_items();
-        QVERIFY(!editor.menu_item(QStringLiteral("mnuOption_Optimise_Roster"))->isEnabled());
-        QVERIFY(!editor.menu_item(QStringLiteral("swap_emps_assigned_pref_days_off"))->isEnabled());
         CORVANE_VERIFY_BOXES(env);
     }
 

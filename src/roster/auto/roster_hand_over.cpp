@@ -81,37 +81,7 @@ bool works_date(int employee_id, int day) {
 // Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
 // one overlaps a booked cell.
 bool take_in_other_bookings(const position_hand_over& move, int location_id) {
-    roster_day_record& d = g_roster_data.days[move.day];
-    db::query q(
-        QStringLiteral("SELECT Location_Id, Job_Description_Id, start_time, finish_time, start_datetime,"
-                       " finish_datetime FROM Roster_Booking WHERE Employee_Id = :employee_id"
-                       " AND \"Date\" = :date AND Actual = 0 AND Location_Id <> :location_id"),
-        QStringLiteral("try_hand_over"));
-    q.bind(QStringLiteral(":employee_id"), move.receiver_id);
-    q.bind(QStringLiteral(":date"), roster_day_date(move.day));
-    q.bind(QStringLiteral(":location_id"), location_id);
-    q.exec();
-    while (q.next()) {
-        const int first = convert_24_hour_time_to_roster_period(
-            hours_minutes(q.datetime(QStringLiteral("start_datetime"))), 0);
-        const int last = convert_24_hour_time_to_roster_period(
-            hours_minutes(q.datetime(QStringLiteral("finish_datetime"))), -1);
-        for (int p = first; p <= last && p <= roster_period_slots; ++p) {
-            if (p < 1)
-                continue;
-            roster_cell& cell = d.cells(p, move.position);
-            if (cell.location_id != 0)
-                return false;
-            cell.location_id = q.integer(QStringLiteral("Location_Id"));
-            cell.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
-            cell.start_time = q.text(QStringLiteral("start_time"));
-            cell.finish_time = q.text(QStringLiteral("finish_time"));
-            cell.break_flag = 0;
-            cell.actual = 0;
-            cell.scheduled = -1;
-        }
-    }
-    return true;
+    return take_in_saved_bookings(move.day, move.position, move.receiver_id, location_id, false);
 }
 
 // The longest run of consecutive booked cells of the position, in hours.
@@ -191,6 +161,41 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     }
     transaction.commit();
     scheduling_facts_changed();
+    return true;
+}
+
+bool take_in_saved_bookings(int day, int position, int employee_id, int except_location_id, bool actual) {
+    roster_day_record& d = g_roster_data.days[day];
+    db::query q(
+        QStringLiteral("SELECT Location_Id, Job_Description_Id, start_time, finish_time, start_datetime,"
+                       " finish_datetime FROM Roster_Booking WHERE Employee_Id = :employee_id"
+                       " AND \"Date\" = :date AND Actual = :actual AND Location_Id <> :location_id"),
+        QStringLiteral("take_in_saved_bookings"));
+    q.bind(QStringLiteral(":employee_id"), employee_id);
+    q.bind(QStringLiteral(":date"), roster_day_date(day));
+    q.bind(QStringLiteral(":actual"), actual ? 1 : 0);
+    q.bind(QStringLiteral(":location_id"), except_location_id);
+    q.exec();
+    while (q.next()) {
+        const int first = convert_24_hour_time_to_roster_period(
+            hours_minutes(q.datetime(QStringLiteral("start_datetime"))), 0);
+        const int last = convert_24_hour_time_to_roster_period(
+            hours_minutes(q.datetime(QStringLiteral("finish_datetime"))), -1);
+        for (int p = first; p <= last && p <= roster_period_slots; ++p) {
+            if (p < 1)
+                continue;
+            roster_cell& cell = d.cells(p, position);
+            if (cell.location_id != 0)
+                return false;
+            cell.location_id = q.integer(QStringLiteral("Location_Id"));
+            cell.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
+            cell.start_time = q.text(QStringLiteral("start_time"));
+            cell.finish_time = q.text(QStringLiteral("finish_time"));
+            cell.break_flag = 0;
+            cell.actual = actual ? -1 : 0;
+            cell.scheduled = actual ? 0 : -1;
+        }
+    }
     return true;
 }
 

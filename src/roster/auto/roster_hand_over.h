@@ -29,4 +29,10 @@ struct position_hand_over {
 // attendance rows are never touched. Returns whether the hand-overs were made.
 bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings);
 
+// Takes the employee's saved bookings of the day's date at locations other than except_location_id
+// (planned ones, or actual ones when `actual` is set) into the cells of the day's position, so that
+// the day's next save keeps them. False when one overlaps a booked cell of the position; the cells
+// taken in before the overlap stay (callers restore the position).
+bool take_in_saved_bookings(int day, int position, int employee_id, int except_location_id, bool actual);
+
 } // namespace corvane

@@ -54,7 +54,6 @@ const QString add_employee_text = QStringLiteral("<Add Employee>");
 // The windows the commands open that other parts of the program provide.
 const QString swap_window = QStringLiteral("swap_employees_frm");
 const QString statistics_window = QStringLiteral("employee_statistics_frm");
-const QString available_window = QStringLiteral("employees_available_frm");
 const QString diary_window = QStringLiteral("diary_view_frm");
 const QString relationships_window = QStringLiteral("department_location_relationships_frm");
 
@@ -102,12 +101,10 @@ void roster_frm::connect_employee_commands_events() {
         void (roster_frm::*handler)();
     } commands[] = {
         {"mnuOption_RemoveEmployeeFromDay", &roster_frm::mnuOption_RemoveEmployeeFromDay_Click},
-        {"mnuOption_Swap_Employee", &roster_frm::mnuOption_Swap_Employee_Click},
         {"mnuFind_Employee_In_List", &roster_frm::mnuFind_Employee_In_List_Click},
         {"mnuOption_Edit_Employee_Details", &roster_frm::mnuOption_Edit_Employee_Details_Click},
         {"mnuOption_PopupEmployeeListAddEmployee", &roster_frm::add_new_employee_Click},
         {"mnuOption_PopupAddEmployeeAddEmployee", &roster_frm::add_new_employee_Click},
-        {"mnuOption_EmployeeDaysOn", &roster_frm::mnuOption_EmployeeDaysOn_Click},
         {"mnuOption_EmployeeFindInDay", &roster_frm::mnuOption_EmployeeFindInDay_Click},
         {"mnuOption_EmployeeEditEmployeeDetails", &roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click},
         {"mnuOption_EmployeeViewLeaveDiary", &roster_frm::mnuOption_EmployeeViewLeaveDiary_Click},
@@ -121,9 +118,6 @@ void roster_frm::connect_employee_commands_events() {
             guarded([] { show_supernumery(); }, QStringLiteral("mnuOption_EmployeeSupernumery")));
     connect(menu_item(QStringLiteral("mnuOption_EmployeeWhereIs")), &QAction::triggered, this,
             guarded([] { show_where_is(); }, QStringLiteral("mnuOption_EmployeeWhereIs")));
-    connect(menu_item(QStringLiteral("mnuOption_EmployeeEmployeesAvailableOn")), &QAction::triggered, this,
-            guarded([] { open_registered_window(available_window); },
-                    QStringLiteral("mnuOption_EmployeeEmployeesAvailableOn")));
     const char* columns[] = {"Employee_Name_Only", "View_Employee_Class_Abbreviations",
                              "Employee_Name_and_Job_Description"};
     for (int option = 1; option <= 3; ++option)
@@ -357,10 +351,6 @@ void roster_frm::mnuOption_RemoveEmployeeFromDay_Click() {
     remove_employee_from_day(popup_employee_id);
 }
 
-void roster_frm::mnuOption_Swap_Employee_Click() {
-    swap_employee(popup_employee_id);
-}
-
 void roster_frm::mnuFind_Employee_In_List_Click() {
     show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
                         QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
@@ -403,19 +393,6 @@ void roster_frm::add_new_employee_Click() {
     if (g_dialog_result != dialog_cancelled) {
         g_current_department_id = g_selected_id;
         show_add_employee();
-    }
-    g_dialog_result = dialog_neutral;
-}
-
-void roster_frm::mnuOption_EmployeeDaysOn_Click() {
-    if (!is_window_registered(statistics_window))
-        return;
-    show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
-                        QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
-    unsetCursor();
-    if (g_dialog_result != dialog_cancelled) {
-        open_registered_window(statistics_window);
-        display_roster_day(g_current_roster_day, g_split_parameter_grid);
     }
     g_dialog_result = dialog_neutral;
 }

@@ -20,6 +20,7 @@ class QColor;
 class QWidget;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -171,11 +172,9 @@ public:
     void swap_employee(int employee_id);
     void edit_employee(int employee_id);
     void mnuOption_RemoveEmployeeFromDay_Click();
-    void mnuOption_Swap_Employee_Click();
     void mnuFind_Employee_In_List_Click();
     void mnuOption_Edit_Employee_Details_Click();
     void add_new_employee_Click();
-    void mnuOption_EmployeeDaysOn_Click();
     void mnuOption_EmployeeFindInDay_Click();
     void mnuOption_EmployeeEditEmployeeDetails_Click();
     void mnuOption_EmployeeViewLeaveDiary_Click();
@@ -188,12 +187,110 @@ public:
     void swap_emps_assigned_pref_days_off_Click();
     void mnuOption_SelectPrinterCorvaneReporting_Click();
     void Set_Start_Day_Of_Week_Click();
-    // Items whose window is not built yet stay disabled; the scheduled-view-only items follow the view.
+    // Items whose window is not registered yet stay disabled.
     void update_employee_command_items();
     void redraw_day_employee_rows(int day) override;
     bool in_employee_double_click = false;
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
+    // --- attendance views, actual times, copy and delete ---
+    QString actual_time_before_edit;          // the actual-times cell as it was when its edit began
+    QLineEdit* actual_times_editor = nullptr; // the in-place editor of the actual-times list
+    QVector<QStringList> actual_times_values; // per row: booking number, start and finish "hh:nn"
+    void mnuOption_ViewScheduledBookings_Click();
+    void mnuOption_ViewActualAttendance_Click();
+    void mnuOption_ViewAdheranceVariance_Click();
+    // Saves the day under the old view's kind, then empties, reloads and repaints it in the new view.
+    void switch_booking_view(int view_mode);
+    void set_booking_view_menu_states();
+    // Disables, outside view 100, the items of commands that save the day without the actual flag
+    // (and enables again those it disabled); every command that enables such an item calls it after.
+    void set_scheduled_view_only_items_enabled();
+    void decide_time_and_attendance_refresh();
+    bool time_and_attendance_tick_allowed() const;
+    void timer_time_and_attendance_Timer();
+    void show_actual_times_grid();
+    void hide_actual_times_grid();
+    void fill_actual_times_grid_row(int position);
+    void highlight_roster_booking_by_day_employee_seqnr(int day, int employee_id, int booking_nr,
+                                                        int position);
+    QString actual_times_value(int row, int col) const;
+    void set_actual_times_value(int row, int col, const QString& value);
+    QString actual_times_edit_text() const;
+    void begin_actual_time_edit(const QString& typed);
+    void finish_actual_time_edit(bool accept);
+    void remember_actual_time();
+    void apply_actual_time_keystroke();
+    void apply_actual_time_edit();
+    void commit_booking_number_entry();
+    void show_actual_booking_of_row();
+    void mnuOption_CopyRosterFromDayToCurrentDay_Click();
+    void mnuOption_EditCopyRosterExtededFromDay_Click();
+    void mnuOption_EditCopyRosterExtededFromWeek_Click();
+    void Copy_Roster_From_Week_To_Current_Week_Click();
+    void Delete_Bookings_for_Current_Day_Click();
+    void Delete_Bookings_for_Current_Week_Click();
+    void connect_attendance_events();
+    void apply_actual_time_change(bool completed);
+    void guarded_actual_time_step(int step);
+    void redraw_actual_employee_row(int position);
+    void reload_shown_day_after_copy(bool whole_week, int mode);
+    // --- editor dialogs: swap, days on, employees available, location colours ---
+    void connect_dialog_commands_events();
+    void mnuOption_Swap_Employee_Click();
+    void mnuOption_EmployeeDaysOn_Click();
+    void mnuOption_EmployeeEmployeesAvailableOn_Click();
+    void mnuOption_ViewShowLocationColours_Click();
+    // --- required shifts: grids, view, time bar, list and spin button, commands ---
+    int required_shift_follow_mouse = 0;
+    int required_shift_list_row = 0;
+    int required_shift_list_col = 0;
+    int required_shift_list_has_focus = 0;
+    void size_required_shift_grids_like_grid();
+    void redraw_required_shift(int day, int shift_number, bool cursor_at_start);
+    void fill_required_shift_db_grid_row(int day, int shift_number);
+    void redraw_required_shifts_tally_grid(int day) override;
+    void layout_required_shift_grids(int shift_count);
+    void clear_required_shift_db_grid();
+    void clear_required_shifts_grid();
+    void reset_required_shifts_grid_selection();
+    void mnuOption_ViewRequiredShifts_Click();
+    void show_required_shifts_grid();
+    void hide_required_shifts_grid();
+    int get_max_required_shifts_gridrow_visible();
+    void add_required_shift_button_Click();
+    void delete_required_shift_button_Click();
+    void repaint_required_shift_row(int shift_number, bool cursor_at_start);
+    void commit_required_shift_edit(int shift_number);
+    void full_reload_required_shifts(int job_description_id);
+    void required_shifts_grid_KeyDown(int& key_code, int& shift);
+    void required_shifts_grid_KeyUp();
+    void required_shifts_grid_MouseDown(int mouse_button, float x, float y);
+    void required_shifts_grid_MouseMove(int mouse_button, float x, float y);
+    void required_shifts_grid_MouseUp();
+    void required_shifts_grid_DblClick();
+    void required_shifts_grid_RowColChange();
+    void required_shifts_grid_LostFocus();
+    void set_focus_required_shift_under_mouse(float x, float y);
+    void show_required_shift_caption(int shift_number);
+    void move_spin_button_beside_list_row(int list_row);
+    void highlight_required_shift_rows(int shift_number);
+    void replicate_required_shift_on_time_bar(int k, int& key_code, int& shift);
+    void split_required_shift_on_time_bar(int k, int p, int& key_code, int& shift);
+    void RequiredShiftDBGrid_KeyDown(int& key_code, int shift);
+    void RequiredShiftDBGrid_KeyPress(int& key_ascii);
+    void RequiredShiftDBGrid_Click();
+    void RequiredShiftDBGrid_KeyUp();
+    void RequiredShiftDBGrid_RowColChange();
+    void RequiredShiftDBGrid_MouseDown();
+    void RequiredShiftDBGrid_MouseMove();
+    void SpinButton_SpinUp();
+    void SpinButton_SpinDown();
+    void mnuOption_CpyRqShiftsFromDayToCurrentDay_Click();
+    void mnoOption_copyRequirdShiftsWkCurrentWeek_Click();
+    void mnuOption_DeleteReqShiftsDayLctnJobDsks_Click();
+    void mnuOption_DeleteRostrBookngsForReqShift_Click();
+    void connect_required_shifts_events();
 
     // --- roster_view ---
     int location_combo_item_data() override;

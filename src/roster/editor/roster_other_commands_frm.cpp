@@ -18,6 +18,7 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_view_menus.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -65,9 +66,6 @@ const struct {
     {"mnuOption_EmployeeEmployeesAvailableOn", &available_window},
     {"mnuOption_EmployeeViewLeaveDiary", &diary_window},
 };
-
-// The commands that save the shown day as planned bookings.
-const char* scheduled_view_items[] = {"mnuOption_Optimise_Roster", "swap_emps_assigned_pref_days_off"};
 
 } // namespace
 
@@ -121,8 +119,6 @@ void roster_frm::update_employee_command_items() {
         follow(entry.item, is_window_registered(*entry.window));
     for (const auto& entry : employee_window_items)
         follow(entry.item, is_window_registered(*entry.window));
-    for (const char* name : scheduled_view_items)
-        follow(name, is_scheduled_booking_view());
 }
 
 void roster_frm::mnuOption_DefinedShiftsEditDefinedShift_Click() {
@@ -166,14 +162,14 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
 }
 
 void roster_frm::mnuOption_Optimise_Roster_Click() {
-    if (!is_scheduled_booking_view())
+    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
         return;
     optimise_roster_day(g_current_roster_day, get_current_location_id(), get_current_job_description_id());
 }
 
 void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     // It saves the day as planned bookings: in the other views that would delete the attendance rows.
-    if (!is_scheduled_booking_view())
+    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
         return;
     const int day = g_current_roster_day;
     const int location_id = get_current_location_id();
@@ -189,7 +185,7 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
 }
 
 void roster_frm::swap_emps_assigned_pref_days_off_Click() {
-    if (!is_scheduled_booking_view())
+    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
         return;
     swap_preferred_days_off();
 }

@@ -79,7 +79,7 @@ void roster_frm::display_roster_day(int& day, int split) {
         ui->label_mode->clear();
         break;
     case booking_view_actual:
-        ui->label_mode->setText(QStringLiteral("Time && Attendance"));
+        ui->label_mode->setText(QStringLiteral("Time & Attendance"));
         break;
     case booking_view_adherence:
         ui->label_mode->setText(QStringLiteral("Adherance / Variance"));

@@ -71,6 +71,7 @@ void initialise_day(int day) {
     initialise_stack();
 
     d.loaded = 0;
+    d.unsaved_changes = 0;
     d.employee_count = 0;
     d.public_holiday = 0;
 
@@ -98,9 +99,18 @@ void initialise_day(int day) {
         g_location_staff_tally[each_day].fill(0);
 }
 
+void mark_day_changed(int day) {
+    g_roster_data.days[day].unsaved_changes = -1;
+}
+
+bool day_has_unsaved_changes(int day) {
+    return g_roster_data.days[day].unsaved_changes != 0;
+}
+
 void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual) {
     if (period > g_periods_per_day)
         period = g_periods_per_day;
+    mark_day_changed(day);
     roster_cell& cell = g_roster_data.days[day].cells(period, position);
     cell.location_id = location_id;
     cell.job_description_id = job_description_id;

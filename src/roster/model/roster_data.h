@@ -118,6 +118,10 @@ struct roster_day_record {
     roster_list<workforce_requirement_record> workforce_requirements;
     roster_list<required_shift_record> required_shifts; // in schedule_sequence_nr order
     int loaded = 0; // -1: read from, or just written to, the database; anything else: read again
+    // -1 once the day holds an edit that no save has written yet (any booking, cell or actual
+    // time changed in memory); 0 after a reset, a load and a save. `loaded` cannot tell: it is -1
+    // after a read and after a save alike.
+    int unsaved_changes = 0;
 };
 
 // The roster week; g_roster_data is its one variable.
@@ -172,6 +176,11 @@ void initialise_roster_week();
 // both "met" flags -1; no employees (not even element 0); requirement rows with element 0 alone;
 // and zeroes g_location_staff_tally of every day. Refreshes g_last_visible_grid_row.
 void initialise_day(int day);
+// Marks the day as holding an edit that no save has written yet (unsaved_changes -1). Every edit
+// of the day in memory calls it; loading, saving and resetting the day clear the mark.
+void mark_day_changed(int day);
+// Whether the day holds such an edit.
+bool day_has_unsaved_changes(int day);
 // Writes one cell: location, job description, break 0 and the actual flag (texts and the scheduled
 // flag stay). A period above g_periods_per_day is lowered to it, in the caller's variable too.
 void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual);

@@ -80,6 +80,7 @@ int add_employee_to_day(int employee_id, int day, int append) {
         fill_employee_class(employee_id, employee);
         employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
         employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
+        mark_day_changed(day);
     }
 
     roster_view& view = current_roster_view();
@@ -109,6 +110,7 @@ void add_day_roster_employee_roster_booking(int day, int /*employee_id*/,
                                             const roster_booking_record& booking, int actual, int position) {
     roster_employee_record& employee = g_roster_data.days[day].employees[position];
     (actual != 0 ? employee.actual_bookings : employee.scheduled_bookings).append(booking);
+    mark_day_changed(day);
 }
 
 void rebuild_employee_bookings_from_cells(int day, int position) {
@@ -160,6 +162,12 @@ void apply_employee_bookings_to_cells(int day, int position) {
         g_roster_booking = employee.scheduled_bookings[i];
         for (int p = g_roster_booking.start_period; p <= g_roster_booking.end_period; ++p) {
             roster_cell& cell = d.cells(p, position);
+            // A period that was both planned and attended keeps what the attendance recorded (the
+            // actual save writes these cells back) and only gains the scheduled mark.
+            if (cell.actual != 0) {
+                cell.scheduled = g_roster_booking.scheduled;
+                continue;
+            }
             cell.location_id = g_roster_booking.location_id;
             cell.job_description_id = g_roster_booking.job_description_id;
             cell.scheduled = g_roster_booking.scheduled;
@@ -174,6 +182,7 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
                                const std::optional<QString>& start_time,
                                const std::optional<QString>& finish_time) {
     roster_day_record& d = g_roster_data.days[day];
+    mark_day_changed(day);
     for (int p = from_period; p <= to_period; ++p) {
         roster_cell& cell = d.cells(p, position);
         cell.location_id = location_id;
@@ -199,6 +208,7 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
 
 void clear_employee_cells(int day, int position, int /*flag*/) {
     roster_day_record& d = g_roster_data.days[day];
+    mark_day_changed(day);
     for (int p = 1; p <= g_periods_per_day; ++p)
         free_cell(d.cells(p, position));
 }

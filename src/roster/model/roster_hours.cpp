@@ -144,7 +144,9 @@ float get_hours_on_week_employee_db(int employee_id, int count_breaks) {
                                  " - CAST(strftime('%s', start_datetime) AS INTEGER) / 3600)");
     if (count_breaks != 0)
         sql += QStringLiteral(" + SUM(break_period_count / CAST(:periods_per_hour AS REAL))");
-    sql += QStringLiteral(" FROM Roster_Booking WHERE Employee_Id = :employee_id"
+    // Planned rows only: an attendance row records the same work as the planned one, and summing
+    // both would count it twice.
+    sql += QStringLiteral(" FROM Roster_Booking WHERE Employee_Id = :employee_id AND Actual = 0"
                           " AND \"Date\" IN (:d1, :d2, :d3, :d4, :d5, :d6, :d7)");
     db::query q(sql, QStringLiteral("get_hours_on_week_employee_db"));
     q.bind(QStringLiteral(":employee_id"), employee_id);

@@ -52,8 +52,10 @@ float get_total_control_hours_day(int day);
 
 // --- hours from the database ---
 
-// The employee's Roster_Booking rows on the seven dates of the roster week: whole hour boundaries
-// crossed by each row, plus break periods in hours when breaks count. 0 without rows.
+// The employee's planned Roster_Booking rows on the seven dates of the roster week: whole hour
+// boundaries crossed by each row, plus break periods in hours when breaks count. 0 without rows.
+// Attendance rows are left out (they record the work the plan already counts): every list and
+// ranking of hours in the week goes through this one rule.
 float get_hours_on_week_employee_db(int employee_id, int count_breaks);
 // The rows on the date of the roster day (of every employee when employee_id is 0): booked
 // minutes in hours, plus break periods in hours when breaks count. 0 without rows.

@@ -68,6 +68,8 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
         load_day_required_shifts(day, location_id, class_id, job_description_id);
     load_day_bookings(day, location_id, job_description_id);
     d.loaded = -1;
+    // What was just read is what the database holds.
+    d.unsaved_changes = 0;
 }
 
 void load_day_bookings(int day, int location_id, int job_description_id) {
@@ -135,6 +137,12 @@ void load_employee_day_bookings(int day, int employee_id) {
         add_day_roster_employee_roster_booking(day, employee_id, b, b.actual, position);
         for (int p = b.start_period; p <= b.end_period; ++p) {
             roster_cell& cell = d.cells(p, position);
+            // A planned period that was also attended keeps the attendance values (view 102 saves
+            // these cells as the attendance rows), marked scheduled as well.
+            if (b.actual == 0 && cell.actual != 0) {
+                cell.scheduled = -1;
+                continue;
+            }
             cell.location_id = b.location_id;
             cell.job_description_id = b.job_description_id;
             cell.start_time = b.start_time;

@@ -135,6 +135,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
 
     current_roster_view().set_undo_enabled(false);
     d.loaded = -1;
+    d.unsaved_changes = 0;
 }
 
 void update_required_shift_fulfilled_values(int day) {

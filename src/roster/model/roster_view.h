@@ -102,6 +102,14 @@ public:
     // --- what the editor's dialogs and checks ask of it ---
     // Acts as a click on the day button with that index (roster day index + 1).
     virtual void day_button_click(int index) { (void)index; }
+    // --- what the editor's dialogs show through it ---
+    // Shows the day's name and date and enables every day button but the day's.
+    virtual void show_current_day_header(int day) { (void)day; }
+    // Scrolls to the employee's row on the shown day and selects it; says so when the employee is
+    // not working on the day.
+    virtual void find_employee_in_day_list(int employee_id, int last_visible_row) {
+        (void)employee_id, (void)last_visible_row;
+    }
     // --- employee list commands ---
     // Repaints the rows of every employee on the day (after employees were put on it).
     virtual void redraw_day_employee_rows(int day) { (void)day; }

@@ -314,12 +314,16 @@ private Q_SLOTS:
         QCOMPARE(d.cells(5, 1).actual, -1);
         QCOMPARE(d.cells(5, 1).scheduled, 0);
         QCOMPARE(d.cells(5, 1).start_time, QStringLiteral("s5"));
-        // The scheduled booking overwrites the actual one and keeps its actual flag.
-        QCOMPARE(d.cells(11, 1).location_id, 2);
-        QCOMPARE(d.cells(11, 1).job_description_id, 3);
+        // Where both cover a period the attendance keeps its place and times (an actual save
+        // writes them back) and gains the scheduled mark; beyond it the plan fills the cells.
+        QCOMPARE(d.cells(11, 1).location_id, 1);
+        QCOMPARE(d.cells(11, 1).job_description_id, 1);
         QCOMPARE(d.cells(11, 1).scheduled, -1);
         QCOMPARE(d.cells(11, 1).actual, -1);
-        QCOMPARE(d.cells(11, 1).finish_time, QStringLiteral("f14"));
+        QCOMPARE(d.cells(11, 1).finish_time, QStringLiteral("f12"));
+        QCOMPARE(d.cells(14, 1).location_id, 2);
+        QCOMPARE(d.cells(14, 1).job_description_id, 3);
+        QCOMPARE(d.cells(14, 1).finish_time, QStringLiteral("f14"));
         QCOMPARE(d.cells(14, 1).actual, 0);
         // Break flags and counts are not touched.
         QCOMPARE(d.cells(7, 1).break_flag, -1);

@@ -61,12 +61,14 @@ void insert_overtime_band(int class_id, int sequence_nr, double duration) {
 }
 
 // A saved booking of the employee on roster day `day` from the start date-time, `minutes` long.
-void insert_booking(int employee_id, int day, const QDateTime& start, int minutes, int break_periods = 0) {
+void insert_booking(int employee_id, int day, const QDateTime& start, int minutes, int break_periods = 0,
+                    int actual = 0) {
     db::execute(QStringLiteral(
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
                     " Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime)"
-                    " VALUES (:id, :date, 1, 1, 0, :breaks, '', '', :start, :finish)"),
+                    " VALUES (:id, :date, 1, 1, :actual, :breaks, '', '', :start, :finish)"),
                 {{QStringLiteral(":id"), employee_id},
+                 {QStringLiteral(":actual"), actual},
                  {QStringLiteral(":date"), week_start.addDays(day - 1)},
                  {QStringLiteral(":breaks"), break_periods},
                  {QStringLiteral(":start"), start},
@@ -455,6 +457,17 @@ private Q_SLOTS:
         QCOMPARE(get_hours_on_week_employee_db(9, 0), 7.0f);
         QCOMPARE(get_hours_on_week_employee_db(9, -1), 7.75f);
         QCOMPARE(get_hours_on_week_employee_db(11, -1), 0.0f);
+    }
+
+    void week_hours_from_the_database_count_planned_rows_only() {
+        test_environment env;
+        // The attendance record of the same shift, and one of a day that was never planned: the
+        // work is counted once, from the plan.
+        insert_booking(9, 1, make_datetime(2027, 1, 4, 9, 0), 240, 2);
+        insert_booking(9, 1, make_datetime(2027, 1, 4, 9, 0), 300, 2, 1);
+        insert_booking(9, 3, make_datetime(2027, 1, 6, 9, 0), 180, 0, 1);
+        QCOMPARE(get_hours_on_week_employee_db(9, 0), 4.0f);
+        QCOMPARE(get_hours_on_week_employee_db(9, -1), 4.5f);
     }
 
     void day_hours_from_the_database() {

@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class add_required_shift_frm;
+}
+
+namespace corvane {
+
+// Adds one required shift to the week editor's shown day from the proposal in g_required_shift:
+// the user changes the times (arrow keys, spin buttons or a defined shift) and the staff count; OK
+// stores the shift and answers dialog_ok in g_dialog_result. Cancel is the default button, so
+// Enter and Escape both cancel.
+class add_required_shift_frm : public QDialog {
+    Q_OBJECT
+public:
+    add_required_shift_frm();
+    ~add_required_shift_frm() override;
+
+    void set_fields();
+    bool get_fields();
+    void load_defined_shifts();
+    void load_start_end_times_by_defined_shift_id(int defined_shift_id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Command1_Click();
+    void defined_shift_combo_Click();
+    void start_time_text_LostFocus();
+    void show_standard_times();
+    void show_help(const QString& value_name);
+    void step_time(QLineEdit& box, bool up);
+
+    std::unique_ptr<Ui::add_required_shift_frm> ui_;
+    bool loading_ = false;
+};
+
+// Shows the dialog modally; it is unloaded when it closes.
+void show_add_required_shift();
+
+} // namespace corvane

@@ -1,0 +1,43 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class employee_statistics_frm;
+}
+
+namespace corvane {
+
+// The week of the employee in g_selected_id at a glance: per roster day the worked-day bar, hours,
+// first start, leave and whether the weekday may be worked. A double click on a day's column shows
+// that day in the week editor with the employee selected; Close (also Enter and Esc) leaves.
+class employee_statistics_frm : public QDialog {
+    Q_OBJECT
+public:
+    employee_statistics_frm();
+    ~employee_statistics_frm() override;
+
+    // Whether the window closed by jumping to a day.
+    bool jumped() const { return jumped_; }
+
+public slots:
+    void reject() override;
+
+private:
+    void setup_form();
+    void Grid1_DblClick();
+    void Grid1_focus_rule(bool got_focus);
+    void Command3_Click();
+    std::unique_ptr<Ui::employee_statistics_frm> ui_;
+    bool loading_ = false;
+    bool jumped_ = false;
+};
+
+// Shows the window modally for g_selected_id; after a jump to a day the editor selects the
+// employee's row there.
+void show_employee_statistics();
+// Registers the window under its name for the commands that open it.
+void register_employee_statistics_frm();
+
+} // namespace corvane

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <QVector>
+
+#include <memory>
+
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace Ui {
+class employees_available_frm;
+}
+
+namespace corvane {
+
+// Which employees may work a span of the roster day on a weekday or a date at a location, or who
+// has the weekday off. A double click on a name opens the employee window. Close is both the
+// default and the cancel button.
+class employees_available_frm : public QDialog {
+    Q_OBJECT
+public:
+    employees_available_frm();
+    ~employees_available_frm() override;
+
+    QVector<QRadioButton*> day_option; // Monday to Sunday
+    // Whether the window closed by a double click on an employee, whom the globals of the
+    // employee window now hold.
+    bool employee_chosen() const { return employee_chosen_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load_locations();
+    void initialise_available_employees_grid(unsigned back_colour);
+    void initialise_hour_grid();
+    void initialise_dragbar_grid();
+    void redraw_dragbar();
+    void set_availability_range_time_fields();
+    void show_time_field(bool start);
+    void time_field_key_down(bool start, int key);
+    void spin(bool start, bool up);
+    void use_selected_date_checkbox_Click();
+    void show_by_date_date();
+    void search_button_Click();
+    void available_employees_list_DblClick();
+    void show_help(const QString& text);
+    std::unique_ptr<Ui::employees_available_frm> ui_;
+    int weekday_ = 1;
+    bool employee_chosen_ = false;
+};
+
+// Shows the window modally; it is unloaded when it closes. A double click on a name then opens
+// the employee window.
+void show_employees_available();
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+// The employees-available look-up: who may work a span of the roster day on a weekday or a date
+// at a location (no definite day off, and one availability range covering the whole span), or who
+// has that weekday as a definite day off. Bookings and leave are not consulted. The span lives in
+// g_preference_times (start_period, end_period and their time texts), in actual periods.
+#include "roster/dialogs/where_is_lookup.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+namespace corvane {
+
+struct available_employees_query {
+    bool available = true; // false: the employees with the weekday as a definite day off
+    int location_id = 0;   // 0: every location
+    int weekday = 1;       // 1 Monday to 7 Sunday
+    bool by_date = false;  // ranges tied to `date` take the place of the weekday's ranges
+    QDate date;
+    int start_period = 0; // the span, actual periods
+    int end_period = 0;
+};
+
+// "All" (id 0), then every location in the database's order.
+QList<named_entry> load_available_locations();
+
+// The employees the query finds, in the database's order.
+QList<named_entry> find_available_employees(const available_employees_query& query);
+
+// The roster day in actual periods: its first period S, its last S + N - 1.
+int roster_day_first_actual_period();
+int roster_day_last_actual_period();
+
+// Sets the span to the whole roster day, with its start and end texts ("hh:mm").
+void set_availability_span_to_roster_day();
+// Move one end of the span by one period, held within the roster day; the start never passes the
+// end by these steps.
+void increment_availability_range_start_period();
+void decrement_availability_range_start_period();
+void increment_availability_range_end_period();
+void decrement_availability_range_end_period();
+
+// The 24 two-digit hour labels of the roster day, from the hour it starts.
+QStringList roster_day_hour_labels();
+
+// Fills the globals the employee window shows an employee by: the index of every employee,
+// g_employee and its department.
+void prepare_employee_window(int employee_id);
+
+} // namespace corvane

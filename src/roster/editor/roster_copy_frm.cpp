@@ -1,0 +1,170 @@
+// The Edit menu's copies of a day or week of the roster from other dates, and the deletes of the
+// shown day's or week's bookings at the current location. Each writes in one transaction after
+// every question has been answered; a failure is reported and leaves the database and the shown
+// day as they were.
+#include "roster/editor/roster_frm.h"
+
+#include "app/preferences.h"
+#include "data/ztable_roster_booking.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/dialogs/calendar_frm.h"
+#include "roster/dialogs/copy_roster_data_frm.h"
+#include "roster/model/roster_copy_days.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_selection.h"
+
+#include <functional>
+
+namespace corvane {
+
+namespace {
+
+const QString blank_line = QStringLiteral("\r\n\r\n");
+
+bool confirm_day_copy() {
+    return message_box(
+               QStringLiteral("Warning ! Copying Corvane to this day will overwrite all bookings for this "
+                              "day (over all Locations).") +
+                   blank_line + QStringLiteral("Are you sure you want to copy Corvane from another day?"),
+               mb_yes_no | mb_question) == mb_yes;
+}
+
+bool confirm_week_copy() {
+    return message_box(
+               QStringLiteral("Warning ! Copying Corvane to this week will overwrite all bookings for this "
+                              "week (over all Locations).") +
+                   blank_line + QStringLiteral("Are you sure you want to copy Corvane from another week?"),
+               mb_yes_no | mb_question) == mb_yes;
+}
+
+// Runs the writes; a failure is reported and answers false (the transaction has rolled back).
+bool write_reported(const QString& command, const std::function<void()>& writes) {
+    try {
+        writes();
+        return true;
+    } catch (const run_time_error& error) {
+        report_error(QStringLiteral("Error: ") + command + QStringLiteral(": ") + error.description(),
+                     command);
+        return false;
+    }
+}
+
+QDate shown_date() {
+    return g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
+}
+
+// The week picker for the source week; the calendar's restriction is lifted whatever the answer.
+void pick_source_week(bool with_options) {
+    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
+    show_calendar();
+    if (with_options)
+        show_copy_roster_data();
+    g_calendar_start_day = 0;
+}
+
+} // namespace
+
+void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode) {
+    const int location_id = get_current_location_id();
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    if (whole_week)
+        initialise_roster_week();
+    else
+        initialise_day(g_current_roster_day);
+    load_roster_day(g_current_roster_day, location_id, mode, class_id, job_description_id);
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+}
+
+void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
+    if (!confirm_day_copy())
+        return;
+    show_calendar();
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const QDate source = g_calendar_date;
+    if (!write_reported(QStringLiteral("copy_roster_day"),
+                        [&] { copy_roster_day(source, shown_date(), true); }))
+        return;
+    reload_shown_day_after_copy(false, is_class_job_description_mode());
+}
+
+void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
+    if (!confirm_day_copy())
+        return;
+    // The options are asked even when the calendar was cancelled; either cancel ends the command.
+    show_calendar();
+    show_copy_roster_data();
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const QDate source = g_calendar_date;
+    const copy_roster_options_record options = g_copy_roster_options;
+    if (!write_reported(QStringLiteral("copy_roster_day"),
+                        [&] { copy_roster_day_with_options(source, shown_date(), options); }))
+        return;
+    reload_shown_day_after_copy(false, is_class_job_description_mode());
+}
+
+void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
+    if (!confirm_week_copy())
+        return;
+    pick_source_week(true);
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const QDate source = g_calendar_date;
+    const copy_roster_options_record options = g_copy_roster_options;
+    if (!write_reported(QStringLiteral("copy_roster_week"), [&] {
+            copy_roster_week_with_options(source, g_roster_data.week_start_date, options);
+        }))
+        return;
+    reload_shown_day_after_copy(true, 0);
+}
+
+void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
+    if (!confirm_week_copy())
+        return;
+    pick_source_week(false);
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const QDate source = g_calendar_date;
+    if (!write_reported(QStringLiteral("copy_roster_week"),
+                        [&] { copy_roster_week(source, g_roster_data.week_start_date); }))
+        return;
+    reload_shown_day_after_copy(true, 0);
+}
+
+void roster_frm::Delete_Bookings_for_Current_Day_Click() {
+    const int location_id = get_current_location_id();
+    if (message_box(
+            QStringLiteral("Are you sure that you wan to delete all Roster bookings for the current day?"),
+            mb_yes_no | mb_exclamation) != mb_yes)
+        return;
+    const int job_description_id = get_current_job_description_id();
+    if (!write_reported(QStringLiteral("delete_roster_bookings_by_date_location"), [&] {
+            delete_roster_bookings_by_date_location(location_id, shown_date(), job_description_id, true);
+        }))
+        return;
+    // The shown day is read again, so that it shows (and a later save keeps) the bookings that
+    // were retained.
+    reload_shown_day_after_copy(true, is_class_job_description_mode());
+}
+
+void roster_frm::Delete_Bookings_for_Current_Week_Click() {
+    if (message_box(
+            QStringLiteral("Are you sure that you wan to delete all Roster bookings for the current week?"),
+            mb_yes_no | mb_exclamation) != mb_yes)
+        return;
+    const int location_id = get_current_location_id();
+    const int job_description_id = get_current_job_description_id();
+    if (!write_reported(QStringLiteral("delete_week_bookings_at_location"), [&] {
+            delete_week_bookings_at_location(location_id, g_roster_data.week_start_date, job_description_id);
+        }))
+        return;
+    reload_shown_day_after_copy(true, is_class_job_description_mode());
+}
+
+} // namespace corvane

@@ -1,0 +1,100 @@
+// The editor's commands that open its dialogs: swap an employee of the day, an employee's days on,
+// the employees available, and the legend of the location colours.
+#include "roster/editor/roster_frm.h"
+
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "shell/generic_select_frm.h"
+#include "widgets/window_registry.h"
+
+#include "ui_roster_frm.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace corvane {
+
+namespace {
+
+// Runs a handler at the editor's error boundary: a failure is reported and the editor goes on.
+void run_guarded(roster_frm& editor, void (roster_frm::*handler)(), const char* source) {
+    try {
+        (editor.*handler)();
+    } catch (const run_time_error& error) {
+        report_run_time_error(error);
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, QString::fromLatin1(source));
+    }
+}
+
+// A left click on the location bar picture opens the legend.
+class location_bar_click : public QObject {
+public:
+    explicit location_bar_click(roster_frm& editor) : QObject(&editor), editor_(editor) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            run_guarded(editor_, &roster_frm::mnuOption_ViewShowLocationColours_Click, "LocationBarPicture");
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    roster_frm& editor_;
+};
+
+} // namespace
+
+void roster_frm::connect_dialog_commands_events() {
+    const struct {
+        const char* item;
+        void (roster_frm::*handler)();
+    } commands[] = {
+        {"mnuOption_Swap_Employee", &roster_frm::mnuOption_Swap_Employee_Click},
+        {"mnuOption_EmployeeDaysOn", &roster_frm::mnuOption_EmployeeDaysOn_Click},
+        {"mnuOption_EmployeeEmployeesAvailableOn", &roster_frm::mnuOption_EmployeeEmployeesAvailableOn_Click},
+        {"mnuOption_ViewShowLocationColours", &roster_frm::mnuOption_ViewShowLocationColours_Click},
+    };
+    for (const auto& command : commands)
+        if (QAction* item = menu_item(QString::fromLatin1(command.item)))
+            connect(item, &QAction::triggered, this,
+                    [this, command] { run_guarded(*this, command.handler, command.item); });
+    ui->LocationBarPicture->installEventFilter(new location_bar_click(*this));
+}
+
+void roster_frm::mnuOption_Swap_Employee_Click() {
+    // The pop-up's employee is the one of the row right-clicked; hovering over other rows since
+    // has moved g_selected_id.
+    swap_employee(popup_employee_id > 0 ? popup_employee_id : g_selected_id);
+}
+
+void roster_frm::mnuOption_EmployeeDaysOn_Click() {
+    show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
+                        QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
+    if (g_dialog_result == dialog_cancelled) {
+        // A later caller must not read this cancel as its own.
+        g_dialog_result = dialog_neutral;
+        return;
+    }
+    open_registered_window(QStringLiteral("employee_statistics_frm"));
+    int day = g_current_roster_day;
+    display_roster_day(day, g_split_parameter_grid);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::mnuOption_EmployeeEmployeesAvailableOn_Click() {
+    open_registered_window(QStringLiteral("employees_available_frm"));
+}
+
+void roster_frm::mnuOption_ViewShowLocationColours_Click() {
+    open_registered_window(QStringLiteral("location_colours_frm"));
+}
+
+} // namespace corvane

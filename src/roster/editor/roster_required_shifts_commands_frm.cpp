@@ -1,0 +1,229 @@
+// The week editor's whole-day required-shift commands (copy a day's or a week's, delete the
+// day's, delete one shift's bookings) and the event connections of the required-shift controls.
+#include "app/preferences.h"
+#include "data/ztable_roster_shift.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/dialogs/calendar_frm.h"
+#include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/required_shift_edits.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_requirements_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/ztable_roster_booking_day.h"
+#include "roster/model/ztable_roster_shift_day.h"
+#include "ui_roster_frm.h"
+#include "widgets/grid_control.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace corvane {
+
+void roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click() {
+    if (message_box(
+            QStringLiteral("Warning ! Copying 'Required Shifts' from another day will override 'Required "
+                           "Shifts' already allocated to this day (over all Locations/Classes/Job "
+                           "Descriptions).\r\n\r\nAre you sure you want to copy 'Required Shifts' from "
+                           "another day?"),
+            mb_yes_no | mb_question) != mb_yes)
+        return;
+    g_calendar_start_day = 0;
+    show_calendar();
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const int day = g_current_roster_day;
+    // The same day would be emptied before it is read: nothing to copy.
+    if (g_calendar_date != roster_day_date(day)) {
+        try {
+            copy_required_shifts_to_date(g_calendar_date, roster_day_date(day));
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        }
+    }
+    clear_day_required_shifts(day);
+    load_day_required_shifts(day, get_current_location_id(), get_current_class_id(0),
+                             get_current_job_description_id());
+    int shown = day;
+    display_roster_day(shown, g_split_parameter_grid);
+}
+
+void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
+    if (message_box(
+            QStringLiteral("Warning ! Copying 'Required Shifts' to this week will overwrite all current "
+                           "'Required Shifts' for this week (over all Locations).\r\n\r\nAre you sure you "
+                           "want to copy 'Required Shifts' from another week?"),
+            mb_yes_no | mb_question) != mb_yes)
+        return;
+    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
+    show_calendar();
+    g_calendar_start_day = 0;
+    if (g_dialog_result == dialog_cancelled)
+        return;
+    const int day = g_current_roster_day;
+    copy_required_shifts_week(g_calendar_date, g_roster_data.week_start_date);
+    load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
+    clear_day_required_shifts(day);
+    load_day_required_shifts(day, get_current_location_id(), get_current_class_id(0),
+                             get_current_job_description_id());
+    int shown = day;
+    display_roster_day(shown, g_split_parameter_grid);
+}
+
+void roster_frm::mnuOption_DeleteReqShiftsDayLctnJobDsks_Click() {
+    const int day = g_current_roster_day;
+    delete_required_shifts(roster_day_date(day), get_current_location_id(), get_current_class_id(0),
+                           get_current_job_description_id());
+    full_reload_required_shifts(get_current_job_description_id());
+}
+
+void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
+    const int day = g_current_roster_day;
+    const int k = ui->required_shifts_grid->row() + 1;
+    if (k < 1 || k > count_day_required_shifts(day))
+        return;
+    const int s = g_roster_data.days[day].required_shifts[k].start_period;
+    const int e = g_roster_data.days[day].required_shifts[k].end_period;
+    if (message_box(QStringLiteral("Are you sure you want to select the 'Roster Bookings' for the currently "
+                                   "selected 'Required Shift'?"),
+                    mb_yes_no | mb_critical | mb_default_button2) != mb_yes)
+        return;
+    const int location_id = get_current_location_id();
+    const int job_description_id = get_current_job_description_id();
+    // The shown day is saved first, as a day button saves it: the reload below must not drop the
+    // user's unsaved changes.
+    try {
+        save_roster_day(day, saved_location_id, get_current_class_id(0), shown_job_description_id,
+                        g_roster_data.booking_view_mode != booking_view_scheduled);
+    } catch (const run_time_error& error) {
+        report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") + error.description(),
+                     QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
+        return;
+    }
+    delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);
+    g_roster_data.days[day].loaded = 0;
+    initialise_day(day);
+    load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
+                    job_description_id);
+    clear_roster_grid();
+    recount_day_staff_allocated_for_location(location_id, day);
+    redraw_tally_grid(day);
+    redraw_all_employee_rows(day);
+    redraw_requirement_rows(day, location_id, job_description_id, 0);
+}
+
+void roster_frm::connect_required_shifts_events() {
+    // Every handler catches at its boundary: a failure is reported and the editor goes on.
+    const auto guarded = [](const char* source, auto&& handler) {
+        try {
+            handler();
+        } catch (const run_time_error& error) {
+            report_run_time_error(error);
+        } catch (const std::exception& error) {
+            report_unexpected_error(error, QString::fromLatin1(source));
+        }
+    };
+    const struct {
+        const char* item;
+        void (roster_frm::*handler)();
+    } commands[] = {
+        {"mnuOption_ViewRequiredShifts", &roster_frm::mnuOption_ViewRequiredShifts_Click},
+        {"mnuOption_CpyRqShiftsFromDayToCurrentDay",
+         &roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click},
+        {"mnoOption_copyRequirdShiftsWkCurrentWeek",
+         &roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click},
+        {"mnuOption_DeleteReqShiftsDayLctnJobDsks",
+         &roster_frm::mnuOption_DeleteReqShiftsDayLctnJobDsks_Click},
+        {"mnuOption_DeleteRostrBookngsForReqShift",
+         &roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click},
+    };
+    for (const auto& command : commands)
+        if (QAction* item = menu_item(QString::fromLatin1(command.item)))
+            connect(item, &QAction::triggered, this,
+                    [this, guarded, command] { guarded(command.item, [&] { (this->*command.handler)(); }); });
+    connect(ui->add_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
+        guarded("add_required_shift_button", [this] { add_required_shift_button_Click(); });
+    });
+    connect(ui->delete_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
+        guarded("delete_required_shift_button", [this] { delete_required_shift_button_Click(); });
+    });
+
+    grid_control* bar = ui->required_shifts_grid;
+    connect(bar, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
+        guarded("required_shifts_grid", [&] { required_shifts_grid_KeyDown(key_code, shift); });
+    });
+    connect(bar, &grid_control::KeyUp, this, [this, guarded](int&, int) {
+        guarded("required_shifts_grid", [this] { required_shifts_grid_KeyUp(); });
+    });
+    connect(bar, &grid_control::DblClick, this, [this, guarded] {
+        guarded("required_shifts_grid", [this] { required_shifts_grid_DblClick(); });
+    });
+    connect(bar, &grid_control::MouseDown, this, [this, guarded](int mouse_button, int, float x, float y) {
+        guarded("required_shifts_grid", [&] { required_shifts_grid_MouseDown(mouse_button, x, y); });
+    });
+    connect(bar, &grid_control::MouseMove, this, [this, guarded](int mouse_button, int, float x, float y) {
+        guarded("required_shifts_grid", [&] { required_shifts_grid_MouseMove(mouse_button, x, y); });
+    });
+    connect(bar, &grid_control::MouseUp, this, [this, guarded](int, int, float, float) {
+        guarded("required_shifts_grid", [this] { required_shifts_grid_MouseUp(); });
+    });
+    connect(bar, &grid_control::RowColChange, this, [this] {
+        // Stops silently at the first error.
+        try {
+            required_shifts_grid_RowColChange();
+        } catch (const std::exception&) {
+        }
+    });
+    connect(bar, &grid_control::LostFocus, this, [this] { required_shifts_grid_LostFocus(); });
+
+    grid_control* list = ui->RequiredShiftDBGrid;
+    connect(list, &grid_control::GotFocus, this, [this] { required_shift_list_has_focus = -1; });
+    connect(list, &grid_control::LostFocus, this, [this] { required_shift_list_has_focus = 0; });
+    connect(list, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
+        guarded("RequiredShiftDBGrid", [&] { RequiredShiftDBGrid_KeyDown(key_code, shift); });
+    });
+    connect(list, &grid_control::KeyPress, this,
+            [this](int& key_ascii) { RequiredShiftDBGrid_KeyPress(key_ascii); });
+    const auto silently = [](auto&& handler) {
+        try {
+            handler();
+        } catch (const std::exception&) {
+        }
+    };
+    connect(list, &grid_control::Click, this,
+            [this, silently] { silently([this] { RequiredShiftDBGrid_Click(); }); });
+    connect(list, &grid_control::KeyUp, this,
+            [this, silently](int&, int) { silently([this] { RequiredShiftDBGrid_KeyUp(); }); });
+    connect(list, &grid_control::RowColChange, this,
+            [this, silently] { silently([this] { RequiredShiftDBGrid_RowColChange(); }); });
+    connect(list, &grid_control::MouseDown, this,
+            [this](int, int, float, float) { RequiredShiftDBGrid_MouseDown(); });
+    connect(list, &grid_control::MouseMove, this,
+            [this](int, int, float, float) { RequiredShiftDBGrid_MouseMove(); });
+    connect(list, &grid_control::MouseUp, this, [this](int, int, float, float) {
+        ui->RequiredShiftDBGrid->set_high_light(false);
+        ui->required_shifts_grid->set_high_light(false);
+    });
+
+    // The spin button is a scroll bar whose arrows step: up is SpinUp, down SpinDown.
+    QScrollBar* spin = ui->SpinButton;
+    spin->setRange(0, 2);
+    spin->setValue(1);
+    connect(spin, &QScrollBar::actionTriggered, this, [this, spin, guarded](int action) {
+        if (action == QAbstractSlider::SliderSingleStepSub)
+            guarded("SpinButton", [this] { SpinButton_SpinUp(); });
+        else if (action == QAbstractSlider::SliderSingleStepAdd)
+            guarded("SpinButton", [this] { SpinButton_SpinDown(); });
+        spin->setSliderPosition(1);
+    });
+}
+
+} // namespace corvane

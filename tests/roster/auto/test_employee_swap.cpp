@@ -1,0 +1,181 @@
+#include "pass_fixture.h"
+#include "roster/auto/employee_swap.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+const QDate monday = scheduling_week_start;
+
+QList<int> ids(const QList<swap_candidate>& rows) {
+    QList<int> list;
+    for (const swap_candidate& row : rows)
+        list << row.employee_id;
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+void load_monday(int view_mode) {
+    g_roster_data.booking_view_mode = view_mode;
+    initialise_roster_week();
+    load_roster_day(1, 1, 0, 0, 1);
+}
+
+} // namespace
+
+class test_employee_swap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        env_ = std::make_unique<test_environment>(database_kind::empty);
+        reset_scheduling_week();
+        set_up_pass_view(view_);
+        add_location(1);
+        add_location(2, 2);
+        add_job_description(1);
+        add_class(1);
+        add_class(2, {.min_week = 20});
+        add_employee(1, 1); // the employee to be replaced, Monday 09:00 to 17:00
+        book_hours(1, monday, 9, 17);
+        add_employee(2, 1); // already on Monday
+        book_hours(2, monday, 10, 14);
+    }
+    void cleanup() {
+        CORVANE_VERIFY_BOXES(*env_);
+        env_.reset();
+    }
+
+    void partners_under_the_filters_data() {
+        QTest::addColumn<bool>("already_allocated");
+        QTest::addColumn<bool>("within_preference_times");
+        QTest::addColumn<bool>("available_for_day");
+        QTest::addColumn<bool>("underutilised");
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("as the window opens: on the day and free that day")
+            << true << false << true << false << QList<int>{2};
+        QTest::newRow("not on the day, free that day")
+            << false << false << true << false << QList<int>{3, 8, 9};
+        QTest::newRow("not on the day, days off and leave allowed")
+            << false << false << false << false << QList<int>{3, 4, 5, 8, 9};
+        QTest::newRow("within the availability that counts on the date")
+            << false << true << true << false << QList<int>{3, 9};
+        QTest::newRow("under-utilised only") << false << false << true << true << QList<int>{3};
+    }
+    void partners_under_the_filters() {
+        QFETCH(bool, already_allocated);
+        QFETCH(bool, within_preference_times);
+        QFETCH(bool, available_for_day);
+        QFETCH(bool, underutilised);
+        QFETCH(QList<int>, found);
+        scoped_roster_view installed(&view_);
+        add_employee(3, 2); // free all week, short of its weekly minimum
+        add_employee(4, 1); // Monday is a definite day off
+        set_employee_field(4, QStringLiteral("Definite_Day_Off_1"), 1);
+        add_employee(5, 1); // on leave that covers Monday
+        add_leave(5, monday.addDays(-2), monday.addDays(1));
+        add_employee(6, 1, 1, 2500, 0); // no availability at all
+        add_employee(7, 1);             // department not working at location 1
+        set_employee_field(7, QStringLiteral("Department_Id"), 2);
+        add_employee(8, 1, 1, 2500, 49, 80); // available from 12:00 only
+        add_employee(9, 1, 1, 2500, 1, 20);  // narrow weekly range, a wide dated one on Monday
+        add_dated_range(9, monday, 33, 72);
+        add_dated_range(8, monday.addDays(7), 1, 96); // another Monday's dated range changes nothing
+        load_monday(booking_view_scheduled);
+
+        swap_filters filters;
+        filters.already_allocated = already_allocated;
+        filters.within_preference_times = within_preference_times;
+        filters.available_for_day = available_for_day;
+        filters.underutilised = underutilised;
+        QCOMPARE(ids(find_swap_candidates(1, 1, filters)), found);
+    }
+
+    void partner_on_the_day_exchanges_places() {
+        scoped_roster_view installed(&view_);
+        load_monday(booking_view_scheduled);
+        const int first = find_employee_position(1, 1);
+        const int partner = find_employee_position(2, 1);
+        QVERIFY(first != 0 && partner != 0);
+
+        QVERIFY(swap_employees_on_day(1, 2, 1));
+        QCOMPARE(get_employee_id_at_position(1, first), 2);
+        QCOMPARE(get_employee_id_at_position(1, partner), 1);
+        save_roster_day(1, 1, 0, 1, false);
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:10:00-14:00")}));
+        QCOMPARE(saved_bookings(2, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
+    }
+
+    void hand_over_keeps_what_the_view_does_not_save_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<QStringList>("first_after");
+        QTest::addColumn<QStringList>("partner_after");
+        QTest::newRow("scheduled view") << booking_view_scheduled << QStringList{"A1:08:00-16:00"}
+                                        << QStringList{"1:09:00-17:00", "2:18:00-20:00", "A2:18:00-19:00"};
+        QTest::newRow("attendance view") << booking_view_actual << QStringList{"1:09:00-17:00"}
+                                         << QStringList{"A1:08:00-16:00", "2:18:00-20:00", "A2:18:00-19:00"};
+    }
+    void hand_over_keeps_what_the_view_does_not_save() {
+        QFETCH(int, view_mode);
+        QFETCH(QStringList, first_after);
+        QFETCH(QStringList, partner_after);
+        scoped_roster_view installed(&view_);
+        book_hours(1, monday, 8, 16, 1, true);
+        add_employee(3, 1);
+        book_hours(3, monday, 18, 20, 2); // the partner's work elsewhere that day
+        book_hours(3, monday, 18, 19, 2, true);
+        load_monday(view_mode);
+        const int first = find_employee_position(1, 1);
+
+        QVERIFY(swap_employees_on_day(1, 3, 1));
+        QCOMPARE(get_employee_id_at_position(1, first), 3);
+        // The first employee's rows of the view's kind went at once.
+        QCOMPARE(saved_bookings(1, monday), first_after);
+        save_roster_day(1, 1, 0, 1, view_mode != booking_view_scheduled);
+        QCOMPARE(saved_bookings(1, monday), first_after);
+        QCOMPARE(saved_bookings(3, monday), partner_after);
+    }
+
+    void hand_over_refused_where_the_partner_works_elsewhere_meanwhile() {
+        scoped_roster_view installed(&view_);
+        add_employee(3, 1);
+        book_hours(3, monday, 16, 18, 2);
+        load_monday(booking_view_scheduled);
+        const int first = find_employee_position(1, 1);
+        env_->boxes().expect(QStringLiteral(
+            "Employee 3 already has bookings on this day that overlap the shift of Employee 1.\r\n\r\nChoose "
+            "another Employee, or move those bookings first."));
+
+        QVERIFY(!swap_employees_on_day(1, 3, 1));
+        QCOMPARE(get_employee_id_at_position(1, first), 1);
+        QCOMPARE(get_employee_id_at_position(1, first), 1);
+        QCOMPARE(get_cell_location_id(1, 70, first), 0); // nothing of the partner's taken in
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        QCOMPARE(saved_bookings(3, monday), QStringList({QStringLiteral("2:16:00-18:00")}));
+    }
+
+    void partner_hours_count_planned_rows_once() {
+        scoped_roster_view installed(&view_);
+        book_hours(2, monday, 10, 14, 1, true);     // the same work recorded as attendance
+        book_hours(2, monday.addDays(2), 8, 12, 2); // another day, another location
+        book_hours(2, monday.addDays(7), 8, 12, 1); // next week
+        QCOMPARE(swap_partner_week_hours_text(2), QStringLiteral("8 hrs already allocated to week."));
+        QCOMPARE(swap_partner_week_hours_text(3), QStringLiteral("0 hrs already allocated to week."));
+    }
+
+private:
+    std::unique_ptr<test_environment> env_;
+    fake_roster_view view_;
+};
+
+QTEST_GUILESS_MAIN(test_employee_swap)
+#include "test_employee_swap.moc"
