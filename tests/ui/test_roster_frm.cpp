@@ -502,7 +502,10 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         auto* box = control<QCheckBox>(editor, "Check1");
         QVERIFY(box->isChecked());
+        // A press on a checked box only unchecks it; the next redraw shows the day's flag again.
         QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        display_roster_day(g_current_roster_day, g_split_parameter_grid);
         QVERIFY(box->isChecked());
         CORVANE_VERIFY_BOXES(env);
     }

@@ -79,14 +79,6 @@ void save_day_after_swap() {
     current_roster_view().fill_employee_list(g_current_roster_day, job_description_id);
 }
 
-void save_shown_day() {
-    const int mode = g_roster_data.booking_view_mode;
-    if (mode != booking_view_scheduled && mode != booking_view_actual && mode != booking_view_adherence)
-        return;
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
-                    get_current_job_description_id(), mode != booking_view_scheduled);
-}
-
 void reload_shown_day() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);

@@ -27,10 +27,6 @@ bool remove_employee_from_day(int employee_id);
 // employee list.
 void save_day_after_swap();
 
-// Saves the shown day in the kind on view (both kinds' edits in the adherence view go as actual
-// rows, as leaving the editor does), so that a command that reads the day again loses nothing.
-void save_shown_day();
-
 // Empties the week in memory and reads the shown day again for the editor's current location,
 // class and job description (per job description), then redraws it.
 void reload_shown_day();

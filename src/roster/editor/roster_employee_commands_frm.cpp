@@ -39,6 +39,7 @@
 #include "widgets/window_registry.h"
 
 #include <QAction>
+#include <cmath>
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
@@ -124,11 +125,6 @@ void roster_frm::connect_employee_commands_events() {
         connect(menu_item(QString::fromLatin1(columns[option - 1])), &QAction::triggered, this,
                 guarded([this, option] { employee_list_column_option_Click(option); },
                         QString::fromLatin1(columns[option - 1])));
-    connect(timer_hidetooltips, &QTimer::timeout, this, [this] {
-        timer_hidetooltips->stop();
-        if (job_description_tooltip)
-            job_description_tooltip->close();
-    });
     connect_other_menu_commands();
     update_employee_command_items();
 }
@@ -262,7 +258,7 @@ void roster_frm::Employee_List_DblClick() {
     in_employee_double_click = false;
 }
 
-void roster_frm::Employee_List_MouseMove(float, float y) {
+void roster_frm::Employee_List_MouseMove(float x, float y) {
     hide_help_label_on_control_change(QStringLiteral("Employee_List"));
     g_tooltip_text = QStringLiteral("Shows 'Employees' allocated to this day/pr_roster.\r\r\n"
                                     "- Click (on empty cell) to add Employee.             \r\r\n"
@@ -270,6 +266,9 @@ void roster_frm::Employee_List_MouseMove(float, float y) {
                                     "- Click+Shift (on an Employee) to Swap Employee.\r\r\n"
                                     "- Double Click (on an Employee) to see Emplyee Statistics and/or Remove "
                                     "Employee.");
+    const QPoint at = ui->Employee_List->mapTo(ui->centralwidget, QPoint(0, 0)) * 15;
+    g_tooltip_left = static_cast<int>(std::lround(at.x() + x));
+    g_tooltip_top = static_cast<int>(std::lround(at.y() + y + 320));
     set_focus_employee_under_mouse(y);
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     if (employee_id > 0) {

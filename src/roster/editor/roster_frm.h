@@ -193,6 +193,43 @@ public:
     bool in_employee_double_click = false;
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
+    // --- navigation, saving, undo, public holiday, hints and view switches ---
+    void button_Click(int index);
+    void day_button_click(int index) override;
+    void change_week(int step);
+    void SSCommand2_Click();
+    void SSCommand3_Click();
+    void mnuOption_RosterViewRosterWeekBeginning_Click();
+    void Grid2_DblClick();
+    void mnuOption_RosterSetPublicHoliday_Click();
+    void Check1_MouseDown();
+    void Undo_Click();
+    void toolbar_corvane_standard_ButtonClick(const QString& key);
+    void ClassJobDescriptionCombo_GotFocus();
+    void ClassJobDescriptionCombo_LostFocus();
+    void Grid2_MouseMove();
+    void control_MouseMove(const QString& name, double x, double y);
+    void HelpLabel_MouseMove();
+    void Timer1_Timer();
+    void timer_hidetooltips_Timer();
+    void mnuOptionWhatsThisHelp_Click();
+    void mnuOption_ViewEmployeePreferenceTimes_Click();
+    void mnuOption_ViewEmpPrefTimesOverBooking_Click();
+    void mnuOption_ViewAvailabilityOvrRsterBkngs_Click();
+    void View_Bookings_by_Job_Description_Colour_Click();
+    // The save step of the navigation commands. always: save in every view mode (the actual flag
+    // then false outside 101 and 102). False when the save failed: it was reported, the day keeps
+    // its changes in memory and the command must not go on.
+    bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source);
+    // The unmuted steps of the selector handlers.
+    void change_location();
+    void change_job_description();
+    void change_booking_type();
+    // Puts a selector back on the entry of the shown day after its save failed.
+    void restore_location_combo();
+    void restore_job_description_combo(int class_id, int job_description_id);
+    void connect_navigation_events();
+    void connect_hint_events();
     // --- attendance views, actual times, copy and delete ---
     QString actual_time_before_edit;          // the actual-times cell as it was when its edit began
     QLineEdit* actual_times_editor = nullptr; // the in-place editor of the actual-times list

@@ -151,7 +151,9 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     if (g_dialog_result == dialog_cancelled || g_import_file_path.isEmpty())
         return;
     // The day is read again from the database below: what was changed on it is saved first.
-    save_shown_day();
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("Import_REquired_Shifts_via_CSV")))
+        return;
     import_required_shifts_file(g_import_file_path);
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
@@ -205,7 +207,9 @@ void roster_frm::Set_Start_Day_Of_Week_Click() {
     if (start_day < 1 || start_day > 7)
         return;
     // The week is read again below: what was changed on the shown day is saved first.
-    save_shown_day();
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("Set_Start_Day_Of_Week")))
+        return;
     update_user_preference(QStringLiteral("start_day"), start_day);
     update();
     const wait_cursor cursor;

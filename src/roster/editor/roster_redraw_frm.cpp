@@ -44,6 +44,9 @@ void roster_frm::display_roster_day(int& day, int split) {
     const preference_read_scope preferences;
     const int location_id = get_current_location_id();
     const int by_job_description = get_user_preference(QStringLiteral("view_bookings_by_job_description"));
+    // The day on screen is now the one of this location: the next save's required-shift bookkeeping
+    // belongs to it, even when the location selector has already moved on.
+    saved_location_id = location_id;
     ui->Check1->setChecked(g_roster_data.days[day].public_holiday != 0);
     ui->Label6->setText(g_roster_data.week_start_date.addDays(g_current_roster_day - 1)
                             .toString(QStringLiteral("dd MMM yy")));

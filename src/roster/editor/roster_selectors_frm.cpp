@@ -73,6 +73,8 @@ void roster_frm::LocationCombo_Click() {
     wait_cursor hourglass;
     g_roster_data.colour_by_job_description = 0;
     g_roster_data.colour_by_location = -1;
+    if (selection_events_muted == 0)
+        change_location();
     ui->JobDescriptionBarPicture->setVisible(false);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
@@ -83,6 +85,8 @@ void roster_frm::AllJDAllClassJDCombo_Click() {
         set_current_class_job_description(0, 0, QString());
     else if (ui->AllJDAllClassJDCombo->list_index() == 1)
         set_current_class_job_description(1, 0, QString());
+    if (g_roster_frm_loading == 0 && selection_events_muted == 0)
+        change_booking_type();
 }
 
 void roster_frm::ClassJobDescriptionCombo_Click() {
@@ -91,6 +95,8 @@ void roster_frm::ClassJobDescriptionCombo_Click() {
     g_roster_data.colour_by_location = 0;
     if (job_description_tooltip)
         job_description_tooltip->close();
+    if (selection_events_muted == 0)
+        change_job_description();
 }
 
 } // namespace corvane

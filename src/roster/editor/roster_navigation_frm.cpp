@@ -1,0 +1,442 @@
+// Moving the week editor to another day, week, location, booking type or job description, re-reading
+// the shown day (undo, public holidays) and saving it from the toolbar. Every move leaves the shown
+// day by the same steps, some of them left out by each command: save, reset the week, load, redraw.
+//
+// A save that fails keeps the day's changes in memory: the command reports it and stops, and a
+// selector that had already moved goes back to the entry of the day still shown.
+#include "app/day_numbers.h"
+#include "app/preferences.h"
+#include "data/ztable_alternate_day_off.h"
+#include "maintenance/public_holiday_frm.h"
+#include "platform/busy.h"
+#include "platform/clock.h"
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/run_time_error.h"
+#include "roster/dialogs/calendar_frm.h"
+#include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "ui_roster_frm.h"
+#include "widgets/balloon_tip.h"
+#include "widgets/grid_control.h"
+#include "widgets/picture_registry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+namespace corvane {
+
+namespace {
+
+bool is_editing_view_mode(int mode) {
+    return mode == booking_view_scheduled || mode == booking_view_actual || mode == booking_view_adherence;
+}
+
+void set_text_colour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+QString day_date_text() {
+    return roster_day_date(g_current_roster_day).toString(QStringLiteral("dd MMM yy"));
+}
+
+// Loads the shown day with the current class and job description.
+void load_current_day(int location_id, int mode) {
+    load_roster_day(g_current_roster_day, location_id, mode, get_current_class_id(0),
+                    get_current_job_description_id());
+}
+
+// Runs a handler as a slot: what it raises is reported and the editor goes on.
+template <class F> void guarded(F&& handler, const char* source) {
+    try {
+        handler();
+    } catch (const run_time_error& error) {
+        report_run_time_error(error);
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, QString::fromLatin1(source));
+    }
+}
+
+} // namespace
+
+bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source) {
+    const int mode = g_roster_data.booking_view_mode;
+    if (!always && !is_editing_view_mode(mode))
+        return true;
+    try {
+        save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id,
+                        mode == booking_view_actual || mode == booking_view_adherence);
+    } catch (const run_time_error& error) {
+        report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Day buttons
+
+void roster_frm::button_Click(int index) {
+    const int location_id = get_current_location_id();
+    if (selection_events_muted == 0) {
+        if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                            QStringLiteral("button_Click")))
+            return;
+        g_current_roster_day = index + 1;
+        show_current_day_header(g_current_roster_day);
+        clear_bottom_panels();
+        wait_cursor hourglass;
+        clear_roster_grids();
+        // A day visited since the last reset is shown as it was left, from memory.
+        if (g_roster_data.days[g_current_roster_day].loaded != -1) {
+            initialise_day(g_current_roster_day);
+            if (location_id == all_locations_id)
+                load_roster_day(g_current_roster_day, location_id, 0, 0, 0);
+            else
+                load_current_day(location_id, 0);
+        }
+        display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    }
+    if (roster_day_date(g_current_roster_day) == clock_today()) {
+        if (g_roster_data.booking_view_mode == booking_view_actual) {
+            message_box(QStringLiteral("You are viewing the real time date ") +
+                            QLocale::system().toString(clock_today(), QLocale::ShortFormat) +
+                            QStringLiteral(".\r\n\r\nThe automatic refresh of 'Time & Attendance' data is "
+                                           "now on,\r\nso that Agent/Employee data will be reflected in real "
+                                           "time on your screen."),
+                        mb_ok_only);
+            g_roster_data.time_and_attendance_refresh = 100;
+            timer_time_and_attendance->start();
+        } else {
+            timer_time_and_attendance->stop();
+        }
+    }
+}
+
+void roster_frm::day_button_click(int index) {
+    button_Click(index);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Weeks
+
+void roster_frm::change_week(int step) {
+    if (step > 0)
+        ui->Grid->set_col(0);
+    if (!save_shown_day(saved_location_id, shown_job_description_id, true, QStringLiteral("change_week")))
+        return;
+    clear_roster_grids();
+    initialise_roster_week();
+    set_roster_week_containing_date(g_roster_data.week_start_date.addDays(step));
+    if (step < 0)
+        ui->Label6->setText(day_date_text());
+    generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
+                                              g_roster_data.week_start_date.addDays(6));
+    const int location_id = get_current_location_id();
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
+    load_day_required_shifts(g_current_roster_day, location_id, class_id, job_description_id);
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    if (step > 0) {
+        ui->Label6->setText(day_date_text());
+        ui->Grid->setFocus();
+    }
+}
+
+void roster_frm::SSCommand2_Click() {
+    change_week(-7);
+}
+
+void roster_frm::SSCommand3_Click() {
+    change_week(7);
+}
+
+void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
+    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
+    show_calendar();
+    repaint();
+    g_calendar_start_day = 0;
+    if (g_dialog_result == dialog_cancelled) {
+        g_dialog_result = dialog_neutral;
+        return;
+    }
+    if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), true,
+                        QStringLiteral("View Roster for Week Beginning")))
+        return;
+    initialise_roster_week();
+    button[g_current_roster_day - 1]->setEnabled(true);
+    g_current_roster_day = 1;
+    selection_events_muted = -1;
+    button_Click(0);
+    selection_events_muted = 0;
+    set_roster_week_start_date_value(g_calendar_date);
+    generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
+                                              g_roster_data.week_start_date.addDays(6));
+    load_current_day(ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0);
+    ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(1)));
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    repaint();
+    ui->Label5->setText(g_calendar_date_text);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Selectors
+
+void roster_frm::restore_location_combo() {
+    frt_combo& combo = *ui->LocationCombo;
+    for (int i = 0; i < combo.list_count(); ++i) {
+        if (combo.item_data(i) == saved_location_id) {
+            selection_events_muted = -1;
+            combo.set_list_index(i);
+            selection_events_muted = 0;
+            break;
+        }
+    }
+    show_location_bar_picture();
+}
+
+void roster_frm::restore_job_description_combo(int class_id, int job_description_id) {
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
+    int index = 0;
+    for (int i = 1; i < combo.list_count(); ++i)
+        if (combo.item_data(i) == job_description_id && grid2_text(i, 0).toInt() == class_id)
+            index = i;
+    selection_events_muted = -1;
+    combo.set_list_index(index);
+    selection_events_muted = 0;
+}
+
+void roster_frm::change_location() {
+    if (is_busy()) {
+        restore_location_combo();
+        return;
+    }
+    const int location_id = get_current_location_id();
+    show_location_bar_picture();
+    shown_job_description_id = get_current_job_description_id();
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("LocationCombo_Click"))) {
+        restore_location_combo();
+        return;
+    }
+    initialise_roster_week();
+    selection_events_muted = -1;
+    ui->ClassJobDescriptionCombo->set_list_index(0);
+    selection_events_muted = 0;
+    if (location_id == all_locations_id)
+        load_roster_day(g_current_roster_day, location_id, 0, 0, 0);
+    else
+        load_current_day(location_id, is_class_job_description_mode());
+    menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(false);
+    update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+    set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
+    set_text_colour(ui->LocationCombo, Qt::blue);
+    if (get_current_job_description_id() == 0)
+        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(), g_split_parameter_grid);
+    g_roster_data.colour_by_location = -1;
+    g_roster_data.colour_by_job_description = 0;
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    do_class_for_location_check();
+}
+
+void roster_frm::change_job_description() {
+    const int location_id = get_current_location_id();
+    // The selection of the day still shown, for a save that fails.
+    const int shown_class_id = get_current_class_id(0);
+    const int shown_id = grid2_text(0, 1).toInt();
+    if (is_busy()) {
+        restore_job_description_combo(shown_class_id, shown_id);
+        return;
+    }
+    if (save_before_job_description_change != 0) {
+        if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                            QStringLiteral("ClassJobDescriptionCombo_Click"))) {
+            restore_job_description_combo(shown_class_id, shown_id);
+            return;
+        }
+        save_before_job_description_change = 0;
+    }
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
+    const int index = combo.list_index();
+    const int job_description_id = combo.item_data(index);
+    const int class_id = get_current_class_id(index);
+    set_current_class_job_description(class_id, job_description_id, combo.currentText());
+    initialise_roster_week();
+    load_roster_day(g_current_roster_day, location_id, is_class_job_description_mode(), class_id,
+                    job_description_id);
+    menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(true);
+    update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
+    set_text_colour(ui->ClassJobDescriptionCombo, Qt::blue);
+    set_text_colour(ui->LocationCombo, Qt::black);
+    shown_job_description_id = get_current_job_description_id();
+    if (job_description_id != 0) {
+        collapse_parameter_grid(index, g_split_parameter_grid);
+        const int n = job_description_id % 30 == 0 ? 1 : job_description_id % 30;
+        ui->JobDescriptionBarPicture->setPixmap(named_picture(QStringLiteral("BAR") + QString::number(n))
+                                                    .scaled(ui->JobDescriptionBarPicture->size(),
+                                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        ui->JobDescriptionBarPicture->setVisible(true);
+        ui->LocationBarPicture->setVisible(false);
+    } else {
+        ui->JobDescriptionBarPicture->setVisible(false);
+        ui->LocationBarPicture->setVisible(true);
+        collapse_parameter_grid(index, g_split_parameter_grid);
+    }
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    save_before_job_description_change = -1;
+}
+
+void roster_frm::change_booking_type() {
+    frt_combo& types = *ui->AllJDAllClassJDCombo;
+    const int index = types.list_index();
+    const int previous_view_by = get_user_preference(QStringLiteral("View Bookings By"));
+    const auto restore = [&] {
+        update_user_preference(QStringLiteral("View Bookings By"), previous_view_by);
+        selection_events_muted = -1;
+        types.set_list_index(index == 0 ? 1 : 0);
+        selection_events_muted = 0;
+        // Row 0 of Grid2 back on the job description still chosen.
+        const int chosen = ui->ClassJobDescriptionCombo->list_index();
+        if (chosen > 0)
+            set_current_class_job_description(get_current_class_id(chosen),
+                                              ui->ClassJobDescriptionCombo->item_data(chosen),
+                                              ui->ClassJobDescriptionCombo->currentText());
+    };
+    if (is_busy()) {
+        restore();
+        return;
+    }
+    message_box(
+        QStringLiteral("You have selected to view 'Required Staff Levels' by '") + types.currentText() +
+            QStringLiteral("'\r\n\r\nAutomatic Rostering can be performed at either 'Job Description' "
+                           "or 'Class/Job Description' levels.\r\n\r\nJob Description Level :- "
+                           "Corvane will select the most appropriate Staff member of 'any' "
+                           "Class.\r\n\r\nClass/Job Description :- Corvane will select only select "
+                           "Employees of the Class/Job Description for which you have entered "
+                           "Required Staff Levels."),
+        mb_exclamation | mb_ok_only);
+    update_user_preference(QStringLiteral("View Bookings By"), index == 0 ? 0 : 1);
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("AllJDAllClassJDCombo_Click"))) {
+        restore();
+        return;
+    }
+    collapse_parameter_grid(0, g_split_parameter_grid);
+    load_class_job_description_combo(get_current_location_id(),
+                                     get_user_preference(QStringLiteral("View Bookings By")),
+                                     g_split_parameter_grid);
+    save_before_job_description_change = 0;
+    ui->ClassJobDescriptionCombo->set_list_index(0);
+    update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+    set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
+    set_text_colour(ui->LocationCombo, Qt::blue);
+}
+
+void roster_frm::Grid2_DblClick() {
+    if (is_busy() || get_current_job_description_id() != 0)
+        return;
+    const int row = ui->Grid2->row();
+    set_current_class_job_description(get_current_class_id(row), get_requirement_row_job_description_id(row),
+                                      get_requirement_row_text(row));
+    save_before_job_description_change = -1;
+    ui->ClassJobDescriptionCombo->set_list_index(row);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Re-reading the shown day
+
+void roster_frm::mnuOption_RosterSetPublicHoliday_Click() {
+    show_public_holidays();
+    initialise_roster_week();
+    load_current_day(get_current_location_id(), 0);
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+}
+
+void roster_frm::Check1_MouseDown() {
+    if (g_roster_data.AddRemovePublicHoliday == 0)
+        return;
+    if (ui->Check1->isChecked()) {
+        ui->Check1->setChecked(false);
+        return;
+    }
+    if (message_box(QStringLiteral("Do you want to create a Public Holiday for this day?"),
+                    mb_yes_no_cancel) != mb_yes)
+        return;
+    show_public_holidays();
+    initialise_roster_week();
+    load_current_day(get_current_location_id(), is_class_job_description_mode());
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+}
+
+void roster_frm::Undo_Click() {
+    initialise_roster_week();
+    load_current_day(get_current_location_id(), 0);
+    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    menu_item(QStringLiteral("Undo"))->setEnabled(false);
+}
+
+void roster_frm::toolbar_corvane_standard_ButtonClick(const QString& key) {
+    if (key == u"save")
+        save_shown_day(saved_location_id, shown_job_description_id, false, QStringLiteral("save"));
+    else if (key == u"ViewEmployeeAvailabilityPreferences") {
+        QAction* item = menu_item(QStringLiteral("mnuOption_ViewEmployeePreferenceTimes"));
+        item->setChecked(!item->isChecked());
+        mnuOption_ViewEmployeePreferenceTimes_Click();
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+
+void roster_frm::connect_navigation_events() {
+    // Every command does nothing while a long run lets events through.
+    const auto command = [this](auto handler, const char* source) {
+        return [this, handler, source] {
+            if (is_busy())
+                return;
+            guarded([&] { handler(this); }, source);
+        };
+    };
+    for (int i = 0; i < button.size(); ++i)
+        connect(button[i], &QPushButton::clicked, this,
+                command([i](roster_frm* editor) { editor->button_Click(i); }, "button_Click"));
+    connect(ui->SSCommand2, &QAbstractButton::clicked, this,
+            command(std::mem_fn(&roster_frm::SSCommand2_Click), "SSCommand2_Click"));
+    connect(ui->SSCommand3, &QAbstractButton::clicked, this,
+            command(std::mem_fn(&roster_frm::SSCommand3_Click), "SSCommand3_Click"));
+    connect(ui->Grid2, &grid_control::DblClick, this,
+            command(std::mem_fn(&roster_frm::Grid2_DblClick), "Grid2_DblClick"));
+    const struct {
+        const char* item;
+        void (roster_frm::*handler)();
+    } items[] = {
+        {"mnuOption_RosterViewRosterWeekBeginning",
+         &roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click},
+        {"mnuOption_RosterSetPublicHoliday", &roster_frm::mnuOption_RosterSetPublicHoliday_Click},
+        {"Undo", &roster_frm::Undo_Click},
+    };
+    for (const auto& item : items)
+        connect(menu_item(QString::fromLatin1(item.item)), &QAction::triggered, this,
+                command(std::mem_fn(item.handler), item.item));
+    for (QAction* action : toolbar_corvane_standard->actions()) {
+        const QString key = action->objectName();
+        connect(action, &QAction::triggered, this,
+                command([key](roster_frm* editor) { editor->toolbar_corvane_standard_ButtonClick(key); },
+                        "toolbar_corvane_standard_ButtonClick"));
+    }
+    connect_hint_events();
+}
+
+} // namespace corvane
