@@ -10,9 +10,12 @@
 // workforce, required, check and passes), --runs <k> sets the copies timed (median), --seed <s> the instance,
 // --keep <dir> leaves each scheduled database as <dir>/<op>-<employees>.kdb, --smoke runs the two
 // small instances twice each and fails on an error, a stray message box or different bookings.
+// --only report, t5_export and archive run the editor's reports, the T5 payroll file and the
+// archive of a year of weeks on a generated week of 200 employees (bench_interchange_reports.h).
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
 // the week editor offscreen, in this process, 7 times each (median).
 #include "bench_day.h"
+#include "bench_interchange_reports.h"
 #include "bench_instance.h"
 #include "bench_measure.h"
 #include "bench_ops.h"
@@ -211,13 +214,31 @@ int main(int argc, char** argv) {
         }
     }
     const bool day_only = only == QLatin1String("day");
-    if (!only.isEmpty() && !day_only && !is_known_op(only)) {
-        std::fprintf(stderr, "corvane_bench: unknown op %s (workforce, required, check, passes, day)\n",
-                     qPrintable(only));
+    const bool standalone = only == QLatin1String("report") || only == QLatin1String("t5_export") ||
+                            only == QLatin1String("archive");
+    if (!only.isEmpty() && !day_only && !standalone && !is_known_op(only)) {
+        std::fprintf(
+            stderr,
+            "corvane_bench: unknown op %s (workforce, required, check, passes, day, report, t5_export, "
+            "archive)\n",
+            qPrintable(only));
         return 2;
     }
     if (day_only)
         return run_day_bench(employees > 0 ? employees : 100, 7, shipped) ? 0 : 1;
+    if (standalone) {
+        const int n = employees > 0 ? employees : 200;
+        try {
+            if (only == QLatin1String("report"))
+                return run_report_bench(n, runs, shipped) ? 0 : 1;
+            if (only == QLatin1String("t5_export"))
+                return run_t5_export_bench(n, runs, shipped) ? 0 : 1;
+            return run_archive_bench(n, runs, shipped) ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvane_bench: %s\n", e.what());
+            return 1;
+        }
+    }
 
     if (child.size() == 3) {
         try {

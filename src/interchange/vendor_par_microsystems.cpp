@@ -75,9 +75,12 @@ par_import_result import_checked(const QString& path) {
             QStringLiteral("The selected file does not match the required file format for data import."));
         return par_import_result::no_header;
     }
-    for (const par_header& header : file.headers)
+    for (const par_header& header : file.headers) {
+        // The editor's grids are emptied at each header, before its date is asked.
+        current_roster_view().clear_roster_grids();
         if (!confirm_date(header.date))
             return par_import_result::cancelled;
+    }
 
     QString sequence_error;
     {

@@ -123,6 +123,7 @@ bool can_export_to_quickbooks() {
         message_box(
             QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down list, "
                            "before exporting 'Time & Attendance' data to Quickbooks."));
+        current_roster_view().focus_class_job_description_combo();
         return false;
     }
     return true;

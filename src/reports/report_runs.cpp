@@ -123,9 +123,8 @@ bool job_description_selected(const QString& prompt_end) {
             .arg(what, prompt_end),
         mb_ok_only);
     roster_view& view = current_roster_view();
-    view.set_grid_row(0);
-    view.set_grid_col(0);
-    view.set_grid_selection(roster_grid_selection{});
+    view.focus_class_job_description_combo();
+    view.reset_roster_grid_selection();
     return false;
 }
 
@@ -238,6 +237,7 @@ void run_timebar_report(report_control& control) {
         for (int i = 0; i <= 8; ++i)
             control.data_files[i] = db::database_path();
         run_report_file(control, QStringLiteral("R06-CORVANE-Timebar.rpt"), QString());
+        current_roster_view().clear_roster_grids();
         restore_editor_after_report();
     });
 }
@@ -263,7 +263,8 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
         db::transaction work;
         set_report_roster_week_beginning(get_roster_week_start_date());
         work.commit();
-        const QList<timeslot_mismatch> mismatches = create_timeslot_report_data(department_id);
+        const QList<timeslot_mismatch> mismatches =
+            create_timeslot_report_data(department_id, progress.get());
         progress->set_value(100);
         progress->refresh();
         // The boxes come once the rows are written; the command goes on after each.

@@ -4,6 +4,7 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
 #include "platform/db/database.h"
+#include "platform/progress.h"
 #include "platform/run_time_error.h"
 #include "reports/report_work_tables.h"
 #include "roster/model/roster_booked_runs.h"
@@ -38,6 +39,13 @@ QString job_description_name(int job_description_id) {
     return db::scalar(
                QStringLiteral("SELECT Description FROM Job_Description WHERE Job_Description_Id = :id"),
                {{QStringLiteral(":id"), job_description_id}}, source)
+        .toString()
+        .trimmed();
+}
+
+QString employee_name(int employee_id) {
+    return db::scalar(QStringLiteral("SELECT Employee_Name FROM Employee WHERE Employee_Id = :id"),
+                      {{QStringLiteral(":id"), employee_id}}, source)
         .toString()
         .trimmed();
 }
@@ -147,16 +155,28 @@ void delete_all_report_timeslot_descriptions() {
     clear_report_table(QStringLiteral("report_timeslot_description"));
 }
 
-QList<timeslot_mismatch> create_timeslot_report_data(int department_id) {
+QString timeslot_progress_text(const QString& employee_name, int day, double placed_hours,
+                               double stored_hours) {
+    return employee_name + QStringLiteral("\r\n") + get_day_name(convert_roster_day_nr_to_weekday(day)) +
+           QStringLiteral("\r\n") + QString::number(float(placed_hours)) + QStringLiteral("\r\n") +
+           QString::number(float(stored_hours)) + QStringLiteral("\r\n");
+}
+
+QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress_window* progress) {
     const QList<int> employees = employees_of(department_id);
     QList<timeslot_mismatch> mismatches;
     db::transaction work;
     delete_all_report_timeslot_descriptions();
+    int done = 0;
     for (int employee : employees) {
         init_report_timeslot_description(g_report_timeslot_description);
         g_report_timeslot_description.employee_id = employee;
         g_report_timeslot_description.sequence_nr = 1;
         insert_report_timeslot_description(g_report_timeslot_description);
+        if (progress) {
+            progress->set_value(int(std::lround(100.0 * ++done / double(employees.size()))));
+            progress->refresh();
+        }
     }
     const double periods_per_hour = g_periods_per_day / 24.0;
     for (int employee : employees) {
@@ -191,6 +211,10 @@ QList<timeslot_mismatch> create_timeslot_report_data(int department_id) {
                 }
             }
             const double stored = stored_hours(employee, d);
+            if (progress) {
+                progress->set_label3(timeslot_progress_text(employee_name(employee), d, placed, stored));
+                progress->refresh();
+            }
             if (std::fabs(float(placed) - float(stored)) > 1e-4)
                 mismatches << timeslot_mismatch{employee, d, placed, stored};
         }

@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class progress_window;
+
 struct report_timeslot_day {
     QString start;        // "hh:nn"
     QString finish;       // "hh:nn"
@@ -45,7 +47,13 @@ struct timeslot_mismatch {
 // Fills the table from the loaded week for the department's employees (0: all), in one
 // transaction, and returns the days that do not reconcile: the stored hours count only the
 // booking kinds the week was loaded with (scheduled, actual or both by the view mode).
-QList<timeslot_mismatch> create_timeslot_report_data(int department_id);
+// With a progress window: the bar by employees entered, and Label3 naming each employee and day
+// with its placed and stored hours as they are compared.
+QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress_window* progress = nullptr);
+
+// Label3's text: the name, the weekday, the placed and the stored hours, each line ending CR LF.
+QString timeslot_progress_text(const QString& employee_name, int day, double placed_hours,
+                               double stored_hours);
 
 // The box text of a mismatch.
 QString timeslot_mismatch_text(const timeslot_mismatch& mismatch);

@@ -7,6 +7,7 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace corvane;
@@ -215,6 +216,10 @@ private Q_SLOTS:
         QCOMPARE(stored_punches(), (QStringList{"42 2026-12-31 22:00:00 1 0", "42 2026-12-31 23:00:00 2 0",
                                                 "42 2027-01-01 01:00:00 1 0", "42 2027-01-01 05:00:00 3 0"}));
         CORVANE_VERIFY_BOXES(env);
+        // The editor's grids are emptied at each header, before its date is asked.
+        QCOMPARE(editor.view.count_calls(QStringLiteral("clear_roster_grids")), 2);
+        QVERIFY(editor.view.calls.indexOf(QStringLiteral("clear_roster_grids")) <
+                editor.view.calls.indexOf(QRegularExpression(QStringLiteral("display_roster_day.*"))));
     }
 
     void reimport_stores_nothing_twice() {

@@ -298,6 +298,9 @@ private Q_SLOTS:
             env.boxes().expect(message);
         QCOMPARE(can_export_to_quickbooks(), message.isEmpty());
         CORVANE_VERIFY_BOXES(env);
+        // Only a missing job description sends the user to the job-description list.
+        QCOMPARE(view.count_calls(QStringLiteral("focus_class_job_description_combo")),
+                 job_description_id == 0 ? 1 : 0);
     }
 
     void job_descriptions_of_the_location() {

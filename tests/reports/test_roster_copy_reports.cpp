@@ -248,7 +248,6 @@ void test_roster_copy_reports::sign_on_sheet_needs_one_job_description() {
     editor_state editor;
     editor.view.class_job_description_selected = selected;
     editor.view.class_job_description_mode = class_mode;
-    editor.view.row = 4;
     g_split_parameter_grid = split;
     recording_previews previews;
     report_control control;
@@ -258,7 +257,9 @@ void test_roster_copy_reports::sign_on_sheet_needs_one_job_description() {
     QVERIFY(previews.shown.isEmpty());
     QCOMPARE(count_rows(QStringLiteral("report_monday")), 0);
     QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 9); // nothing saved
-    QCOMPARE(editor.view.row, 0);
+    // The user is taken to the job-description list, with the grid's selection cleared.
+    QCOMPARE(editor.view.count_calls(QStringLiteral("focus_class_job_description_combo")), 1);
+    QCOMPARE(editor.view.count_calls(QStringLiteral("reset_roster_grid_selection")), 1);
 }
 
 void test_roster_copy_reports::split_shift_rows_data() {

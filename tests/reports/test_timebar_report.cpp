@@ -90,6 +90,11 @@ void test_timebar_report::bars_tallies_and_captions() {
     control.selection_formula = QStringLiteral("{Days.Day_Nr} = 3"); // left by an earlier run
     run_timebar_report(control);
     CORVANE_VERIFY_BOXES(env);
+    // The grids are emptied before the shown day is drawn again.
+    const QStringList& calls = editor.view.calls;
+    QVERIFY(calls.contains(QStringLiteral("clear_roster_grids")));
+    QVERIFY(calls.lastIndexOf(QStringLiteral("clear_roster_grids")) <
+            calls.lastIndexOf(QStringLiteral("display_roster_day(1,0)")));
 
     QCOMPARE(marked_columns(oneil, 1), oneil_day1);
     QCOMPARE(

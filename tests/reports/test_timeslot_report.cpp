@@ -102,7 +102,13 @@ void test_timeslot_report::slots_fill_rows_across_the_week() {
     QCOMPARE(control.settings.value(10).toBool(), true);
     QCOMPARE(control.settings.value(42).toInt(), 1);
     QVERIFY(control.connect.endsWith(g_database_connection.database_path));
-    QVERIFY(env.progress().windows().first()->closed);
+    const auto& window = *env.progress().windows().first();
+    QVERIFY(window.closed);
+    // Label3 follows the comparison employee by employee, day by day; the bar the first pass.
+    QVERIFY2(window.label3.contains(QStringLiteral("Ann Baker\r\nMonday\r\n8\r\n8\r\n")),
+             qPrintable(window.label3.join(u'|')));
+    QVERIFY(window.label3.contains(QStringLiteral("Ben Night\r\nWednesday\r\n6\r\n6\r\n")));
+    QCOMPARE(window.values.first(), 17); // one of six employees entered
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
 }
 
@@ -214,9 +220,9 @@ void test_timeslot_report::a_department_without_employees() {
 void test_timeslot_report::total_labour_cost_data() {
     QTest::addColumn<bool>("bookings");
     QTest::addColumn<QString>("total");
-    // Ann 8 h and Ben 6 h at 20.00, O'Neil 16 h, Dana 4 h and Eve 4 h at 25.00: 880.00; the
-    // ordinary hours of the wage rule come from every stored row, so Dana's 3 attended hours add 75.
-    QTest::newRow("the week") << true << "955.00";
+    // Ann 8 h and Ben 6 h at 20.00, O'Neil 16 h, Dana 4 h and Eve 4 h at 25.00: 880.00. Dana's
+    // 3 attended hours record the same work as her planned ones and are not paid again.
+    QTest::newRow("the week") << true << "880.00";
     QTest::newRow("no bookings") << false << "00.00";
 }
 

@@ -218,6 +218,9 @@ void test_utilisation_report::commands_need_one_job_description() {
     QVERIFY(previews.shown.isEmpty());
     QCOMPARE(lines_of_group(1), QStringList{QStringLiteral("kept")});
     QCOMPARE(count_rows(QStringLiteral("report_variance")), 0);
+    // The user is taken to the job-description list, with the grid's selection cleared.
+    QCOMPARE(editor.view.count_calls(QStringLiteral("focus_class_job_description_combo")), 1);
+    QCOMPARE(editor.view.count_calls(QStringLiteral("reset_roster_grid_selection")), 1);
 }
 
 void test_utilisation_report::variance_command_empties_the_lines_and_names_the_days() {

@@ -7,6 +7,7 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "platform/dialog_protocol.h"
+#include "reports/report_control.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
@@ -127,6 +128,18 @@ void close_employee_window_when_shown(QStringList& seen) {
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     });
 }
+
+// Records the printer choices asked for; the user cancels each.
+class recording_previews final : public report_preview_service {
+public:
+    void show_preview(std::shared_ptr<const report_document>, std::shared_ptr<QPrinter>,
+                      const QString&) override {}
+    bool select_printer(QPrinter&) override {
+        ++printer_choices;
+        return false;
+    }
+    int printer_choices = 0;
+};
 
 } // namespace
 
@@ -527,6 +540,22 @@ private slots:
         unregister_window(QStringLiteral("department_location_relationships_frm"));
         QCOMPARE(opened_with, QList<int>{1});
         QVERIFY(!is_loaded<roster_select_employees_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+    void printer_choice_changes_no_data() {
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
+        test::add_picker_organisation();
+        add_day_bookings();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        recording_previews previews;
+        report_preview_service* previous = set_report_preview_service(&previews);
+        roster_frm& editor = open_editor();
+        const int bookings = test::count_rows(QStringLiteral("Roster_Booking"));
+        editor.menu_item(QStringLiteral("mnuOption_SelectPrinterCorvaneReporting"))->trigger();
+        set_report_preview_service(previous);
+        QCOMPARE(previews.printer_choices, 1);
+        QCOMPARE(test::count_rows(QStringLiteral("Roster_Booking")), bookings);
+        QCOMPARE(get_day_employee_count(1), 3);
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -18,8 +18,6 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
-#include "roster/dialogs/supernumery_frm.h"
-#include "roster/dialogs/where_is_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
@@ -115,10 +113,6 @@ void roster_frm::connect_employee_commands_events() {
         connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 guarded([this, handler] { (this->*handler)(); }, QString::fromLatin1(command.item)));
     }
-    connect(menu_item(QStringLiteral("mnuOption_EmployeeSupernumery")), &QAction::triggered, this,
-            guarded([] { show_supernumery(); }, QStringLiteral("mnuOption_EmployeeSupernumery")));
-    connect(menu_item(QStringLiteral("mnuOption_EmployeeWhereIs")), &QAction::triggered, this,
-            guarded([] { show_where_is(); }, QStringLiteral("mnuOption_EmployeeWhereIs")));
     const char* columns[] = {"Employee_Name_Only", "View_Employee_Class_Abbreviations",
                              "Employee_Name_and_Job_Description"};
     for (int option = 1; option <= 3; ++option)

@@ -14,6 +14,9 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QColor;
@@ -33,6 +36,7 @@ class roster_frm;
 namespace corvane {
 
 class balloon_tip;
+class report_control;
 struct employee_record;
 struct roster_cell;
 class grid_control;
@@ -193,6 +197,47 @@ public:
     bool in_employee_double_click = false;
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
+    // --- report, interchange and scheduling menu commands ---
+    // The editor's report control; made on the first report.
+    report_control& CrystalReport1();
+    std::shared_ptr<report_control> report_control_instance;
+    void connect_command_menu_events();
+    void connect_report_events();
+    void connect_interchange_events();
+    void connect_scheduling_events();
+    // Connects each named menu item to its handler, run under the editor's error boundary.
+    void connect_guarded_menu_items(const std::vector<std::pair<const char*, void (roster_frm::*)()>>& items);
+    // A department from the pick list, or nothing when the user cancelled.
+    std::optional<int> pick_report_department();
+    void Employee_Copy_All_Locations_Click();
+    void Employee_Copy_Selected_Location_Click();
+    void mnuOption_Mangerial_Copy_All_Departments_Click();
+    void Managerial_Copy_Selected_Location_Click();
+    void sign_on_sheet_for_current_day_Click();
+    void Split_Shift_Roster_All_Departments_Click();
+    void Split_Shift_Roster_Selectected_Depart_Click();
+    void mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd_Click();
+    void mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor_Click();
+    void mnuOption_ReportSplitShiftbyLocJobDescDepartment_Click();
+    void mnuOption_TimebarRosterCurrentLocJobDesc_Click();
+    void Show_Total_Wages_Click();
+    void mnuOption_Hour_Variance_Report_Click();
+    void mnuOption_UtilisationReport_Click();
+    void mnuOption_ExportTADataToQuickbooks_Click();
+    void create_attache_t5_file_Click();
+    void Import_Time_And_Attendance_Data_Click();
+    void mnuOption_AutoCreateShiftsLocatnJobDesc_Click();
+    void mnuOption_CreateReqShtsFromRosterBookgs_Click();
+    void mnuOption_AutomaticallyGenerateRoster_Click();
+    void Add_Click();
+    void mnuOption_AutoCheckRosterOnScreen_Click();
+    void Auto_Check_By_Current_Location_Click();
+    void Auto_Check_By_Location_Click();
+    void mnuOption_EmployeeWhereIs_Click();
+    void mnuOption_EmployeeSupernumery_Click();
+    void run_report(const QString& database_path, const QString& report_file,
+                    const QString& selection_formula) override;
+    void focus_class_job_description_combo() override;
     // --- navigation, saving, undo, public holiday, hints and view switches ---
     void button_Click(int index);
     void day_button_click(int index) override;

@@ -193,8 +193,7 @@ void roster_frm::swap_emps_assigned_pref_days_off_Click() {
 }
 
 void roster_frm::mnuOption_SelectPrinterCorvaneReporting_Click() {
-    static report_control printer_control;
-    printer_control.select_printer();
+    CrystalReport1().select_printer();
 }
 
 void roster_frm::Set_Start_Day_Of_Week_Click() {

@@ -1,6 +1,8 @@
 #include "roster/model/roster_breaks.h"
 
 #include "data/ztable_class.h"
+#include "platform/numbers.h"
+#include "roster/model/roster_day_prefetch.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
@@ -20,8 +22,12 @@ bool is_booked(const roster_day_record& d, int period, int position) {
 void flag_gaps(int day, int position, int display_breaks) {
     roster_day_record& d = g_roster_data.days[day];
     const int class_id = d.employees[position].class_id;
+    // While the day loads its classes are in memory already.
+    const day_prefetch* prefetch = day_prefetch::of_day(day);
+    const std::optional<class_record> details = prefetch ? prefetch->class_details(class_id) : std::nullopt;
     const int break_periods =
-        get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
+        details ? round_half_even(details->Length_Of_Compulsory_Break * g_periods_per_hour)
+                : get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
     bool booked_met = false;
     int gap_start = 0; // 0: no gap open
     for (int i = 1; i <= last_scanned_period; ++i) {

@@ -15,6 +15,7 @@
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_breaks.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_day_prefetch.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
@@ -30,21 +31,41 @@ const QString add_employee_row_text = QStringLiteral("<Add Employee>");
 
 // Steps shared by adding an employee and refreshing its details: the employee's own fields, its
 // availability (adding fills it on days 1 to 7 only, refreshing on every day) and its class's limits.
-void fill_employee_details(int employee_id, roster_employee_record& employee) {
+// While a day loads, what it reads of each employee was read for all of them at once.
+void fill_employee_details(int employee_id, roster_employee_record& employee, const day_prefetch* prefetch) {
     employee.employee_Id = employee_id;
+    if (const std::optional<prefetched_employee> row =
+            prefetch ? prefetch->employee(employee_id) : std::nullopt) {
+        employee.description_id = row->description_id;
+        employee.pay_rate = row->pay_rate;
+        return;
+    }
     employee.description_id = get_employee_job_description_id_by_id(employee_id);
     employee.pay_rate = get_employee_pay_rate_by_id(employee_id).value_or(0);
 }
 
-void fill_employee_availability(int employee_id, int day, roster_employee_record& employee) {
-    load_preferred_periods_by_employee_day(employee_id, day, convert_roster_day_nr_to_weekday(day),
-                                           employee.preference_times);
+void fill_employee_availability(int employee_id, int day, roster_employee_record& employee,
+                                const day_prefetch* prefetch) {
+    // The prefetch holds the ranges of the employees booked on the date (those with a row).
+    if (prefetch && prefetch->employee(employee_id)) {
+        employee.preference_times = roster_list<preference_times_record>::with_element_zero();
+        for (const preference_times_record& range : prefetch->ranges(employee_id))
+            employee.preference_times.append(range);
+    } else {
+        load_preferred_periods_by_employee_day(employee_id, day, convert_roster_day_nr_to_weekday(day),
+                                               employee.preference_times);
+    }
     employee.preference_times_count = std::max(0, employee.preference_times.upper_bound());
 }
 
-void fill_employee_class(int employee_id, roster_employee_record& employee) {
-    employee.class_id = get_employee_class_id_by_id(employee_id);
-    get_class_details_by_id(employee.class_id, g_class);
+void fill_employee_class(int employee_id, roster_employee_record& employee, const day_prefetch* prefetch) {
+    const std::optional<prefetched_employee> row = prefetch ? prefetch->employee(employee_id) : std::nullopt;
+    employee.class_id = row ? row->class_id : get_employee_class_id_by_id(employee_id);
+    if (const std::optional<class_record> details =
+            prefetch ? prefetch->class_details(employee.class_id) : std::nullopt)
+        g_class = *details;
+    else
+        get_class_details_by_id(employee.class_id, g_class);
     employee.max_hrs_week = hours_value(g_class.Max_Hrs_Week);
     employee.min_hrs_week = hours_value(g_class.Min_Hrs_Week);
     employee.max_hrs_day = hours_value(g_class.Max_Hrs_Day);
@@ -74,10 +95,11 @@ int add_employee_to_day(int employee_id, int day, int append) {
 
         roster_employee_record& employee = d.employees[position];
         employee = roster_employee_record{};
-        fill_employee_details(employee_id, employee);
+        const day_prefetch* prefetch = day_prefetch::of_day(day);
+        fill_employee_details(employee_id, employee, prefetch);
         if (day > 0)
-            fill_employee_availability(employee_id, day, employee);
-        fill_employee_class(employee_id, employee);
+            fill_employee_availability(employee_id, day, employee, prefetch);
+        fill_employee_class(employee_id, employee, prefetch);
         employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
         employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
         mark_day_changed(day);
@@ -101,9 +123,9 @@ void update_roster_employee_details(int employee_id, int day) {
     }
     roster_employee_record& employee =
         g_roster_data.days[day].employees[find_employee_position(employee_id, day)];
-    fill_employee_details(employee_id, employee);
-    fill_employee_availability(employee_id, day, employee);
-    fill_employee_class(employee_id, employee);
+    fill_employee_details(employee_id, employee, nullptr);
+    fill_employee_availability(employee_id, day, employee, nullptr);
+    fill_employee_class(employee_id, employee, nullptr);
 }
 
 void add_day_roster_employee_roster_booking(int day, int /*employee_id*/,

@@ -13,6 +13,8 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 
+#include <optional>
+
 namespace corvane {
 
 namespace {
@@ -160,17 +162,25 @@ float get_hours_on_week_employee_db(int employee_id, int count_breaks) {
     return static_cast<float>(q.value(0).toDouble());
 }
 
-double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks) {
+namespace {
+
+// The rows of the date of roster day `day`, of every employee when employee_id is 0, and only
+// those whose Actual flag is `actual` when one is given.
+double booked_hours_on_day_db(int employee_id, int day, int count_breaks, std::optional<bool> actual) {
     QString sql = QStringLiteral("SELECT SUM(CAST(strftime('%s', finish_datetime) AS INTEGER) / 60"
                                  " - CAST(strftime('%s', start_datetime) AS INTEGER) / 60),"
                                  " SUM(break_period_count)"
                                  " FROM Roster_Booking WHERE \"Date\" = :date");
     if (employee_id != 0)
         sql += QStringLiteral(" AND Employee_Id = :employee_id");
+    if (actual)
+        sql += QStringLiteral(" AND Actual = :actual");
     db::query q(sql, QStringLiteral("get_hours_on_day_employee_db"));
     q.bind(QStringLiteral(":date"), roster_day_date(day));
     if (employee_id != 0)
         q.bind(QStringLiteral(":employee_id"), employee_id);
+    if (actual)
+        q.bind(QStringLiteral(":actual"), *actual ? 1 : 0);
     q.exec();
     if (!q.next())
         return 0;
@@ -180,11 +190,21 @@ double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks) 
     return hours;
 }
 
+} // namespace
+
+double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks) {
+    return booked_hours_on_day_db(employee_id, day, count_breaks, std::nullopt);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Ordinary hours and overtime
 
 double get_ordinary_hours_on_day_employee_db(int employee_id, int day) {
-    const double hours = get_hours_on_day_employee_db(employee_id, day, g_include_breaks_in_total_hours);
+    // An attendance row records the work of a planned one: paying both would pay the day twice.
+    // The actual-attendance view prices the attended rows, the scheduled and adherence views the
+    // planned ones.
+    const bool attended = g_roster_data.booking_view_mode == booking_view_actual;
+    const double hours = booked_hours_on_day_db(employee_id, day, g_include_breaks_in_total_hours, attended);
     if (hours <= 0)
         return 0;
     return std::min(max_hrs_day_by_employee(employee_id), hours);

@@ -63,6 +63,8 @@ double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks);
 
 // --- ordinary hours and overtime, split at the class's Max_Hrs_Day as stored ---
 
+// The hours of the employee's rows of the viewed kind (attended rows in the actual-attendance
+// view, planned rows otherwise), at most Max_Hrs_Day; 0 without rows.
 double get_ordinary_hours_on_day_employee_db(int employee_id, int day);
 double get_ordinary_hours_worked_on_day_employee(int employee_id, int day, int count_breaks);
 double get_overtime_hours_on_day_employee(int employee_id, int day);

@@ -13,6 +13,7 @@
 #include "roster/model/roster_breaks.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_day_prefetch.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
@@ -98,6 +99,10 @@ void load_day_bookings(int day, int location_id, int job_description_id) {
     QList<int> employee_ids;
     while (q.next())
         employee_ids << q.integer(0);
+    if (employee_ids.isEmpty())
+        return;
+    // Their details, classes, ranges and bookings in a few statements rather than a few each.
+    const day_prefetch prefetch(day, view_filter());
     for (int employee_id : employee_ids)
         load_employee_day_bookings(day, employee_id);
 }
@@ -109,28 +114,45 @@ void load_employee_day_bookings(int day, int employee_id) {
         position = add_employee_to_day(employee_id, day, 0);
         d.loaded = 0;
     }
-    db::query q(
-        QStringLiteral("SELECT Location_Id, Job_Description_Id, Actual, break_period_count, start_time,"
-                       " finish_time, start_datetime, finish_datetime"
-                       " FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
-            view_filter() + QStringLiteral(" ORDER BY rowid"),
-        QStringLiteral("load_employee_day_bookings"));
-    q.bind(QStringLiteral(":date"), roster_day_date(day));
-    q.bind(QStringLiteral(":employee_id"), employee_id);
-    q.exec();
+    QList<prefetched_booking> rows;
+    if (const day_prefetch* prefetch = day_prefetch::of_day(day)) {
+        rows = prefetch->bookings(employee_id);
+    } else {
+        db::query q(
+            QStringLiteral("SELECT Location_Id, Job_Description_Id, Actual, break_period_count, start_time,"
+                           " finish_time, start_datetime, finish_datetime"
+                           " FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
+                view_filter() + QStringLiteral(" ORDER BY rowid"),
+            QStringLiteral("load_employee_day_bookings"));
+        q.bind(QStringLiteral(":date"), roster_day_date(day));
+        q.bind(QStringLiteral(":employee_id"), employee_id);
+        q.exec();
+        while (q.next()) {
+            prefetched_booking row;
+            row.location_id = q.integer(QStringLiteral("Location_Id"));
+            row.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
+            row.actual = q.flag16(QStringLiteral("Actual"));
+            row.break_period_count = q.integer(QStringLiteral("break_period_count"));
+            row.start_time = q.text(QStringLiteral("start_time"));
+            row.finish_time = q.text(QStringLiteral("finish_time"));
+            row.start_datetime = q.datetime(QStringLiteral("start_datetime"));
+            row.finish_datetime = q.datetime(QStringLiteral("finish_datetime"));
+            rows << row;
+        }
+    }
     const QString date_text = booking_date_text(day);
-    while (q.next()) {
+    for (const prefetched_booking& row : rows) {
         roster_booking_record& b = g_roster_booking;
         b.employee_id = employee_id;
         b.date = date_text;
-        b.location_id = q.integer(QStringLiteral("Location_Id"));
-        b.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
-        b.start_time = q.text(QStringLiteral("start_time"));
-        b.finish_time = q.text(QStringLiteral("finish_time"));
-        b.start_datetime = q.datetime(QStringLiteral("start_datetime"));
-        b.finish_datetime = q.datetime(QStringLiteral("finish_datetime"));
-        b.actual = q.flag16(QStringLiteral("Actual"));
-        b.break_period_count = q.integer(QStringLiteral("break_period_count"));
+        b.location_id = row.location_id;
+        b.job_description_id = row.job_description_id;
+        b.start_time = row.start_time;
+        b.finish_time = row.finish_time;
+        b.start_datetime = row.start_datetime;
+        b.finish_datetime = row.finish_datetime;
+        b.actual = row.actual;
+        b.break_period_count = row.break_period_count;
         b.start_period = convert_24_hour_time_to_roster_period(hours_minutes(b.start_datetime), 0);
         b.end_period = convert_24_hour_time_to_roster_period(hours_minutes(b.finish_datetime), -1);
         b.scheduled = b.actual != 0 ? 0 : -1;

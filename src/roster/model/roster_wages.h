@@ -4,7 +4,8 @@
 // The wage of an employee on a roster day is rate x ordinary hours x day ratio, plus each
 // overtime band's hours at the band's percent on top of the day ratio (or at the day ratio alone
 // when the class's day penalties override overtime). Ordinary hours come from the saved
-// Roster_Booking rows (at most the class's Max_Hrs_Day); band hours from the loaded day. Hours
+// Roster_Booking rows of the viewed kind (attended rows in the actual-attendance view, planned
+// rows otherwise; at most the class's Max_Hrs_Day); band hours from the loaded day. Hours
 // beyond the last band are not paid here. The day ratio is the class's Saturday, Sunday or
 // public-holiday penalty percent / 100 (a public holiday wins over the weekday), else 1.
 #include <QDate>

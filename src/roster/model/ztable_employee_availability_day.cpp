@@ -164,17 +164,16 @@ void delete_dated_defined_shift_availability_range(const preference_times_record
 
 // --- readers ------------------------------------------------------------------------------------
 
-void load_preferred_periods_by_employee_day(int employee_id, int day, int weekday,
-                                            roster_list<preference_times_record>& ranges,
-                                            std::optional<int> start_period, std::optional<int> end_period) {
-    const QDate date = roster_day_date(day);
-    ranges = roster_list<preference_times_record>::with_element_zero();
+namespace {
 
-    // Dated defined-shift rows of the date hide its plain dated rows; any dated row of the date
-    // hides the weekly rows of the weekday.
-    QString sql = QStringLiteral("SELECT start_period, end_period FROM preference_times preferred_time "
-                                 "WHERE employee_id = :employee_id");
-    if (start_period)
+// The ranges that apply on the date: dated defined-shift rows of the date hide its plain dated
+// rows; any dated row of the date hides the weekly rows of the weekday. `employees` is the
+// condition on preferred_time.employee_id.
+QString preferred_periods_sql(const QString& employees, bool within_periods) {
+    QString sql = QStringLiteral("SELECT preferred_time.employee_id, start_period, end_period"
+                                 " FROM preference_times preferred_time WHERE preferred_time.employee_id ") +
+                  employees;
+    if (within_periods)
         sql += QStringLiteral(" AND start_period <= :start_period AND end_period >= :end_period");
     sql += QStringLiteral(" AND ((preferred_time.use_date = 0 AND preferred_time.day_nr = :weekday"
                           "       AND NOT EXISTS (SELECT 1 FROM preference_times pt WHERE pt.employee_id = "
@@ -190,8 +189,19 @@ void load_preferred_periods_by_employee_day(int employee_id, int day, int weekda
                           "                       AND pt.use_defined_shift = 1))"
                           "   OR (preferred_time.use_date = 1 AND preferred_time.use_defined_shift = 1"
                           "       AND preferred_time.day_nr = :weekday AND preferred_time.\"date\" = :date))"
-                          " ORDER BY start_period, end_period");
-    db::query q(sql, QStringLiteral("load_preferred_periods_by_employee_day"));
+                          " ORDER BY preferred_time.employee_id, start_period, end_period");
+    return sql;
+}
+
+} // namespace
+
+void load_preferred_periods_by_employee_day(int employee_id, int day, int weekday,
+                                            roster_list<preference_times_record>& ranges,
+                                            std::optional<int> start_period, std::optional<int> end_period) {
+    const QDate date = roster_day_date(day);
+    ranges = roster_list<preference_times_record>::with_element_zero();
+    db::query q(preferred_periods_sql(QStringLiteral("= :employee_id"), start_period.has_value()),
+                QStringLiteral("load_preferred_periods_by_employee_day"));
     q.bind(QStringLiteral(":employee_id"), employee_id)
         .bind(QStringLiteral(":weekday"), weekday)
         .bind(QStringLiteral(":date"), date);
@@ -202,10 +212,27 @@ void load_preferred_periods_by_employee_day(int employee_id, int day, int weekda
     q.exec();
     while (q.next()) {
         preference_times_record range;
-        range.start_period = q.integer(0);
-        range.end_period = q.integer(1);
+        range.start_period = q.integer(1);
+        range.end_period = q.integer(2);
         ranges.append(range);
     }
+}
+
+QHash<int, QList<preference_times_record>> load_preferred_periods_of_booked_employees(int day, int weekday) {
+    QHash<int, QList<preference_times_record>> ranges;
+    db::query q(preferred_periods_sql(QStringLiteral("IN (SELECT Employee_Id FROM Roster_Booking"
+                                                     " WHERE \"Date\" = :date)"),
+                                      false),
+                QStringLiteral("load_preferred_periods_of_booked_employees"));
+    q.bind(QStringLiteral(":weekday"), weekday).bind(QStringLiteral(":date"), roster_day_date(day));
+    q.exec();
+    while (q.next()) {
+        preference_times_record range;
+        range.start_period = q.integer(1);
+        range.end_period = q.integer(2);
+        ranges[q.integer(0)].append(range);
+    }
+    return ranges;
 }
 
 int get_minimum_preferred_start_period_by_employee_date(int employee_id, const QDate& date) {

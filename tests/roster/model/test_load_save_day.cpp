@@ -1,4 +1,8 @@
 #include "app/preferences.h"
+#include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/hours_value.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_class.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
@@ -511,6 +515,64 @@ private Q_SLOTS:
                             {{QStringLiteral(":date"), day_date}})
                      .toInt(),
                  value);
+    }
+    // The day's employees are read for all of them at once: a load of six booked employees takes
+    // as many statements as a load of two, and each gets the same availability ranges, class limits
+    // and bookings as a read of that one employee gives.
+    void a_load_reads_its_employees_in_bulk() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(96);
+        // A dated range of Jack's for the day, which hides his weekly ranges of the weekday.
+        db::execute(
+            QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, start_period, end_period,"
+                           " use_date, \"date\", use_defined_shift) VALUES (12, 2, 41, 60, 1, :date, 0)"),
+            {{QStringLiteral(":date"), day_date}});
+        const auto book = [](int employee_id, int hour) {
+            insert_row(employee_id, 1, 1, false, make_datetime(day_date, QTime(hour, 0)),
+                       make_datetime(day_date, QTime(hour + 4, 0)));
+        };
+        const auto statements_of_load = [] {
+            initialise_roster_week();
+            const std::uint64_t before = db::statement_count();
+            load_roster_day(day, 1, 0, 0, 0);
+            return db::statement_count() - before;
+        };
+        book(margaret, 8);
+        book(grace, 9);
+        const std::uint64_t two = statements_of_load();
+        QCOMPARE(g_roster_data.days[day].employee_count, 2);
+        // Of the classes of the first two (each class is read once).
+        for (int employee_id : {jack, robert, 2, 4})
+            book(employee_id, 10);
+        const std::uint64_t six = statements_of_load();
+        QCOMPARE(g_roster_data.days[day].employee_count, 6);
+        QCOMPARE(six, two);
+
+        const roster_day_record& loaded = g_roster_data.days[day];
+        for (int position = 1; position <= loaded.employee_count; ++position) {
+            const roster_employee_record& bulk = loaded.employees[position];
+            const int employee_id = bulk.employee_Id;
+            roster_list<preference_times_record> one_by_one;
+            load_preferred_periods_by_employee_day(employee_id, day, 2, one_by_one);
+            QCOMPARE(bulk.preference_times_count, std::max(0, one_by_one.upper_bound()));
+            for (int i = 1; i <= one_by_one.upper_bound(); ++i) {
+                QCOMPARE(bulk.preference_times[i].start_period, one_by_one[i].start_period);
+                QCOMPARE(bulk.preference_times[i].end_period, one_by_one[i].end_period);
+            }
+            QCOMPARE(bulk.class_id, get_employee_class_id_by_id(employee_id));
+            QCOMPARE(bulk.description_id, get_employee_job_description_id_by_id(employee_id));
+            QCOMPARE(bulk.pay_rate, get_employee_pay_rate_by_id(employee_id).value_or(0));
+            get_class_details_by_id(bulk.class_id, g_class);
+            QCOMPARE(bulk.max_hrs_day, hours_value(g_class.Max_Hrs_Day));
+            QCOMPARE(bulk.min_hrs_week, hours_value(g_class.Min_Hrs_Week));
+            QCOMPARE(bulk.scheduled_bookings.upper_bound(), 1);
+        }
+        const int jack_position = find_employee_position(jack, day);
+        QCOMPARE(loaded.employees[jack_position].preference_times_count, 1);
+        QCOMPARE(loaded.employees[jack_position].preference_times[1].start_period, 41);
+        CORVANE_VERIFY_BOXES(env);
     }
 };
 

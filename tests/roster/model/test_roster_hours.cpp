@@ -302,6 +302,31 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void ordinary_hours_count_the_viewed_kind_of_row_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<double>("ordinary");
+        // A planned 5 h row and the 3 h attended of it: never both.
+        QTest::newRow("scheduled view: planned") << 100 << 5.0;
+        QTest::newRow("actual view: attended") << 101 << 3.0;
+        QTest::newRow("adherence view: planned") << 102 << 5.0;
+    }
+
+    void ordinary_hours_count_the_viewed_kind_of_row() {
+        QFETCH(int, view_mode);
+        QFETCH(double, ordinary);
+        test_environment env;
+        insert_class(1, {0, 8, 0, false});
+        insert_employee(9, 1);
+        insert_booking(9, 3, make_datetime(2027, 1, 6, 7, 0), 5 * 60);
+        insert_booking(9, 3, make_datetime(2027, 1, 6, 8, 0), 3 * 60, 0, 1);
+        g_roster_data.booking_view_mode = view_mode;
+        QCOMPARE(get_ordinary_hours_on_day_employee_db(9, 3), ordinary);
+        // The day's hours themselves still count every row.
+        QCOMPARE(get_hours_on_day_employee_db(9, 3, 0), 8.0);
+        g_roster_data.booking_view_mode = 0;
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void ordinary_hours_of_an_employee_without_hours_are_zero() {
         test_environment env;
         insert_class(1, {0, 8, 0, false});

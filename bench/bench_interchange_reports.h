@@ -1,0 +1,17 @@
+#pragma once
+// The week editor's reports, the T5 payroll file and the archive of old bookings on a generated
+// week of `employees` staff (scheduled by workforce requirements at every site). Prints
+//   bench op=report employees=<n> report=<file> seconds=<median> fill_seconds=<f> render_seconds=<r>
+//       pages=<p>                                          (one line per editor report)
+//   bench op=t5_export employees=<n> seconds=<median> lines=<n>
+//   bench op=archive employees=<n> bookings=<n> seconds=<median>  (a year of such weeks)
+// Returns false when a step failed.
+#include <QString>
+
+namespace corvane::bench {
+
+bool run_report_bench(int employees, int runs, const QString& shipped);
+bool run_t5_export_bench(int employees, int runs, const QString& shipped);
+bool run_archive_bench(int employees, int runs, const QString& shipped);
+
+} // namespace corvane::bench

@@ -1,0 +1,163 @@
+// The week editor's Report menu: each item hands over to its report run (reports/report_runs.h),
+// which saves the shown day, fills the work tables, shows the preview and restores the editor.
+// The items that work on one department ask for it first; a cancelled pick runs nothing.
+#include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
+#include "reports/report_control.h"
+#include "reports/report_runs.h"
+#include "roster/editor/roster_frm.h"
+#include "shell/generic_select_frm.h"
+#include "ui_roster_frm.h"
+
+#include <QAction>
+
+namespace corvane {
+
+report_control& roster_frm::CrystalReport1() {
+    if (!report_control_instance)
+        report_control_instance = std::make_shared<report_control>();
+    return *report_control_instance;
+}
+
+void roster_frm::connect_command_menu_events() {
+    connect_report_events();
+    connect_interchange_events();
+    connect_scheduling_events();
+}
+
+void roster_frm::connect_guarded_menu_items(
+    const std::vector<std::pair<const char*, void (roster_frm::*)()>>& items) {
+    for (const auto& [name, handler] : items) {
+        QAction* item = menu_item(QString::fromLatin1(name));
+        if (!item)
+            continue;
+        connect(item, &QAction::triggered, this, [this, handler = handler, name = name] {
+            try {
+                (this->*handler)();
+            } catch (const run_time_error& error) {
+                report_run_time_error(error);
+            } catch (const std::exception& error) {
+                report_unexpected_error(error, QString::fromLatin1(name));
+            }
+        });
+    }
+}
+
+void roster_frm::connect_report_events() {
+    connect_guarded_menu_items({
+        {"Employee_Copy_All_Locations", &roster_frm::Employee_Copy_All_Locations_Click},
+        {"Employee_Copy_Selected_Location", &roster_frm::Employee_Copy_Selected_Location_Click},
+        {"mnuOption_Mangerial_Copy_All_Departments",
+         &roster_frm::mnuOption_Mangerial_Copy_All_Departments_Click},
+        {"Managerial_Copy_Selected_Location", &roster_frm::Managerial_Copy_Selected_Location_Click},
+        {"sign_on_sheet_for_current_day", &roster_frm::sign_on_sheet_for_current_day_Click},
+        {"Split_Shift_Roster_All_Departments", &roster_frm::Split_Shift_Roster_All_Departments_Click},
+        {"Split_Shift_Roster_Selectected_Depart", &roster_frm::Split_Shift_Roster_Selectected_Depart_Click},
+        {"mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd",
+         &roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd_Click},
+        {"mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor",
+         &roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor_Click},
+        {"mnuOption_ReportSplitShiftbyLocJobDescDepartment",
+         &roster_frm::mnuOption_ReportSplitShiftbyLocJobDescDepartment_Click},
+        {"mnuOption_TimebarRosterCurrentLocJobDesc",
+         &roster_frm::mnuOption_TimebarRosterCurrentLocJobDesc_Click},
+        {"Show_Total_Wages", &roster_frm::Show_Total_Wages_Click},
+        {"mnuOption_Hour_Variance_Report", &roster_frm::mnuOption_Hour_Variance_Report_Click},
+        {"mnuOption_UtilisationReport", &roster_frm::mnuOption_UtilisationReport_Click},
+    });
+}
+
+std::optional<int> roster_frm::pick_report_department() {
+    show_generic_select(QStringLiteral("Department"), QStringLiteral("Department"),
+                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"));
+    update();
+    if (g_dialog_result == dialog_cancelled)
+        return std::nullopt;
+    return g_selected_id;
+}
+
+void roster_frm::Employee_Copy_All_Locations_Click() {
+    run_employee_copy_report(CrystalReport1(), 0);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::Employee_Copy_Selected_Location_Click() {
+    if (const std::optional<int> department = pick_report_department())
+        run_employee_copy_report(CrystalReport1(), *department);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::mnuOption_Mangerial_Copy_All_Departments_Click() {
+    run_managerial_copy_report(CrystalReport1(), std::nullopt);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::Managerial_Copy_Selected_Location_Click() {
+    if (const std::optional<int> department = pick_report_department())
+        run_managerial_copy_report(CrystalReport1(), *department);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::sign_on_sheet_for_current_day_Click() {
+    run_sign_on_sheet_report(CrystalReport1());
+}
+
+void roster_frm::Split_Shift_Roster_All_Departments_Click() {
+    run_split_shift_report(CrystalReport1(), std::nullopt);
+}
+
+void roster_frm::Split_Shift_Roster_Selectected_Depart_Click() {
+    // A cancelled pick prints nothing and leaves the shown day as it is.
+    if (const std::optional<int> department = pick_report_department())
+        run_split_shift_report(CrystalReport1(), *department);
+}
+
+void roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd_Click() {
+    run_timeslot_report(CrystalReport1(), 0);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor_Click() {
+    g_dialog_result = dialog_neutral;
+    run_timeslot_report(CrystalReport1(), 0, true);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::mnuOption_ReportSplitShiftbyLocJobDescDepartment_Click() {
+    if (const std::optional<int> department = pick_report_department())
+        run_timeslot_report(CrystalReport1(), *department);
+    g_dialog_result = dialog_neutral;
+}
+
+void roster_frm::mnuOption_TimebarRosterCurrentLocJobDesc_Click() {
+    g_dialog_result = dialog_neutral;
+    run_timebar_report(CrystalReport1());
+}
+
+void roster_frm::Show_Total_Wages_Click() {
+    show_total_wages();
+}
+
+void roster_frm::mnuOption_Hour_Variance_Report_Click() {
+    run_hour_variance_report(CrystalReport1());
+}
+
+void roster_frm::mnuOption_UtilisationReport_Click() {
+    run_utilisation_report(CrystalReport1());
+}
+
+void roster_frm::run_report(const QString& database_path, const QString& report_file,
+                            const QString& selection_formula) {
+    report_control& control = CrystalReport1();
+    control.data_files[0] = database_path;
+    control.report_file_name = report_file;
+    control.selection_formula = selection_formula;
+    control.action(1);
+}
+
+void roster_frm::focus_class_job_description_combo() {
+    ui->ClassJobDescriptionCombo->setFocus();
+}
+
+} // namespace corvane

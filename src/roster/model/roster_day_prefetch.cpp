@@ -1,0 +1,106 @@
+#include "roster/model/roster_day_prefetch.h"
+
+#include "app/day_numbers.h"
+#include "platform/db/database.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/ztable_employee_availability_day.h"
+
+namespace corvane {
+
+namespace {
+
+const day_prefetch* installed = nullptr;
+
+const QString source = QStringLiteral("day_prefetch");
+
+// The employees with a booking of any kind on the date: the only ones a day load can add.
+const QString booked_employees =
+    QStringLiteral("SELECT Employee_Id FROM Roster_Booking WHERE \"Date\" = :date");
+
+} // namespace
+
+day_prefetch::day_prefetch(int day, const QString& view_filter) : day_(day), previous_(installed) {
+    const QDate date = roster_day_date(day);
+
+    db::query staff(QStringLiteral("SELECT Employee_Id, Description_Id, Pay_Rate, Class_Id FROM Employee"
+                                   " WHERE Employee_Id IN (") +
+                        booked_employees + u')',
+                    source);
+    staff.bind(QStringLiteral(":date"), date).exec();
+    while (staff.next())
+        employees_.insert(staff.integer(0),
+                          prefetched_employee{staff.integer(1), staff.integer(2), staff.integer(3)});
+
+    // Each class once, read as a single employee's load reads it. A class without a row is left out
+    // so that its employees are told about it as before.
+    db::query classes(
+        QStringLiteral("SELECT Class_Id FROM Class WHERE Class_Id IN (SELECT Class_Id FROM Employee"
+                       " WHERE Employee_Id IN (") +
+            booked_employees + QStringLiteral("))"),
+        source);
+    classes.bind(QStringLiteral(":date"), date).exec();
+    QList<int> class_ids;
+    while (classes.next())
+        class_ids << classes.integer(0);
+    for (int class_id : class_ids) {
+        class_record record = g_class;
+        get_class_details_by_id(class_id, record);
+        classes_.insert(class_id, record);
+    }
+
+    if (day > 0)
+        ranges_ = load_preferred_periods_of_booked_employees(day, convert_roster_day_nr_to_weekday(day));
+
+    db::query rows(
+        QStringLiteral("SELECT Employee_Id, Location_Id, Job_Description_Id, Actual, break_period_count,"
+                       " start_time, finish_time, start_datetime, finish_datetime"
+                       " FROM Roster_Booking WHERE \"Date\" = :date") +
+            view_filter + QStringLiteral(" ORDER BY Employee_Id, rowid"),
+        source);
+    rows.bind(QStringLiteral(":date"), date).exec();
+    while (rows.next()) {
+        prefetched_booking b;
+        b.location_id = rows.integer(QStringLiteral("Location_Id"));
+        b.job_description_id = rows.integer(QStringLiteral("Job_Description_Id"));
+        b.actual = rows.flag16(QStringLiteral("Actual"));
+        b.break_period_count = rows.integer(QStringLiteral("break_period_count"));
+        b.start_time = rows.text(QStringLiteral("start_time"));
+        b.finish_time = rows.text(QStringLiteral("finish_time"));
+        b.start_datetime = rows.datetime(QStringLiteral("start_datetime"));
+        b.finish_datetime = rows.datetime(QStringLiteral("finish_datetime"));
+        bookings_[rows.integer(QStringLiteral("Employee_Id"))].append(b);
+    }
+    installed = this;
+}
+
+day_prefetch::~day_prefetch() {
+    installed = previous_;
+}
+
+const day_prefetch* day_prefetch::of_day(int day) {
+    return installed && installed->day_ == day ? installed : nullptr;
+}
+
+std::optional<prefetched_employee> day_prefetch::employee(int employee_id) const {
+    const auto found = employees_.constFind(employee_id);
+    if (found == employees_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<class_record> day_prefetch::class_details(int class_id) const {
+    const auto found = classes_.constFind(class_id);
+    if (found == classes_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QList<preference_times_record> day_prefetch::ranges(int employee_id) const {
+    return ranges_.value(employee_id);
+}
+
+QList<prefetched_booking> day_prefetch::bookings(int employee_id) const {
+    return bookings_.value(employee_id);
+}
+
+} // namespace corvane
