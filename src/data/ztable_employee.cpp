@@ -4,6 +4,7 @@
 #include "data/ztable_department_type.h"
 #include "data/ztable_job_description.h"
 #include "data/ztable_leave.h"
+#include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -304,15 +305,25 @@ void update_employee(const employee_record& employee) {
 
     insert_employee_job_description(employee.Employee_Id, employee.Description_Id);
 
+    // The generated days off are cleared once, before the first rule is written, so that every
+    // enabled weekday keeps the day off its own rule adds.
+    bool generated_leave_cleared = false;
     for (int w = 1; w <= 7; ++w) {
         // The rule is stored under this employee and weekday, whatever the slot was filled with.
         alternate_day_off_record rule = employee.alternate_day_off[static_cast<std::size_t>(w)];
         rule.employee_id = employee.Employee_Id;
         rule.day_nr = w;
+        const bool had_rule = exists_alternate_day_off(employee, w);
         delete_alternate_day_off(employee, w);
         if (rule.enabled != 0) {
-            delete_alternate_day_off_leave_by_employee(employee);
+            if (!generated_leave_cleared) {
+                delete_alternate_day_off_leave_by_employee(employee);
+                generated_leave_cleared = true;
+            }
             insert_alternate_day_off(rule);
+        } else if (had_rule) {
+            // A rule given up gives no more days off; those already taken stay.
+            delete_alternate_day_off_leave_from(employee.Employee_Id, w, clock_today());
         }
     }
     guard.commit();

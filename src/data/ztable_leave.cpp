@@ -30,4 +30,15 @@ void delete_alternate_day_off_leave_by_employee(const employee_record& employee)
         QStringLiteral("delete_alternate_day_off_leave_by_employee"));
 }
 
+void delete_alternate_day_off_leave_from(int employee_id, int weekday, const QDate& from) {
+    // strftime's %w counts Sunday as 0.
+    db::execute(
+        QStringLiteral("DELETE FROM Leave WHERE Employee_Id = :employee_id AND alternate_day_off <> 0 "
+                       "AND From_Date >= :from AND CAST(strftime('%w', From_Date) AS INTEGER) = :weekday"),
+        {{QStringLiteral(":employee_id"), employee_id},
+         {QStringLiteral(":from"), db::to_db_datetime(from.startOfDay())},
+         {QStringLiteral(":weekday"), weekday % 7}},
+        QStringLiteral("delete_alternate_day_off_leave_from"));
+}
+
 } // namespace corvane

@@ -20,4 +20,8 @@ bool exists_single_day_leave(int employee_id, const QDate& date);
 // Every generated leave row of the employee, whatever its date; rows entered by hand stay.
 void delete_alternate_day_off_leave_by_employee(const employee_record& employee);
 
+// The generated leave rows of the employee on the weekday (1 Monday to 7 Sunday) dated on or after
+// `from`: the days off a removed rule would still give. Days already taken stay.
+void delete_alternate_day_off_leave_from(int employee_id, int weekday, const QDate& from);
+
 } // namespace corvane

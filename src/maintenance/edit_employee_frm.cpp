@@ -13,6 +13,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "shell/generic_select_frm.h"
+#include "widgets/bound_grid_view.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -95,6 +96,9 @@ edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_
     connect(ui_->search_button, &QPushButton::clicked, this, [this] { search_button_Click(); });
     connect(ui_->preferred_work_times_button, &QPushButton::clicked, this,
             [this] { preferred_work_times_button_Click(); });
+    setup_skills_tab();
+    setup_leave_tab();
+    setup_alternate_day_off_tab();
     Form_Load();
 }
 
@@ -198,6 +202,10 @@ void edit_employee_frm::set_fields() {
     for (int i = 0; i < reference_slots.size(); ++i)
         General_Text[i]->setText(
             g_employee.General[static_cast<std::size_t>(reference_slots[i].slot)].trimmed());
+    load_job_descriptions_for_skills(g_employee.Class_Id);
+    set_up_leave_data();
+    set_up_skills_data();
+    setup_alternate_day_off_grid();
     ui_->alternate_day_off_help_label->clear();
     ui_->textbox_cti_agent_id->setText(g_employee.cti_agent_id.trimmed());
 }
@@ -274,6 +282,7 @@ void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
             remove_alternate_day_off_rule(g_employee, day);
             alternate_day_off_label[day]->hide();
             box->setTristate(false);
+            setup_alternate_day_off_grid();
         } else {
             box->setCheckState(Qt::PartiallyChecked);
         }
@@ -318,6 +327,16 @@ void edit_employee_frm::show_employee_at(int position) {
         load_reference_field_field_types(g_current_department_id);
         set_fields();
     }
+    set_up_skills_data();
+    set_up_leave_data();
+    load_job_descriptions_for_skills(g_employee.Class_Id);
+}
+
+void edit_employee_frm::hideEvent(QHideEvent* event) {
+    // Typed skill levels and rationales are kept whichever way the window closes.
+    ui_->DBGrid1->write_pending();
+    ui_->DBGrid2->write_pending();
+    QDialog::hideEvent(event);
 }
 
 void edit_employee_frm::employee_class_list_Click() {
@@ -353,6 +372,8 @@ void edit_employee_frm::employee_job_description_list_DblClick() {
         return;
     g_employee.Pay_Rate = rate;
     ui_->Text1->setText(QString::number(rate));
+    set_up_skills_data();
+    load_job_descriptions_for_skills(g_employee.Class_Id);
     ui_->Label3->setText(item->text());
 }
 

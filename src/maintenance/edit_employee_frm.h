@@ -9,12 +9,16 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 
 namespace Ui {
 class edit_employee_frm;
 }
 
 namespace corvane {
+
+class bound_table_model;
+class refresh_timer;
 
 // Shows g_employee, checks and saves it, and steps through the employee index g_file_Index or
 // searches the department's employees. Answers dialog_ok after OK, dialog_neutral otherwise.
@@ -34,6 +38,19 @@ public:
     int current_class_id = 0;
     int primary_job_description_id = 0;
     bool loading = false;
+    bool setting_days_off = false;
+
+    // The skills grid's and the leave grid's rows (DBGrid2, DBGrid1) and their refresh timers.
+    bound_table_model* Data2 = nullptr;
+    bound_table_model* Data1 = nullptr;
+    refresh_timer* timer_employee_skills_refresh = nullptr;
+    refresh_timer* timer_employee_leave_refresh = nullptr;
+    // Set while a date is picked for a leave cell: the leave timer does not re-read under the
+    // calendar. Cleared when the current cell moves.
+    bool leave_date_pick_active = false;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Form_Load();
@@ -56,6 +73,32 @@ private:
     void previous_employee_button_Click();
     void search_button_Click();
     void preferred_work_times_button_Click();
+
+    // skills
+    void setup_skills_tab();
+    void load_job_descriptions_for_skills(int class_id);
+    void set_up_skills_data();
+    void SSCommand1_Click();
+    void timer_employee_skills_refresh_Timer();
+    bool DBGrid2_may_delete(int row);
+
+    // leave
+    void setup_leave_tab();
+    void set_up_leave_data();
+    void Command6_Click();
+    void Command7_Click();
+    void DBGrid1_pick_date(const QModelIndex& index);
+    void timer_employee_leave_refresh_Timer();
+
+    // alternate days off
+    void setup_alternate_day_off_tab();
+    void setup_alternate_day_off_grid();
+    void show_alternate_day_off_row(int weekday);
+    void show_alternate_day_off_state(int weekday);
+    void alternate_day_off_grid_keep_off_next_date();
+    void alternate_day_off_grid_KeyDown(int& key_code, int shift);
+    void alternate_day_off_grid_show_help();
+
     std::unique_ptr<Ui::edit_employee_frm> ui_;
 };
 

@@ -5,6 +5,8 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 
+#include <QLocale>
+
 namespace corvane {
 
 QList<availability_range> read_availability_ranges(int employee_id, availability_grid grid, int weekday,
@@ -55,6 +57,10 @@ QStringList availability_range_time_texts(const preference_times_record& range, 
         return {convert_actual_period_to_12_hour_time(range.start_period, 0),
                 convert_actual_period_to_12_hour_time(range.end_period, -1)};
     return {QString(), QString()};
+}
+
+QString long_date_text(const QDate& date) {
+    return QLocale(QLocale::English).toString(date, QStringLiteral("dddd, d MMMM yyyy"));
 }
 
 QStringList hour_ruler_texts() {

@@ -36,6 +36,9 @@ QList<availability_range> read_availability_ranges(int employee_id, availability
 // 12-hour form, anything else none.
 QStringList availability_range_time_texts(const preference_times_record& range, int hour_preference);
 
+// A date as the date labels show it ("Wednesday, 9 December 2026").
+QString long_date_text(const QDate& date);
+
 // The hour ruler: 24 two-digit hours from the hour the roster day starts in.
 QStringList hour_ruler_texts();
 inline constexpr int hour_ruler_column_width = 284;

@@ -63,22 +63,19 @@ employee_availability_multiple_frm::employee_availability_multiple_frm()
         connect(button[i], &QPushButton::clicked, this, [this, i] { day_button_Click(i); });
     }
     register_drag_bar_picture();
-    // The commands that add, delete and move ranges are not part of this window yet: it shows the
-    // ranges only, so their controls stay disabled.
-    for (QWidget* command : std::initializer_list<QWidget*>{
-             ui_->add_availability_range_button, ui_->delete_availability_range_button,
-             ui_->add_date_availability_range_button, ui_->delete_date_availability_range_button,
-             ui_->add_defined_shift_button, ui_->remove_defined_shift_button})
-        command->setEnabled(false);
+    // A delete needs a row clicked first.
+    ui_->delete_availability_range_button->setEnabled(false);
+    ui_->delete_date_availability_range_button->setEnabled(false);
+    setup_range_commands();
     set_fixed_dialog_frame(this, true);
     setModal(true);
     connect(ui_->Command1, &QPushButton::clicked, this,
             [] { unload_form<employee_availability_multiple_frm>(); });
     connect(ui_->SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { show_tab(tab); });
     connect(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { show_tab(dated_ranges); });
+            [this] { by_date_calendar_picked(); });
     connect(ui_->by_date_defined_shift_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { show_tab(defined_shift_ranges); });
+            [this] { by_date_defined_shift_calendar_picked(); });
     Form_Load();
 }
 
@@ -225,28 +222,46 @@ void employee_availability_multiple_frm::load_availability_ranges(int weekday, a
         dragbar_grid[grid]->hide();
         clear_availability_range_grid(grid);
         availability_range_grid[grid]->setEnabled(false);
-        if (grid == weekly_ranges)
+        ranges_grid = grid;
+        selected_availability_range_nr[grid] = 0;
+        // Nothing can be added, deleted or moved on a day off.
+        if (grid == weekly_ranges) {
             ui_->add_availability_range_button->setEnabled(false);
-        else if (grid == dated_ranges)
+            ui_->delete_availability_range_button->setEnabled(false);
+        } else if (grid == dated_ranges) {
             ui_->add_date_availability_range_button->setEnabled(false);
+            ui_->delete_date_availability_range_button->setEnabled(false);
+        } else {
+            ui_->add_defined_shift_button->setEnabled(false);
+            ui_->remove_defined_shift_button->setEnabled(false);
+        }
         return;
     }
     shown_day_is_definite_day_off = 0;
     availability_range_grid[grid]->setEnabled(true);
     dragbar_grid[grid]->show();
-    clear_drag_bar(grid);
     ranges = read_availability_ranges(shown_employee_id, grid, weekday, date);
-    for (const availability_range& r : ranges) {
-        const drag_bar_cells cells = drag_bar_cells_of(r.range);
-        draw_drag_bar_for_pref_times(cells.first + 1, cells.last + 1, grid);
-    }
-    if (ranges.size() == 1)
+    ranges_grid = grid;
+    // The rows are read afresh: a delete waits for a row to be clicked again.
+    selected_availability_range_nr[grid] = 0;
+    if (grid == weekly_ranges) {
+        ui_->add_availability_range_button->setEnabled(true);
         ui_->delete_availability_range_button->setEnabled(false);
+    } else if (grid == dated_ranges) {
+        ui_->add_date_availability_range_button->setEnabled(true);
+        ui_->delete_date_availability_range_button->setEnabled(false);
+    } else {
+        ui_->remove_defined_shift_button->setEnabled(false);
+    }
+    refresh_drag_bar(grid);
     refresh_availability_range_grid(grid);
 }
 
 void employee_availability_multiple_frm::day_button_Click(int index) {
     shown_day_nr = index + 1;
+    // The shown day's button is the one not offered.
+    for (int i = 0; i < button.size(); ++i)
+        button[i]->setEnabled(i != index);
     load_availability_ranges(shown_day_nr, weekly_ranges);
     QString caption = get_day_name(shown_day_nr);
     if (shown_day_is_definite_day_off != 0)
@@ -264,7 +279,7 @@ void employee_availability_multiple_frm::show_tab(int tab) {
     QCalendarWidget* calendar =
         tab == dated_ranges ? ui_->by_date_calendar : ui_->by_date_defined_shift_calendar;
     QLabel* label = tab == dated_ranges ? ui_->by_date_date_label : ui_->by_date_defined_shift_date_label;
-    label->setText(calendar->selectedDate().toString(QStringLiteral("d MMM yyyy")));
+    label->setText(long_date_text(calendar->selectedDate()));
     load_availability_ranges(0, static_cast<availability_grid>(tab), calendar->selectedDate());
 }
 

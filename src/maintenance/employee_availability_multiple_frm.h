@@ -35,10 +35,17 @@ public:
     int shown_day_nr = 1;
     int shown_day_is_definite_day_off = 0;
     int period_count = 96;
-    // The ranges of the grid read last, row i + 1 of that grid showing element i.
+    // The ranges of the grid read last (ranges_grid), row i + 1 of that grid showing element i.
     QList<availability_range> ranges;
+    availability_grid ranges_grid = weekly_ranges;
+    // The row last clicked in each grid (0: none since the grid was read).
+    int selected_availability_range_nr[3] = {0, 0, 0};
+    bool range_grid_has_focus = false;
 
     void load_availability_ranges(int weekday, availability_grid grid, const QDate& date = QDate());
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -51,6 +58,25 @@ private:
     void draw_drag_bar_for_pref_times(int roster_start_period, int roster_end_period, availability_grid grid);
     void day_button_Click(int index);
     void show_tab(int tab);
+
+    // range commands
+    void setup_range_commands();
+    void refresh_drag_bar(availability_grid grid);
+    void by_date_calendar_picked();
+    void by_date_defined_shift_calendar_picked();
+    void load_available_defined_shifts(int employee_id, const QDate& date);
+    void add_availability_range_button_Click();
+    void add_date_availability_range_button_Click();
+    void add_defined_shift_button_Click();
+    void delete_availability_range_button_Click();
+    void delete_date_availability_range_button_Click();
+    void remove_defined_shift_button_Click();
+    void availability_range_grid_Click(availability_grid grid);
+    void availability_range_grid_KeyDown(availability_grid grid, int& key_code, int shift);
+    void availability_range_grid_MouseMove(availability_grid grid);
+    void clear_help_label();
+    // The grid's ranges, read again unless they are the list on hand.
+    QList<availability_range>& ranges_of(availability_grid grid);
     std::unique_ptr<Ui::employee_availability_multiple_frm> ui_;
 };
 

@@ -3,6 +3,7 @@
 #include "data/employee_record.h"
 #include "data/ztable_access_level.h"
 #include "data/ztable_alternate_day_off.h"
+#include "data/ztable_leave.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_department_type.h"
 #include "data/ztable_employee.h"
@@ -174,13 +175,7 @@ bool choose_primary_job_description(int employee_id, const QString& employee_nam
 void remove_alternate_day_off_rule(employee_record& employee, int weekday) {
     db::transaction guard;
     delete_alternate_day_off(employee, weekday);
-    db::execute(
-        QStringLiteral("DELETE FROM Leave WHERE Employee_Id = :employee_id AND alternate_day_off <> 0 "
-                       "AND From_Date >= :today AND CAST(strftime('%w', From_Date) AS INTEGER) = :weekday"),
-        {{QStringLiteral(":employee_id"), employee.Employee_Id},
-         {QStringLiteral(":today"), clock_today().startOfDay()},
-         {QStringLiteral(":weekday"), weekday % 7}},
-        QStringLiteral("remove_alternate_day_off_rule"));
+    delete_alternate_day_off_leave_from(employee.Employee_Id, weekday, clock_today());
     guard.commit();
     employee.alternate_day_off[static_cast<std::size_t>(weekday)].enabled = 0;
 }

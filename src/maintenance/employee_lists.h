@@ -16,5 +16,8 @@ QList<id_text> read_class_names();
 QList<id_text> read_job_descriptions_of_class(int class_id);
 // Every employee by name (the delete window's list).
 QList<id_text> read_employee_names();
+// The class's job descriptions (those it pays a rate for) that the employee does not hold as a
+// skill: the skills tab's "Available Job Descriptions".
+QList<id_text> read_job_descriptions_for_skills(int class_id, int employee_id);
 
 } // namespace corvane

@@ -2,8 +2,10 @@
 
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
+#include "maintenance/diary_view_frm.h"
 #include "maintenance/edit_employee_frm.h"
 #include "maintenance/employee_availability_multiple_frm.h"
+#include "maintenance/employee_leave_frm.h"
 #include "widgets/window_registry.h"
 
 namespace corvane {
@@ -22,6 +24,9 @@ void register_employee_windows() {
     register_once(QStringLiteral("delete_employee_frm"), [] { show_delete_employee(); });
     register_once(QStringLiteral("edit_employee_frm"), [] { show_edit_employee(); });
     register_once(QStringLiteral("employee_availability_multiple_frm"), [] { show_employee_availability(); });
+    register_once(QStringLiteral("employee_leave_frm"), [] { show_employee_leave(); });
+    // The editor's diary command calls show_leave_diary() itself for its answer.
+    register_once(QStringLiteral("diary_view_frm"), [] { show_leave_diary(); });
 }
 
 } // namespace corvane

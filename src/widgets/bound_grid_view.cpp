@@ -17,6 +17,56 @@ bound_grid_view::bound_grid_view(QWidget* parent) : QTableView(parent) {
 void bound_grid_view::set_bound_model(bound_table_model* model) {
     model_ = model;
     setModel(model);
+    hide_columns();
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { hide_columns(); });
+}
+
+void bound_grid_view::hide_columns() {
+    if (!model_)
+        return;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        setColumnHidden(c, model_->is_column_hidden(c));
+}
+
+void bound_grid_view::requery() {
+    if (!model_)
+        return;
+    write_pending();
+    const QModelIndex current = currentIndex();
+    const qint64 key = current.isValid() ? model_->rowid_of(current.row()) : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    model_->select();
+    int row = model_->row_of_rowid(key);
+    if (row < 0)
+        row = 0;
+    if (row < model_->rowCount()) {
+        // Moving back onto the row writes nothing: the rows were just read.
+        QModelIndex target = model_->index(row, column);
+        if (isColumnHidden(column))
+            for (int c = 0; c < model_->columnCount(); ++c)
+                if (!isColumnHidden(c)) {
+                    target = model_->index(row, c);
+                    break;
+                }
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    }
+}
+
+bool bound_grid_view::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool began = QTableView::edit(index, trigger, event);
+    if (began && trigger != QAbstractItemView::NoEditTriggers)
+        emit edit_began();
+    return began;
+}
+
+void bound_grid_view::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    emit edit_ended();
+}
+
+void bound_grid_view::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    emit got_focus();
 }
 
 bool bound_grid_view::write_pending() {

@@ -23,14 +23,31 @@ bound_table_model::bound_table_model(QString table, QList<bound_column> columns,
     : QAbstractTableModel(parent), table_(std::move(table)), columns_(std::move(columns)),
       order_by_(std::move(order_by)) {}
 
+void bound_table_model::set_filter(QString condition, QVariantMap values) {
+    filter_ = std::move(condition);
+    filter_values_ = std::move(values);
+}
+
+void bound_table_model::set_new_row_line_shown(bool shown) {
+    if (shown == new_row_line_shown_)
+        return;
+    beginResetModel();
+    new_row_line_shown_ = shown;
+    endResetModel();
+}
+
 void bound_table_model::select() {
     QStringList names;
     for (const bound_column& column : columns_)
         names << u'"' + column.name + u'"';
     QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(names.join(QStringLiteral(", ")), table_);
+    if (!filter_.isEmpty())
+        sql += QStringLiteral(" WHERE ") + filter_;
     if (!order_by_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order_by_;
     db::query q(sql, source);
+    for (auto it = filter_values_.cbegin(); it != filter_values_.cend(); ++it)
+        q.bind(u':' + it.key(), it.value());
     q.exec();
     QList<row_data> rows;
     while (q.next()) {
@@ -51,7 +68,7 @@ void bound_table_model::select() {
 }
 
 int bound_table_model::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + 1;
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + (new_row_line_shown_ ? 1 : 0);
 }
 
 int bound_table_model::columnCount(const QModelIndex& parent) const {
@@ -80,28 +97,47 @@ QVariant bound_table_model::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags bound_table_model::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (read_only_ || columns_[index.column()].locked)
+        return shown;
+    return shown | Qt::ItemIsEditable;
+}
+
+bool bound_table_model::read_typed(int column_nr, const QString& typed, QVariant& stored) const {
+    const bound_column& column = columns_[column_nr];
+    stored = QVariant();
+    if (typed.isEmpty())
+        return true;
+    if (column.kind == bound_column_kind::date_time) {
+        const QDateTime when = read_typed_date_time(typed);
+        if (!when.isValid()) {
+            message_box(QStringLiteral("'%1' is not a date. Type a date such as 25 Dec 2026.").arg(typed),
+                        mb_exclamation, column.caption);
+            return false;
+        }
+        stored = when;
+    } else if (column.kind == bound_column_kind::whole_number) {
+        bool whole = false;
+        const int number = typed.toInt(&whole);
+        if (!whole || number < column.minimum) {
+            message_box(
+                QStringLiteral("'%1' is not a whole number of %2 or more.").arg(typed).arg(column.minimum),
+                mb_exclamation, column.caption);
+            return false;
+        }
+        stored = QString::number(number);
+    } else {
+        stored = typed;
+    }
+    return true;
 }
 
 bool bound_table_model::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    const bound_column& column = columns_[index.column()];
-    const QString typed = value.toString().trimmed();
     QVariant stored;
-    if (!typed.isEmpty()) {
-        if (column.kind == bound_column_kind::date_time) {
-            const QDateTime when = read_typed_date_time(typed);
-            if (!when.isValid()) {
-                message_box(QStringLiteral("'%1' is not a date. Type a date such as 25 Dec 2026.").arg(typed),
-                            mb_exclamation, column.caption);
-                return false;
-            }
-            stored = when;
-        } else {
-            stored = typed;
-        }
-    }
+    if (!read_typed(index.column(), value.toString().trimmed(), stored))
+        return false;
     int row = index.row();
     if (row == rows_.size()) {
         if (stored.isNull())
@@ -135,6 +171,13 @@ bool bound_table_model::write_row(int row) {
     if (row < 0 || row >= rows_.size() || !rows_[row].pending)
         return true;
     row_data& target = rows_[row];
+    if (row_check_) {
+        const QString refusal = row_check_(target.values);
+        if (!refusal.isEmpty()) {
+            message_box(refusal, mb_exclamation);
+            return false;
+        }
+    }
     QStringList names;
     QStringList placeholders;
     QStringList assignments;
@@ -185,7 +228,9 @@ bool bound_table_model::write_pending_rows() {
 }
 
 bool bound_table_model::delete_row(int row) {
-    if (row < 0 || row >= rows_.size())
+    if (read_only_ || row < 0 || row >= rows_.size())
+        return false;
+    if (rows_[row].rowid != 0 && delete_check_ && !delete_check_(row))
         return false;
     if (rows_[row].rowid != 0) {
         QString failure;
@@ -206,7 +251,49 @@ bool bound_table_model::delete_row(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.removeAt(row);
     endRemoveRows();
+    emit row_deleted(row);
     return true;
+}
+
+bool bound_table_model::write_cell(int row, int column, const QVariant& value) {
+    if (read_only_ || row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
+        return false;
+    QVariant stored = value;
+    if (value.typeId() == QMetaType::QString && !read_typed(column, value.toString().trimmed(), stored))
+        return false;
+    if (value.typeId() == QMetaType::QDate)
+        stored = make_datetime(value.toDate(), QTime(0, 0));
+    row_data& target = rows_[row];
+    const QVariant before = target.values[column];
+    const bool was_pending = target.pending;
+    target.values[column] = stored;
+    target.pending = true;
+    if (!write_row(row)) {
+        target.values[column] = before;
+        target.pending = was_pending;
+        return false;
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+}
+
+qint64 bound_table_model::rowid_of(int row) const {
+    return row >= 0 && row < rows_.size() ? rows_[row].rowid : 0;
+}
+
+int bound_table_model::row_of_rowid(qint64 rowid) const {
+    if (rowid == 0)
+        return -1;
+    for (int row = 0; row < rows_.size(); ++row)
+        if (rows_[row].rowid == rowid)
+            return row;
+    return -1;
+}
+
+QVariant bound_table_model::value(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
+        return QVariant();
+    return rows_[row].values[column];
 }
 
 bool bound_table_model::has_pending_edits(int row) const {

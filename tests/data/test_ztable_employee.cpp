@@ -387,12 +387,12 @@ private Q_SLOTS:
                      QStringLiteral("alternate_day_off"),
                      QStringLiteral("day_nr IN (2, 5) AND every_nth_week = 3 AND employee_id = %1").arg(id)),
                  2);
-        // Every enabled weekday removes all generated rows first: only Friday's own row is left.
-        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 1);
+        // The older generated row goes; each enabled weekday keeps its own next day off.
+        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 2);
         QCOMPARE(count_where(QStringLiteral("Leave"),
-                             QStringLiteral("alternate_day_off = 1 AND From_Date = "
-                                            "'2026-12-11 00:00:00' AND To_Date = From_Date")),
-                 1);
+                             QStringLiteral("alternate_day_off = 1 AND To_Date = From_Date AND From_Date IN "
+                                            "('2026-12-08 00:00:00', '2026-12-11 00:00:00')")),
+                 2);
         QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("Rationale = 'Holiday'")), 1);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -415,6 +415,41 @@ private Q_SLOTS:
         update_employee(e);
         QCOMPARE(count_where(QStringLiteral("alternate_day_off"), QStringLiteral("1 = 1")), 0);
         QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_rule_given_up_gives_no_more_days_off() {
+        test_environment env; // today: Monday 7 December 2026
+        add_job_description(10, QStringLiteral("Cook"));
+        const int id = insert(QStringLiteral("Ann"), QStringLiteral("1"));
+        // Monday's rule with a day off taken, today's and a coming one; Friday's rule stays.
+        db::execute(
+            QStringLiteral(
+                "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) VALUES "
+                "(:e, '2026-11-23 00:00:00', '2026-11-23 00:00:00', 'Alternate Day Off', 1), "
+                "(:e, '2026-12-07 00:00:00', '2026-12-07 00:00:00', 'Alternate Day Off', 1), "
+                "(:e, '2026-12-21 00:00:00', '2026-12-21 00:00:00', 'Alternate Day Off', 1), "
+                "(:e, '2026-12-21 00:00:00', '2026-12-21 00:00:00', 'Day Off', 0), "
+                "(:e, '2026-12-11 00:00:00', '2026-12-11 00:00:00', 'Alternate Day Off', 1)"),
+            {{QStringLiteral(":e"), id}});
+        db::execute(
+            QStringLiteral(
+                "INSERT INTO alternate_day_off (employee_id, day_nr, every_nth_week, start_date, next_date) "
+                "VALUES (:e, 1, 2, '2026-11-23 00:00:00', '2026-12-07 00:00:00'), "
+                "(:e, 5, 2, '2026-12-11 00:00:00', '2026-12-11 00:00:00')"),
+            {{QStringLiteral(":e"), id}});
+        employee_record e;
+        get_employee_details_by_id(id, e);
+        e.alternate_day_off[1].enabled = 0;
+        e.alternate_day_off[5].enabled = 0;
+        update_employee(e);
+        QCOMPARE(count_where(QStringLiteral("alternate_day_off"), QStringLiteral("1 = 1")), 0);
+        // Only the day already taken is left of the generated rows; the hand-entered one stays.
+        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1")), 1);
+        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("alternate_day_off = 1 AND From_Date = "
+                                                                     "'2026-11-23 00:00:00'")),
+                 1);
+        QCOMPARE(count_where(QStringLiteral("Leave"), QStringLiteral("Rationale = 'Day Off'")), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

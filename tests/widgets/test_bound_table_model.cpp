@@ -181,6 +181,95 @@ private Q_SLOTS:
         QCOMPARE(stored_holidays(), QStringList{"Labour Day|2026-10-05 00:00:00"});
         CORVANE_VERIFY_BOXES(env);
     }
+
+    // One employee's leave as the leave tab binds it: a filter, locked dates, no line for a new row.
+    void a_filtered_grid_shows_and_writes_its_rows_only() {
+        test_environment env;
+        test::run(QStringLiteral(
+            "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) VALUES "
+            "(1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', 'Day Off', 0), "
+            "(2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', 'Day Off', 0), "
+            "(1, '2026-12-16 00:00:00', '2026-12-16 00:00:00', 'Alternate Day Off', 1), "
+            "(1, NULL, NULL, 'Day Off', 0)"));
+        bound_table_model model(
+            QStringLiteral("Leave"),
+            {{QStringLiteral("From_Date"), QStringLiteral("from"), bound_column_kind::date_time, false, true},
+             {QStringLiteral("Rationale"), QStringLiteral("why"), bound_column_kind::text},
+             {QStringLiteral("Employee_Id"), QStringLiteral("id"), bound_column_kind::text, true, true}},
+            QStringLiteral("rowid"));
+        model.set_filter(QStringLiteral("Employee_Id = :employee_id AND alternate_day_off = 0"),
+                         {{QStringLiteral("employee_id"), 1}});
+        model.set_new_row_line_shown(false);
+        model.select();
+        QCOMPARE(model.rowCount(), 2);
+        QVERIFY(model.is_column_hidden(2));
+        QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(model.flags(model.index(0, 1)) & Qt::ItemIsEditable);
+        // Nothing can be typed below the rows or into a locked cell.
+        QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("1 Jan 2027")));
+        QVERIFY(!model.setData(model.index(2, 1), QStringLiteral("Holiday")));
+        QCOMPARE(model.rowCount(), 2);
+        // The program still writes a locked cell, to its own row of two equal ones.
+        QVERIFY(model.write_cell(1, 0, QDate(2027, 1, 4)));
+        QCOMPARE(
+            test::count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE From_Date = '2027-01-04 00:00:00'")),
+            1);
+        QCOMPARE(test::count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Leave WHERE Employee_Id = 1 AND From_Date IS NULL")),
+                 0);
+        // Keys follow their rows through a fresh read.
+        const qint64 key = model.rowid_of(1);
+        model.select();
+        QCOMPARE(model.row_of_rowid(key), 1);
+        QCOMPARE(model.row_of_rowid(0), -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void checks_refuse_deletes_values_and_rows() {
+        test_environment env;
+        test::run(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, "
+                                 "Job_Description, Skill_Level) "
+                                 "VALUES (1, 10, 'Cook', 1), (1, 11, 'Porter', 2)"));
+        bound_table_model model(
+            QStringLiteral("Employee_Job_Description"),
+            {{QStringLiteral("Job_Description_Id"), QStringLiteral("id"), bound_column_kind::text, true,
+              true},
+             {QStringLiteral("Skill_Level"), QStringLiteral("Skill_Level"), bound_column_kind::whole_number}},
+            QStringLiteral("rowid"));
+        model.set_delete_check([&model](int row) {
+            if (model.value(row, 0).toInt() != 10)
+                return true;
+            message_box(QStringLiteral("Not the primary"));
+            return false;
+        });
+        int deleted = -1;
+        connect(&model, &bound_table_model::row_deleted, this, [&deleted](int row) { deleted = row; });
+        model.select();
+        env.boxes().expect(QStringLiteral("Not the primary"));
+        QVERIFY(!model.delete_row(0));
+        QCOMPARE(deleted, -1);
+        QVERIFY(model.delete_row(1));
+        QCOMPARE(deleted, 1);
+        QCOMPARE(test::count_rows(QStringLiteral("Employee_Job_Description")), 1);
+        // Levels are whole numbers from 1.
+        for (const QString& typed : {QStringLiteral("0"), QStringLiteral("1.5"), QStringLiteral("two")}) {
+            env.boxes().expect(QStringLiteral("is not a whole number of 1 or more."));
+            QVERIFY(!model.setData(model.index(0, 1), typed));
+        }
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral(" 3 ")));
+        // A row check refuses the write and keeps the edit pending.
+        model.set_row_check([](const QVariantList& values) {
+            return values.value(1).toInt() > 2 ? QStringLiteral("Too high") : QString();
+        });
+        env.boxes().expect(QStringLiteral("Too high"));
+        QVERIFY(!model.write_row(0));
+        QVERIFY(model.has_pending_edits(0));
+        QCOMPARE(model.stored_value(0, 1).toInt(), 1);
+        model.set_row_check({});
+        QVERIFY(model.write_row(0));
+        QCOMPARE(model.stored_value(0, 1).toInt(), 3);
+        CORVANE_VERIFY_BOXES(env);
+    }
 };
 
 QTEST_MAIN(test_bound_table_model)

@@ -222,6 +222,7 @@ void roster_frm::connect_events() {
     ui->Check1->installEventFilter(this);
     ui->Check1->setFocusPolicy(Qt::NoFocus);
     connect_employee_commands_events();
+    connect_booking_events();
     connect_navigation_events();
     connect_attendance_events();
     connect_dialog_commands_events();

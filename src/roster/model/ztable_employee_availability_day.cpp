@@ -1,5 +1,6 @@
 #include "roster/model/ztable_employee_availability_day.h"
 
+#include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
@@ -44,12 +45,14 @@ first_row read_first_row(int employee_id, int weekday, const QString& source) {
 // --- writers ------------------------------------------------------------------------------------
 
 void insert_availability_range(const preference_times_record& range) {
+    const availability_range_times times = availability_range_date_times(range);
     db::execute(
         QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, "
                        "print_text_start, print_text_end, start_time24hr, end_time24hr, use_date, \"date\", "
-                       "use_defined_shift, defined_shift_id) "
+                       "use_defined_shift, defined_shift_id, start_datetime, end_datetime) "
                        "VALUES (:employee_id, :day_nr, :start_period, :end_period, '', '', :start_time, "
-                       ":end_time, :use_date, :date, :use_defined_shift, :defined_shift_id)"),
+                       ":end_time, :use_date, :date, :use_defined_shift, :defined_shift_id, :start_datetime, "
+                       ":end_datetime)"),
         {{QStringLiteral(":employee_id"), range.employee_id},
          {QStringLiteral(":day_nr"), range.day_nr},
          {QStringLiteral(":start_period"), range.start_period},
@@ -59,8 +62,20 @@ void insert_availability_range(const preference_times_record& range) {
          {QStringLiteral(":use_date"), db::flag_to_db(range.use_date)},
          {QStringLiteral(":date"), range_date(range.date)},
          {QStringLiteral(":use_defined_shift"), db::flag_to_db(range.use_defined_shift)},
-         {QStringLiteral(":defined_shift_id"), range.defined_shift_id}},
+         {QStringLiteral(":defined_shift_id"), range.defined_shift_id},
+         {QStringLiteral(":start_datetime"), times.start},
+         {QStringLiteral(":end_datetime"), times.end}},
         QStringLiteral("insert_availability_range"));
+}
+
+availability_range_times availability_range_date_times(const preference_times_record& range) {
+    if (range.start_period < 1 || range.end_period < 1 || g_periods_per_day < 1)
+        return {};
+    const qint64 seconds_per_period = 24 * 60 * 60 / g_periods_per_day;
+    const QDateTime base =
+        make_datetime(range.use_date != 0 && range.date.isValid() ? range.date : QDate(2005, 1, 1));
+    return {db::to_db_datetime(base.addSecs((range.start_period - 1) * seconds_per_period)),
+            db::to_db_datetime(base.addSecs(range.end_period * seconds_per_period))};
 }
 
 void insert_default_availability_ranges(int employee_id) {

@@ -5,6 +5,7 @@
 #include "roster/model/roster_list.h"
 
 #include <QDate>
+#include <QVariant>
 #include <optional>
 
 namespace corvane {
@@ -21,8 +22,17 @@ extern roster_list<preference_times_record> g_preference_times_list;
 
 // --- writers ---
 
-// Adds the range (its texts trimmed; the two report texts empty; a range without a date gets none).
+// Adds the range (its texts trimmed; the two report texts empty; a range without a date gets none),
+// with its start and finish as date-times (availability_range_date_times).
 void insert_availability_range(const preference_times_record& range);
+// The range's start and finish as stored date-times: on its date (a weekly range on 1 January
+// 2005), the finish after the start, on the next date for a range that runs past midnight. Null
+// when the range has no periods.
+struct availability_range_times {
+    QVariant start;
+    QVariant end;
+};
+availability_range_times availability_range_date_times(const preference_times_record& range);
 // Seven weekly ranges, Monday to Sunday, for a new employee: the whole roster day, from the start
 // of roster period 1 to the end of its last period (actual periods, not wrapped), dated 1 January
 // 2005. One transaction.

@@ -106,8 +106,16 @@ private Q_SLOTS:
         QCOMPARE(q.date(QStringLiteral("date")), monday);
         QCOMPARE(q.integer(QStringLiteral("use_defined_shift")), 1);
         QCOMPARE(q.integer(QStringLiteral("defined_shift_id")), 4);
+        // The times as date-times on the row's date, so that readers of them see the range.
+        QCOMPARE(q.text(QStringLiteral("start_datetime")),
+                 QStringLiteral("%1 09:00:00").arg(monday.toString(Qt::ISODate)));
+        QCOMPARE(q.text(QStringLiteral("end_datetime")),
+                 QStringLiteral("%1 17:00:00").arg(monday.toString(Qt::ISODate)));
         QVERIFY(q.next());
         QVERIFY(q.is_null(QStringLiteral("date")));
+        // A weekly range of the whole day ends on the next date.
+        QCOMPARE(q.text(QStringLiteral("start_datetime")), QStringLiteral("2005-01-01 00:00:00"));
+        QCOMPARE(q.text(QStringLiteral("end_datetime")), QStringLiteral("2005-01-02 00:00:00"));
         QCOMPARE(q.integer(QStringLiteral("use_date")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -351,6 +359,10 @@ private Q_SLOTS:
             set_start_datetime(QStringLiteral("start_period = 39"), make_datetime(monday, QTime(9, 30)));
             set_start_datetime(QStringLiteral("start_period = 34"), make_datetime(monday, QTime(8, 15)));
             set_start_datetime(QStringLiteral("use_date = 0"), make_datetime(monday, QTime(0, 0)));
+        } else {
+            // Rows from before inserts stored their times.
+            db::execute(
+                QStringLiteral("UPDATE preference_times SET start_datetime = NULL, end_datetime = NULL"));
         }
         QCOMPARE(get_minimum_preferred_start_period_by_employee_date(1, monday), expected);
         CORVANE_VERIFY_BOXES(env);

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class employee_leave_frm;
+}
+
+namespace corvane {
+
+class bound_table_model;
+
+// Every leave row of the employee g_selected_id, generated days off included, edited in a grid;
+// "Add New Leave Item" adds an empty row. Changes are written at once.
+class employee_leave_frm : public QDialog {
+    Q_OBJECT
+public:
+    employee_leave_frm();
+    ~employee_leave_frm() override;
+
+    bound_table_model* Data1 = nullptr;
+
+public slots:
+    void reject() override; // Esc presses Close
+
+private:
+    void Form_Load();
+    void Command2_Click();
+    void Command1_Click();
+    std::unique_ptr<Ui::employee_leave_frm> ui_;
+};
+
+// Shows the window modally; it is unloaded when it closes.
+void show_employee_leave();
+
+} // namespace corvane
