@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/folders.h"
 #include "platform/message_box.h"
+#include "shell/help_system.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/master_data_checks.h"
 #include "widgets/click_label.h"
@@ -65,8 +66,7 @@ void main_corvane_frm::close_html_page_button_Click() {
 
 void main_corvane_frm::mnuOption_HelpContents_Click() {
     // A missing contents page ends the command without a message.
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(g_home_directory + g_help_folder + QStringLiteral("contents.html")));
+    show_help_contents();
 }
 
 void main_corvane_frm::mnuOption_KasoLearningServices_Click() {

@@ -228,6 +228,7 @@ void roster_frm::connect_events() {
     connect_dialog_commands_events();
     connect_required_shifts_events();
     connect_command_menu_events();
+    connect_help_key_events();
 }
 
 bool roster_frm::eventFilter(QObject* watched, QEvent* event) {

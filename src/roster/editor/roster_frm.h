@@ -410,6 +410,12 @@ public:
     void mnuOption_DeleteRostrBookngsForReqShift_Click();
     void connect_required_shifts_events();
 
+    // --- F1 help on the day buttons and selectors ---
+    void button_KeyDown(int index, int& key_code, int shift);
+    void AllJDAllClassJDCombo_KeyDown(int& key_code, int shift);
+    void ClassJobDescriptionCombo_KeyDown(int& key_code, int shift);
+    void connect_help_key_events();
+
     // --- roster_view ---
     int location_combo_item_data() override;
     int is_class_job_description_mode() override;

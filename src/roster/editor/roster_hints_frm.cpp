@@ -155,12 +155,16 @@ void roster_frm::HelpLabel_MouseMove() {
 
 void roster_frm::Timer1_Timer() {
     QPlainTextEdit& help = *ui->HelpLabel;
-    help.setPlainText(g_tooltip_text);
+    // The hints end their lines with a carriage return and a CR LF pair: one line break each, as a
+    // text box shows them (a plain text edit would break at every carriage return).
+    const QString shown =
+        QString(g_tooltip_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\r');
+    help.setPlainText(shown);
     set_left_twips(help, g_tooltip_left);
     set_top_twips(help, g_tooltip_top);
     if (!g_tooltip_text.isEmpty() && menu_item(QStringLiteral("Help_Captions"))->isChecked()) {
         const QFontMetrics metrics(font());
-        const QRect text = metrics.boundingRect(QRect(), 0, g_tooltip_text);
+        const QRect text = metrics.boundingRect(QRect(), 0, shown);
         // The sizes are those of the room for the text; the box's frame and margins come on top.
         const int margin = static_cast<int>(help.document()->documentMargin() * 2) + help.frameWidth() * 2;
         set_width_twips(help, static_cast<int>(

@@ -9,6 +9,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "ui_roster_frm.h"
+#include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
 
 #include <QLabel>
@@ -158,6 +159,8 @@ void roster_frm::RequiredShiftDBGrid_MouseDown() {
 
 void roster_frm::RequiredShiftDBGrid_MouseMove() {
     hide_help_label_on_control_change(QStringLiteral("required_shifts_grid"));
+    g_tooltip_left = 10;
+    g_tooltip_top = top_twips(*ui->Employee_List);
     g_tooltip_text = required_shift_list_has_focus != 0
                          ? list_hint(ui->RequiredShiftDBGrid->col())
                          : QStringLiteral("Click to select the 'Required Shifts Grid'");

@@ -259,6 +259,8 @@ void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float
     }
     hide_help_label_on_control_change(QStringLiteral("required_shifts_grid"));
     g_tooltip_text = time_bar_hint;
+    g_tooltip_left = 10;
+    g_tooltip_top = top_twips(*ui->Employee_List);
 }
 
 void roster_frm::required_shifts_grid_MouseUp() {
