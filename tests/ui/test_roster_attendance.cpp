@@ -13,6 +13,7 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/attendance_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -34,30 +35,17 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::open_editor;
 using corvane::test::test_environment;
+using corvane::test::trigger;
 
 namespace {
 
 const QString monday_text = QStringLiteral("2026-12-07 00:00:00");
 const QString tuesday_text = QStringLiteral("2026-12-08 00:00:00");
 
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(0, 0, 1024, 768);
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
 grid_control* grid(roster_frm& editor, const char* name) {
     return editor.findChild<grid_control*>(QString::fromLatin1(name));
-}
-
-void trigger(roster_frm& editor, const char* item) {
-    QAction* action = editor.menu_item(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
 }
 
 // The configuration file of the test's program folder with its one item.
@@ -134,18 +122,13 @@ private Q_SLOTS:
     void init() {
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
-        g_roster_data = roster_data_struct{};
         g_copy_roster_options = copy_roster_options_record{};
         reset_dialog_protocol();
-        set_session_operator(1, QStringLiteral("Administrator"));
+        test::start_editor_session();
     }
     void cleanup() {
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
         g_home_directory = saved_home_;
         g_configuration_folder = saved_configuration_folder_;
     }
