@@ -160,6 +160,42 @@ public:
     void clear_bottom_panels();
     void refresh_roster_grid();
 
+    // --- booking with the mouse and workforce-requirement editing ---
+    void connect_booking_events();
+    void Grid_MouseDown(int button, int shift, float x, float y);
+    void Grid_MouseMove(int button, int shift, float x, float y);
+    void grid_MouseUp(int button, int shift, float x, float y);
+    // Books the selected employees for the selected periods at the current location and job
+    // description, in memory; the day is saved later.
+    void allocate_selected_grid_range(bool& ab_display_breaks);
+    // "Please select a 'Job Description' ..." (or its class form), the focus on the job-description
+    // list and, with `balloon`, the balloon below it for five seconds.
+    void refuse_for_want_of_job_description(bool balloon);
+    void connect_requirement_events();
+    void parameter_grid_KeyPress(int& key_ascii);
+    void parameter_grid_DblClick();
+    void parameter_grid_RowColChange();
+    void parameter_grid_Click();
+    void parameter_grid_MouseDown(int button, int shift, float x, float y);
+    void parameter_grid_MouseMove(int button, int shift, float x, float y);
+    void mnuLoad_Parameter_Frm_Click();
+    void Copy_Tallies_into_Parameters_For_Day_Click();
+    void mnuOption_delete_wrkfce_reqs_current_wk_Click();
+    void Use_Weighting_Rules_Click();
+    void populate_workforce_requirements_label();
+    // Expands the requirement grid to one row per job description, or collapses it again when no
+    // job description is selected (the View item and the grid's pop-up item).
+    void toggle_parameter_grid_split(bool view_menu_item);
+    // Records the requirement grid's current row ids and opens the value dialog on its current slot.
+    void show_required_staff_levels_frm();
+    bool replace_on_next_digit = false;
+    // The slot length of the requirement and control grids: 24, 48 or 96 slots a day.
+    void set_workforce_requirements_by(int slot_count);
+    void Roster_By_Half_Hour_Click();
+    void workforce_tally_panel_MouseDown();
+    void workforce_tally_panel_MouseMove();
+    // A press in the grey columns past the day: its release is ignored too.
+    bool grid_press_beyond_day = false;
     // --- report, interchange and scheduling menu commands ---
     // The editor's report control; made on the first report.
     report_control& CrystalReport1();

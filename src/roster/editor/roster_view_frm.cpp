@@ -65,8 +65,9 @@ void roster_frm::set_grid_top_row(int row) {
 }
 
 bool roster_frm::grid_has_selection() {
-    const grid_control& grid = *ui->Grid;
-    return grid.sel_start_row() != grid.sel_end_row() || grid.sel_start_col() != grid.sel_end_col();
+    // The grid's own test: its current cell lies inside its selection (one cell counts: a click
+    // frees one period).
+    return ui->Grid->cell_selected();
 }
 
 roster_grid_selection roster_frm::grid_selection() {

@@ -1,0 +1,34 @@
+#pragma once
+// The value dialog of the week editor's requirement grid: which keys its level field takes, and
+// writing the chosen level into one slot of the shown day in memory (the day's save stores it).
+#include <QString>
+
+namespace corvane {
+
+// The requirement row the dialog writes to; the editor sets both before it shows the dialog.
+extern int g_requirement_row_class_id;
+extern int g_requirement_row_job_description_id;
+
+enum class required_staff_key {
+    discard, // the character never reaches the field
+    accept,  // the character goes into the field
+    commit,  // Enter: the dialog acts as on OK
+};
+
+// The typing rule of the level field, for one character typed into `text` that would make it
+// `result`: Enter commits while the field holds less than 60 and is otherwise discarded; a digit is
+// accepted while the field holds 60 or less (wherever the caret stands), unless `result` is too
+// large for a level; every other character is discarded.
+required_staff_key required_staff_key_rule(const QString& text, const QString& result, QChar typed);
+
+// The number the field's text holds: its leading digits, 0 when there are none.
+int required_staff_value(const QString& text);
+
+// The largest level a slot takes.
+inline constexpr int required_staff_limit = 32767;
+
+// Writes the level into `slot` (1 based) of g_current_roster_day for the recorded requirement row,
+// as the requirement grid is split or not.
+void set_required_staff_level(int slot, int value);
+
+} // namespace corvane

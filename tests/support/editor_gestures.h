@@ -1,0 +1,94 @@
+#pragma once
+// Opening the week editor on the editor fixture and working its grids with the mouse and keys as a
+// user would: real press, move and release events on the grids' cells.
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "widgets/form_instance.h"
+#include "widgets/frt_combo.h"
+#include "widgets/grid_control.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+namespace corvane::test {
+
+inline roster_frm& open_editor_window() {
+    open_roster_frm([](roster_frm& editor) {
+        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        editor.menuBar()->hide();
+        editor.show();
+    });
+    return form<roster_frm>();
+}
+
+template <class T> T* editor_control(roster_frm& editor, const char* name) {
+    T* found = editor.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no control %s", name);
+    return found;
+}
+
+// Picks the entry of the job-description list whose item data is the id (0: the first entry)
+// without reloading the day, then shows that job description's requirement and list.
+inline void choose_job_description(roster_frm& editor, int job_description_id) {
+    auto* jobs = editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
+    for (int i = 0; i < jobs->list_count(); ++i)
+        if (jobs->item_data(i) == job_description_id) {
+            // Muted: the day keeps every employee of the location whatever the job description,
+            // so that the rows stay where the tests expect them.
+            editor.selection_events_muted = -1;
+            jobs->set_list_index(i);
+            editor.selection_events_muted = 0;
+            // Row 0 of Grid2 holds the selection, as the list's change writes it.
+            editor.set_current_class_job_description(0, job_description_id, jobs->itemText(i));
+            // The change reloads the requirement rows of that job description and repaints.
+            load_day_requirements(g_current_roster_day, editor.location_combo_item_data(), 0,
+                                  job_description_id, 0);
+            editor.fill_parameter_grid(g_current_roster_day, g_split_parameter_grid, job_description_id);
+            editor.fill_employee_list(g_current_roster_day, job_description_id);
+            return;
+        }
+    qWarning("no job description %d", job_description_id);
+}
+
+// The centre of a cell in the grid's viewport, scrolling the grid to the cell's hour first.
+inline QPoint cell_centre(grid_control& grid, int row, int col) {
+    const int left = col - col % (g_periods_per_hour > 0 ? g_periods_per_hour : 1);
+    if (grid.left_col() > col || !grid.cell_rect(row, col).isValid() ||
+        grid.cell_rect(row, col).right() > grid.viewport()->width())
+        grid.set_left_col(left);
+    return grid.cell_rect(row, col).center();
+}
+
+inline void send_mouse(grid_control& grid, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                       Qt::MouseButtons held, Qt::KeyboardModifiers keys) {
+    QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), button, held, keys);
+    QApplication::sendEvent(grid.viewport(), &event);
+}
+
+// Presses on the first cell, drags to the last with the button held and releases there; the keys
+// are held throughout (the release reads them).
+inline void drag_cells(grid_control& grid, int first_row, int first_col, int last_row, int last_col,
+                       Qt::KeyboardModifiers keys = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint from = cell_centre(grid, first_row, first_col);
+    send_mouse(grid, QEvent::MouseButtonPress, from, button, button, keys);
+    const QPoint to = grid.cell_rect(last_row, last_col).center();
+    send_mouse(grid, QEvent::MouseMove, to, Qt::NoButton, button, keys);
+    send_mouse(grid, QEvent::MouseButtonRelease, to, button, Qt::NoButton, keys);
+}
+
+inline void click_cell(grid_control& grid, int row, int col, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                       Qt::MouseButton button = Qt::LeftButton) {
+    drag_cells(grid, row, col, row, col, keys, button);
+}
+
+// The cell of position `position` (1 based) in period `period` of the shown day.
+inline const roster_cell& day_cell(int period, int position) {
+    return g_roster_data.days[g_current_roster_day].cells(period, position);
+}
+
+} // namespace corvane::test
