@@ -68,6 +68,14 @@ void prepare(const test_environment& env) {
     write_configuration(env, QStringLiteral("False"));
 }
 
+// The prepared organisation in the editor with its actual attendance in view.
+roster_frm& open_actual_attendance(const test_environment& env) {
+    prepare(env);
+    roster_frm& editor = open_editor();
+    trigger(editor, "mnuOption_ViewActualAttendance");
+    return editor;
+}
+
 int employee_row(int employee_id) {
     return find_employee_position(employee_id, g_current_roster_day) - 1;
 }
@@ -207,9 +215,7 @@ private Q_SLOTS:
 
     void attendance_list_shows_the_first_record_of_each_employee() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         QVERIFY(cara >= 0);
@@ -238,9 +244,7 @@ private Q_SLOTS:
 
     void a_corrected_finish_is_saved_with_the_attendance() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);
@@ -268,9 +272,7 @@ private Q_SLOTS:
 
     void a_finish_before_the_start_is_undone_with_its_message() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);
@@ -299,9 +301,7 @@ private Q_SLOTS:
 
     void a_start_after_the_finish_is_refused() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);

@@ -48,6 +48,15 @@ void show_new_shift_list_on_time_bar(grid_control& bar, int k, int rows_visible)
     bar.refresh();
 }
 
+// Marks a shift's whole row in the list without the list's own handlers taking it as a move.
+void mark_list_row_quietly(grid_control& list, int row) {
+    const int loading = g_roster_frm_loading;
+    g_roster_frm_loading = -1;
+    list.set_high_light(true);
+    select_grid_cells(list, row, 0, row, list.cols() - 1);
+    g_roster_frm_loading = loading;
+}
+
 // After a question about a shift, answered either way: neither grid marks the shift, the bar has
 // the focus.
 void end_time_bar_prompt(grid_control& list, grid_control& bar) {
@@ -231,11 +240,7 @@ void roster_frm::required_shifts_grid_MouseDown(int mouse_button, float /*x*/, f
     bar.set_high_light(true);
     bar.refresh();
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const int loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
-    list.set_high_light(true);
-    select_grid_cells(list, bar.row() + 1, 0, bar.row() + 1, list.cols() - 1);
-    g_roster_frm_loading = loading;
+    mark_list_row_quietly(list, bar.row() + 1);
     move_spin_button_beside_list_row(bar.row() + 1);
 }
 
@@ -253,11 +258,7 @@ void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float
     }
     if (bar.row() < count_day_required_shifts(day)) {
         grid_control& list = *ui->RequiredShiftDBGrid;
-        const int loading = g_roster_frm_loading;
-        g_roster_frm_loading = -1;
-        list.set_high_light(true);
-        select_grid_cells(list, bar.row() + 1, 0, bar.row() + 1, list.cols() - 1);
-        g_roster_frm_loading = loading;
+        mark_list_row_quietly(list, bar.row() + 1);
         list.refresh();
         move_spin_button_beside_list_row(bar.row() + 1);
     }
