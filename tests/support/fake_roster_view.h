@@ -139,6 +139,9 @@ public:
     void find_employee_in_day_list(int employee_id, int last_visible) override {
         calls << QStringLiteral("find_employee_in_day_list(%1,%2)").arg(employee_id).arg(last_visible);
     }
+    void redraw_day_employee_rows(int day) override {
+        calls << QStringLiteral("redraw_day_employee_rows(%1)").arg(day);
+    }
 };
 
 // Installs a fake view for the life of a test and puts the previous one back.

@@ -60,25 +60,9 @@ void roster_frm::connect_dialog_commands_events() {
 }
 
 void roster_frm::mnuOption_Swap_Employee_Click() {
-    g_dialog_result = dialog_neutral;
-    if (g_roster_data.SwapEmployeeOnRosterDay == 0)
-        return;
-    const int mode = g_roster_data.booking_view_mode;
-    if (mode == booking_view_adherence) {
-        message_box(
-            QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' mode."
-                           "\r\n\r\nYou cannot swap Employees within the Roster Day in this mode."
-                           "\r\n\r\nPlease change to the 'Scheduled Bookings' or 'Actual Bookings' mode "
-                           "before trying to swap Employees within the day."));
-        return;
-    }
-    open_registered_window(QStringLiteral("swap_employees_frm"));
-    if (g_dialog_result == dialog_cancelled)
-        return;
-    const int job_description_id = get_current_job_description_id();
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
-                    job_description_id, mode != booking_view_scheduled);
-    fill_employee_list(g_current_roster_day, job_description_id);
+    // The pop-up's employee is the one of the row right-clicked; hovering over other rows since
+    // has moved g_selected_id.
+    swap_employee(popup_employee_id > 0 ? popup_employee_id : g_selected_id);
 }
 
 void roster_frm::mnuOption_EmployeeDaysOn_Click() {

@@ -221,6 +221,7 @@ void roster_frm::connect_events() {
     // The public-holiday box only shows the day's flag: Qt's own toggle is swallowed.
     ui->Check1->installEventFilter(this);
     ui->Check1->setFocusPolicy(Qt::NoFocus);
+    connect_employee_commands_events();
     connect_booking_events();
     connect_navigation_events();
     connect_attendance_events();

@@ -160,6 +160,43 @@ public:
     void clear_bottom_panels();
     void refresh_roster_grid();
 
+    // --- employee list commands, the employee picker and the other menu commands ---
+    void connect_employee_commands_events();
+    void connect_other_menu_commands();
+    void set_focus_employee_under_mouse(float y);
+    void clear_employee_days_on_panel();
+    int employee_id_of_list_row(int row) const; // 0 for the add row and empty rows
+    void Employee_List_MouseDown(int pressed, int shift, float x, float y);
+    void Employee_List_DblClick();
+    void Employee_List_MouseMove(float x, float y);
+    void Employee_List_MouseUp();
+    void Employee_List_KeyUp();
+    void Employee_List_RowColChange();
+    void add_employees_with_picker();
+    void swap_employee(int employee_id);
+    void edit_employee(int employee_id);
+    void mnuOption_RemoveEmployeeFromDay_Click();
+    void mnuFind_Employee_In_List_Click();
+    void mnuOption_Edit_Employee_Details_Click();
+    void add_new_employee_Click();
+    void mnuOption_EmployeeFindInDay_Click();
+    void mnuOption_EmployeeEditEmployeeDetails_Click();
+    void mnuOption_EmployeeViewLeaveDiary_Click();
+    void employee_list_column_option_Click(int option);
+    void mnuOption_DefinedShiftsEditDefinedShift_Click();
+    void mnuOption_DefinedShiftsDeleteDefinedShif_Click();
+    void Import_REquired_Shifts_via_CSV_Click();
+    void mnuOption_Optimise_Roster_Click();
+    void Intelligent_Cut_Back_for_current_day_Click();
+    void swap_emps_assigned_pref_days_off_Click();
+    void mnuOption_SelectPrinterCorvaneReporting_Click();
+    void Set_Start_Day_Of_Week_Click();
+    // Items whose window is not registered yet stay disabled.
+    void update_employee_command_items();
+    void redraw_day_employee_rows(int day) override;
+    bool in_employee_double_click = false;
+    int employee_count_at_mouse_down = 0;
+    int popup_employee_id = 0; // the employee of the row right-clicked last
     // --- booking with the mouse and workforce-requirement editing ---
     void connect_booking_events();
     void Grid_MouseDown(int button, int shift, float x, float y);

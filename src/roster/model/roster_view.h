@@ -110,6 +110,9 @@ public:
     virtual void find_employee_in_day_list(int employee_id, int last_visible_row) {
         (void)employee_id, (void)last_visible_row;
     }
+    // --- employee list commands ---
+    // Repaints the rows of every employee on the day (after employees were put on it).
+    virtual void redraw_day_employee_rows(int day) { (void)day; }
 };
 
 // The bottom-most row of the view's Grid that it reports visible, scanning from Rows - 1 down to
