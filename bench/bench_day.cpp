@@ -2,6 +2,7 @@
 
 #include "app/preferences.h"
 #include "app/session_operator.h"
+#include "bench_common.h"
 #include "bench_instance.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
@@ -23,12 +24,6 @@
 namespace corvane::bench {
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Books every employee of the instance on the week's Monday at site 1, in staggered shifts of
 // four to eight hours, so that the day shows a bar on every row.

@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "bench_common.h"
 #include "bench_instance.h"
 #include "bench_view.h"
 #include "interchange/archive_bookings.h"
@@ -31,12 +32,6 @@ namespace corvane::bench {
 
 namespace {
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double seconds_of(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
@@ -54,17 +49,6 @@ public:
         return default_message_box_answer(style);
     }
 };
-
-void prepare_week() {
-    g_roster_data = roster_data_struct{};
-    g_roster_data.week_start_date = bench_week_start;
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_current_roster_day = 1;
-    g_periods_per_day = 96;
-    g_periods_per_hour = 4;
-    g_minutes_per_period = 15;
-    initialise_roster_week();
-}
 
 // A copy of the shipped database in `dir` with the instance generated and its week scheduled at
 // every site; the reports folder is the application folder's. False when the copy failed.

@@ -1,5 +1,6 @@
 #include "bench_ops.h"
 
+#include "bench_common.h"
 #include "bench_instance.h"
 #include "bench_view.h"
 #include "platform/message_box.h"
@@ -41,17 +42,6 @@ public:
 };
 
 counting_boxes g_boxes;
-
-void prepare_week() {
-    g_roster_data = roster_data_struct{};
-    g_roster_data.week_start_date = bench_week_start;
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_current_roster_day = 1;
-    g_periods_per_day = 96;
-    g_periods_per_hour = 4;
-    g_minutes_per_period = 15;
-    initialise_roster_week();
-}
 
 int count_report_lines(const QString& condition) {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Report_Line WHERE ") + condition).toInt();

@@ -1,6 +1,8 @@
 #include "widgets/dialog_frame.h"
 
+#include <QColor>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -24,6 +26,13 @@ void place_dialog(QWidget* dialog, double screen_fraction, double own_fraction) 
     const int top =
         area.top() + static_cast<int>(area.height() * screen_fraction - dialog->height() * own_fraction);
     dialog->move(left, top);
+}
+
+void set_dialog_back_colour(QWidget* dialog, const QColor& colour) {
+    dialog->setAutoFillBackground(true);
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, colour);
+    dialog->setPalette(palette);
 }
 
 } // namespace corvane

@@ -13,6 +13,7 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/attendance_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -34,30 +35,17 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::open_editor;
 using corvane::test::test_environment;
+using corvane::test::trigger;
 
 namespace {
 
 const QString monday_text = QStringLiteral("2026-12-07 00:00:00");
 const QString tuesday_text = QStringLiteral("2026-12-08 00:00:00");
 
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(0, 0, 1024, 768);
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
 grid_control* grid(roster_frm& editor, const char* name) {
     return editor.findChild<grid_control*>(QString::fromLatin1(name));
-}
-
-void trigger(roster_frm& editor, const char* item) {
-    QAction* action = editor.menu_item(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
 }
 
 // The configuration file of the test's program folder with its one item.
@@ -78,6 +66,14 @@ void prepare(const test_environment& env) {
     test::add_attendance_organisation();
     update_user_preference(QStringLiteral("Last_Location"), 1);
     write_configuration(env, QStringLiteral("False"));
+}
+
+// The prepared organisation in the editor with its actual attendance in view.
+roster_frm& open_actual_attendance(const test_environment& env) {
+    prepare(env);
+    roster_frm& editor = open_editor();
+    trigger(editor, "mnuOption_ViewActualAttendance");
+    return editor;
 }
 
 int employee_row(int employee_id) {
@@ -134,18 +130,13 @@ private Q_SLOTS:
     void init() {
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
-        g_roster_data = roster_data_struct{};
         g_copy_roster_options = copy_roster_options_record{};
         reset_dialog_protocol();
-        set_session_operator(1, QStringLiteral("Administrator"));
+        test::start_editor_session();
     }
     void cleanup() {
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
         g_home_directory = saved_home_;
         g_configuration_folder = saved_configuration_folder_;
     }
@@ -224,9 +215,7 @@ private Q_SLOTS:
 
     void attendance_list_shows_the_first_record_of_each_employee() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         QVERIFY(cara >= 0);
@@ -255,9 +244,7 @@ private Q_SLOTS:
 
     void a_corrected_finish_is_saved_with_the_attendance() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);
@@ -285,9 +272,7 @@ private Q_SLOTS:
 
     void a_finish_before_the_start_is_undone_with_its_message() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);
@@ -316,9 +301,7 @@ private Q_SLOTS:
 
     void a_start_after_the_finish_is_refused() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        prepare(env);
-        roster_frm& editor = open_editor();
-        trigger(editor, "mnuOption_ViewActualAttendance");
+        roster_frm& editor = open_actual_attendance(env);
         grid_control* list = grid(editor, "actual_times_grid");
         const int cara = employee_row(3);
         list->set_row(cara);

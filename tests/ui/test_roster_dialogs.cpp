@@ -20,6 +20,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/colours.h"
 #include "widgets/form_instance.h"
@@ -99,14 +100,6 @@ void set_up_swap_week(fake_roster_view& view) {
     g_current_roster_day = 1;
 }
 
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QRect(0, 0, 1024, 768));
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
 QString first_start_of(int employee_id) {
     return db::scalar(
                QStringLiteral("SELECT start_time FROM Roster_Booking WHERE Employee_Id = :e AND Actual = 0"),
@@ -122,10 +115,7 @@ class test_roster_dialogs : public QObject {
 private slots:
     void init() { reset_dialog_protocol(); }
     void cleanup() {
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
+        test::unload_editor_and_main_windows();
         for (const char* name : {"swap_employees_frm", "employee_statistics_frm", "employees_available_frm",
                                  "location_colours_frm"})
             unregister_window(QLatin1String(name));
@@ -511,7 +501,7 @@ private slots:
         register_window(QStringLiteral("employees_available_frm"),
                         [&] { opened << QStringLiteral("available"); });
         register_window(QStringLiteral("location_colours_frm"), [&] { opened << QStringLiteral("colours"); });
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor(QRect(0, 0, 1024, 768), test::editor_menu_bar::shown);
         QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
 
         g_roster_data.booking_view_mode = booking_view_adherence;
@@ -573,7 +563,7 @@ private slots:
         add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         register_roster_dialog_windows();
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor(QRect(0, 0, 1024, 768), test::editor_menu_bar::shown);
 
         QStringList bars;
         QTimer::singleShot(0, [&bars, &editor] {

@@ -6,6 +6,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
@@ -26,18 +27,10 @@
 #include <QToolBar>
 
 using namespace corvane;
+using corvane::test::open_editor;
 using corvane::test::test_environment;
 
 namespace {
-
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(0, 0, 1024, 768);
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
 
 template <class T> T* control(roster_frm& editor, const char* name) {
     T* found = editor.findChild<T*>(QString::fromLatin1(name));
@@ -79,15 +72,13 @@ class test_roster_hints : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_roster_data = roster_data_struct{};
         g_tooltip_text.clear();
         g_tooltip_last_text.clear();
-        set_session_operator(1, QStringLiteral("Administrator"));
+        test::start_editor_session();
     }
     void cleanup() {
         unload_form<roster_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::end_editor_session();
     }
 
     void grid_zones_data() {
@@ -112,9 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, zone);
         QFETCH(QString, text);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* bottom_left = control<QLabel>(editor, "BottomLeftPanel");
         bottom_left->setText(QStringLiteral("Ava Brook"));
         Q_EMIT editor.findChild<grid_control*>(grid)->MouseMove(0, 0, 300.0f, 45.0f);
@@ -130,9 +119,7 @@ private Q_SLOTS:
 
     void the_box_shows_only_with_help_captions() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* help = control<QPlainTextEdit>(editor, "HelpLabel");
         QAction* captions = editor.menu_item(QStringLiteral("Help_Captions"));
         QVERIFY(!captions->isChecked());
@@ -182,9 +169,7 @@ private Q_SLOTS:
 
     void a_zone_key_shared_keeps_the_box() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* help = control<QPlainTextEdit>(editor, "HelpLabel");
         editor.menu_item(QStringLiteral("Help_Captions"))->trigger();
         // The requirement grid's zone: its hint stays when the mouse moves onto the hour label.
@@ -207,9 +192,7 @@ private Q_SLOTS:
 
     void the_job_description_selector_hints() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
         editor.ClassJobDescriptionCombo_GotFocus();
         QCOMPARE(g_tooltip_text,
@@ -226,9 +209,7 @@ private Q_SLOTS:
 
     void the_balloon_closes_after_its_time() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         editor.job_description_tooltip->show();
         editor.timer_hidetooltips->start();
         QVERIFY(editor.job_description_tooltip->is_shown());
@@ -240,9 +221,7 @@ private Q_SLOTS:
 
     void the_hint_timer_and_the_switches_wait_while_busy() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* help = control<QPlainTextEdit>(editor, "HelpLabel");
         editor.menu_item(QStringLiteral("Help_Captions"))->trigger();
         g_tooltip_text = QStringLiteral("Shows the Hour of the Day.");
@@ -317,9 +296,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, preference);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         QAction* action = editor.menu_item(item);
         QVERIFY(!action->isChecked());
         action->trigger();
@@ -332,9 +309,7 @@ private Q_SLOTS:
 
     void ctrl_p_and_the_toolbar_flip_the_popup_items() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         QAction* ctrl_p = editor.menu_item(QStringLiteral("mnuOption_ViewAvailabilityOvrRsterBkngs"));
         QAction* popup = editor.menu_item(QStringLiteral("mnuOption_ViewEmpPrefTimesOverBooking"));
         ctrl_p->trigger();

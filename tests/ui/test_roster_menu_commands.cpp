@@ -19,6 +19,7 @@
 #include "roster/model/roster_selection.h"
 #include "shell/generic_select_frm.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -40,21 +41,6 @@ using namespace corvane::test;
 namespace {
 
 const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
-
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(0, 0, 1024, 768);
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
-void trigger(roster_frm& editor, const char* item) {
-    QAction* action = editor.menu_item(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
-}
 
 // Runs `act` on the modal window W once it shows; `acted` tells that it did.
 template <class W> void while_modal(const std::function<void(W&)>& act, bool& acted) {
@@ -78,18 +64,6 @@ void answer_pick(const QString& entry, bool& acted) {
             QTest::mouseClick(pick.Command1, Qt::LeftButton);
         },
         acted);
-}
-
-void pick_job_description(roster_frm& editor, const QString& text) {
-    auto* jobs = editor.findChild<frt_combo*>(QStringLiteral("ClassJobDescriptionCombo"));
-    for (int i = 0; i < jobs->list_count(); ++i)
-        if (jobs->itemText(i) == text)
-            jobs->set_list_index(i);
-    QCOMPARE(jobs->currentText(), text);
-    initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
-    editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
 }
 
 // The file of the editor's last report run.
@@ -116,10 +90,7 @@ class test_roster_menu_commands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
         unload_form<export_quickbooks_frm>();
         unload_form<import_par_ta_frm>();
@@ -129,8 +100,7 @@ private Q_SLOTS:
         unload_form<roster_frm>();
         g_database_connection = database_connection_record();
         g_dialog_result = dialog_neutral;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::end_editor_session();
     }
 
     // Items that need nothing chosen: the report, its work table and how many rows it holds.

@@ -11,6 +11,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -30,18 +31,10 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::open_editor;
 using corvane::test::test_environment;
 
 namespace {
-
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(0, 0, 1024, 768);
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
 
 template <class T> T* control(roster_frm& editor, const QString& name) {
     T* found = editor.findChild<T*>(name);
@@ -166,14 +159,10 @@ class test_roster_navigation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
         unload_form<roster_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::end_editor_session();
         reset_dialog_protocol();
     }
 
@@ -188,9 +177,7 @@ private Q_SLOTS:
         QFETCH(int, view_mode);
         QFETCH(int, ava_bookings_left);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         g_roster_data.booking_view_mode = view_mode;
         unbook(1, 1);
 
@@ -232,9 +219,7 @@ private Q_SLOTS:
 
     void a_failed_save_keeps_the_day_and_does_not_move() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 2);
         refuse_bookings();
         env.boxes().expect(QStringLiteral("Error: button_Click: "));
@@ -254,9 +239,7 @@ private Q_SLOTS:
 
     void todays_date_in_the_attendance_view_turns_the_refresh_on() {
         test_environment env; // today is Monday 7 December 2026
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         QTest::mouseClick(day_button(editor, 3), Qt::LeftButton);
         editor.timer_time_and_attendance->stop();
         g_roster_data.booking_view_mode = booking_view_actual;
@@ -324,9 +307,7 @@ private Q_SLOTS:
 
     void the_week_calendar_shows_day_one_of_the_picked_week() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         QTest::mouseClick(day_button(editor, 0 + 4), Qt::LeftButton);
         g_roster_data.booking_view_mode = 103;
         g_roster_data.days[5].loaded = 0;
@@ -359,9 +340,7 @@ private Q_SLOTS:
 
     void job_description_changes_save_from_the_second_on() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
         QCOMPARE(jobs->itemText(1), QStringLiteral("Cook"));
 
@@ -390,9 +369,7 @@ private Q_SLOTS:
 
     void a_double_click_on_a_requirement_row_saves_and_picks_its_job_description() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         auto* mirror = editor.findChild<grid_control*>(QStringLiteral("Grid2"));
         frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
         QCOMPARE(jobs->itemText(2), QStringLiteral("Waiter"));
@@ -416,9 +393,7 @@ private Q_SLOTS:
 
     void a_failed_save_on_a_job_description_change_stays_on_the_entry() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
         jobs->set_list_index(1);
         unbook(1, 2);
@@ -481,9 +456,7 @@ private Q_SLOTS:
 
     void a_failed_save_on_a_location_change_goes_back() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         frt_combo* locations = combo(editor, "LocationCombo");
         unbook(1, 4);
         refuse_bookings();
@@ -498,9 +471,7 @@ private Q_SLOTS:
 
     void the_booking_type_warns_saves_and_rebuilds_the_list() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
         jobs->set_list_index(1); // Cook; the next job-description change would save
         unbook(1, 2);
@@ -533,9 +504,7 @@ private Q_SLOTS:
 
     void undo_rereads_the_day_as_last_saved() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         QAction* undo = editor.menu_item(QStringLiteral("Undo"));
         unbook(1, 1);
         // The toolbar saves without moving.
@@ -562,9 +531,7 @@ private Q_SLOTS:
 
     void the_toolbar_saves_only_in_the_editing_views() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 1);
         g_roster_data.booking_view_mode = 103;
         editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
@@ -574,9 +541,7 @@ private Q_SLOTS:
 
     void set_public_holiday_drops_changes_and_rereads() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 1);
         bool shown = false;
         answer_public_holidays(&shown, [] {
@@ -605,9 +570,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, window_shown);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         g_roster_data.AddRemovePublicHoliday = right;
         auto* box = control<QCheckBox>(editor, QStringLiteral("Check1"));
         unbook(1, 1);
@@ -638,9 +601,7 @@ private Q_SLOTS:
 
     void commands_wait_while_busy() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 1);
         {
             const busy_guard busy;

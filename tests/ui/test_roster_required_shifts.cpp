@@ -19,6 +19,7 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -45,15 +46,6 @@ using corvane::test::test_environment;
 
 namespace {
 
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
 template <class T> T& control(roster_frm& editor, const char* name) {
     auto* found = editor.findChild<T*>(QString::fromLatin1(name));
     if (!found)
@@ -63,17 +55,6 @@ template <class T> T& control(roster_frm& editor, const char* name) {
 
 grid_control& grid(roster_frm& editor, const char* name) {
     return control<grid_control>(editor, name);
-}
-
-void pick_job_description(roster_frm& editor, const QString& text) {
-    frt_combo* jobs = editor.findChild<frt_combo*>(QStringLiteral("ClassJobDescriptionCombo"));
-    for (int i = 0; i < jobs->list_count(); ++i)
-        if (jobs->itemText(i) == text)
-            jobs->set_list_index(i);
-    initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
-    editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
 }
 
 QDate shown_date() {
@@ -143,8 +124,8 @@ roster_frm& editor_with_shifts(const std::function<void()>& add_shifts) {
     test::add_editor_organisation();
     update_user_preference(QStringLiteral("Last_Location"), 1);
     update_user_preference(QStringLiteral("use_required_shifts"), -1);
-    roster_frm& editor = open_editor();
-    pick_job_description(editor, QStringLiteral("Cook"));
+    roster_frm& editor = test::open_editor(QGuiApplication::primaryScreen()->geometry());
+    test::pick_job_description(editor, QStringLiteral("Cook"));
     add_shifts();
     view_on(editor);
     return editor;
@@ -163,18 +144,11 @@ class test_roster_required_shifts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
         unload_form<add_required_shift_frm>();
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
     }
 
     void the_view_switches_on_and_off() {
@@ -182,7 +156,7 @@ private Q_SLOTS:
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
-        roster_frm& editor = open_editor();
+        roster_frm& editor = test::open_editor(QGuiApplication::primaryScreen()->geometry());
         QAction* item = editor.menu_item(QStringLiteral("mnuOption_ViewRequiredShifts"));
         QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         // Every job description shown: refused, the view stays off.
@@ -194,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(!grid(editor, "RequiredShiftDBGrid").isVisible());
         QCOMPARE(get_user_preference(QStringLiteral("view_required_shifts")), 0);
 
-        pick_job_description(editor, QStringLiteral("Cook"));
+        test::pick_job_description(editor, QStringLiteral("Cook"));
         item->trigger();
         QVERIFY(item->isChecked());
         QCOMPARE(get_user_preference(QStringLiteral("view_required_shifts")), -1);
@@ -522,7 +496,7 @@ private Q_SLOTS:
         booking(2, QStringLiteral("12:00"), 0);
         booking(4, QStringLiteral("12:15"), 0);
         booking(2, QStringLiteral("12:00"), 1);
-        pick_job_description(editor, QStringLiteral("Cook")); // the day as the table now holds it
+        test::pick_job_description(editor, QStringLiteral("Cook")); // the day as the table now holds it
         // An unsaved change elsewhere on the day: Ben also works 20:00 to 21:00.
         roster_day_record& d = g_roster_data.days[g_current_roster_day];
         const int ben = find_employee_position(2, g_current_roster_day);

@@ -56,10 +56,7 @@ employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::em
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, bgr_color(0x00FFD0A7));
-    setPalette(palette);
+    set_dialog_back_colour(this, bgr_color(0x00FFD0A7));
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
     if (named_picture(worked_day_picture).isNull())
         register_picture(worked_day_picture, worked_day_bar());

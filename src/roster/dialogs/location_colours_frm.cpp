@@ -29,10 +29,7 @@ location_colours_frm::location_colours_frm() : ui_(std::make_unique<Ui::location
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, bgr_color(0x00FFC0C0));
-    setPalette(palette);
+    set_dialog_back_colour(this, bgr_color(0x00FFC0C0));
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     connect(ui_->Close, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
     fill();

@@ -31,10 +31,7 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, bgr_color(0x00FFD0A7));
-    setPalette(palette);
+    set_dialog_back_colour(this, bgr_color(0x00FFD0A7));
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
 
     connect(ui_->List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });

@@ -1,6 +1,7 @@
 // The editor's commands that open its dialogs: swap an employee of the day, an employee's days on,
 // the employees available, and the legend of the location colours.
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
@@ -22,17 +23,6 @@ namespace corvane {
 
 namespace {
 
-// Runs a handler at the editor's error boundary: a failure is reported and the editor goes on.
-void run_guarded(roster_frm& editor, void (roster_frm::*handler)(), const char* source) {
-    try {
-        (editor.*handler)();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QString::fromLatin1(source));
-    }
-}
-
 // A left click on the location bar picture opens the legend.
 class location_bar_click : public QObject {
 public:
@@ -42,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            run_guarded(editor_, &roster_frm::mnuOption_ViewShowLocationColours_Click, "LocationBarPicture");
+            run_guarded("LocationBarPicture", [this] { editor_.mnuOption_ViewShowLocationColours_Click(); });
         return QObject::eventFilter(watched, event);
     }
 
@@ -65,7 +55,7 @@ void roster_frm::connect_dialog_commands_events() {
     for (const auto& command : commands)
         if (QAction* item = menu_item(QString::fromLatin1(command.item)))
             connect(item, &QAction::triggered, this,
-                    [this, command] { run_guarded(*this, command.handler, command.item); });
+                    [this, command] { run_guarded(command.item, [&] { (this->*command.handler)(); }); });
     ui->LocationBarPicture->installEventFilter(new location_bar_click(*this));
 }
 

@@ -17,6 +17,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -56,17 +57,6 @@ QString day_date_text() {
 void load_current_day(int location_id, int mode) {
     load_roster_day(g_current_roster_day, location_id, mode, get_current_class_id(0),
                     get_current_job_description_id());
-}
-
-// Runs a handler as a slot: what it raises is reported and the editor goes on.
-template <class F> void guarded(F&& handler, const char* source) {
-    try {
-        handler();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QString::fromLatin1(source));
-    }
 }
 
 } // namespace
@@ -406,7 +396,7 @@ void roster_frm::connect_navigation_events() {
         return [this, handler, source] {
             if (is_busy())
                 return;
-            guarded([&] { handler(this); }, source);
+            run_guarded(source, [&] { handler(this); });
         };
     };
     for (int i = 0; i < button.size(); ++i)

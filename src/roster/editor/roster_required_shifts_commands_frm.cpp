@@ -9,6 +9,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -122,15 +123,7 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
 
 void roster_frm::connect_required_shifts_events() {
     // Every handler catches at its boundary: a failure is reported and the editor goes on.
-    const auto guarded = [](const char* source, auto&& handler) {
-        try {
-            handler();
-        } catch (const run_time_error& error) {
-            report_run_time_error(error);
-        } catch (const std::exception& error) {
-            report_unexpected_error(error, QString::fromLatin1(source));
-        }
-    };
+    const auto guarded = [](const char* source, auto&& handler) { run_guarded(source, handler); };
     const struct {
         const char* item;
         void (roster_frm::*handler)();

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_required_shift_exchange.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
@@ -71,11 +72,7 @@ void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
     case 0:
         if (shifted && ((up && k > 1) || (down && k <= n - 1))) {
             const int j = up ? k - 1 : k + 1;
-            exchange_required_shifts(day, k, j);
-            repaint_required_shift_row(k, false);
-            repaint_required_shift_row(j, false);
-            list.set_row(j);
-            list.set_col(0);
+            exchange_required_shift_rows(*this, list, day, k, j);
             // The list stays on the moved shift: the grid's own Shift+arrow would move it on.
             key_code = 0;
         }
@@ -178,11 +175,7 @@ void roster_frm::SpinButton_SpinUp() {
     case 0:
         // The first shift has nowhere to go: the list stays on it.
         if (k > 1) {
-            exchange_required_shifts(day, k, k - 1);
-            repaint_required_shift_row(k, false);
-            repaint_required_shift_row(k - 1, false);
-            list.set_row(k - 1);
-            list.set_col(0);
+            exchange_required_shift_rows(*this, list, day, k, k - 1);
         }
         list.setFocus();
         list.refresh();

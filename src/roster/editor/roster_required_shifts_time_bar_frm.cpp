@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_required_shift_exchange.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
@@ -37,6 +38,32 @@ const QString time_bar_hint = QStringLiteral(
     "- [Shift] + [s] to 'Split' a 'Required Shift' (i.e. break a 'Required Shift' in two.)\r\r\n"
     "- [Ctrl] + [Shift] to replicate a 'Required Shift' (i.e. make a copy of the 'Required "
     "Shift')\r\r\n");
+
+// The bar after its shift list was read again with one shift more: the cursor on shift k's row (or
+// the last row), the last rows in view.
+void show_new_shift_list_on_time_bar(grid_control& bar, int k, int rows_visible) {
+    bar.set_row(std::min(k, bar.rows() - 1));
+    bar.set_top_row(bar.rows() - rows_visible);
+    bar.set_col(1);
+    bar.refresh();
+}
+
+// Marks a shift's whole row in the list without the list's own handlers taking it as a move.
+void mark_list_row_quietly(grid_control& list, int row) {
+    const int loading = g_roster_frm_loading;
+    g_roster_frm_loading = -1;
+    list.set_high_light(true);
+    select_grid_cells(list, row, 0, row, list.cols() - 1);
+    g_roster_frm_loading = loading;
+}
+
+// After a question about a shift, answered either way: neither grid marks the shift, the bar has
+// the focus.
+void end_time_bar_prompt(grid_control& list, grid_control& bar) {
+    list.set_high_light(false);
+    bar.set_high_light(false);
+    bar.setFocus();
+}
 
 } // namespace
 
@@ -103,11 +130,7 @@ void roster_frm::required_shifts_grid_KeyDown(int& key_code, int& shift) {
     case time_bar_command::exchange_up:
     case time_bar_command::exchange_down: {
         const int j = key_code == 38 ? k - 1 : k + 1;
-        exchange_required_shifts(day, k, j);
-        repaint_required_shift_row(k, false);
-        repaint_required_shift_row(j, false);
-        list.set_row(j);
-        list.set_col(0);
+        exchange_required_shift_rows(*this, list, day, k, j);
         key_code = 0;
         shift = 0;
         return;
@@ -167,14 +190,9 @@ void roster_frm::replicate_required_shift_on_time_bar(int k, int& key_code, int&
         full_reload_required_shifts(get_current_job_description_id());
         key_code = 0;
         shift = 0;
-        bar.set_row(std::min(k, bar.rows() - 1));
-        bar.set_top_row(bar.rows() - get_max_required_shifts_gridrow_visible());
-        bar.set_col(1);
-        bar.refresh();
+        show_new_shift_list_on_time_bar(bar, k, get_max_required_shifts_gridrow_visible());
     }
-    ui->RequiredShiftDBGrid->set_high_light(false);
-    bar.set_high_light(false);
-    bar.setFocus();
+    end_time_bar_prompt(*ui->RequiredShiftDBGrid, bar);
 }
 
 void roster_frm::split_required_shift_on_time_bar(int k, int p, int& key_code, int& shift) {
@@ -189,15 +207,10 @@ void roster_frm::split_required_shift_on_time_bar(int k, int p, int& key_code, i
             full_reload_required_shifts(get_current_job_description_id());
             key_code = 0;
             shift = 0;
-            bar.set_row(std::min(k, bar.rows() - 1));
-            bar.set_top_row(bar.rows() - get_max_required_shifts_gridrow_visible());
-            bar.set_col(1);
-            bar.refresh();
+            show_new_shift_list_on_time_bar(bar, k, get_max_required_shifts_gridrow_visible());
         }
     }
-    ui->RequiredShiftDBGrid->set_high_light(false);
-    bar.set_high_light(false);
-    bar.setFocus();
+    end_time_bar_prompt(*ui->RequiredShiftDBGrid, bar);
 }
 
 void roster_frm::required_shifts_grid_KeyUp() {
@@ -227,11 +240,7 @@ void roster_frm::required_shifts_grid_MouseDown(int mouse_button, float /*x*/, f
     bar.set_high_light(true);
     bar.refresh();
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const int loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
-    list.set_high_light(true);
-    select_grid_cells(list, bar.row() + 1, 0, bar.row() + 1, list.cols() - 1);
-    g_roster_frm_loading = loading;
+    mark_list_row_quietly(list, bar.row() + 1);
     move_spin_button_beside_list_row(bar.row() + 1);
 }
 
@@ -249,11 +258,7 @@ void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float
     }
     if (bar.row() < count_day_required_shifts(day)) {
         grid_control& list = *ui->RequiredShiftDBGrid;
-        const int loading = g_roster_frm_loading;
-        g_roster_frm_loading = -1;
-        list.set_high_light(true);
-        select_grid_cells(list, bar.row() + 1, 0, bar.row() + 1, list.cols() - 1);
-        g_roster_frm_loading = loading;
+        mark_list_row_quietly(list, bar.row() + 1);
         list.refresh();
         move_spin_button_beside_list_row(bar.row() + 1);
     }
