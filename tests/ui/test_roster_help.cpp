@@ -12,50 +12,29 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/url_recorder.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 using namespace corvane;
 using corvane::test::test_environment;
+using corvane::test::url_recorder;
 
 namespace {
-
-// Records the pages that would open in the browser.
-class url_recorder : public QObject {
-    Q_OBJECT
-public:
-    url_recorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~url_recorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url.fileName(); }
-};
-
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
 
 template <class T> T& control(roster_frm& editor, const char* name) {
     auto* found = editor.findChild<T*>(QString::fromLatin1(name));
@@ -75,7 +54,7 @@ roster_frm& editor_in(const test_environment& env, bool with_help_pages) {
     }
     test::add_editor_organisation();
     update_user_preference(QStringLiteral("Last_Location"), 1);
-    return open_editor();
+    return test::open_editor_window();
 }
 
 void pick_job_description(roster_frm& editor, const QString& text) {
@@ -155,7 +134,7 @@ private Q_SLOTS:
         QTest::keyClick(target, Qt::Key_H);
         QVERIFY(urls.opened.isEmpty());
         QTest::keyClick(target, Qt::Key_F1);
-        QCOMPARE(urls.opened, QStringList{page});
+        QCOMPARE(urls.opened_file_names(), QStringList{page});
         // Help moves nothing: the same day, booking type and job description.
         QCOMPARE(g_current_roster_day, day);
         QCOMPARE(control<frt_combo>(editor, "AllJDAllClassJDCombo").list_index(), booking_type);
@@ -177,7 +156,7 @@ private Q_SLOTS:
         contents.write("<p>contents</p>");
         contents.close();
         QTest::keyClick(&control<frt_combo>(editor, "AllJDAllClassJDCombo"), Qt::Key_F1);
-        QCOMPARE(urls.opened, QStringList{QStringLiteral("contents.html")});
+        QCOMPARE(urls.opened_file_names(), QStringList{QStringLiteral("contents.html")});
         QVERIFY(editor.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
