@@ -113,6 +113,22 @@ void right_click(roster_frm& editor, int employee_id) {
     close_popups();
 }
 
+// Runs the start-day command, answering its pick window with the day, or cancelling it where no
+// day is given.
+void pick_start_day(roster_frm& editor, const QString& day) {
+    QTimer::singleShot(0, [day] {
+        QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+        generic_select_frm& select = form<generic_select_frm>();
+        if (day.isEmpty()) {
+            QTest::mouseClick(select.Command2, Qt::LeftButton);
+            return;
+        }
+        select.Combo1->setCurrentIndex(select.Combo1->findText(day));
+        QTest::mouseClick(select.Command1, Qt::LeftButton);
+    });
+    editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
+}
+
 // The file picker answering with one file.
 class picking_windows final : public app_window_service {
 public:
@@ -310,13 +326,7 @@ private slots:
         roster_frm& editor = open_editor();
         // An unsaved change on the shown day is kept: the day is saved before the week is read again.
         clear_employee_cells(1, get_employee_position(3, 1), 0);
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-            generic_select_frm& select = form<generic_select_frm>();
-            select.Combo1->setCurrentIndex(select.Combo1->findText(QStringLiteral("Wednesday")));
-            QTest::mouseClick(select.Command1, Qt::LeftButton);
-        });
-        editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
+        pick_start_day(editor, QStringLiteral("Wednesday"));
         QCOMPARE(get_user_preference(QStringLiteral("start_day")), 3);
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("day_label"))->text(), QStringLiteral("Wednesday"));
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("02 Dec 26"));
@@ -343,11 +353,7 @@ private slots:
         set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         clear_employee_cells(1, get_employee_position(3, 1), 0);
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-            QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton);
-        });
-        editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
+        pick_start_day(editor, QString());
         QCOMPARE(get_user_preference(QStringLiteral("start_day")), 1);
         QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
         QCOMPARE(rows_of(3, false), 1);
