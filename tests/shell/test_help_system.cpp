@@ -3,8 +3,8 @@
 #include "app/folders.h"
 #include "shell/help_system.h"
 #include "support/test_environment.h"
+#include "support/url_recorder.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -12,19 +12,9 @@
 
 using namespace corvane;
 using corvane::test::test_environment;
+using corvane::test::url_recorder;
 
 namespace {
-
-// Records the pages that would open in the browser.
-class url_recorder : public QObject {
-    Q_OBJECT
-public:
-    url_recorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~url_recorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url.toLocalFile(); }
-};
 
 QString help_folder() {
     return g_home_directory + g_help_folder;

@@ -4,6 +4,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "support/editor_session.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -16,13 +17,9 @@
 
 namespace corvane::test {
 
+// The editor over the whole screen, so that every hour of the grids can be reached.
 inline roster_frm& open_editor_window() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
+    return open_editor(QGuiApplication::primaryScreen()->geometry());
 }
 
 template <class T> T* editor_control(roster_frm& editor, const char* name) {
@@ -53,6 +50,21 @@ inline void choose_job_description(roster_frm& editor, int job_description_id) {
             return;
         }
     qWarning("no job description %d", job_description_id);
+}
+
+// The editor fixture's organisation with its first location as the editor's last one, and the
+// editor open on the whole screen.
+inline roster_frm& open_editor_window_on_organisation() {
+    add_editor_organisation();
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+    return open_editor_window();
+}
+
+// As above, with the job description chosen (0: the first entry).
+inline roster_frm& open_editor_window_on_job_description(int job_description_id) {
+    roster_frm& editor = open_editor_window_on_organisation();
+    choose_job_description(editor, job_description_id);
+    return editor;
 }
 
 // The centre of a cell in the grid's viewport, scrolling the grid to the cell's hour first.

@@ -65,6 +65,14 @@ inline void end_editor_session() {
     clear_session_operator();
 }
 
+// The editor's control by its name; a missing control ends the test program.
+template <class T> T& editor_child(roster_frm& editor, const char* name) {
+    auto* found = editor.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return *found;
+}
+
 // Runs one of the editor's menu items by its name.
 inline void trigger(roster_frm& editor, const char* item) {
     QAction* action = editor.menu_item(QString::fromLatin1(item));

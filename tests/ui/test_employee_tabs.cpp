@@ -16,6 +16,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/window_controls.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
 #include "widgets/form_instance.h"
@@ -35,21 +36,12 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::control;
 using corvane::test::count;
+using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
 namespace {
-
-void flush_unloads() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class W> W* control(QWidget& window, const QString& name) {
-    W* found = window.findChild<W*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 // Opens the registered window; `drive` runs once it is up.
 template <class F> void while_shown(const QString& window_name, std::function<void(F&)> drive) {

@@ -14,6 +14,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/window_controls.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -28,21 +29,12 @@
 #include <QTimer>
 
 using namespace corvane;
+using corvane::test::control;
 using corvane::test::count;
+using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
 namespace {
-
-void flush_unloads() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class W> W* control(QWidget& window, const QString& name) {
-    W* found = window.findChild<W*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 // Double-clicks the list item with that text.
 void double_click_item(QListWidget* list, const QString& text) {

@@ -67,24 +67,16 @@ class test_roster_booking_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<roster_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
         reset_dialog_protocol();
     }
 
     void a_click_frees_one_period_in_memory() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         const int period = column_of(10) + 1;
         QVERIFY(booked(period, ava));
 
@@ -125,10 +117,7 @@ private Q_SLOTS:
         QFETCH(int, button);
         QFETCH(int, job_description);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, job_description);
+        roster_frm& editor = test::open_editor_window_on_job_description(job_description);
         const int period = column_of(11) + 1;
         // A press of another button leaves the current cell where it is: put it on the cell first.
         grid_control& grid = booking_grid(editor);
@@ -155,10 +144,7 @@ private Q_SLOTS:
     void a_plain_drag_over_free_cells_asks() {
         QFETCH(int, answer);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, cook);
+        roster_frm& editor = test::open_editor_window_on_job_description(cook);
         // Dev's morning and the <Add Employee> row below him are free.
         const int first = column_of(7) + 1, last = column_of(8, 45) + 1;
         env.boxes().expect(allocate_question, answer);
@@ -185,10 +171,7 @@ private Q_SLOTS:
 
     void a_plain_drag_over_any_booking_clears_the_range_without_asking() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         // Ava and Ben from 08:00 to 09:15: one booked cell of Ava's (09:00) is enough.
         const int first = column_of(8) + 1, last = column_of(9, 15) + 1;
 
@@ -214,10 +197,7 @@ private Q_SLOTS:
         QFETCH(int, keys);
         QFETCH(bool, resets_selection);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         grid_control& grid = booking_grid(editor);
         const int first = column_of(5) + 1, last = column_of(6) + 1;
         env.boxes().expect(m1);
@@ -239,10 +219,7 @@ private Q_SLOTS:
 
     void alt_books_listed_employees_without_asking() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         // Cara and Dev, and the <Add Employee> row, from 06:00 to 07:45.
         const int first = column_of(6) + 1, last = column_of(7, 45) + 1;
 
@@ -274,9 +251,7 @@ private Q_SLOTS:
 
     void a_dragged_shift_is_saved_and_found_again() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
+        roster_frm& editor = test::open_editor_window_on_organisation();
         // The user's own pick of the list: the day is shown again for the cooks, Ben then Dev.
         auto* jobs = test::editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
         jobs->set_list_index(jobs->findText(QStringLiteral("Cook")));
@@ -307,10 +282,7 @@ private Q_SLOTS:
 
     void alt_in_the_attendance_view_books_attended_time() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         g_roster_data.booking_view_mode = booking_view_actual;
         const int first = column_of(5) + 1, last = column_of(5, 45) + 1;
 
@@ -328,10 +300,7 @@ private Q_SLOTS:
 
     void without_the_right_alt_does_nothing() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         g_roster_data.AddRosterBookings = 0;
         g_roster_data.EditRosterBookings = 0;
         const int first = column_of(5) + 1, last = column_of(6) + 1;
@@ -409,10 +378,7 @@ private Q_SLOTS:
 
     void ctrl_shift_is_refused_while_bookings_are_stored() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         // Clearing the bookings in memory does not count: they are still stored.
         test::drag_cells(booking_grid(editor), ava - 1, column_of(9), cara - 1, column_of(16),
                          Qt::NoModifier);
@@ -428,10 +394,7 @@ private Q_SLOTS:
 
     void ctrl_shift_without_a_job_description() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         env.boxes().expect(m1);
 
         test::drag_cells(booking_grid(editor), 0, 8, 1, 11, Qt::ControlModifier | Qt::ShiftModifier);
@@ -443,9 +406,7 @@ private Q_SLOTS:
 
     void ctrl_shift_per_class_and_job_description_gives_the_message_only() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
+        roster_frm& editor = test::open_editor_window_on_organisation();
         env.boxes().expect(
             QStringLiteral("You have selected to view 'Required Staff Levels' by 'Class / Job Description'"));
         test::editor_control<frt_combo>(editor, "AllJDAllClassJDCombo")->set_list_index(1);
@@ -500,10 +461,7 @@ private Q_SLOTS:
 
     void the_grey_columns_past_the_day_only_move_back() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = booking_grid(editor);
         QVERIFY(grid.cols() > 96);
 
@@ -537,10 +495,7 @@ private Q_SLOTS:
         QFETCH(int, refresh);
         QFETCH(bool, timer_running);
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         g_roster_data.time_and_attendance_refresh = 100;
         editor.timer_time_and_attendance->stop();
         env.boxes().expect(
@@ -559,10 +514,7 @@ private Q_SLOTS:
 
     void nothing_happens_while_busy() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, waiter);
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         {
             const busy_guard busy;
             test::click_cell(booking_grid(editor), ava - 1, column_of(10));

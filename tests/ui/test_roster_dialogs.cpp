@@ -22,6 +22,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/window_controls.h"
 #include "widgets/colours.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -47,17 +48,6 @@ using namespace corvane::test;
 namespace {
 
 const QDate monday = scheduling_week_start;
-
-void flush_unloads() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class W> W* control(QWidget& window, const QString& name) {
-    W* found = window.findChild<W*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QString text_of(QWidget& window, const char* label) {
     return control<QLabel>(window, QLatin1String(label))->text();

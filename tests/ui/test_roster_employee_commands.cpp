@@ -17,6 +17,7 @@
 #include "shell/generic_select_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
+#include "support/editor_session.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
@@ -52,6 +53,20 @@ void add_day_bookings() {
     test::add_picker_booking(2, monday, 1, 1, false, QStringLiteral("10:00"), QStringLiteral("15:00"));
     test::add_picker_booking(2, monday, 1, 1, true, QStringLiteral("10:00"), QStringLiteral("15:00"));
     test::add_picker_booking(3, monday, 1, 2, false, QStringLiteral("12:00"), QStringLiteral("16:00"));
+}
+
+// Monday 7 December 2026, nine in the morning: the day the tests open the editor on.
+const QDateTime monday_morning(QDate(2026, 12, 7), QTime(9, 0));
+
+enum day_bookings { without_bookings, with_bookings };
+
+// The picker organisation with its first location as the editor's last one, and the day's
+// bookings if asked for.
+void set_up_day(day_bookings bookings) {
+    test::add_picker_organisation();
+    if (bookings == with_bookings)
+        add_day_bookings();
+    update_user_preference(QStringLiteral("Last_Location"), 1);
 }
 
 int rows_of(int employee_id, bool actual) {
@@ -96,6 +111,22 @@ void close_popups() {
 void right_click(roster_frm& editor, int employee_id) {
     QTest::mouseClick(names(editor).viewport(), Qt::RightButton, {}, row_point(editor, employee_id));
     close_popups();
+}
+
+// Runs the start-day command, answering its pick window with the day, or cancelling it where no
+// day is given.
+void pick_start_day(roster_frm& editor, const QString& day) {
+    QTimer::singleShot(0, [day] {
+        QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+        generic_select_frm& select = form<generic_select_frm>();
+        if (day.isEmpty()) {
+            QTest::mouseClick(select.Command2, Qt::LeftButton);
+            return;
+        }
+        select.Combo1->setCurrentIndex(select.Combo1->findText(day));
+        QTest::mouseClick(select.Command1, Qt::LeftButton);
+    });
+    editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
 }
 
 // The file picker answering with one file.
@@ -147,19 +178,13 @@ class test_roster_employee_commands : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
         close_popups();
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
+        test::unload_editor_and_main_windows();
         unregister_window(swap_window);
         g_database_connection = database_connection_record();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::end_editor_session();
     }
 
     void remove_acts_on_the_row_right_clicked_data() {
@@ -180,10 +205,8 @@ private slots:
         QFETCH(int, planned_left);
         QFETCH(int, attended_left);
         QFETCH(bool, refused);
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         show_view(mode);
         g_roster_data.RemoveEmployeeFromRosterDay = right ? -1 : 0;
@@ -209,10 +232,8 @@ private slots:
     }
 
     void a_failed_remove_changes_nothing() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         show_view(100);
         // An unsaved change: Alex Reed (3) unbooked in memory. The save would delete his row.
@@ -253,10 +274,8 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(bool, refused);
         QFETCH(int, planned_left);
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         // The swap window's part, as far as the editor sees it: Sam O'Neil's shifts leave the day
         // in memory (his partner is not on the day).
         QList<int> swapped;
@@ -290,9 +309,8 @@ private slots:
     }
 
     void swap_item_waits_for_its_window() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(without_bookings);
         roster_frm& editor = open_editor();
         QVERIFY(!editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->isEnabled());
         register_window(swap_window, [] {});
@@ -303,20 +321,12 @@ private slots:
 
     void start_day_change_shows_the_new_week() {
         // Today is Monday 7 December 2026; a week starting on Wednesday began on 2 December.
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         // An unsaved change on the shown day is kept: the day is saved before the week is read again.
         clear_employee_cells(1, get_employee_position(3, 1), 0);
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-            generic_select_frm& select = form<generic_select_frm>();
-            select.Combo1->setCurrentIndex(select.Combo1->findText(QStringLiteral("Wednesday")));
-            QTest::mouseClick(select.Command1, Qt::LeftButton);
-        });
-        editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
+        pick_start_day(editor, QStringLiteral("Wednesday"));
         QCOMPARE(get_user_preference(QStringLiteral("start_day")), 3);
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("day_label"))->text(), QStringLiteral("Wednesday"));
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("02 Dec 26"));
@@ -339,17 +349,11 @@ private slots:
     }
 
     void a_cancelled_start_day_pick_changes_nothing() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         clear_employee_cells(1, get_employee_position(3, 1), 0);
-        QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-            QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton);
-        });
-        editor.menu_item(QStringLiteral("Set_Start_Day_Of_Week"))->trigger();
+        pick_start_day(editor, QString());
         QCOMPARE(get_user_preference(QStringLiteral("start_day")), 1);
         QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
         QCOMPARE(rows_of(3, false), 1);
@@ -357,10 +361,8 @@ private slots:
     }
 
     void add_row_click_needs_a_job_description() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         // "All Job Descriptions" is chosen: the list has no add row; an empty row below the employees.
         const int empty_row = get_day_employee_count(1);
@@ -380,13 +382,11 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
     void edit_employee_details_opens_the_right_clicked_employee() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         test::run(QStringLiteral("UPDATE Employee SET Department_Id = 2 WHERE Employee_Id = 3"));
         test::run(
             QStringLiteral("INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (2, 1)"));
-        update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         right_click(editor, 3);
         g_selected_id = 1; // a hover over another row
@@ -401,9 +401,8 @@ private slots:
     }
 
     void leave_diary_loop_ends_when_the_diary_closes() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(without_bookings);
         // The diary answers Sam O'Neil once, then its close box (100).
         int shown = 0;
         register_window(QStringLiteral("diary_view_frm"), [&shown] {
@@ -427,10 +426,8 @@ private slots:
     }
 
     void column_options_tick_one_at_most() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         QAction* name_only = editor.menu_item(QStringLiteral("Employee_Name_Only"));
         QAction* classes = editor.menu_item(QStringLiteral("View_Employee_Class_Abbreviations"));
@@ -453,10 +450,8 @@ private slots:
     }
 
     void required_shift_import_saves_the_day_first() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         const QString path = env.home() + QStringLiteral("shifts.csv");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -481,9 +476,8 @@ private slots:
     }
 
     void defined_shift_commands_without_shifts() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(without_bookings);
         int opened = 0;
         for (const char* name :
              {"add_defined_shift_frm", "edit_defined_shift_frm", "delete_defined_shift_frm"})
@@ -504,10 +498,8 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
     void clicks_on_employee_rows() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         // A plain click shows the employee, the release the day's count.
         QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {}, row_point(editor, 3));
@@ -519,12 +511,10 @@ private slots:
     }
 
     void add_row_at_a_location_without_employees() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         // The location's department has no employees left: all work for the other location.
         test::run(QStringLiteral("UPDATE Employee SET Department_Id = 2"));
-        update_user_preference(QStringLiteral("Last_Location"), 1);
         QList<int> opened_with;
         register_window(QStringLiteral("department_location_relationships_frm"),
                         [&opened_with] { opened_with << g_selected_id; });
@@ -543,10 +533,8 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
     void printer_choice_changes_no_data() {
-        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 7), QTime(9, 0)));
-        test::add_picker_organisation();
-        add_day_bookings();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
         recording_previews previews;
         report_preview_service* previous = set_report_preview_service(&previews);
         roster_frm& editor = open_editor();

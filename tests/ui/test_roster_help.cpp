@@ -12,57 +12,29 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/url_recorder.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 using namespace corvane;
 using corvane::test::test_environment;
+using corvane::test::url_recorder;
 
 namespace {
-
-// Records the pages that would open in the browser.
-class url_recorder : public QObject {
-    Q_OBJECT
-public:
-    url_recorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~url_recorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url.fileName(); }
-};
-
-roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
-}
-
-template <class T> T& control(roster_frm& editor, const char* name) {
-    auto* found = editor.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return *found;
-}
 
 // The editor on the small organisation, its help folder holding the program's help pages when asked.
 roster_frm& editor_in(const test_environment& env, bool with_help_pages) {
@@ -75,11 +47,11 @@ roster_frm& editor_in(const test_environment& env, bool with_help_pages) {
     }
     test::add_editor_organisation();
     update_user_preference(QStringLiteral("Last_Location"), 1);
-    return open_editor();
+    return test::open_editor_window();
 }
 
 void pick_job_description(roster_frm& editor, const QString& text) {
-    auto& jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
+    auto& jobs = test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo");
     for (int i = 0; i < jobs.list_count(); ++i)
         if (jobs.itemText(i) == text)
             jobs.set_list_index(i);
@@ -147,19 +119,19 @@ private Q_SLOTS:
         QVERIFY(target);
         QVERIFY(target->isEnabled());
         const int day = g_current_roster_day;
-        const int booking_type = control<frt_combo>(editor, "AllJDAllClassJDCombo").list_index();
-        const int job = control<frt_combo>(editor, "ClassJobDescriptionCombo").list_index();
+        const int booking_type = test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo").list_index();
+        const int job = test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo").list_index();
         url_recorder urls;
         // Other keys are no help keys.
         QTest::keyClick(target, Qt::Key_F2);
         QTest::keyClick(target, Qt::Key_H);
         QVERIFY(urls.opened.isEmpty());
         QTest::keyClick(target, Qt::Key_F1);
-        QCOMPARE(urls.opened, QStringList{page});
+        QCOMPARE(urls.opened_file_names(), QStringList{page});
         // Help moves nothing: the same day, booking type and job description.
         QCOMPARE(g_current_roster_day, day);
-        QCOMPARE(control<frt_combo>(editor, "AllJDAllClassJDCombo").list_index(), booking_type);
-        QCOMPARE(control<frt_combo>(editor, "ClassJobDescriptionCombo").list_index(), job);
+        QCOMPARE(test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo").list_index(), booking_type);
+        QCOMPARE(test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo").list_index(), job);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -168,16 +140,16 @@ private Q_SLOTS:
         test_environment env;
         roster_frm& editor = editor_in(env, false);
         url_recorder urls;
-        QTest::keyClick(&control<QPushButton>(editor, "button(2)"), Qt::Key_F1);
-        QTest::keyClick(&control<frt_combo>(editor, "ClassJobDescriptionCombo"), Qt::Key_F1);
+        QTest::keyClick(&test::editor_child<QPushButton>(editor, "button(2)"), Qt::Key_F1);
+        QTest::keyClick(&test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo"), Qt::Key_F1);
         QVERIFY(urls.opened.isEmpty());
 
         QFile contents(g_home_directory + g_help_folder + QStringLiteral("contents.html"));
         QVERIFY(contents.open(QIODevice::WriteOnly));
         contents.write("<p>contents</p>");
         contents.close();
-        QTest::keyClick(&control<frt_combo>(editor, "AllJDAllClassJDCombo"), Qt::Key_F1);
-        QCOMPARE(urls.opened, QStringList{QStringLiteral("contents.html")});
+        QTest::keyClick(&test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo"), Qt::Key_F1);
+        QCOMPARE(urls.opened_file_names(), QStringList{QStringLiteral("contents.html")});
         QVERIFY(editor.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -205,16 +177,17 @@ private Q_SLOTS:
         view->trigger();
         QVERIFY(view->isChecked());
         editor.menu_item(QStringLiteral("Help_Captions"))->trigger();
-        auto& help = control<QPlainTextEdit>(editor, "HelpLabel");
-        auto& names = control<grid_control>(editor, "Employee_List");
+        auto& help = test::editor_child<QPlainTextEdit>(editor, "HelpLabel");
+        auto& names = test::editor_child<grid_control>(editor, "Employee_List");
 
         // Another zone first puts the box somewhere else.
-        Q_EMIT control<grid_control>(editor, "tally_grid").MouseMove(0, 0, 900.0f, 60.0f);
+        Q_EMIT test::editor_child<grid_control>(editor, "tally_grid").MouseMove(0, 0, 900.0f, 60.0f);
         tick(editor);
         QVERIFY(!help.isHidden());
         QVERIFY(qAbs(left_twips(help) - 10) > 100);
 
-        Q_EMIT control<grid_control>(editor, grid.toLatin1().constData()).MouseMove(0, 0, 600.0f, 90.0f);
+        Q_EMIT test::editor_child<grid_control>(editor, grid.toLatin1().constData())
+            .MouseMove(0, 0, 600.0f, 90.0f);
         QVERIFY(g_tooltip_text.startsWith(text));
         QCOMPARE(g_tooltip_left, 10);
         QCOMPARE(g_tooltip_top, top_twips(names));

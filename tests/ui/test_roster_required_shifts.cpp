@@ -46,15 +46,8 @@ using corvane::test::test_environment;
 
 namespace {
 
-template <class T> T& control(roster_frm& editor, const char* name) {
-    auto* found = editor.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return *found;
-}
-
 grid_control& grid(roster_frm& editor, const char* name) {
-    return control<grid_control>(editor, name);
+    return test::editor_child<grid_control>(editor, name);
 }
 
 QDate shown_date() {
@@ -174,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(get_user_preference(QStringLiteral("view_required_shifts")), -1);
         for (const char* name : {"RequiredShiftDBGrid", "required_shifts_grid", "required_shifts_tally_grid"})
             QVERIFY2(grid(editor, name).isVisible(), name);
-        QVERIFY(control<QPushButton>(editor, "add_required_shift_button").isVisible());
+        QVERIFY(test::editor_child<QPushButton>(editor, "add_required_shift_button").isVisible());
         QVERIFY(!editor.Picture1[0]->isVisible());
         QVERIFY(!editor.Picture1[4]->isVisible());
         grid_control& list = grid(editor, "RequiredShiftDBGrid");
@@ -376,7 +369,8 @@ private Q_SLOTS:
                 add_shift(k, k, 10 * k, 10 * k + 5);
         });
         put_bar_cursor(editor, 2, 32);
-        QTest::mouseClick(&control<QPushButton>(editor, "delete_required_shift_button"), Qt::LeftButton);
+        QTest::mouseClick(&test::editor_child<QPushButton>(editor, "delete_required_shift_button"),
+                          Qt::LeftButton);
         QCOMPARE(stored(), (QStringList{QStringLiteral("1:1:10-15"), QStringLiteral("2:2:20-25"),
                                         QStringLiteral("3:4:40-45"), QStringLiteral("4:5:50-55")}));
         grid_control& bar = grid(editor, "required_shifts_grid");
@@ -404,7 +398,8 @@ private Q_SLOTS:
             staff->setText(QStringLiteral("2"));
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        QTest::mouseClick(&control<QPushButton>(editor, "add_required_shift_button"), Qt::LeftButton);
+        QTest::mouseClick(&test::editor_child<QPushButton>(editor, "add_required_shift_button"),
+                          Qt::LeftButton);
         QCOMPARE(g_dialog_result, dialog_ok);
         QCOMPARE(stored(), QStringList{QStringLiteral("1:2:1-96")});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").text_at(1, 3), QStringLiteral("2"));
@@ -443,7 +438,8 @@ private Q_SLOTS:
         // SpinUp on the Seq Nr of shift 3 makes it shift 2.
         list.set_row(3);
         list.set_col(0);
-        control<QScrollBar>(editor, "SpinButton").triggerAction(QAbstractSlider::SliderSingleStepSub);
+        test::editor_child<QScrollBar>(editor, "SpinButton")
+            .triggerAction(QAbstractSlider::SliderSingleStepSub);
         QCOMPARE(stored(), (QStringList{QStringLiteral("1:1:10-20"), QStringLiteral("2:3:50-60"),
                                         QStringLiteral("3:1:29-41")}));
         QCOMPARE(list.row(), 2);
@@ -550,7 +546,7 @@ private Q_SLOTS:
         hover(0, 25);
         QCOMPARE(bar.row(), 0);
         QCOMPARE(bar.col(), 19);
-        QCOMPARE(control<QLabel>(editor, "BottomRightPanel").text(),
+        QCOMPARE(test::editor_child<QLabel>(editor, "BottomRightPanel").text(),
                  QStringLiteral("Shift 'Fulfilled Staff Count' - 0 of 1"));
         // Any key ends follow mode.
         QTest::keyClick(&bar, Qt::Key_Home);

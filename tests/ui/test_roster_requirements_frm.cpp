@@ -101,22 +101,16 @@ class test_roster_requirements_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<roster_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
         reset_dialog_protocol();
     }
 
     void typed_digits_replace_then_extend() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         int slot = 40;
         set_requirement_for_slot(1, slot, 12, 0, 0, waiter);
         click_requirement_cell(editor, 39);
@@ -151,8 +145,7 @@ private Q_SLOTS:
 
     void backspace_and_the_limit() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         int slot = 10;
         set_requirement_for_slot(1, slot, 7, 0, 0, waiter);
         click_requirement_cell(editor, 9);
@@ -176,8 +169,7 @@ private Q_SLOTS:
 
     void the_letter_l_copies_the_previous_slot() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = requirement_grid(editor);
         int slot = 6;
         set_requirement_for_slot(1, slot, 5, 0, 0, waiter);
@@ -207,8 +199,7 @@ private Q_SLOTS:
 
     void the_digit_0_clears_slot_after_slot() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = requirement_grid(editor);
         click_requirement_cell(editor, 39);
         type(editor, QStringLiteral("00"));
@@ -228,10 +219,7 @@ private Q_SLOTS:
 
     void keys_need_a_job_description() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         const int before = g_roster_data.days[1].periods[40].required_staff;
         env.boxes().expect(select_first +
                            QStringLiteral("\r\n\r\nHint: [Right Click] on this grid to expand to show "
@@ -246,8 +234,7 @@ private Q_SLOTS:
 
     void keys_need_a_right() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         g_roster_data.AddWorkforceRequirements = 0;
         g_roster_data.EditWorkforceRequirements = 0;
         click_requirement_cell(editor, 39);
@@ -258,8 +245,7 @@ private Q_SLOTS:
 
     void enter_opens_the_value_dialog_except_on_the_last_slot() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         click_requirement_cell(editor, 95);
         type(editor, QStringLiteral("\r"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -277,8 +263,7 @@ private Q_SLOTS:
 
     void a_double_click_opens_the_dialog_on_any_slot() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = requirement_grid(editor);
         const QPoint at = test::cell_centre(grid, 0, 95);
         test::click_cell(grid, 0, 95);
@@ -293,8 +278,7 @@ private Q_SLOTS:
 
     void the_pop_up_item_edits_the_last_left_clicked_slot() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = requirement_grid(editor);
         click_requirement_cell(editor, 5);
         // The right button opens the pop-up menu without moving the current cell.
@@ -316,10 +300,7 @@ private Q_SLOTS:
 
     void the_pop_up_item_needs_a_job_description() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         env.boxes().expect(select_first);
         editor.menu_item(QStringLiteral("mnuLoad_Parameter_Frm"))->trigger();
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -335,8 +316,7 @@ private Q_SLOTS:
     void copying_the_tallies() {
         QFETCH(int, answer);
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         (void)editor;
         env.boxes().expect(
             QStringLiteral("Warning ! Copying Tallies into Parameters to the current day will overwrite "
@@ -360,10 +340,7 @@ private Q_SLOTS:
 
     void copying_the_tallies_needs_a_job_description() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         env.boxes().expect(
             QStringLiteral("Please select a 'Job Description' in the 'Job Description' drop down list, "
                            "before copying Workforce Tallies into Workforce Requirements."));
@@ -407,8 +384,7 @@ private Q_SLOTS:
 
     void moving_the_cell_scrolls_both_grids_to_a_whole_hour() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         grid_control& grid = requirement_grid(editor);
         grid_control& bookings = *test::editor_control<grid_control>(editor, "Grid");
         // The first visible column is the third quarter of 08:00.
@@ -442,8 +418,7 @@ private Q_SLOTS:
         QFETCH(int, slot_count);
         QFETCH(int, cols);
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         QAction* action = editor.menu_item(item);
         action->setEnabled(true);
         action->trigger();
@@ -501,10 +476,7 @@ private Q_SLOTS:
 
     void expanding_and_collapsing_the_grid() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = test::open_editor_window();
-        test::choose_job_description(editor, 0);
+        roster_frm& editor = test::open_editor_window_on_job_description(0);
         grid_control& grid = requirement_grid(editor);
         QAction* popup_item = editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
         QAction* view_item = editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"));
@@ -534,8 +506,7 @@ private Q_SLOTS:
 
     void the_employee_count_panel() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         auto* tally_panel = test::editor_control<QWidget>(editor, "workforce_tally_panel");
         QTest::mousePress(tally_panel, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         auto* panel = test::editor_control<QLabel>(editor, "BottomRightPanel");
@@ -551,8 +522,7 @@ private Q_SLOTS:
 
     void importing_through_the_weighting_rules_can_be_cancelled() {
         test_environment env;
-        test::add_editor_organisation();
-        roster_frm& editor = open_on_waiter();
+        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
         test::recording_windows windows;
         test::scoped_app_windows installed(&windows);
         editor.menu_item(QStringLiteral("Use_Weighting_Rules"))->trigger();

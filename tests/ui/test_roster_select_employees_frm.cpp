@@ -27,19 +27,14 @@ using corvane::test::test_environment;
 
 namespace {
 
-void open_week(fake_roster_view& view, int job_description_id, int day = 1) {
-    view.location_id = 1;
-    view.class_job_description_items = {0, 1, 2};
-    view.class_job_description_selected = job_description_id;
-    g_roster_data = roster_data_struct{};
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_periods_per_hour = 4;
-    g_periods_per_day = 96;
-    set_roster_week_containing_date(test::picker_week_start);
-    initialise_roster_week();
-    g_current_roster_day = day;
-    g_selected_id = job_description_id;
-}
+// The editor's view, faked and installed, on the picker week with the job description chosen.
+struct picker_week {
+    explicit picker_week(int job_description_id, int day = 1) {
+        test::open_picker_week(view, job_description_id, day);
+    }
+    fake_roster_view view;
+    scoped_roster_view installed{&view};
+};
 
 // The picker as the editor shows it, but without waiting for it to close.
 roster_select_employees_frm& open_picker() {
@@ -98,9 +93,7 @@ private slots:
     void opens_on_the_available_list() {
         test_environment env;
         test::add_picker_organisation();
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 1);
+        picker_week week(1);
         roster_select_employees_frm& picker = open_picker();
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         QCOMPARE(picker.windowTitle(), QStringLiteral("Employee List"));
@@ -123,9 +116,8 @@ private slots:
     void double_clicks_place_by_row_and_the_last_one_closes() {
         test_environment env;
         test::add_picker_organisation();
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 1);
+        picker_week week(1);
+        fake_roster_view& view = week.view;
         roster_select_employees_frm& picker = open_picker();
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         // The second "Alex Reed" is the cook (3), not the first one found by name (2).
@@ -164,9 +156,8 @@ private slots:
         test::add_picker_organisation();
         for (int id = 1; id <= 4; ++id)
             test::add_picker_availability(id, 1, QStringLiteral("08.00"), QStringLiteral("16.00"));
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 1);
+        picker_week week(1);
+        fake_roster_view& view = week.view;
         roster_select_employees_frm& picker = open_picker();
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         if (clicked_row > 0) {
@@ -189,9 +180,7 @@ private slots:
     void double_click_then_close_places_once() {
         test_environment env;
         test::add_picker_organisation();
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 1);
+        picker_week week(1);
         roster_select_employees_frm& picker = open_picker();
         double_click_row(*child<grid_control>(picker, "Grid1"), 1);
         QTest::mouseClick(child<QPushButton>(picker, "Command2"), Qt::LeftButton);
@@ -202,9 +191,7 @@ private slots:
     void empty_list_places_nobody() {
         test_environment env;
         test::add_picker_organisation();
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 2, 1);
+        picker_week week(2, 1);
         test::run(QStringLiteral("UPDATE Employee SET Description_Id = 1"));
         test::run(QStringLiteral("DELETE FROM Employee_Job_Description"));
         roster_select_employees_frm& picker = open_picker();
@@ -223,9 +210,7 @@ private slots:
         test::add_picker_availability(1, 1, QStringLiteral("06.00"), QStringLiteral("10.00"));
         test::add_picker_availability(1, 1, QStringLiteral("15.00"), QStringLiteral("19.00"));
         test::add_picker_availability(2, 1, QStringLiteral("08.00"), QStringLiteral("16.00"));
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 1);
+        picker_week week(1);
         roster_select_employees_frm& picker = open_picker();
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         QTest::mouseClick(child<QCheckBox>(picker, "SSCheck1"), Qt::LeftButton);
@@ -243,9 +228,7 @@ private slots:
         test_environment env;
         test::add_picker_organisation();
         test::add_picker_availability(1, 2, QStringLiteral("08.00"), QStringLiteral("16.00"));
-        fake_roster_view view;
-        scoped_roster_view installed(&view);
-        open_week(view, 0, 2);
+        picker_week week(0, 2);
         roster_select_employees_frm& picker = open_picker();
         QTest::mouseClick(child<QCheckBox>(picker, "SSCheck1"), Qt::LeftButton);
         QCOMPARE(child<grid_control>(picker, "Grid1")->cols(), 8);

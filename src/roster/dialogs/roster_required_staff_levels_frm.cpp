@@ -1,8 +1,7 @@
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 
-#include "platform/error_report.h"
-#include "platform/run_time_error.h"
 #include "roster/dialogs/required_staff_levels.h"
+#include "roster/editor/roster_guarded.h"
 #include "widgets/dialog_frame.h"
 
 #include "ui_roster_required_staff_levels_frm.h"
@@ -13,20 +12,6 @@
 #include <QPushButton>
 
 namespace corvane {
-
-namespace {
-
-template <class F> void guarded(const char* source, F&& handler) {
-    try {
-        handler();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QString::fromLatin1(source));
-    }
-}
-
-} // namespace
 
 void show_roster_required_staff_levels(int slot, const std::function<void()>& repaint, QWidget* parent) {
     roster_required_staff_levels_frm dialog(slot, repaint, parent);
@@ -55,10 +40,10 @@ roster_required_staff_levels_frm::roster_required_staff_levels_frm(int slot, std
     });
     connect(ui->Combo1_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         ui->Combo1_text->setText(item->text());
-        guarded("Combo1_DblClick", [this] { commit(); });
+        run_guarded("Combo1_DblClick", [this] { commit(); });
     });
     connect(ui->Command2, &QPushButton::clicked, this,
-            [this] { guarded("Command2_Click", [this] { Command2_Click(); }); });
+            [this] { run_guarded("Command2_Click", [this] { Command2_Click(); }); });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -98,7 +83,7 @@ bool roster_required_staff_levels_frm::eventFilter(QObject* watched, QEvent* eve
     case required_staff_key::accept:
         return QDialog::eventFilter(watched, event);
     case required_staff_key::commit:
-        guarded("Combo1_KeyPress", [this] { commit(); });
+        run_guarded("Combo1_KeyPress", [this] { commit(); });
         return true;
     case required_staff_key::discard:
         return true;

@@ -32,6 +32,24 @@ QString hours_text(double hours) {
     return QString::number(hours, 'g', 6);
 }
 
+// The first three columns of the employee list, both for the available and the under-utilised.
+const QStringList employee_list_headers{QStringLiteral("Class"), QStringLiteral("Employee Name"),
+                                        QStringLiteral("Primary Job Description")};
+
+// Writes the texts into the row, one a column from the first; the last column written stays current.
+void write_grid_row(grid_control& grid, int row, const QStringList& texts) {
+    grid.set_row(row);
+    for (int col = 0; col < texts.size(); ++col) {
+        grid.set_col(col);
+        grid.set_text(texts.at(col));
+    }
+}
+
+// Empties the first data row, the one the grid keeps when there is nothing to list.
+void clear_first_row(grid_control& grid) {
+    write_grid_row(grid, 1, QStringList(grid.cols(), QString()));
+}
+
 } // namespace
 
 void show_roster_select_employees() {
@@ -112,13 +130,7 @@ void roster_select_employees_frm::setup_grid_column_names() {
     const QString wide = QStringLiteral("WWWWWWWWWW");
     grid.set_col_width(1, text_width_twips(*this, wide));
     grid.set_col_width(2, text_width_twips(*this, wide));
-    grid.set_row(0);
-    grid.set_col(0);
-    grid.set_text(QStringLiteral("Class"));
-    grid.set_col(1);
-    grid.set_text(QStringLiteral("Employee Name"));
-    grid.set_col(2);
-    grid.set_text(QStringLiteral("Primary Job Description"));
+    write_grid_row(grid, 0, employee_list_headers);
     grid.set_col(1);
 }
 
@@ -128,38 +140,25 @@ void roster_select_employees_frm::setup_sort_order_grid() {
     grid.set_cols(3);
     grid.set_rows(2);
     grid.set_fixed_rows(1);
-    const QString headers[] = {QStringLiteral("Seq. Nr."), QStringLiteral("Field Name"),
-                               QStringLiteral("Ascending/Descending")};
     const QString widths[] = {QStringLiteral("Seq. Nr. "), QStringLiteral("WWWWWWWWWWWWWWWWWWWW"),
                               QStringLiteral("Ascending/Descending ")};
-    grid.set_row(0);
-    for (int col = 0; col < 3; ++col) {
-        grid.set_col(col);
-        grid.set_text(headers[col]);
+    for (int col = 0; col < 3; ++col)
         grid.set_col_width(col, text_width_twips(*this, widths[col]));
-    }
+    write_grid_row(
+        grid, 0,
+        {QStringLiteral("Seq. Nr."), QStringLiteral("Field Name"), QStringLiteral("Ascending/Descending")});
     const std::vector<employee_sort_order_row> rows = load_employee_sort_order();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid.set_rows(row + 1);
-        grid.set_row(row);
-        grid.set_col(0);
-        grid.set_text(rows[i].sequence_nr);
-        grid.set_col(1);
-        grid.set_text(rows[i].field_label);
-        grid.set_col(2);
-        grid.set_text(rows[i].ordinal_direction);
+        write_grid_row(grid, row, {rows[i].sequence_nr, rows[i].field_label, rows[i].ordinal_direction});
     }
 }
 
 void roster_select_employees_frm::clear_grid() {
     grid_control& grid = *ui->Grid1;
     grid.set_rows(2);
-    grid.set_row(1);
-    for (int col = 0; col < grid.cols(); ++col) {
-        grid.set_col(col);
-        grid.set_text(QString());
-    }
+    clear_first_row(grid);
 }
 
 void roster_select_employees_frm::show_available_list(employee_picker_sort sort) {
@@ -167,13 +166,7 @@ void roster_select_employees_frm::show_available_list(employee_picker_sort sort)
     clear_grid();
     grid_control& grid = *ui->Grid1;
     grid.set_cols(3);
-    grid.set_row(0);
-    grid.set_col(1);
-    grid.set_text(QStringLiteral("Employee Name"));
-    grid.set_col(0);
-    grid.set_text(QStringLiteral("Class"));
-    grid.set_col(2);
-    grid.set_text(QStringLiteral("Primary Job Description"));
+    write_grid_row(grid, 0, employee_list_headers);
     write_rows();
     grid.set_col(1);
 }
@@ -183,21 +176,14 @@ void roster_select_employees_frm::show_underutilised_list() {
     clear_grid();
     grid_control& grid = *ui->Grid1;
     grid.set_cols(8);
-    const QString headers[] = {QStringLiteral("Class"),
-                               QStringLiteral("Employee Name"),
-                               QStringLiteral("Primary Job Description"),
-                               QStringLiteral("Allocated Hrs"),
-                               QStringLiteral("Preferred Start Time"),
-                               QStringLiteral("Preferred Finish Time"),
-                               QStringLiteral("Min Hrs/Week"),
-                               QStringLiteral("Max Hrs/Week")};
-    grid.set_row(0);
-    for (int col = 0; col < 8; ++col) {
-        grid.set_col(col);
-        grid.set_text(headers[col]);
-        if (col >= 3)
-            grid.set_col_width(col, text_width_twips(*this, headers[col]));
-    }
+    const QStringList headers =
+        employee_list_headers + QStringList{QStringLiteral("Allocated Hrs"),
+                                            QStringLiteral("Preferred Start Time"),
+                                            QStringLiteral("Preferred Finish Time"),
+                                            QStringLiteral("Min Hrs/Week"), QStringLiteral("Max Hrs/Week")};
+    write_grid_row(grid, 0, headers);
+    for (int col = 3; col < headers.size(); ++col)
+        grid.set_col_width(col, text_width_twips(*this, headers.at(col)));
     write_rows();
 }
 
@@ -207,23 +193,14 @@ void roster_select_employees_frm::write_rows() {
     grid.set_rows(static_cast<int>(std::max<std::size_t>(rows_.size(), 1)) + 1);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const employee_picker_row& r = rows_[i];
-        grid.set_row(static_cast<int>(i) + 1);
         QStringList texts{r.abbreviation, r.employee_name, r.description};
         if (under_utilised)
             texts << hours_text(r.allocated_hours) << r.start_time24hr << r.end_time24hr
                   << hours_text(r.min_hrs_week) << hours_text(r.max_hrs_week);
-        for (int col = 0; col < texts.size(); ++col) {
-            grid.set_col(col);
-            grid.set_text(texts.at(col));
-        }
+        write_grid_row(grid, static_cast<int>(i) + 1, texts);
     }
-    if (rows_.empty()) {
-        grid.set_row(1);
-        for (int col = 0; col < grid.cols(); ++col) {
-            grid.set_col(col);
-            grid.set_text(QString());
-        }
-    }
+    if (rows_.empty())
+        clear_first_row(grid);
     grid.set_row(1);
     grid.set_top_row(1);
     grid.refresh();

@@ -4,13 +4,12 @@
 #include "app/preferences.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
-#include "platform/error_report.h"
 #include "platform/message_box.h"
-#include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
@@ -60,29 +59,18 @@ int cap_last_period(int last_period) {
     return last_period;
 }
 
-// Runs a handler at the event boundary: a failure is reported and the editor goes on.
-template <class F> void guarded(const char* source, F&& handler) {
-    try {
-        handler();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QString::fromLatin1(source));
-    }
-}
-
 } // namespace
 
 void roster_frm::connect_booking_events() {
     grid_control* grid = ui->Grid;
     connect(grid, &grid_control::MouseDown, this, [this](int mouse_button, int shift, float x, float y) {
-        guarded("Grid_MouseDown", [&] { Grid_MouseDown(mouse_button, shift, x, y); });
+        run_guarded("Grid_MouseDown", [&] { Grid_MouseDown(mouse_button, shift, x, y); });
     });
     connect(grid, &grid_control::MouseMove, this, [this](int mouse_button, int shift, float x, float y) {
-        guarded("Grid_MouseMove", [&] { Grid_MouseMove(mouse_button, shift, x, y); });
+        run_guarded("Grid_MouseMove", [&] { Grid_MouseMove(mouse_button, shift, x, y); });
     });
     connect(grid, &grid_control::MouseUp, this, [this](int mouse_button, int shift, float x, float y) {
-        guarded("grid_MouseUp", [&] { grid_MouseUp(mouse_button, shift, x, y); });
+        run_guarded("grid_MouseUp", [&] { grid_MouseUp(mouse_button, shift, x, y); });
     });
     connect_requirement_events();
 }

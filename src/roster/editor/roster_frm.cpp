@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -179,15 +180,7 @@ void roster_frm::create_toolbar_and_timers() {
 void roster_frm::connect_events() {
     // Every handler catches at its boundary: a failure is reported and the editor goes on.
     const auto guarded = [this](void (roster_frm::*handler)(), const char* source) {
-        return [this, handler, source] {
-            try {
-                (this->*handler)();
-            } catch (const run_time_error& error) {
-                report_run_time_error(error);
-            } catch (const std::exception& error) {
-                report_unexpected_error(error, QString::fromLatin1(source));
-            }
-        };
+        return [this, handler, source] { run_guarded(source, [this, handler] { (this->*handler)(); }); };
     };
     connect(ui->LocationCombo, &frt_combo::Click, this,
             guarded(&roster_frm::LocationCombo_Click, "LocationCombo"));

@@ -18,6 +18,7 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_view_menus.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
@@ -71,15 +72,7 @@ const struct {
 
 void roster_frm::connect_other_menu_commands() {
     const auto guarded = [this](void (roster_frm::*handler)(), const char* source) {
-        return [this, handler, source] {
-            try {
-                (this->*handler)();
-            } catch (const run_time_error& error) {
-                report_run_time_error(error);
-            } catch (const std::exception& error) {
-                report_unexpected_error(error, QString::fromLatin1(source));
-            }
-        };
+        return [this, handler, source] { run_guarded(source, [this, handler] { (this->*handler)(); }); };
     };
     const struct {
         const char* item;

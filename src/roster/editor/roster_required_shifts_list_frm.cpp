@@ -39,6 +39,39 @@ QString list_hint(int col) {
     return text;
 }
 
+// The spin acts on the list's current cell, noted so that the list comes back to it afterwards;
+// false where the row holds no shift of the day.
+bool note_spin_cell(const grid_control& list, int day, int& row, int& col) {
+    row = list.row();
+    col = list.col();
+    return row >= 1 && row <= count_day_required_shifts(day);
+}
+
+void return_to_spin_cell(grid_control& list, int row, int col) {
+    list.set_row(row);
+    list.set_col(col);
+    list.setFocus();
+}
+
+enum class spin_result { not_spinnable, unchanged, changed };
+
+// Moves the start (column 1) or the end (column 2) of shift k a period, or changes its staff
+// count (column 3), by `step`.
+spin_result spin_required_shift_cell(int day, int k, int col, int step) {
+    switch (col) {
+    case 1:
+        move_required_shift_edges(day, k, {{shift_edge::start, step}});
+        return spin_result::changed;
+    case 2:
+        move_required_shift_edges(day, k, {{shift_edge::end, step}});
+        return spin_result::changed;
+    case 3:
+        return change_required_staff_count(day, k, step) ? spin_result::changed : spin_result::unchanged;
+    default:
+        return spin_result::not_spinnable;
+    }
+}
+
 } // namespace
 
 void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
@@ -166,13 +199,10 @@ void roster_frm::RequiredShiftDBGrid_MouseMove() {
 void roster_frm::SpinButton_SpinUp() {
     grid_control& list = *ui->RequiredShiftDBGrid;
     const int day = g_current_roster_day;
-    const int k = list.row();
-    required_shift_list_row = list.row();
-    required_shift_list_col = list.col();
-    if (k < 1 || k > count_day_required_shifts(day))
+    if (!note_spin_cell(list, day, required_shift_list_row, required_shift_list_col))
         return;
-    switch (list.col()) {
-    case 0:
+    const int k = required_shift_list_row;
+    if (list.col() == 0) {
         // The first shift has nowhere to go: the list stays on it.
         if (k > 1) {
             exchange_required_shift_rows(*this, list, day, k, k - 1);
@@ -180,57 +210,27 @@ void roster_frm::SpinButton_SpinUp() {
         list.setFocus();
         list.refresh();
         return;
-    case 1:
-        move_required_shift_edges(day, k, {{shift_edge::start, +1}});
-        break;
-    case 2:
-        move_required_shift_edges(day, k, {{shift_edge::end, +1}});
-        break;
-    case 3:
-        change_required_staff_count(day, k, +1);
-        break;
-    default:
-        return;
     }
+    // Up commits the row even where the staff count was already at its top.
+    if (spin_required_shift_cell(day, k, list.col(), +1) == spin_result::not_spinnable)
+        return;
     repaint_required_shift_row(k, false);
     commit_required_shift_edit(k);
-    list.set_row(required_shift_list_row);
-    list.set_col(required_shift_list_col);
-    list.setFocus();
+    return_to_spin_cell(list, required_shift_list_row, required_shift_list_col);
     list.refresh();
 }
 
 void roster_frm::SpinButton_SpinDown() {
     grid_control& list = *ui->RequiredShiftDBGrid;
     const int day = g_current_roster_day;
-    const int k = list.row();
-    required_shift_list_row = list.row();
-    required_shift_list_col = list.col();
-    if (k < 1 || k > count_day_required_shifts(day))
+    if (!note_spin_cell(list, day, required_shift_list_row, required_shift_list_col))
         return;
-    bool commit = false;
-    switch (list.col()) {
-    case 1:
-        move_required_shift_edges(day, k, {{shift_edge::start, -1}});
-        commit = true;
-        break;
-    case 2:
-        move_required_shift_edges(day, k, {{shift_edge::end, -1}});
-        commit = true;
-        break;
-    case 3:
-        commit = change_required_staff_count(day, k, -1);
-        break;
-    default:
-        break;
-    }
-    if (commit) {
+    const int k = required_shift_list_row;
+    if (spin_required_shift_cell(day, k, list.col(), -1) == spin_result::changed) {
         repaint_required_shift_row(k, false);
         commit_required_shift_edit(k);
     }
-    list.set_row(required_shift_list_row);
-    list.set_col(required_shift_list_col);
-    list.setFocus();
+    return_to_spin_cell(list, required_shift_list_row, required_shift_list_col);
 }
 
 } // namespace corvane

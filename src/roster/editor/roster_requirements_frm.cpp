@@ -9,13 +9,12 @@
 #include "data/ztable_roster_booking.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
-#include "platform/error_report.h"
 #include "platform/message_box.h"
-#include "platform/run_time_error.h"
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_guarded.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -54,16 +53,6 @@ const QString select_job_description_text =
     QStringLiteral("Before you set 'Required Staff Levels', you need to select the Job Description for which "
                    "you want to set the levels.") +
     crlf + crlf + QStringLiteral("Select a Job Description in the drop-down-list to the left of this grid.");
-
-template <class F> void guarded(const char* source, F&& handler) {
-    try {
-        handler();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QString::fromLatin1(source));
-    }
-}
 
 // The slot count of the requirement grid: 24, 48 or 96 (anything else stored counts as 96).
 int slot_count() {
@@ -108,24 +97,28 @@ protected:
 
 void roster_frm::connect_requirement_events() {
     grid_control* requirements = ui->parameter_grid;
-    connect(requirements, &grid_control::KeyPress, this,
-            [this](int& key) { guarded("parameter_grid_KeyPress", [&] { parameter_grid_KeyPress(key); }); });
+    connect(requirements, &grid_control::KeyPress, this, [this](int& key) {
+        run_guarded("parameter_grid_KeyPress", [&] { parameter_grid_KeyPress(key); });
+    });
     connect(requirements, &grid_control::DblClick, this,
-            [this] { guarded("parameter_grid_DblClick", [this] { parameter_grid_DblClick(); }); });
-    connect(requirements, &grid_control::RowColChange, this,
-            [this] { guarded("parameter_grid_RowColChange", [this] { parameter_grid_RowColChange(); }); });
+            [this] { run_guarded("parameter_grid_DblClick", [this] { parameter_grid_DblClick(); }); });
+    connect(requirements, &grid_control::RowColChange, this, [this] {
+        run_guarded("parameter_grid_RowColChange", [this] { parameter_grid_RowColChange(); });
+    });
     connect(requirements, &grid_control::Click, this,
-            [this] { guarded("parameter_grid_Click", [this] { parameter_grid_Click(); }); });
+            [this] { run_guarded("parameter_grid_Click", [this] { parameter_grid_Click(); }); });
     connect(requirements, &grid_control::GotFocus, this, [this] { replace_on_next_digit = true; });
     connect(requirements, &grid_control::LostFocus, this, [this] { ui->RequiredStaffingLevelLabel->hide(); });
-    connect(
-        requirements, &grid_control::MouseDown, this, [this](int mouse_button, int shift, float x, float y) {
-            guarded("parameter_grid_MouseDown", [&] { parameter_grid_MouseDown(mouse_button, shift, x, y); });
-        });
-    connect(
-        requirements, &grid_control::MouseMove, this, [this](int mouse_button, int shift, float x, float y) {
-            guarded("parameter_grid_MouseMove", [&] { parameter_grid_MouseMove(mouse_button, shift, x, y); });
-        });
+    connect(requirements, &grid_control::MouseDown, this,
+            [this](int mouse_button, int shift, float x, float y) {
+                run_guarded("parameter_grid_MouseDown",
+                            [&] { parameter_grid_MouseDown(mouse_button, shift, x, y); });
+            });
+    connect(requirements, &grid_control::MouseMove, this,
+            [this](int mouse_button, int shift, float x, float y) {
+                run_guarded("parameter_grid_MouseMove",
+                            [&] { parameter_grid_MouseMove(mouse_button, shift, x, y); });
+            });
     const struct {
         const char* item;
         void (roster_frm::*handler)();
@@ -142,22 +135,22 @@ void roster_frm::connect_requirement_events() {
         connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 [this, handler, source] {
                     if (!is_busy())
-                        guarded(source, [this, handler] { (this->*handler)(); });
+                        run_guarded(source, [this, handler] { (this->*handler)(); });
                 });
     }
     connect(menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid")), &QAction::triggered, this,
             [this] {
                 if (!is_busy())
-                    guarded("mnuSplit_Required_Staff_Levels_Grid",
-                            [this] { toggle_parameter_grid_split(false); });
+                    run_guarded("mnuSplit_Required_Staff_Levels_Grid",
+                                [this] { toggle_parameter_grid_split(false); });
             });
     connect(menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description")), &QAction::triggered, this,
             [this](bool checked) {
                 // The item's tick is the editor's to set: a click leaves it as it was.
                 menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->setChecked(!checked);
                 if (!is_busy())
-                    guarded("Split_Parameter_Grid_By_Job_Description",
-                            [this] { toggle_parameter_grid_split(true); });
+                    run_guarded("Split_Parameter_Grid_By_Job_Description",
+                                [this] { toggle_parameter_grid_split(true); });
             });
     const struct {
         const char* item;
@@ -170,7 +163,7 @@ void roster_frm::connect_requirement_events() {
         connect(menu_item(QString::fromLatin1(length.item)), &QAction::triggered, this,
                 [this, count, source] {
                     if (!is_busy())
-                        guarded(source, [this, count] { set_workforce_requirements_by(count); });
+                        run_guarded(source, [this, count] { set_workforce_requirements_by(count); });
                 });
     }
     connect(menu_item(QStringLiteral("Roster_By_Half_Hour")), &QAction::triggered, this,
@@ -178,14 +171,14 @@ void roster_frm::connect_requirement_events() {
                 // The tick is set by the command once it is confirmed.
                 menu_item(QStringLiteral("Roster_By_Half_Hour"))->setChecked(!checked);
                 if (!is_busy())
-                    guarded("Roster_By_Half_Hour", [this] { Roster_By_Half_Hour_Click(); });
+                    run_guarded("Roster_By_Half_Hour", [this] { Roster_By_Half_Hour_Click(); });
             });
     mouse_watch* panel_watch = new mouse_watch(this);
     panel_watch->pressed = [this] {
-        guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseDown(); });
+        run_guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseDown(); });
     };
     panel_watch->moved = [this] {
-        guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseMove(); });
+        run_guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseMove(); });
     };
     ui->workforce_tally_panel->installEventFilter(panel_watch);
     ui->workforce_tally_panel->setMouseTracking(true);

@@ -19,22 +19,6 @@ using corvane::test::test_environment;
 
 namespace {
 
-// The editor at location 1 with job description `job_description_id` chosen, on day `day` of the
-// week of 7 December 2026 (which starts on a Monday unless start_day says otherwise).
-void open_week(fake_roster_view& view, int job_description_id, int day = 1) {
-    view.location_id = 1;
-    view.class_job_description_items = {0, 1, 2};
-    view.class_job_description_selected = job_description_id;
-    g_roster_data = roster_data_struct{};
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_periods_per_hour = 4;
-    g_periods_per_day = 96;
-    set_roster_week_containing_date(test::picker_week_start);
-    initialise_roster_week();
-    g_current_roster_day = day;
-    g_selected_id = job_description_id;
-}
-
 QStringList listed(const std::vector<employee_picker_row>& rows) {
     QStringList out;
     for (const employee_picker_row& row : rows)
@@ -68,7 +52,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, job_description, day);
+        test::open_picker_week(view, job_description, day);
         QCOMPARE(listed(get_normal_employees_available_list()), expected);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -80,7 +64,7 @@ private slots:
         update_user_preference(QStringLiteral("start_day"), 3);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 2, 6);
+        test::open_picker_week(view, 2, 6);
         QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
         g_current_roster_day = 1;
         QCOMPARE(listed(get_normal_employees_available_list()), (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
@@ -97,7 +81,7 @@ private slots:
         test::add_picker_availability(3, 1, QStringLiteral("09.00"), QStringLiteral("17.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 1);
+        test::open_picker_week(view, 1);
         add_employee_to_day(2, 1, 1);
         // Sam O'Neil's leave ends on the day itself; Alex Reed (2) is on the day.
         QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
@@ -123,7 +107,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 0, 2);
+        test::open_picker_week(view, 0, 2);
         QCOMPARE(listed(get_normal_employees_available_list(static_cast<employee_picker_sort>(sort))),
                  expected);
         CORVANE_VERIFY_BOXES(env);
@@ -152,7 +136,7 @@ private slots:
                                  QStringLiteral("16:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 1, 2);
+        test::open_picker_week(view, 1, 2);
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
         // 0 hours first, the larger class maximum first among equal hours; then Sam's 7.5.
         QCOMPARE(listed(rows), (QStringList{"3:Alex Reed", "4:Blair Hunt", "1:Sam O'Neil"}));
@@ -176,7 +160,7 @@ private slots:
         test::add_picker_availability(2, 2, QStringLiteral("08.00"), QStringLiteral("16.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 2, 2);
+        test::open_picker_week(view, 2, 2);
         // Sam twice (two ranges, any job description); Alex Reed (3) has no range on Tuesday; the
         // casual class without a maximum lists nobody.
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
@@ -204,7 +188,7 @@ private slots:
                                  QStringLiteral("14:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        open_week(view, 1);
+        test::open_picker_week(view, 1);
         QVERIFY(place_employee_on_day(3, true));
         QCOMPARE(g_roster_data.days[1].employee_count, 1);
         QCOMPARE(get_employee_id_at_position(1, 1), 3);
