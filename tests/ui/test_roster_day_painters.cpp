@@ -12,6 +12,7 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/control_geometry.h"
 #include "widgets/twips.h"
@@ -33,19 +34,11 @@ using corvane::test::test_environment;
 namespace {
 
 roster_frm& open_editor() {
-    open_roster_frm([](roster_frm& editor) {
-        editor.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        editor.menuBar()->hide();
-        editor.show();
-    });
-    return form<roster_frm>();
+    return test::open_editor(QGuiApplication::primaryScreen()->geometry());
 }
 
 grid_control& grid(roster_frm& editor, const char* name) {
-    auto* found = editor.findChild<grid_control*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no grid %s", name);
-    return *found;
+    return test::editor_child<grid_control>(editor, name);
 }
 
 QLabel& label(roster_frm& editor, const char* name) {
@@ -135,17 +128,10 @@ class test_roster_day_painters : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        clear_session_operator();
+        test::unload_editor_and_main_windows();
+        test::end_editor_session();
     }
 
     void bar_pictures_data() {

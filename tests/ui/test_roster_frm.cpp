@@ -10,6 +10,7 @@
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -115,18 +116,11 @@ class test_roster_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_roster_data = roster_data_struct{};
-        set_session_operator(1, QStringLiteral("Administrator"));
-    }
+    void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<roster_frm>();
-        unload_form<main_corvane_frm>();
-        unload_form<main_container_frm>();
-        unregister_window(QStringLiteral("roster_frm"));
+        test::unload_editor_and_main_windows();
         g_database_connection = database_connection_record();
-        flush_unloads();
-        clear_session_operator();
+        test::end_editor_session();
     }
 
     void opens_on_day_one_of_the_current_week() {

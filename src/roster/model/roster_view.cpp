@@ -4,44 +4,8 @@ namespace corvane {
 
 namespace {
 
-// Stands in when no editor is open: nothing is shown, nothing is selected, nothing is painted.
-class no_roster_view final : public roster_view {
-public:
-    int location_combo_item_data() override { return 0; }
-    int is_class_job_description_mode() override { return 0; }
-    int class_job_description_combo_count() override { return 0; }
-    int class_job_description_combo_item_data() override { return 0; }
-    QString grid2_text(int, int) override { return QString(); }
-
-    int grid_rows() override { return 0; }
-    void set_grid_rows(int) override {}
-    int grid_row() override { return 0; }
-    void set_grid_row(int) override {}
-    int grid_col() override { return 0; }
-    void set_grid_col(int) override {}
-    int grid_top_row() override { return 0; }
-    void set_grid_top_row(int) override {}
-    bool grid_has_selection() override { return false; }
-    roster_grid_selection grid_selection() override { return {}; }
-    void set_grid_selection(const roster_grid_selection&) override {}
-    bool is_grid_row_visible(int) override { return false; }
-    void set_grid_cell_text(int, int, const QString&) override {}
-    void clear_grid_selection_picture() override {}
-
-    int employee_list_rows() override { return 0; }
-    void set_employee_list_rows(int) override {}
-    void set_employee_list_row(int) override {}
-    QString employee_list_text() override { return QString(); }
-    void set_employee_list_highlight(bool) override {}
-    void set_class_abrev_grid_rows(int) override {}
-
-    int get_last_visible_roster_grid_row() override { return 0; }
-    void fill_employee_list(int, int) override {}
-    void redraw_tally_grid(int) override {}
-    void display_roster_day(int&, int) override {}
-    void row_change() override {}
-    void set_undo_enabled(bool) override {}
-};
+// Stands in when no editor is open.
+class no_roster_view final : public quiet_roster_view {};
 
 no_roster_view g_no_view;
 roster_view* g_view = nullptr;
