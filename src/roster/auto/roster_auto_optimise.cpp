@@ -23,23 +23,6 @@ bool is_worked_cell(const roster_cell& cell, int location_id, int job_descriptio
     return cell.location_id == location_id && cell.job_description_id == job_description_id;
 }
 
-// The position's last (or first) period booked at the location and job description; 0 when none.
-int last_worked_period(int day, int position, int location_id, int job_description_id) {
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = g_periods_per_day; p >= 1; --p)
-        if (is_worked_cell(d.cells(p, position), location_id, job_description_id))
-            return p;
-    return 0;
-}
-
-int first_worked_period(int day, int position, int location_id, int job_description_id) {
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = 1; p <= g_periods_per_day; ++p)
-        if (is_worked_cell(d.cells(p, position), location_id, job_description_id))
-            return p;
-    return 0;
-}
-
 // The position's first and last booked period at any location.
 int first_booked(int day, int position) {
     const roster_day_record& d = g_roster_data.days[day];
@@ -71,10 +54,11 @@ void cut_pass(int day, int location_id, int job_description_id, trim_end end) {
             roster_period_record& figures = d.periods[p];
             if (figures.staff_allocated <= figures.required_staff)
                 continue;
-            const int edge = end == trim_end::last
-                                 ? last_worked_period(day, e, location_id, job_description_id)
-                                 : first_worked_period(day, e, location_id, job_description_id);
-            if (edge != p)
+            // Only the day's first or last booked period may go, so a shift never gets a hole;
+            // and only at the location and job description worked, so another site's or job's
+            // part of a shift is never cut.
+            const int edge = end == trim_end::last ? last_booked(day, e) : first_booked(day, e);
+            if (edge != p || !is_worked_cell(d.cells(p, e), location_id, job_description_id))
                 continue;
             if (!(day_hours(day, e) > d.employees[e].min_hrs_day + hours_slack))
                 continue;

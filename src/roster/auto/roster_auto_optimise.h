@@ -14,9 +14,10 @@ void mark_requirement_met(int day);
 // staff_allocated of each period = the positions booked at the location and job description.
 void recount_day_staff_allocated_for_location_job(int day, int location_id, int job_description_id);
 
-// Frees, from the last position to the first, the last and then the first cell of shifts at the
-// location and job description in over-staffed periods while the employee's day stays above its
-// class minimum. Breaks are not marked again.
+// Frees, from the last position to the first, the employee's last and then first booked cell of
+// the day in over-staffed periods while the employee's day stays above its class minimum, and only
+// where that cell is at the location and job description: a shift loses periods at its ends, never
+// inside, and another location's or job description's cells stay. Breaks are not marked again.
 void cut_back_shifts_to_requirements(int day, int location_id, int job_description_id);
 
 // Books the free cell next to a shift in under-staffed periods for the location and job

@@ -133,8 +133,25 @@ private slots:
         QCOMPARE(g_roster_data.days[1].periods[50].staff_allocated, 1);
         cut_back_shifts_to_requirements(1, 1, 1);
         QCOMPARE(booked_periods(2, 2), QStringLiteral("49-56"));
-        // Its own location's run is cut back from its end (48), which is not the day's end.
+        // Its own location's run starts the day: the start pass cuts it back from 37.
         QCOMPARE(booked_periods(2), QString());
+    }
+
+    void cutting_back_leaves_no_hole_inside_a_shift() {
+        // One shift over three runs: here, at another site, here again. Nobody is required, so
+        // every period is over-staffed and only the day minimum of 4 hours stops the trimming.
+        put_on_monday(1, 4);
+        book(1, 1, 63, 76, 1, 1);
+        book(1, 1, 77, 82, 2, 1);
+        book(1, 1, 83, 88, 1, 1);
+        recount();
+        cut_back_shifts_to_requirements(1, 1, 1);
+        // The end pass takes the last run here (83-88) and stops at the other site's run; the start
+        // pass then trims the first run from its start. 75-76 stay booked.
+        QCOMPARE(booked_periods(1), QStringLiteral("67-76"));
+        QCOMPARE(booked_periods(1, 2), QStringLiteral("77-82"));
+        for (int p = 63; p <= 88; ++p)
+            QCOMPARE(g_roster_data.days[1].periods[p].staff_allocated, p >= 67 && p <= 76 ? 1 : 0);
     }
 
     void extending_data() {
