@@ -17,6 +17,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_time_texts.h"
 #include "roster/model/roster_view.h"
 #include "app/day_numbers.h"
 #include "data/ztable_class.h"
@@ -63,9 +64,6 @@ void add_day_finding_lines(day_finding finding, int employee_id, int day) {
         break;
     case day_finding::outside_availability: {
         const int weekday = convert_roster_day_nr_to_weekday(day);
-        const int position = find_employee_position(employee_id, day);
-        const int first = get_first_start_period(employee_id, day);
-        const int last = get_last_end_period(employee_id, day);
         add_line(name + QStringLiteral(" has hours outside his/her preferred work times on ") + day_name +
                      QStringLiteral("."),
                  day);
@@ -77,11 +75,13 @@ void add_day_finding_lines(day_finding finding, int employee_id, int day) {
                      get_preferred_end_time_text_by_employee_day(employee_id, weekday) +
                      QStringLiteral(" on ") + day_name + QStringLiteral("."),
                  day);
+        // From the booked periods, at any location: the time texts stored with a booking's first
+        // cell are empty or "00.00" for shifts the scheduler booked.
         add_line(name + QStringLiteral(" is assigned to start at ") +
-                     get_cell_start_time_text(day, first, position),
+                     get_start_time_text_on_day_employee(employee_id, day, 0),
                  day);
         add_line(name + QStringLiteral(" is assigned to finish at ") +
-                     get_cell_finish_time_text(day, last, position),
+                     get_finish_time_text_on_day_employee(employee_id, day),
                  day);
         break;
     }

@@ -112,9 +112,48 @@ private slots:
         const QStringList lines = report_lines(1);
         QVERIFY(lines.contains(
             QStringLiteral("Employee 1 has hours outside his/her preferred work times on Monday.")));
-        QVERIFY(lines.contains(QStringLiteral("Employee 1 is assigned to start at 09:00")));
-        QVERIFY(lines.contains(QStringLiteral("Employee 1 is assigned to finish at 17:00")));
+        QVERIFY(lines.contains(QStringLiteral("Employee 1 is assigned to start at 09.00")));
+        QVERIFY(lines.contains(QStringLiteral("Employee 1 is assigned to finish at 17.00")));
         QVERIFY(!lines.join(u'\n').contains(QStringLiteral("Employee 2 has hours outside")));
+    }
+
+    // The assigned times come from the booked periods, whatever time texts the bookings carry.
+    void assigned_times_are_those_of_the_booked_periods_data() {
+        QTest::addColumn<QString>("stored_times");
+        QTest::addColumn<bool>("early_shift_elsewhere");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("finish");
+        QTest::newRow("times stored with the booking") << "" << false << "09.00"
+                                                       << "17.00";
+        QTest::newRow("booked by the scheduler: no time texts") << "none" << false << "09.00"
+                                                                << "17.00";
+        QTest::newRow("booked by the scheduler: 00.00") << "00.00" << false << "09.00"
+                                                        << "17.00";
+        QTest::newRow("first booked at another location") << "none" << true << "07.00"
+                                                          << "17.00";
+    }
+    void assigned_times_are_those_of_the_booked_periods() {
+        QFETCH(QString, stored_times);
+        QFETCH(bool, early_shift_elsewhere);
+        QFETCH(QString, start);
+        QFETCH(QString, finish);
+        add_employee(1, 1);
+        add_dated_range(1, monday, 37, 52); // available 9:00 to 13:00 only
+        if (early_shift_elsewhere)
+            book_hours(1, monday, 7, 9, 2);
+        book_hours(1, monday, 9, 17);
+        if (!stored_times.isEmpty())
+            db::execute(QStringLiteral("UPDATE Roster_Booking SET start_time = :t, finish_time = :t"),
+                        {{QStringLiteral(":t"), stored_times == u"none" ? QString() : stored_times}});
+
+        int location = 1;
+        auto_check_roster_report(location);
+
+        const QStringList lines = report_lines(1);
+        QVERIFY2(lines.contains(QStringLiteral("Employee 1 is assigned to start at ") + start),
+                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.contains(QStringLiteral("Employee 1 is assigned to finish at ") + finish),
+                 qPrintable(lines.join(u'\n')));
     }
 
     void week_hours_count_every_location() {
