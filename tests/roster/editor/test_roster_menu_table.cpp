@@ -35,6 +35,17 @@ private Q_SLOTS:
                 QVERIFY2(names.contains(item), qPrintable(item));
     }
 
+    // A single ampersand marks the next letter as the item's access key: one before a blank
+    // underlines the blank and the ampersand itself is never shown, so a caption that means "&"
+    // must double it.
+    void captions_show_their_ampersands() {
+        for (const roster_menu_entry& entry : roster_menu_table()) {
+            const QString marks = QString(entry.caption).remove(QStringLiteral("&&"));
+            for (qsizetype at = marks.indexOf(u'&'); at >= 0; at = marks.indexOf(u'&', at + 1))
+                QVERIFY2(at + 1 < marks.size() && !marks.at(at + 1).isSpace(), qPrintable(entry.caption));
+        }
+    }
+
     void pop_up_menus_start_hidden() {
         for (const roster_menu_entry& entry : roster_menu_table())
             if (entry.parent.isEmpty() && entry.name.startsWith(QLatin1String("mnuPopup")))
