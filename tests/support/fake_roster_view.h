@@ -84,7 +84,7 @@ public:
         employee_list_current_row = r;
         employee_list_rows_read << r;
     }
-    QString employee_list_text() override { return employee_list.value(employee_list_current_row); }
+    QString employee_list_name(int r) override { return employee_list.value(r); }
     void set_employee_list_highlight(bool value) override { employee_list_highlighted = value; }
     void set_class_abrev_grid_rows(int value) override { class_abrev_rows = value; }
 

@@ -74,17 +74,31 @@ private Q_SLOTS:
         reset_dialog_protocol();
     }
 
+    void a_click_frees_one_period_in_memory_data() {
+        QTest::addColumn<bool>("as_opened");
+        QTest::addColumn<int>("job_description");
+        // The editor opens on "All Job Descriptions", its list's current cell on the status column.
+        QTest::newRow("All Job Descriptions, as the editor opens") << true << 0;
+        QTest::newRow("All Job Descriptions chosen") << false << 0;
+        QTest::newRow("a job description chosen") << false << waiter;
+    }
     void a_click_frees_one_period_in_memory() {
+        QFETCH(bool, as_opened);
+        QFETCH(int, job_description);
         test_environment env;
-        roster_frm& editor = test::open_editor_window_on_job_description(waiter);
+        roster_frm& editor = as_opened ? test::open_editor_window_on_organisation()
+                                       : test::open_editor_window_on_job_description(job_description);
         const int period = column_of(10) + 1;
         QVERIFY(booked(period, ava));
+        const int tally = g_location_staff_tally[1][period];
 
         test::click_cell(booking_grid(editor), ava - 1, period - 1);
 
         QVERIFY(!booked(period, ava));
         QVERIFY(booked(period - 1, ava));
         QVERIFY(booked(period + 1, ava));
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(g_location_staff_tally[1][period], tally - 1);
         QCOMPARE(g_roster_data.days[1].loaded, 0);
         QCOMPARE(g_roster_data.grid_mouse_down, 0);
         // Nothing reaches the database before a save.

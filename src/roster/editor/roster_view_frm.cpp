@@ -111,8 +111,8 @@ void roster_frm::set_employee_list_rows(int rows) {
 void roster_frm::set_employee_list_row(int row) {
     ui->Employee_List->set_row(row);
 }
-QString roster_frm::employee_list_text() {
-    return ui->Employee_List->text();
+QString roster_frm::employee_list_name(int row) {
+    return ui->Employee_List->text_at(row, 0);
 }
 void roster_frm::set_employee_list_highlight(bool highlighted) {
     ui->Employee_List->set_high_light(highlighted);

@@ -247,7 +247,7 @@ void clear_selected_cells() {
     for (int c = selection.start_col; c <= selection.end_col; ++c) {
         for (int r = selection.start_row; r <= selection.end_row; ++r) {
             view.set_employee_list_row(r);
-            const QString name = view.employee_list_text();
+            const QString name = view.employee_list_name(r);
             if (name == add_employee_row_text || name.trimmed().isEmpty())
                 continue;
             int period = c + 1;

@@ -78,7 +78,7 @@ bool has_selected_employees() {
     const int last_row = std::max(s.start_row, s.end_row);
     for (int row = first_row; row <= last_row; ++row) {
         view.set_employee_list_row(row);
-        const QString text = view.employee_list_text();
+        const QString text = view.employee_list_name(row);
         if (!text.isEmpty() && text != QStringLiteral("<Add Employee>"))
             return true;
     }

@@ -59,8 +59,9 @@ public:
     virtual int employee_list_rows() = 0;
     virtual void set_employee_list_rows(int rows) = 0;
     virtual void set_employee_list_row(int row) = 0;
-    // Text of Employee_List's current cell.
-    virtual QString employee_list_text() = 0;
+    // The name Employee_List shows in the row (its name column, whichever cell is current): empty,
+    // "<Add Employee>" or an employee's name.
+    virtual QString employee_list_name(int row) = 0;
     virtual void set_employee_list_highlight(bool highlighted) = 0;
     virtual void set_class_abrev_grid_rows(int rows) = 0;
 
@@ -143,7 +144,7 @@ public:
     int employee_list_rows() override { return 0; }
     void set_employee_list_rows(int) override {}
     void set_employee_list_row(int) override {}
-    QString employee_list_text() override { return QString(); }
+    QString employee_list_name(int) override { return QString(); }
     void set_employee_list_highlight(bool) override {}
     void set_class_abrev_grid_rows(int) override {}
 

@@ -26,7 +26,7 @@ private Q_SLOTS:
         QCOMPARE(view.class_job_description_combo_count(), 0);
         QVERIFY(!view.grid_has_selection());
         QVERIFY(view.grid2_text(0, 0).isEmpty());
-        QVERIFY(view.employee_list_text().isEmpty());
+        QVERIFY(view.employee_list_name(0).isEmpty());
     }
 
     void the_installed_editor_gets_every_request() {
