@@ -6,6 +6,7 @@
 #include "shell/title_frm.h"
 #include "widgets/form_instance.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,6 +49,16 @@ void main_container_frm::MDIForm_Load() {
 
 void main_container_frm::close_timer_Timer() {
     unload_form<main_container_frm>();
+}
+
+void main_container_frm::closeEvent(QCloseEvent* event) {
+    const QList<QPointer<QMainWindow>> children = shown_;
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (*child && !(*child)->close()) {
+            event->ignore();
+            return;
+        }
+    QMainWindow::closeEvent(event);
 }
 
 void main_container_frm::show_child(QMainWindow* child) {

@@ -43,6 +43,11 @@ public:
     void show_file_picker(const QString& caption, const QString& frame_caption,
                           const QString& button_caption) override;
 
+protected:
+    // The close box ends the program once every shown child has agreed to close, the last shown
+    // first (the week editor asks about unsaved changes and may refuse).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void close_timer_Timer();
     void child_gone(QObject* child);

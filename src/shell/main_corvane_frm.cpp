@@ -48,10 +48,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -156,7 +159,14 @@ main_corvane_frm::main_corvane_frm()
     strips->addWidget(html_help_browser_picture, 1);
     strips->addWidget(easy_guide_picture, 1);
     strips->addStretch(0);
-    setCentralWidget(central);
+    // The guide panel keeps its size: a window too small for it (or for it below the help pane)
+    // scrolls rather than cutting it.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("main_corvane_frm_scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(central);
+    setCentralWidget(scroller);
 
     Picture1->hide();
     // The database-version check runs on this timer's ticks.
@@ -183,8 +193,10 @@ main_corvane_frm::main_corvane_frm()
     set_background(easy_guide_picture_box, Qt::white);
     easy_guide_picture_box->setFixedSize(1033, 641);
     easy_guide_picture_box->move(0, 56);
+    fit_guide_strip_to_panel();
     easy_guide_picture->hide();
     easy_guide_picture->installEventFilter(this);
+    easy_guide_picture_box->installEventFilter(this);
     html_help_browser_picture->hide();
 
     build_guide_panel();
@@ -408,15 +420,27 @@ void main_corvane_frm::initialise_main_form(bool database_connection_exists) {
 }
 
 void main_corvane_frm::position_easy_guide_picture() {
-    easy_guide_picture_box->move(easy_guide_picture->width() / 2 - easy_guide_picture_box->width() / 2,
-                                 easy_guide_picture_box->y());
+    easy_guide_picture_box->move(
+        std::max(0, easy_guide_picture->width() / 2 - easy_guide_picture_box->width() / 2),
+        easy_guide_picture_box->y());
+}
+
+void main_corvane_frm::fit_guide_strip_to_panel() {
+    const QRect panel = easy_guide_picture_box->geometry();
+    easy_guide_picture->setMinimumSize(easy_guide_picture_box->isVisibleTo(easy_guide_picture)
+                                           ? QSize(panel.width(), panel.y() + panel.height())
+                                           : QSize(0, 0));
 }
 
 // The strip takes its width from the window's layout after the window's own resize: the panel is
-// centred when the strip itself has its new width.
+// centred when the strip itself has its new width. While the panel shows, the strip is at least
+// its size.
 bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == easy_guide_picture && event->type() == QEvent::Resize)
         position_easy_guide_picture();
+    if (watched == easy_guide_picture_box &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        fit_guide_strip_to_panel();
     if (guide_event(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);

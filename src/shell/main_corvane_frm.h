@@ -95,6 +95,8 @@ public:
     void setup_form();
     void initialise_main_form(bool database_connection_exists);
     void position_easy_guide_picture();
+    // The guide strip's smallest size: the panel's while it shows, none while it is hidden.
+    void fit_guide_strip_to_panel();
     void setup_security_permissions(bool database_connection_exists);
     void setup_user_permissions(const QString& user_name, bool database_connection_exists);
 

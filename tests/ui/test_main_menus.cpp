@@ -34,8 +34,12 @@
 #include <QPushButton>
 #include <QKeySequence>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace corvane;
 using corvane::test::database_kind;
@@ -497,24 +501,44 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // The guide panel stays whole: centred in a wider window; a window narrower or shorter than
+    // the panel (below the help pane, when that is open) scrolls over it.
     void resizing_keeps_the_guide_panel_centred_data() {
-        QTest::addColumn<int>("width");
-        QTest::newRow("wider than the panel") << 1400;
-        QTest::newRow("wider still") << 1800;
-        QTest::newRow("narrower than the panel") << 900;
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("help_pane");
+        QTest::newRow("wider than the panel") << QSize(1400, 800) << false;
+        QTest::newRow("wider still") << QSize(1800, 800) << false;
+        QTest::newRow("narrower than the panel") << QSize(900, 800) << false;
+        QTest::newRow("shorter than the panel") << QSize(1400, 600) << false;
+        QTest::newRow("1280 x 800 under the help pane") << QSize(1280, 800) << true;
     }
     void resizing_keeps_the_guide_panel_centred() {
-        QFETCH(int, width);
+        QFETCH(QSize, size);
+        QFETCH(bool, help_pane);
         test_environment env;
         main_corvane_frm& main = start_main_window(env);
         main_container_frm& container = form<main_container_frm>();
+        if (help_pane)
+            main.html_help_browser_picture->show();
         container.show();
-        container.resize(width, 700);
-        QTRY_COMPARE(main.easy_guide_picture->width(), main.width());
+        container.resize(size);
+        auto* area = main.findChild<QScrollArea*>(QStringLiteral("main_corvane_frm_scroller"));
+        QVERIFY(area);
+        QTRY_COMPARE(main.easy_guide_picture->width(),
+                     std::max(area->viewport()->width(), main.easy_guide_picture_box->width()));
         // No strip makes the window taller than the screen.
         QVERIFY(container.minimumSizeHint().height() < container.screen()->geometry().height());
         const QRect box = main.easy_guide_picture_box->geometry();
         QCOMPARE(box.left(), main.easy_guide_picture->width() / 2 - box.width() / 2);
+        // The whole panel lies within its strip, and the window scrolls where it is smaller.
+        QVERIFY(QRect(QPoint(0, 0), main.easy_guide_picture->size()).contains(box));
+        const QWidget* client = area->widget();
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), client->width() > area->viewport()->width());
+        QCOMPARE(area->verticalScrollBar()->isVisible(), client->height() > area->viewport()->height());
+        if (size.width() < box.width())
+            QVERIFY(area->horizontalScrollBar()->isVisible());
+        if (help_pane || size.height() < box.bottom())
+            QVERIFY(area->verticalScrollBar()->isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 

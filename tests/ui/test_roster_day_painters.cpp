@@ -33,6 +33,9 @@ using corvane::test::test_environment;
 
 namespace {
 
+// An emptied information panel goes back to the editor's grey, not to the window's palette.
+const QColor editor_grey(0xC0, 0xC0, 0xC0);
+
 roster_frm& open_editor() {
     return test::open_editor(QGuiApplication::primaryScreen()->geometry());
 }
@@ -595,7 +598,7 @@ private Q_SLOTS:
         const QPointF before_ben = point_of(editor, 10 * per_hour, 2);
         editor.get_employee_booking_information_under_mouse(before_ben.x(), before_ben.y(), 96, 1);
         QCOMPARE(right.text(), QString());
-        QCOMPARE(right.palette().color(QPalette::Window), editor.palette().color(QPalette::Window));
+        QCOMPARE(right.palette().color(QPalette::Window), editor_grey);
 
         editor.get_tally_and_parameter_under_mouse(ben_start.x(), 96);
         QCOMPARE(left.text(), QStringLiteral("Workforce Tally: 2"));
@@ -609,7 +612,7 @@ private Q_SLOTS:
         editor.get_tally_and_parameter_under_mouse(ben_start.x(), 96);
         editor.clear_bottom_panels();
         QCOMPARE(left.text(), QString());
-        QCOMPARE(left.palette().color(QPalette::Window), editor.palette().color(QPalette::Window));
+        QCOMPARE(left.palette().color(QPalette::Window), editor_grey);
         CORVANE_VERIFY_BOXES(env);
     }
 

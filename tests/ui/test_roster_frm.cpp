@@ -3,15 +3,18 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "platform/dialog_protocol.h"
+#include "platform/message_box.h"
 #include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_day_commands.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "widgets/combo_face_fit.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -27,6 +30,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +110,22 @@ QAction* find_menu_action_in(QMainWindow& window, const char* name) {
     return nullptr;
 }
 
+// The container on the whole screen showing the main window, with View Corvane's editor
+// registered; the organisation's first location is the editor's last one.
+main_container_frm& show_container_with_the_main_window(test_environment& env) {
+    test::add_editor_organisation();
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+    set_folder_globals();
+    g_home_directory = env.home(); // the log goes there
+    g_database_connection.connected = true;
+    register_roster_frm();
+    main_container_frm& container = form<main_container_frm>();
+    container.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    container.show();
+    container.show_main_window();
+    return container;
+}
+
 int booking_count() {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
@@ -177,6 +198,34 @@ private Q_SLOTS:
         QCOMPARE(g_roster_data.booking_view_mode, 100);
         QCOMPARE(g_roster_data.days[1].employee_count, 4);
         QCOMPARE(&current_roster_view(), static_cast<roster_view*>(&editor));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The selectors' faces show their entries whole whatever fonts the system substitutes; a
+    // narrow face lowers its font.
+    void selector_faces_show_their_entries_data() {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("booking type") << "AllJDAllClassJDCombo"
+                                      << "Job Description";
+        QTest::newRow("booking type by class") << "AllJDAllClassJDCombo"
+                                               << "Class / Job Description";
+        QTest::newRow("job description") << "ClassJobDescriptionCombo"
+                                         << "All Job Descriptions";
+    }
+    void selector_faces_show_their_entries() {
+        QFETCH(QString, selector);
+        QFETCH(QString, text);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        auto* combo = control<frt_combo>(editor, selector);
+        QVERIFY(combo->findText(text) >= 0);
+        QVERIFY2(face_text_width(*combo) >= combo->fontMetrics().horizontalAdvance(text),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(face_text_width(*combo))
+                                .arg(combo->fontMetrics().horizontalAdvance(text))));
+        QVERIFY(combo->font().pointSizeF() >= 5);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -272,7 +321,7 @@ private Q_SLOTS:
         grid_control* bookings = grid(editor, "Grid");
         grid_control* names = grid(editor, "Employee_List");
         QCOMPARE(hour_grid->cols(), hours + 1);
-        // The period grids run to the screen's right edge, past a narrower window.
+        // The period grids run to the window's right edge.
         QCOMPARE(bookings->x() + bookings->width(), screen.width());
         QCOMPARE(bookings->x(), names->x() + names->width());
         // Each divider stands on the right edge of its hour column.
@@ -297,6 +346,51 @@ private Q_SLOTS:
         QCOMPARE(box->y(), editor.centralWidget()->height() - 63);
         QVERIFY(qAbs(box->x() + box->width() / 2 - editor.centralWidget()->width() / 2) <= 1);
         QCOMPARE(names->y(), bookings->y());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A window smaller than its screen, as without a window manager: the period grids end at the
+    // window's edge with their own scroll bars in sight, so every hour can be reached; a window too
+    // small for the layout scrolls as a whole.
+    void a_window_smaller_than_the_screen_scrolls_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("window_scrolls");
+        QTest::newRow("1024 x 700 on a 1920 x 1080 screen") << QSize(1024, 700) << false;
+        QTest::newRow("1280 x 800 on a 1920 x 1080 screen") << QSize(1280, 800) << false;
+        QTest::newRow("350 x 300 on a 1920 x 1080 screen") << QSize(350, 300) << true;
+    }
+    void a_window_smaller_than_the_screen_scrolls() {
+        QFETCH(QSize, window);
+        QFETCH(bool, window_scrolls);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        open_roster_frm([&](roster_frm& editor) {
+            QScreen* screen = screen_of(QSize(1920, 1080));
+            editor.setScreen(screen);
+            editor.setGeometry(QRect(screen->geometry().topLeft(), window));
+            editor.menuBar()->hide();
+            editor.show();
+        });
+        roster_frm& editor = form<roster_frm>();
+        auto* area = control<QScrollArea>(editor, "roster_frm_scroller");
+        QVERIFY(area);
+        QWidget* client = area->widget();
+        grid_control* bookings = grid(editor, "Grid");
+        for (const char* name : {"Grid", "hour_grid", "parameter_grid", "tally_grid"})
+            QCOMPARE(grid(editor, name)->x() + grid(editor, name)->width(), client->width());
+        // Grid's own bar (when the day is wider than it) reaches the day's last quarter hour.
+        bookings->horizontalScrollBar()->setValue(bookings->horizontalScrollBar()->maximum());
+        const QRect last_quarter = bookings->cell_rect(0, g_periods_per_day - 1);
+        QVERIFY(last_quarter.isValid());
+        QVERIFY(last_quarter.right() <= bookings->viewport()->width());
+        QCOMPARE(area->verticalScrollBar()->isVisible(), window_scrolls);
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), window_scrolls);
+        // The day buttons stay below the grid, inside the client area the window scrolls over.
+        auto* box = control<QWidget>(editor, "button_box");
+        QCOMPARE(bookings->y() + bookings->height(), box->y());
+        QVERIFY(box->y() + box->height() <= client->height());
+        QVERIFY(box->x() >= 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -360,16 +454,7 @@ private Q_SLOTS:
 
     void view_corvane_opens_the_editor_in_the_container() {
         test_environment env;
-        test::add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        set_folder_globals();
-        g_home_directory = env.home(); // the log goes there
-        g_database_connection.connected = true;
-        register_roster_frm();
-        main_container_frm& container = form<main_container_frm>();
-        container.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        container.show();
-        container.show_main_window();
+        main_container_frm& container = show_container_with_the_main_window(env);
         main_corvane_frm& main = form<main_corvane_frm>();
         main.menu_item(QStringLiteral("view_corvane"))->trigger();
 
@@ -400,6 +485,46 @@ private Q_SLOTS:
         QCOMPARE(container.menuBar()->actions().first()->objectName(), QStringLiteral("mnu_Session"));
         QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
         QCOMPARE(main.easy_guide_picture_box->isVisible(), main.MnuOption_pictorial_workflow->isChecked());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Exit Roster deletes the editor while the container moves the focus on to the main window:
+    // wherever the focus was, no handler of the editor may run in its teardown.
+    void exit_roster_with_the_focus_on_any_control() {
+        test_environment env;
+        main_container_frm& container = show_container_with_the_main_window(env);
+        container.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&container));
+        main_corvane_frm& main = form<main_corvane_frm>();
+        const auto view_and_exit = [&](const QString& focused) {
+            main.menu_item(QStringLiteral("view_corvane"))->trigger();
+            roster_frm& editor = form<roster_frm>();
+            QWidget* control = editor.findChild<QWidget*>(focused);
+            QVERIFY2(control && editor.isAncestorOf(control), qPrintable(focused));
+            control->setFocus();
+            QVERIFY2(control->hasFocus(), qPrintable(focused));
+            find_menu_action_in(container, "exit_roster")->trigger();
+            flush_unloads();
+            QVERIFY2(!is_loaded<roster_frm>(), qPrintable(focused));
+            QCOMPARE(container.current_child(), static_cast<QMainWindow*>(&main));
+        };
+
+        // Where start-up leaves the focus: on the job-description list.
+        main.menu_item(QStringLiteral("view_corvane"))->trigger();
+        QStringList focusable;
+        for (QWidget* control : form<roster_frm>().findChildren<QWidget*>())
+            if (control->focusPolicy() != Qt::NoFocus && control->isVisible() && control->isEnabled() &&
+                !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+                focusable << control->objectName();
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ClassJobDescriptionCombo"));
+        find_menu_action_in(container, "exit_roster")->trigger();
+        flush_unloads();
+        QVERIFY(!is_loaded<roster_frm>());
+
+        QVERIFY(focusable.size() > 5);
+        for (const QString& name : std::as_const(focusable))
+            view_and_exit(name);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -588,6 +713,56 @@ private Q_SLOTS:
         QVERIFY(!is_loaded<roster_frm>());
         QCOMPARE(booking_count(), 4);
         QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The close box of the editor, or of the container it is shown in, asks before the shown day's
+    // unsaved changes are lost.
+    void close_box_asks_about_unsaved_changes_data() {
+        QTest::addColumn<bool>("in_container");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("save_fails");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("bookings_left");
+        QTest::newRow("Yes saves and closes") << false << int(mb_yes) << false << true << 3;
+        QTest::newRow("Yes with a failing save stays open") << false << int(mb_yes) << true << false << 4;
+        QTest::newRow("No closes without saving") << false << int(mb_no) << false << true << 4;
+        QTest::newRow("Cancel stays open") << false << int(mb_cancel) << false << false << 4;
+        QTest::newRow("container: Yes saves and ends") << true << int(mb_yes) << false << true << 3;
+        QTest::newRow("container: Cancel keeps the program") << true << int(mb_cancel) << false << false << 4;
+    }
+    void close_box_asks_about_unsaved_changes() {
+        QFETCH(bool, in_container);
+        QFETCH(int, answer);
+        QFETCH(bool, save_fails);
+        QFETCH(bool, closes);
+        QFETCH(int, bookings_left);
+        test_environment env;
+        QMainWindow* window = nullptr;
+        if (in_container) {
+            main_container_frm& container = show_container_with_the_main_window(env);
+            form<main_corvane_frm>().menu_item(QStringLiteral("view_corvane"))->trigger();
+            window = &container;
+        } else {
+            test::add_editor_organisation();
+            update_user_preference(QStringLiteral("Last_Location"), 1);
+            window = &open_editor();
+        }
+        clear_employee_cells(1, 1, 0); // Ava's booking taken off the day, as an edit does
+        if (save_fails)
+            test::run(QStringLiteral("CREATE TRIGGER refuse_bookings BEFORE INSERT ON Roster_Booking BEGIN "
+                                     "SELECT RAISE(ABORT, 'disk full'); END"));
+        env.boxes().expect(QStringLiteral("Save the changes to Monday?"), answer);
+        if (save_fails)
+            env.boxes().expect(QStringLiteral("Error: roster_frm: "));
+
+        QCOMPARE(window->close(), closes);
+        flush_unloads();
+        QCOMPARE(is_loaded<roster_frm>(), !closes);
+        QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(booking_count(), bookings_left);
+        if (!closes)
+            QVERIFY(day_has_unsaved_changes(1));
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -23,6 +23,7 @@
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
+#include "widgets/grid_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,49 @@ private Q_SLOTS:
         g_database_connection = database_connection_record();
         g_dialog_result = dialog_neutral;
         test::end_editor_session();
+    }
+
+    // AutoAssist > AutoAssign 'Breaks': the compulsory breaks open in memory and on the grid, the
+    // day is not saved, and Undo brings the day back as last saved.
+    void auto_assign_breaks_then_undo() {
+        test_environment env;
+        // Two hours before a half-hour break: Ava's 09:00-13:00 loses 11:00-11:30.
+        run(QStringLiteral(
+            "UPDATE Class SET Hrs_Before_Break = 2, Length_Of_Compulsory_Break = 0.5 WHERE Class_Id = 1"));
+        roster_frm& editor = open_editor_on_organisation();
+        QAction* undo = editor.menu_item(QStringLiteral("Undo"));
+        QVERIFY(!undo->isEnabled());
+        const int ava = 1, eleven = 45;
+        const auto cell = [](int period) { return g_roster_data.days[1].cells(period, 1); };
+        QCOMPARE(cell(eleven).location_id, 1);
+        const int tally = g_location_staff_tally[1][eleven];
+        auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
+
+        trigger(editor, "mnuOption_AutoAssignBreaks");
+
+        for (int p : {eleven, eleven + 1}) {
+            QCOMPARE(cell(p).location_id, 0);
+            QCOMPARE(cell(p).break_flag, -1);
+            QCOMPARE(grid->text_at(ava - 1, p - 1), QStringLiteral("b"));
+            QCOMPARE(g_location_staff_tally[1][p], tally - 1);
+        }
+        QCOMPARE(cell(eleven - 1).location_id, 1);
+        QCOMPARE(cell(eleven + 2).location_id, 1);
+        QVERIFY(day_has_unsaved_changes(1));
+        QVERIFY(undo->isEnabled());
+        const QString stored = QStringLiteral(
+            "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND start_time = '09:00'"
+            " AND finish_time = '13:00' AND break_period_count = 0");
+        QCOMPARE(count(stored), 1);
+
+        undo->trigger();
+        QCOMPARE(cell(eleven).location_id, 1);
+        QCOMPARE(cell(eleven).break_flag, 0);
+        QCOMPARE(g_location_staff_tally[1][eleven], tally);
+        QVERIFY(!day_has_unsaved_changes(1));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(count(stored), 1);
+        CORVANE_VERIFY_BOXES(env);
     }
 
     // Items that need nothing chosen: the report, its work table and how many rows it holds.

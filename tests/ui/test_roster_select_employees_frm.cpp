@@ -100,6 +100,11 @@ private slots:
         QCOMPARE(grid.cols(), 3);
         QCOMPARE((QStringList{grid.text_at(0, 0), grid.text_at(0, 1), grid.text_at(0, 2)}),
                  (QStringList{"Class", "Employee Name", "Primary Job Description"}));
+        // Each heading fits its column with the cell's margins (2 pixels left, 1 right, the line).
+        for (int col = 1; col <= 2; ++col)
+            QVERIFY2(grid.cell_rect(0, col).width() - 4 >=
+                         grid.fontMetrics().horizontalAdvance(grid.text_at(0, col)),
+                     qPrintable(grid.text_at(0, col)));
         QCOMPARE(column(grid, 1), (QStringList{"Alex Reed", "Alex Reed", "Sam O'Neil"}));
         QCOMPARE(column(grid, 0), (QStringList{"CA", "FT", "FT"}));
         // A job description is passed: the class list is disabled; the second tab cannot be opened.

@@ -18,6 +18,8 @@
 #include <QFontMetrics>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -127,9 +129,13 @@ void roster_select_employees_frm::setup_grid_column_names() {
     grid.set_cols(3);
     grid.set_rows(2);
     grid.set_fixed_rows(1);
+    // Ten wide letters, or the heading with the cell's margins when that is wider: no heading is cut.
     const QString wide = QStringLiteral("WWWWWWWWWW");
-    grid.set_col_width(1, text_width_twips(*this, wide));
-    grid.set_col_width(2, text_width_twips(*this, wide));
+    const int cell_margins = 4 * twips_per_pixel;
+    for (int col = 1; col <= 2; ++col)
+        grid.set_col_width(col,
+                           std::max(text_width_twips(*this, wide),
+                                    text_width_twips(grid, employee_list_headers.at(col)) + cell_margins));
     write_grid_row(grid, 0, employee_list_headers);
     grid.set_col(1);
 }

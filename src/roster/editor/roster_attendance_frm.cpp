@@ -1,5 +1,6 @@
 // The booking views (scheduled, attendance, adherence), the periodic reload of the attendance view
 // and the actual-times list beside the allocation grid, with its in-place editing.
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 
 #include "app/configuration.h"
@@ -39,9 +40,9 @@ QString shown_time(const QString& value) {
 
 // Steps the time in the open editor by one period with the arrow keys, and finishes or cancels
 // the edit with Enter and Esc.
-class actual_time_keys : public QObject {
+class actual_time_keys : public roster_event_filter {
 public:
-    explicit actual_time_keys(roster_frm& editor) : QObject(&editor), editor_(editor) {}
+    explicit actual_time_keys(roster_frm& editor) : roster_event_filter(&editor), editor_(editor) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)

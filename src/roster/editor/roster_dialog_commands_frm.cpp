@@ -1,5 +1,6 @@
 // The editor's commands that open its dialogs: swap an employee of the day, an employee's days on,
 // the employees available, and the legend of the location colours.
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_guarded.h"
 
@@ -24,9 +25,9 @@ namespace corvane {
 namespace {
 
 // A left click on the location bar picture opens the legend.
-class location_bar_click : public QObject {
+class location_bar_click : public roster_event_filter {
 public:
-    explicit location_bar_click(roster_frm& editor) : QObject(&editor), editor_(editor) {}
+    explicit location_bar_click(roster_frm& editor) : roster_event_filter(&editor), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

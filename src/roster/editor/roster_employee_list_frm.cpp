@@ -44,14 +44,16 @@ QString status_picture(int status) {
 void set_information_panel(QWidget& panel, bool showing) {
     panel.setAutoFillBackground(true);
     QPalette palette = panel.palette();
-    const QWidget* window = panel.window();
-    palette.setColor(QPalette::Window,
-                     showing ? information_panel_colour() : window->palette().color(QPalette::Window));
+    palette.setColor(QPalette::Window, showing ? information_panel_colour() : editor_back_colour());
     panel.setPalette(palette);
 }
 
 QColor information_panel_colour() {
     return QColor(167, 208, 255);
+}
+
+QColor editor_back_colour() {
+    return QColor(0xC0, 0xC0, 0xC0);
 }
 
 void roster_frm::fill_employee_list(int day, int job_description_id) {

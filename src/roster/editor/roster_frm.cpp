@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/model/roster_data.h"
@@ -20,6 +21,7 @@
 #include "shell/main_corvane_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/combo_face_fit.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/menu_resolver.h"
@@ -29,7 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
 #include <QMenu>
@@ -42,8 +44,16 @@ namespace corvane {
 roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The controls are placed by code for a window of at least fit_minimum_size(); a smaller
+    // window scrolls them.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("roster_frm_scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
     QPalette back = ui->centralwidget->palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    back.setColor(QPalette::Window, editor_back_colour());
     ui->centralwidget->setPalette(back);
     ui->centralwidget->setAutoFillBackground(true);
     create_control_arrays();
@@ -85,8 +95,19 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
 }
 
 roster_frm::~roster_frm() {
+    detach_from_controls();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+}
+
+void roster_frm::detach_from_controls() {
+    // The controls outlive ui: the QWidget base deletes them later, and the container moves the
+    // focus on as the window goes. No event or signal of that teardown may reach a handler.
+    remove_roster_event_filters(*this);
+    ui->Check1->removeEventFilter(this);
+    const QList<QObject*> descendants = findChildren<QObject*>();
+    for (QObject* object : descendants)
+        QObject::disconnect(object, nullptr, this, nullptr);
 }
 
 void roster_frm::create_control_arrays() {
@@ -258,11 +279,6 @@ int roster_frm::form_height() const {
     return ui->centralwidget->height() * 15;
 }
 
-int roster_frm::screen_width() const {
-    const QScreen* shown_on = screen();
-    return shown_on ? shown_on->geometry().width() * 15 : form_width();
-}
-
 int roster_frm::grid_overlap() const {
     return ui->tally_grid->grid_line_width() * 15;
 }
@@ -397,6 +413,8 @@ void roster_frm::load_location_names() {
 void roster_frm::load_booking_type_selector() {
     ui->AllJDAllClassJDCombo->add_item(QStringLiteral("Job Description"), 1);
     ui->AllJDAllClassJDCombo->add_item(QStringLiteral("Class / Job Description"), 2);
+    fit_face_font(*ui->AllJDAllClassJDCombo,
+                  {ui->AllJDAllClassJDCombo->itemText(0), ui->AllJDAllClassJDCombo->itemText(1)}, 6, 5);
     const int index = booking_type_index(get_user_preference(QStringLiteral("View Bookings By")));
     if (index >= 0)
         ui->AllJDAllClassJDCombo->set_list_index(index);
@@ -421,6 +439,7 @@ void roster_frm::resizeEvent(QResizeEvent* event) {
 }
 
 void roster_frm::Form_Resize() {
+    fit_widths_to_window();
     position_day_buttons_and_panels();
     // The bottom row enables every day button; the shown day's stays disabled as the header left it.
     if (g_roster_frm_initialised != 0 && g_current_roster_day >= 1 && g_current_roster_day <= 7)
@@ -429,20 +448,25 @@ void roster_frm::Form_Resize() {
     setup_height_of_hour_divider_lines();
 }
 
+bool roster_frm::save_on_leaving(const QString& source) {
+    const int mode = g_roster_data.booking_view_mode;
+    if (mode != booking_view_scheduled && mode != booking_view_actual && mode != booking_view_adherence)
+        return true;
+    try {
+        save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+                        get_current_job_description_id(), mode != booking_view_scheduled);
+    } catch (const run_time_error& error) {
+        // The day stays in memory and the editor stays open, so nothing is lost.
+        report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+        return false;
+    }
+    return true;
+}
+
 void roster_frm::exit_roster_Click() {
     const int location_id = get_current_location_id();
-    const int mode = g_roster_data.booking_view_mode;
-    if (mode == booking_view_scheduled || mode == booking_view_actual || mode == booking_view_adherence) {
-        try {
-            save_roster_day(g_current_roster_day, location_id, get_current_class_id(0),
-                            get_current_job_description_id(), mode != booking_view_scheduled);
-        } catch (const run_time_error& error) {
-            // The day stays in memory and the editor stays open, so nothing is lost.
-            report_error(QStringLiteral("Error: exit_roster: ") + error.description(),
-                         QStringLiteral("exit_roster"));
-            return;
-        }
-    }
+    if (!save_on_leaving(QStringLiteral("exit_roster")))
+        return;
     update_user_preference(QStringLiteral("Last_Location"), location_id);
     hide();
     Form_Unload();
@@ -450,7 +474,28 @@ void roster_frm::exit_roster_Click() {
     show_pictorial_workflow();
 }
 
+bool roster_frm::may_close() {
+    if (!day_has_unsaved_changes(g_current_roster_day))
+        return true;
+    const QString day_name = get_day_name(convert_roster_day_nr_to_weekday(g_current_roster_day));
+    switch (message_box(QStringLiteral("Save the changes to ") + day_name + QStringLiteral("?"),
+                        mb_yes_no_cancel | mb_question)) {
+    case mb_yes:
+        return save_on_leaving(QStringLiteral("roster_frm"));
+    case mb_no:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void roster_frm::closeEvent(QCloseEvent* event) {
+    bool closing = false;
+    run_guarded("roster_frm", [&] { closing = may_close(); });
+    if (!closing) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
     unload_form<roster_frm>();

@@ -76,6 +76,12 @@ public:
     void Form_Resize();
     void Form_Unload();
     void exit_roster_Click();
+    // Exit Roster's save step: the shown day in the booking views, else nothing. False when the
+    // save failed: it was reported under the source's name and the editor must stay open.
+    bool save_on_leaving(const QString& source);
+    // The close box: with unsaved changes on the shown day, asks whether to save them first
+    // (Yes saves as Exit Roster does, No drops them, Cancel keeps the editor open).
+    bool may_close();
     void initialise_roster_frm();
     void process_user_preferences();
     void load_location_names();
@@ -107,6 +113,10 @@ public:
 
     // --- layout ---
     void setup_grids();
+    // The header and the period grids to the window's width.
+    void fit_widths_to_window();
+    // The smallest client area the layout fits in; a smaller window scrolls.
+    void fit_minimum_size();
     void setup_colwidths();
     void allign_grids_to_employee_grid();
     void setup_grid_tops();
@@ -186,6 +196,9 @@ public:
     void mnuOption_DefinedShiftsEditDefinedShift_Click();
     void mnuOption_DefinedShiftsDeleteDefinedShif_Click();
     void Import_REquired_Shifts_via_CSV_Click();
+    // Opens every employee's compulsory breaks and flags the short gaps of the shown day, in
+    // memory: the day is not saved, Undo is offered.
+    void mnuOption_AutoAssignBreaks_Click();
     void mnuOption_Optimise_Roster_Click();
     void Intelligent_Cut_Back_for_current_day_Click();
     void swap_emps_assigned_pref_days_off_Click();
@@ -439,7 +452,7 @@ public:
     int employee_list_rows() override;
     void set_employee_list_rows(int rows) override;
     void set_employee_list_row(int row) override;
-    QString employee_list_text() override;
+    QString employee_list_name(int row) override;
     void set_employee_list_highlight(bool highlighted) override;
     void set_class_abrev_grid_rows(int rows) override;
     void fill_employee_list(int day, int job_description_id) override;
@@ -454,6 +467,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Removes the editor's event filters and its handlers of the controls' signals.
+    void detach_from_controls();
     void create_control_arrays();
     void create_menus();
     void create_toolbar_and_timers();
@@ -461,7 +476,6 @@ private:
     // The editor's client area and the screen, in twips.
     int form_width() const;
     int form_height() const;
-    int screen_width() const;
     // g: what one stacked grid overlaps the next.
     int grid_overlap() const;
     void check_menu(const QString& name, bool checked);
@@ -487,8 +501,9 @@ QString booking_bar_picture(const roster_cell& cell, int view_mode, int job_desc
 // `last_visible_row` on screen.
 int find_employee_top_row(int position, int employee_count, int last_visible_row);
 
-// The information panels' light blue, or the window's own back colour for an empty panel.
+// The information panels' light blue; an empty panel takes the editor's grey back colour.
 QColor information_panel_colour();
+QColor editor_back_colour();
 void set_information_panel(QWidget& panel, bool showing);
 
 // Registers the week editor as the window that View Corvane opens, in the container.

@@ -2,6 +2,7 @@
 #include "platform/busy.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "shell/help_system.h"
 #include "ui_roster_frm.h"
@@ -24,10 +25,10 @@ constexpr int job_description_help_context = 4132;
 
 // Passes a control's key presses to its KeyDown handler as key code and shift state; a handler that
 // sets the code to 0 has used the key up.
-class key_down_hook : public QObject {
+class key_down_hook : public roster_event_filter {
 public:
     key_down_hook(QWidget* control, std::function<void(int&, int)> handler)
-        : QObject(control), handler_(std::move(handler)) {
+        : roster_event_filter(control), handler_(std::move(handler)) {
         control->installEventFilter(this);
     }
 

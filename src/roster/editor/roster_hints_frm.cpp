@@ -9,6 +9,7 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
@@ -35,10 +36,10 @@ namespace corvane {
 namespace {
 
 // Calls a function for some events of one control; the function answers whether the event is used up.
-class event_hook : public QObject {
+class event_hook : public roster_event_filter {
 public:
     event_hook(QWidget* control, std::function<bool(QEvent&)> hook)
-        : QObject(control), hook_(std::move(hook)) {
+        : roster_event_filter(control), hook_(std::move(hook)) {
         control->installEventFilter(this);
     }
 

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -80,13 +82,7 @@ void roster_frm::setup_grids() {
         Picture1 << line;
     }
 
-    set_width_twips(*ui->header_panel, screen_width());
-    const int period_grids_width = screen_width() - width_twips(*ui->Employee_List);
-    for (QWidget* wide : {static_cast<QWidget*>(ui->Grid), static_cast<QWidget*>(ui->tally_grid),
-                          static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid)})
-        set_width_twips(*wide, period_grids_width);
-    set_width_twips(*ui->control_grid, width_twips(*ui->parameter_grid));
-    set_width_twips(*ui->required_shifts_grid, width_twips(*ui->parameter_grid));
+    fit_widths_to_window();
 
     setup_grid_heights();
     setup_grid_tops();
@@ -107,6 +103,31 @@ void roster_frm::setup_grids() {
     ui->Label10->setText(get_reference_field_value(3, 2));
     fill_hour_grid();
     actual.setVisible(false);
+}
+
+void roster_frm::fit_widths_to_window() {
+    // The period grids end at the window's right edge, so that their own scroll bars stay in
+    // sight in a window narrower than the screen.
+    set_width_twips(*ui->header_panel, form_width());
+    const int width = form_width() - left_twips(*ui->Grid);
+    if (width <= 0)
+        return;
+    for (QWidget* period_grid :
+         {static_cast<QWidget*>(ui->Grid), static_cast<QWidget*>(ui->tally_grid),
+          static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid),
+          static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid),
+          static_cast<QWidget*>(ui->required_shifts_tally_grid)})
+        set_width_twips(*period_grid, width);
+}
+
+void roster_frm::fit_minimum_size() {
+    // Below this the stack and the bottom row no longer fit: the window scrolls instead. A few
+    // rows of Grid and a few hours stay in sight.
+    const int rows = 4;
+    const int height = top_twips(*ui->Grid) + rows * ui->Grid->row_height(0) + 3 * 315;
+    const int width =
+        std::max(width_twips(*ui->Employee_List) + 4 * hour_column_twips, width_twips(*ui->button_box) + 100);
+    ui->centralwidget->setMinimumSize(width / 15, height / 15);
 }
 
 void roster_frm::setup_colwidths() {
@@ -152,6 +173,10 @@ void roster_frm::allign_grids_to_employee_grid() {
           static_cast<QWidget*>(ui->hour_grid)})
         set_left_twips(*period_grid, x);
     set_width_twips(*ui->hour_label, list_width);
+    // The booking-type list takes the hour row up to the label's "Hour " caption.
+    const QLabel& hour = *ui->hour_label;
+    const int caption = (hour.fontMetrics().horizontalAdvance(hour.text()) + 2 * hour.frameWidth() + 4) * 15;
+    set_width_twips(*ui->AllJDAllClassJDCombo, std::max(width_twips(*ui->AllJDAllClassJDCombo), list_width - caption));
     set_width_twips(*ui->workforce_tally_panel, list_width);
     const int picture_width = width_twips(*ui->JobDescriptionBarPicture);
     set_left_twips(*ui->JobDescriptionBarPicture, list_width - picture_width);
@@ -203,6 +228,7 @@ void roster_frm::setup_grid_tops() {
     set_top_twips(*ui->Employee_List, grid_top);
     set_top_twips(*ui->Class_Abrev_Grid, grid_top);
     set_top_twips(*ui->actual_times_grid, grid_top + ui->Grid->grid_line_width() * 15);
+    fit_minimum_size();
 }
 
 void roster_frm::setup_grid_heights() {
@@ -270,7 +296,7 @@ void roster_frm::position_day_buttons_and_panels() {
     set_left_twips(*ui->Picture2, panels_left);
     set_top_twips(*ui->BottomRightPanel, box_top);
     set_left_twips(*ui->BottomRightPanel, panels_left);
-    set_width_twips(*ui->BottomRightPanel, screen_width() - panels_left);
+    set_width_twips(*ui->BottomRightPanel, form_width() - panels_left);
 }
 
 // Puts the hour grid at the given top and stacks the requirement, tally and allocation grids

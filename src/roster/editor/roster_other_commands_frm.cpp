@@ -1,6 +1,6 @@
 // The week editor's remaining menu commands: the Defined Shifts menu, the import of required
-// shifts from a file, optimising the shown day, moving employees off their preferred days off,
-// the printer for reports and the weekday that starts the roster week.
+// shifts from a file, the breaks of the shown day, optimising the shown day, moving employees off their
+// preferred days off, the printer for reports and the weekday that starts the roster week.
 #include "app/app_windows.h"
 #include "app/day_numbers.h"
 #include "app/id_stack.h"
@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
+#include "roster/auto/roster_auto_breaks.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
@@ -83,6 +84,7 @@ void roster_frm::connect_other_menu_commands() {
         {"mnuOption_DefinedShiftsDeleteDefinedShif",
          &roster_frm::mnuOption_DefinedShiftsDeleteDefinedShif_Click},
         {"Import_REquired_Shifts_via_CSV", &roster_frm::Import_REquired_Shifts_via_CSV_Click},
+        {"mnuOption_AutoAssignBreaks", &roster_frm::mnuOption_AutoAssignBreaks_Click},
         {"mnuOption_Optimise_Roster", &roster_frm::mnuOption_Optimise_Roster_Click},
         {"Intelligent_Add_To_for_current_day", &roster_frm::mnuOption_Optimise_Roster_Click},
         {"Intelligent_Cut_Back_for_current_day", &roster_frm::Intelligent_Cut_Back_for_current_day_Click},
@@ -154,6 +156,21 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     initialise_day(g_current_roster_day);
     load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
     display_roster_day(g_current_roster_day, g_split_parameter_grid);
+}
+
+void roster_frm::mnuOption_AutoAssignBreaks_Click() {
+    const int day = g_current_roster_day;
+    assign_all_employee_breaks(day, -1);
+    assign_employee_breaks(day, 0, -1);
+    // The breaks change the day in memory only: the next save writes them, Undo drops them.
+    mark_day_changed(day);
+    // Recounted at the shown location, as every edit of the grid does, so that the tally's counts
+    // and colours agree with the cells the breaks freed.
+    recount_day_staff_allocated_for_location(get_current_location_id(), day);
+    redraw_tally_grid(day);
+    fill_employee_list(day, get_current_job_description_id());
+    redraw_all_employee_rows(day);
+    set_undo_enabled(true);
 }
 
 void roster_frm::mnuOption_Optimise_Roster_Click() {

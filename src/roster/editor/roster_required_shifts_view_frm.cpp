@@ -130,7 +130,7 @@ void roster_frm::show_required_shifts_grid() {
     const int bar_height = top_twips(*ui->workforce_tally_panel) - top_twips(bar);
     if (bar_height > 0)
         set_height_twips(bar, bar_height);
-    const int width = screen_width() - left_twips(*ui->Grid);
+    const int width = form_width() - left_twips(*ui->Grid);
     set_width_twips(*ui->Grid, width);
     for (QWidget* period_grid :
          {static_cast<QWidget*>(ui->tally_grid), static_cast<QWidget*>(ui->hour_grid),
@@ -200,7 +200,7 @@ void roster_frm::hide_required_shifts_grid() {
         set_height_twips(names, grid_height - ui->Grid->row_height(0));
         set_height_twips(*ui->Class_Abrev_Grid, grid_height - ui->Grid->row_height(0));
     }
-    const int width = screen_width() - left_twips(*ui->Grid);
+    const int width = form_width() - left_twips(*ui->Grid);
     set_width_twips(*ui->Grid, width);
     for (QWidget* period_grid :
          {static_cast<QWidget*>(ui->tally_grid), static_cast<QWidget*>(ui->hour_grid),

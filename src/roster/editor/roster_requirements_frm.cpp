@@ -13,6 +13,7 @@
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 #include "roster/editor/roster_editor_globals.h"
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_guarded.h"
 #include "roster/model/requirement_import.h"
@@ -75,9 +76,9 @@ int digit_value(int key) {
 }
 
 // Passes the presses and moves of the mouse over a plain control on to handlers.
-class mouse_watch : public QObject {
+class mouse_watch : public roster_event_filter {
 public:
-    using QObject::QObject;
+    using roster_event_filter::roster_event_filter;
     std::function<void()> pressed;
     std::function<void()> moved;
 

@@ -8,6 +8,7 @@
 #include "roster/model/roster_selection.h"
 #include "platform/busy.h"
 #include "ui_roster_frm.h"
+#include "widgets/combo_face_fit.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/grid_control.h"
 #include "widgets/picture_registry.h"
@@ -46,6 +47,8 @@ void roster_frm::load_class_job_description_combo(int location_id, int view_by, 
         write_grid_cell(mirror, mirror.rows() - 1, 0, QString::number(entry.class_id));
         write_grid_cell(mirror, mirror.rows() - 1, 1, QString::number(entry.job_description_id));
     }
+    // The entry the list opens on shows whole; the list itself opens as wide as its entries.
+    fit_face_font(combo, {combo.itemText(0)}, 7, 5);
     combo.set_list_index(0);
     split = 0;
 }

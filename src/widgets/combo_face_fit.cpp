@@ -1,0 +1,46 @@
+#include "widgets/combo_face_fit.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// The style draws the text a pixel in from each side of its field.
+constexpr int text_margins = 2;
+
+int widest_text(const QFont& font, const QStringList& texts) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+} // namespace
+
+int face_text_width(const QComboBox& box) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    option.frame = box.hasFrame();
+    return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() -
+           text_margins;
+}
+
+bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size) {
+    const int room = face_text_width(box);
+    QFont font = box.font();
+    font.setPointSizeF(point_size);
+    while (widest_text(font, texts) > room && font.pointSizeF() - 0.5 >= smallest_point_size)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    box.setFont(font);
+    return widest_text(font, texts) <= room;
+}
+
+} // namespace corvane
