@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <optional>
+#include <QSqlRecord>
 
 namespace corvane::db {
 
