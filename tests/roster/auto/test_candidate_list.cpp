@@ -274,8 +274,9 @@ private slots:
         const std::uint64_t statements = db::statement_count() - before;
         QCOMPARE(candidates.size(), std::size_t(69));
         QVERIFY(!find(candidates, 1));
-        // Emptying the work table, the three reads of the bookings and two statements of rows.
-        QVERIFY2(statements <= 6, qPrintable(QStringLiteral("%1 statements").arg(statements)));
+        // Emptying the work table, the week's first day (a preference), the three reads of the
+        // bookings and two statements of rows.
+        QVERIFY2(statements <= 7, qPrintable(QStringLiteral("%1 statements").arg(statements)));
         QList<int> in_order;
         for (const scheduling_candidate& c : candidates)
             in_order << c.employee_id;
