@@ -1,10 +1,12 @@
 // corvane_bench: builds seeded scheduling instances in copies of the shipped database, runs the
 // scheduler's commands on them and prints, per instance and command, one line of key=value pairs:
 //
-//   bench op=<op> employees=<n> hash=<h> seconds=<median> peak_mb=<m> sql=<statements> boxes=<n>
-//         violations=<total> <kind>=<n>... required=<staff-quarter-hours> covered_pct=<p> under=<u>
-//         over=<o> below_min_week=<n>
+//   bench op=<op> employees=<n> hash=<h> seconds=<median> peak_mb=<m> statements=<n> boxes=<n>
+//         digest=<bookings> violations=<total> <kind>=<n>... required=<staff-quarter-hours>
+//         covered_pct=<p> under=<u> over=<o> below_min_week=<n>
 //
+// hash is the instance's (what was generated for the seed), digest the bookings' (what the
+// scheduler made of it); statements counts the statements run by the command.
 // Each measurement runs in a child process on a fresh copy, so peak memory is the child's own.
 // Options: --employees <n> and --only <op> narrow the ladder (10, 50, 150, 500 employees; ops
 // workforce, required, check and passes), --runs <k> sets the copies timed (median), --seed <s> the instance,
@@ -77,7 +79,8 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
 
     const schedule_figures figures = measure_schedule();
     QString line =
-        QStringLiteral("hash=%1 seconds=%2 peak_mb=%3 sql=%4 boxes=%5 stray=%6 digest=%7 violations=%8")
+        QStringLiteral(
+            "hash=%1 seconds=%2 peak_mb=%3 statements=%4 boxes=%5 stray=%6 digest=%7 violations=%8")
             .arg(hash)
             .arg(seconds, 0, 'f', 3)
             .arg(peak, 0, 'f', 1)
@@ -157,9 +160,9 @@ QString report_line(const QString& op, int employees, const QList<child_result>&
                        .arg(first.values.value(QStringLiteral("hash")))
                        .arg(median, 0, 'f', 3)
                        .arg(peak, 0, 'f', 1);
-    // The rest as the first copy printed it, without the child's own timing and digest.
+    // The rest as the first copy printed it, without the child's own timing.
     const QStringList skip = {QStringLiteral("hash"), QStringLiteral("seconds"), QStringLiteral("peak_mb"),
-                              QStringLiteral("stray"), QStringLiteral("digest")};
+                              QStringLiteral("stray")};
     for (const QString& pair : first.order.split(u' ', Qt::SkipEmptyParts))
         if (!skip.contains(pair.section(u'=', 0, 0)))
             line += u' ' + pair;
