@@ -69,6 +69,24 @@ bool is_single_statement(const QString& sql) {
     return true;
 }
 
+QString first_keyword(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        if (sql.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        const bool comment = (sql.at(i) == u'-' || sql.at(i) == u'/') && skip_quoted(sql, i) != i;
+        if (!comment)
+            break;
+        i = skip_quoted(sql, i);
+    }
+    qsizetype end = i;
+    while (end < sql.size() && (sql.at(end).isLetter() || sql.at(end) == u'_'))
+        ++end;
+    return sql.mid(i, end - i).toUpper();
+}
+
 QString quoted_identifier(const QString& name) {
     QString inner = name;
     inner.replace(u'"', QStringLiteral("\"\""));
