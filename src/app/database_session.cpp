@@ -148,7 +148,7 @@ bool check_database_location(const QString& path, bool& opened, QString& found_v
             found_version = get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
             const QString required =
                 g_kept_required_version.isEmpty() ? g_required_database_version : g_kept_required_version;
-            result = found_version == required;
+            result = is_same_database_version(found_version, required);
         }
         reopen(remembered);
         return result;

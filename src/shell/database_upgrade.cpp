@@ -356,7 +356,7 @@ upgrade_history load_database_upgrade_history() {
 
 upgrade_window_state prepare_for_upgrade(const QString& required_version, QString& target) {
     const QString stored = get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
-    if (stored == required_version)
+    if (is_same_database_version(stored, required_version))
         return upgrade_window_state::at_required;
     if (count_pending_upgrades() <= 0)
         return upgrade_window_state::unchanged;

@@ -245,6 +245,10 @@ private Q_SLOTS:
             << QStringLiteral("10.053") << true << true << QStringLiteral("10.053");
         QTest::newRow("other version")
             << QStringLiteral("10.040") << false << true << QStringLiteral("10.040");
+        QTest::newRow("the right version written longer")
+            << QStringLiteral("10.0530") << true << true << QStringLiteral("10.0530");
+        QTest::newRow("newer version")
+            << QStringLiteral("10.999") << false << true << QStringLiteral("10.999");
         QTest::newRow("no version row") << QStringLiteral("none") << false << true << QString();
         QTest::newRow("missing file") << QStringLiteral("missing") << false << false << QString();
     }
