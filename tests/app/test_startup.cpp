@@ -321,7 +321,10 @@ private Q_SLOTS:
     void a_run_time_error_stops_the_sequence_quietly_after_its_log_line() {
         start s;
         db::open_database(s.env.database_file(), QStringLiteral("breaker"));
-        db::execute(QStringLiteral("DROP TABLE Preferences"), {}, {}, QStringLiteral("breaker"));
+        // The table stays (a file without it is no Corvane database and is refused at the open);
+        // its column is gone.
+        db::execute(QStringLiteral("ALTER TABLE Preferences RENAME COLUMN Description TO Gone"), {}, {},
+                    QStringLiteral("breaker"));
         db::close_database(QStringLiteral("breaker"));
         s.env.boxes().expect(QStringLiteral("Error: get_preference_description_by_name_number"));
         QCOMPARE(run_startup_sequence(), startup_outcome::failed);
