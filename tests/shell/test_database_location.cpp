@@ -72,6 +72,13 @@ void click_upgrades(int clicks) {
 const QString question =
     QStringLiteral("Corvane has detected that 'Corvane Database Version' upgrade is required.");
 
+// The whole text of the box for a database of a newer version, written out as the user reads it.
+QString newer_database_box(const QString& version) {
+    return QStringLiteral("This database was written by a newer version of Corvane (database version ") +
+           version +
+           QStringLiteral("); this version of Corvane uses database version 10.053. Use the newer version.");
+}
+
 } // namespace
 
 class test_database_location : public QObject {
@@ -236,20 +243,11 @@ private slots:
         const QByteArray before = file_bytes(env.database_file());
         const int upgrade_rows = count_rows(QStringLiteral("upgrade"));
         recording_window window;
-        env.boxes().expect(QStringLiteral("This database was written by a newer version of Corvane (database "
-                                          "version ") +
-                           version +
-                           QStringLiteral("); this version of Corvane uses database version 10.053. Use the "
-                                          "newer version."));
+        env.boxes().expect(newer_database_box(version));
         database_version_check_tick(window);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(env.boxes().shown().size(), 1);
-        QCOMPARE(
-            env.boxes().shown().first().text,
-            QStringLiteral("This database was written by a newer version of Corvane (database version ") +
-                version +
-                QStringLiteral("); this version of Corvane uses database version 10.053. Use the newer "
-                               "version."));
+        QCOMPARE(env.boxes().shown().first().text, newer_database_box(version));
         QCOMPARE(window.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
         QCOMPARE(count_rows(QStringLiteral("upgrade")), upgrade_rows);
         QCOMPARE(file_bytes(env.database_file()), before);
@@ -260,9 +258,7 @@ private slots:
         store_location(env.database_file());
         const QString newer = other_database(env, QStringLiteral("newer.kdb"), QStringLiteral("10.999"));
         const QByteArray before = file_bytes(newer);
-        env.boxes().expect(QStringLiteral("This database was written by a newer version of Corvane (database "
-                                          "version 10.999); this version of Corvane uses database version "
-                                          "10.053. Use the newer version."));
+        env.boxes().expect(newer_database_box(QStringLiteral("10.999")));
         QCOMPARE(save_database_location(newer), location_outcome::upgrade_declined);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(db::database_path(), env.database_file());
