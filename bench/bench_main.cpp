@@ -15,12 +15,15 @@
 // --only report, t5_export and archive run the editor's reports, the T5 payroll file and the
 // archive of a year of weeks on a generated week of 200 employees (bench_interchange_reports.h).
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
-// the week editor offscreen, in this process, 7 times each (median).
+// the week editor offscreen, in this process, 7 times each (median). --only punch_import imports a
+// 5 MB punch file of the generated staff (bench_punch_import.h).
+#include "bench_common.h"
 #include "bench_day.h"
 #include "bench_interchange_reports.h"
 #include "bench_instance.h"
 #include "bench_measure.h"
 #include "bench_ops.h"
+#include "bench_punch_import.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/random.h"
@@ -43,16 +46,6 @@ namespace {
 const QStringList all_ops = {QStringLiteral("workforce"), QStringLiteral("required"), QStringLiteral("check"),
                              QStringLiteral("passes")};
 const QList<int> ladder = {10, 50, 150, 500};
-
-double peak_megabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // One measurement: generate, run, judge; prints the result as key=value pairs.
 int run_child(const QString& op, int employees, quint64 seed, const QString& keep_dir,
@@ -218,12 +211,12 @@ int main(int argc, char** argv) {
     }
     const bool day_only = only == QLatin1String("day");
     const bool standalone = only == QLatin1String("report") || only == QLatin1String("t5_export") ||
-                            only == QLatin1String("archive");
+                            only == QLatin1String("archive") || only == QLatin1String("punch_import");
     if (!only.isEmpty() && !day_only && !standalone && !is_known_op(only)) {
         std::fprintf(
             stderr,
             "corvane_bench: unknown op %s (workforce, required, check, passes, day, report, t5_export, "
-            "archive)\n",
+            "archive, punch_import)\n",
             qPrintable(only));
         return 2;
     }
@@ -236,6 +229,8 @@ int main(int argc, char** argv) {
                 return run_report_bench(n, runs, shipped) ? 0 : 1;
             if (only == QLatin1String("t5_export"))
                 return run_t5_export_bench(n, runs, shipped) ? 0 : 1;
+            if (only == QLatin1String("punch_import"))
+                return run_punch_import_bench(n, runs, shipped) ? 0 : 1;
             return run_archive_bench(n, runs, shipped) ? 0 : 1;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "corvane_bench: %s\n", e.what());

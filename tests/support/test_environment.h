@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace corvane::test {
@@ -15,8 +16,9 @@ enum class database_kind {
 
 // Everything a test needs, undone when it goes out of scope: a temporary application folder with
 // the data folders, a fresh database built from the shipped scripts and opened as the main
-// connection, per-user settings in the temporary folder, scripted message boxes, file picks and
-// progress windows, and the clock fixed at `now`.
+// connection, the application folder globals (g_home_directory and the folders below it) pointing
+// at the temporary folder, per-user settings in the temporary folder, scripted message boxes, file
+// picks and progress windows, and the clock fixed at `now`.
 class test_environment {
 public:
     explicit test_environment(database_kind kind = database_kind::empty,
@@ -48,6 +50,7 @@ private:
     message_box_service* previous_boxes_ = nullptr;
     file_pick_service* previous_picks_ = nullptr;
     progress_service* previous_progress_ = nullptr;
+    QStringList previous_folders_;
 };
 
 } // namespace corvane::test

@@ -17,7 +17,6 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -25,6 +24,7 @@
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 
 #include <QAction>
