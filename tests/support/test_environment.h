@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 namespace corvane::test {
 
@@ -48,6 +51,25 @@ private:
     message_box_service* previous_boxes_ = nullptr;
     file_pick_service* previous_picks_ = nullptr;
     progress_service* previous_progress_ = nullptr;
+};
+
+// Another planner on the same database file: a connection of its own, opened as the program opens
+// its database, under its own name, and closed when this goes out of scope. Its statements go
+// through the db functions with connection() as their connection.
+class second_connection {
+public:
+    explicit second_connection(const test_environment& env,
+                               const QString& name = QStringLiteral("second planner"));
+    ~second_connection();
+    second_connection(const second_connection&) = delete;
+    second_connection& operator=(const second_connection&) = delete;
+
+    const QString& connection() const { return name_; }
+    // Runs one statement in its own transaction on this connection; returns the rows affected.
+    int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {});
+
+private:
+    QString name_;
 };
 
 } // namespace corvane::test
