@@ -637,6 +637,8 @@ private Q_SLOTS:
             trigger(editor, item.toLatin1().constData());
         }
         const QStringList stored = test::booking_rows_of(monday_text);
+        if (item.isEmpty()) // Tuesday is today, shown in the attendance view
+            env.boxes().expect(QStringLiteral("You are viewing the real time date"));
         editor.day_button_click(1);
         QCOMPARE(g_current_roster_day, 2);
         QCOMPARE(test::booking_rows_of(monday_text), stored);
