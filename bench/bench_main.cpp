@@ -7,6 +7,9 @@
 //
 // hash is the instance's (what was generated for the seed), digest the bookings' (what the
 // scheduler made of it); statements counts the statements run by the command.
+// op=workforce also runs another planner beside it, writing a booking every 50 ms on a connection of
+// its own, and adds longest_lock_wait_ms (its slowest write), lock_failures and other_writes.
+//
 // Each measurement runs in a child process on a fresh copy, so peak memory is the child's own.
 // Options: --employees <n> and --only <op> narrow the ladder (10, 50, 150, 500 employees; ops
 // workforce, required, check and passes), --runs <k> sets the copies timed (median), --seed <s> the instance,
@@ -21,6 +24,7 @@
 #include "bench_day.h"
 #include "bench_interchange_reports.h"
 #include "bench_instance.h"
+#include "bench_lock_probe.h"
 #include "bench_measure.h"
 #include "bench_ops.h"
 #include "bench_punch_import.h"
@@ -37,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace corvane;
 using namespace corvane::bench;
@@ -62,13 +67,24 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
     set_fixed_random_seed(seed);
     const QString hash = generate_instance(employees, seed);
 
+    // Week generation runs while another planner saves every 50 ms.
+    std::unique_ptr<lock_probe> other_planner;
+    if (op == QLatin1String("workforce"))
+        other_planner = std::make_unique<lock_probe>(path);
     const std::uint64_t statements_before = db::statement_count();
     QElapsedTimer timer;
     timer.start();
-    const QString extra = run_op(op);
+    QString extra = run_op(op);
     const double seconds = timer.nsecsElapsed() / 1e9;
     const std::uint64_t statements = db::statement_count() - statements_before;
     const double peak = peak_megabytes();
+    if (other_planner) {
+        other_planner->stop();
+        extra += QStringLiteral(" longest_lock_wait_ms=%1 lock_failures=%2 other_writes=%3")
+                     .arg(other_planner->longest_wait_ms(), 0, 'f', 0)
+                     .arg(other_planner->failures())
+                     .arg(other_planner->writes());
+    }
 
     const schedule_figures figures = measure_schedule();
     QString line =

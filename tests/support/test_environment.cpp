@@ -116,4 +116,17 @@ QString test_environment::database_file() const {
     return home() + QStringLiteral("corvanedatabase/roster.kdb");
 }
 
+second_connection::second_connection(const test_environment& env, const QString& name) : name_(name) {
+    db::open_database(env.database_file(), name_);
+}
+
+second_connection::~second_connection() {
+    db::close_database(name_);
+}
+
+int second_connection::execute(const QString& sql,
+                               std::initializer_list<std::pair<QString, QVariant>> binds) {
+    return db::execute(sql, binds, QStringLiteral("second_connection"), name_);
+}
+
 } // namespace corvane::test

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 namespace corvane::test {
 
@@ -51,6 +54,25 @@ private:
     file_pick_service* previous_picks_ = nullptr;
     progress_service* previous_progress_ = nullptr;
     QStringList previous_folders_;
+};
+
+// Another planner on the same database file: a connection of its own, opened as the program opens
+// its database, under its own name, and closed when this goes out of scope. Its statements go
+// through the db functions with connection() as their connection.
+class second_connection {
+public:
+    explicit second_connection(const test_environment& env,
+                               const QString& name = QStringLiteral("second planner"));
+    ~second_connection();
+    second_connection(const second_connection&) = delete;
+    second_connection& operator=(const second_connection&) = delete;
+
+    const QString& connection() const { return name_; }
+    // Runs one statement in its own transaction on this connection; returns the rows affected.
+    int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {});
+
+private:
+    QString name_;
 };
 
 } // namespace corvane::test

@@ -438,8 +438,9 @@ void roster_frm::exit_roster_Click() {
                             get_current_job_description_id(), mode != booking_view_scheduled);
         } catch (const run_time_error& error) {
             // The day stays in memory and the editor stays open, so nothing is lost.
-            report_error(QStringLiteral("Error: exit_roster: ") + error.description(),
-                         QStringLiteral("exit_roster"));
+            if (!save_failure_already_told(error))
+                report_error(QStringLiteral("Error: exit_roster: ") + error.description(),
+                             QStringLiteral("exit_roster"));
             return;
         }
     }

@@ -69,7 +69,9 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
         save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id,
                         mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+        if (!save_failure_already_told(error))
+            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
+                         source);
         return false;
     }
     return true;

@@ -105,8 +105,10 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
         save_roster_day(day, saved_location_id, get_current_class_id(0), shown_job_description_id,
                         g_roster_data.booking_view_mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") + error.description(),
-                     QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
+        if (!save_failure_already_told(error))
+            report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") +
+                             error.description(),
+                         QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
         return;
     }
     delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);
