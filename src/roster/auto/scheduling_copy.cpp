@@ -13,7 +13,7 @@ namespace {
 
 const QString source = QStringLiteral("scheduling_copy");
 
-row_group_spec required_shift_groups() {
+row_group_layout required_shift_groups() {
     return {QStringLiteral("required_shift"),
             QStringLiteral("date"),
             {QStringLiteral("\"date\""), QStringLiteral("location_id"), QStringLiteral("class_id"),
@@ -68,10 +68,10 @@ QStringList copy_table(const QString& table) {
 }
 
 // Rows of `alias` in a group listed in temp.scheduling_changed_groups.
-QString in_changed_group(const row_group_spec& spec, const QString& alias) {
+QString in_changed_group(const row_group_layout& layout, const QString& alias) {
     QStringList parts;
-    for (qsizetype i = 0; i < spec.group_columns.size(); ++i)
-        parts << QStringLiteral("g.k%1 IS %2.%3").arg(i).arg(alias, spec.group_columns[i]);
+    for (qsizetype i = 0; i < layout.group_columns.size(); ++i)
+        parts << QStringLiteral("g.k%1 IS %2.%3").arg(i).arg(alias, layout.group_columns[i]);
     return QStringLiteral("EXISTS (SELECT 1 FROM temp.scheduling_changed_groups g WHERE ") +
            parts.join(QStringLiteral(" AND ")) + u')';
 }
@@ -107,11 +107,11 @@ void list_changed_groups(const QList<row_group>& groups) {
 
 scheduling_copy::scheduling_copy(const QDate& first, const QDate& last) : first_(first), last_(last) {
     try {
-        for (const row_group_spec& spec :
+        for (const row_group_layout& layout :
              {booking_groups(true), parameter_groups(true), required_shift_groups()}) {
-            copied_ << spec.table;
-            const QStringList columns = copy_table(spec.table);
-            tables_.append({spec, columns, read_row_groups(spec, first_, last_, QStringLiteral("temp"))});
+            copied_ << layout.table;
+            const QStringList columns = copy_table(layout.table);
+            tables_.append({layout, columns, read_row_groups(layout, first_, last_, QStringLiteral("temp"))});
         }
         copied_ << QStringLiteral("scheduling_changed_groups");
         db::execute(QStringLiteral("CREATE TEMP TABLE scheduling_changed_groups (k0, k1, k2, k3)"), {},
@@ -142,7 +142,7 @@ bool scheduling_copy::publish() {
     // What the run changed is known before the shared file is locked.
     QList<QList<row_group>> changed;
     for (const table_copy& t : tables_) {
-        const row_groups mine = read_row_groups(t.spec, first_, last_, QStringLiteral("temp"));
+        const row_groups mine = read_row_groups(t.layout, first_, last_, QStringLiteral("temp"));
         QSet<QString> keys(t.at_copy.keyBegin(), t.at_copy.keyEnd());
         for (auto it = mine.keyBegin(); it != mine.keyEnd(); ++it)
             keys.insert(*it);
@@ -155,7 +155,7 @@ bool scheduling_copy::publish() {
 
     db::transaction transaction;
     for (qsizetype i = 0; i < tables_.size(); ++i) {
-        const row_groups now = read_row_groups(tables_[i].spec, first_, last_, QStringLiteral("main"));
+        const row_groups now = read_row_groups(tables_[i].layout, first_, last_, QStringLiteral("main"));
         for (const row_group& group : changed[i])
             if (row_group_differs(tables_[i].at_copy, now, row_group_key(group.key)))
                 return false;
@@ -168,16 +168,16 @@ bool scheduling_copy::publish() {
         if (changed[i].isEmpty())
             continue;
         list_changed_groups(changed[i]);
-        const QString table = t.spec.table;
+        const QString table = t.layout.table;
         db::execute(
             QStringLiteral("DELETE FROM main.%1 WHERE %2 AND NOT EXISTS (SELECT 1 FROM temp.%1 t WHERE %3)")
-                .arg(table, in_changed_group(t.spec, QStringLiteral("main.") + table),
+                .arg(table, in_changed_group(t.layout, QStringLiteral("main.") + table),
                      same_row(t.columns, QStringLiteral("t"), QStringLiteral("main.") + table)),
             {}, source);
         const QString columns = t.columns.join(QStringLiteral(", "));
         db::execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%1 t WHERE %3"
                                    " AND NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %4) ORDER BY t.rowid")
-                        .arg(table, columns, in_changed_group(t.spec, QStringLiteral("t")),
+                        .arg(table, columns, in_changed_group(t.layout, QStringLiteral("t")),
                              same_row(t.columns, QStringLiteral("m"), QStringLiteral("t"))),
                     {}, source);
     }

@@ -33,7 +33,7 @@ public:
 
 private:
     struct table_copy {
-        row_group_spec spec;
+        row_group_layout layout;
         QStringList columns;
         row_groups at_copy;
     };

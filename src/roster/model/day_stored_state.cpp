@@ -24,7 +24,7 @@ QStringList with_date_first(const QString& date_column, const QStringList& colum
 
 } // namespace
 
-row_group_spec booking_groups(bool with_date) {
+row_group_layout booking_groups(bool with_date) {
     return {QStringLiteral("Roster_Booking"),
             QStringLiteral("Date"),
             with_date_first(QStringLiteral("Date"), {QStringLiteral("Employee_Id"), QStringLiteral("Actual")},
@@ -35,7 +35,7 @@ row_group_spec booking_groups(bool with_date) {
              QStringLiteral("finish_datetime")}};
 }
 
-row_group_spec parameter_groups(bool with_date) {
+row_group_layout parameter_groups(bool with_date) {
     return {QStringLiteral("Parameter"), QStringLiteral("Date"),
             with_date_first(QStringLiteral("Date"),
                             {QStringLiteral("Location_Id"), QStringLiteral("Class_Id"),

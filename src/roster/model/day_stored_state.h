@@ -19,8 +19,8 @@ struct day_stored_state {
 // How Roster_Booking and Parameter rows group for the comparison: bookings by employee and kind,
 // requirement rows by location, class and job description; with the date first when
 // `with_date` is set (a reading of several dates).
-row_group_spec booking_groups(bool with_date = false);
-row_group_spec parameter_groups(bool with_date = false);
+row_group_layout booking_groups(bool with_date = false);
+row_group_layout parameter_groups(bool with_date = false);
 QString booking_group_key(int employee_id, bool actual);
 QString parameter_group_key(int location_id, int class_id, int job_description_id);
 

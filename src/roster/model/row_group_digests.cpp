@@ -14,20 +14,20 @@ QString row_group_key(const QVariantList& key) {
     return parts.join(u'|');
 }
 
-row_groups read_row_groups(const row_group_spec& spec, const QDate& first, const QDate& last,
+row_groups read_row_groups(const row_group_layout& layout, const QDate& first, const QDate& last,
                            const QString& schema) {
-    const QString table = schema.isEmpty() ? spec.table : schema + u'.' + spec.table;
-    const QString date = u'"' + spec.date_column + u'"';
+    const QString table = schema.isEmpty() ? layout.table : schema + u'.' + layout.table;
+    const QString date = u'"' + layout.date_column + u'"';
     db::query q(QStringLiteral("SELECT ") +
-                    (spec.group_columns + spec.value_columns).join(QStringLiteral(", ")) +
+                    (layout.group_columns + layout.value_columns).join(QStringLiteral(", ")) +
                     QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ") + date +
                     QStringLiteral(" BETWEEN :first AND :last"),
                 QStringLiteral("read_row_groups"));
     q.bind(QStringLiteral(":first"), first);
     q.bind(QStringLiteral(":last"), last);
     q.exec();
-    const int group_count = static_cast<int>(spec.group_columns.size());
-    const int column_count = group_count + static_cast<int>(spec.value_columns.size());
+    const int group_count = static_cast<int>(layout.group_columns.size());
+    const int column_count = group_count + static_cast<int>(layout.value_columns.size());
     QHash<QString, QStringList> rows;
     QHash<QString, QVariantList> keys;
     while (q.next()) {

@@ -12,7 +12,7 @@
 namespace corvane {
 
 // Which rows and how they group. Table and column names come from our own code only.
-struct row_group_spec {
+struct row_group_layout {
     QString table;
     QString date_column;       // rows with a date in the range read
     QStringList group_columns; // the group's key
@@ -32,7 +32,7 @@ QString row_group_key(const QVariantList& key);
 
 // The groups of the rows dated first..last of the table in the schema ("main" or "temp"; empty:
 // whichever the table's name finds). Source names the statement in an error.
-row_groups read_row_groups(const row_group_spec& spec, const QDate& first, const QDate& last,
+row_groups read_row_groups(const row_group_layout& layout, const QDate& first, const QDate& last,
                            const QString& schema = QString());
 
 // Whether a group differs between two readings (a group missing from one reading has no rows).
