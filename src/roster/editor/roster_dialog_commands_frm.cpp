@@ -2,7 +2,7 @@
 // the employees available, and the legend of the location colours.
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
+#include "widgets/guarded_slot.h"
 
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"

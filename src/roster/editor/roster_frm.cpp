@@ -11,7 +11,6 @@
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_event_filter.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -24,6 +23,7 @@
 #include "widgets/combo_face_fit.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/menu_resolver.h"
 #include "widgets/window_registry.h"
 
@@ -226,9 +226,9 @@ void roster_frm::connect_events() {
     // The grids beside and above Grid follow its scrolling: on every cell change, key release and
     // twice a second (a scroll bar moves no cell).
     const auto follow_grid = guarded(&roster_frm::refresh_roster_grid, "Grid");
-    connect(ui->Grid, &grid_control::RowColChange, this, follow_grid);
-    connect(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
-    connect(Timer2, &QTimer::timeout, this, [this, follow_grid] {
+    connect_guarded(ui->Grid, &grid_control::RowColChange, this, follow_grid);
+    connect_guarded(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
+    connect_guarded(Timer2, &QTimer::timeout, this, [this, follow_grid] {
         if (g_roster_frm_loading == 0)
             follow_grid();
     });
@@ -456,8 +456,10 @@ bool roster_frm::save_on_leaving(const QString& source) {
         save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
                         get_current_job_description_id(), mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
-        // The day stays in memory and the editor stays open, so nothing is lost.
-        report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+        // The day stays in memory and the editor stays open, so nothing is lost. A save refused
+        // because another planner changed the day has told the planner already.
+        if (!save_failure_already_told(error))
+            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
         return false;
     }
     return true;
