@@ -29,18 +29,30 @@ int face_text_width(const QComboBox& box) {
     option.initFrom(&box);
     option.editable = box.isEditable();
     option.frame = box.hasFrame();
-    return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width() -
+    return box.style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
+               .width() -
            text_margins;
 }
 
 bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size) {
     const int room = face_text_width(box);
     QFont font = box.font();
-    font.setPointSizeF(point_size);
-    while (widest_text(font, texts) > room && font.pointSizeF() - 0.5 >= smallest_point_size)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    // Narrower letters are tried at each size before a smaller one: a small screen font soon stops
+    // getting narrower as its point size falls (its pixel size stays the same).
+    for (double size = point_size; size >= smallest_point_size; size -= 0.5) {
+        font.setPointSizeF(size);
+        for (const int stretch :
+             {int(QFont::Unstretched), int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+            font.setStretch(stretch);
+            if (widest_text(font, texts) <= room) {
+                box.setFont(font);
+                return true;
+            }
+        }
+    }
     box.setFont(font);
-    return widest_text(font, texts) <= room;
+    return false;
 }
 
 } // namespace corvane

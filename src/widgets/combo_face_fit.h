@@ -10,8 +10,9 @@ namespace corvane {
 // The width in pixels the face leaves for the chosen entry's text.
 int face_text_width(const QComboBox& box);
 
-// Sets the box's font to `point_size`, then lowers it in half points, down to
-// `smallest_point_size`, until each of the texts fits the face. Returns whether they fit.
+// Sets the box's font to the largest size from `point_size` down to `smallest_point_size`, in half
+// points, at which each of the texts fits the face, at the font's own width or else semi-condensed or
+// condensed. Returns whether they fit; if not, the font is the smallest and narrowest tried.
 bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size);
 
 } // namespace corvane

@@ -518,8 +518,8 @@ private Q_SLOTS:
         test_environment env;
         main_corvane_frm& main = start_main_window(env);
         main_container_frm& container = form<main_container_frm>();
-        if (help_pane)
-            main.html_help_browser_picture->show();
+        // The first-steps page opens the help pane on an empty database: each row chooses.
+        main.html_help_browser_picture->setVisible(help_pane);
         container.show();
         container.resize(size);
         auto* area = main.findChild<QScrollArea*>(QStringLiteral("main_corvane_frm_scroller"));
@@ -533,12 +533,18 @@ private Q_SLOTS:
         // The whole panel lies within its strip, and the window scrolls where it is smaller.
         QVERIFY(QRect(QPoint(0, 0), main.easy_guide_picture->size()).contains(box));
         const QWidget* client = area->widget();
-        QCOMPARE(area->horizontalScrollBar()->isVisible(), client->width() > area->viewport()->width());
-        QCOMPARE(area->verticalScrollBar()->isVisible(), client->height() > area->viewport()->height());
+        // The scroll area shows and hides its bars on a queued event after its range changed.
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), client->width() > area->viewport()->width());
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), client->height() > area->viewport()->height());
         if (size.width() < box.width())
             QVERIFY(area->horizontalScrollBar()->isVisible());
         if (help_pane || size.height() < box.bottom())
             QVERIFY(area->verticalScrollBar()->isVisible());
+        // A window that holds the panel shows no bar at all.
+        if (!help_pane && size.width() > box.width() && area->maximumViewportSize().height() > box.bottom()) {
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+        }
         CORVANE_VERIFY_BOXES(env);
     }
 

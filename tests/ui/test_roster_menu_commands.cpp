@@ -105,13 +105,16 @@ private Q_SLOTS:
     }
 
     // AutoAssist > AutoAssign 'Breaks': the compulsory breaks open in memory and on the grid, the
-    // day is not saved, and Undo brings the day back as last saved.
+    // day is not saved, and Undo brings the day back as last saved; a later save writes them.
     void auto_assign_breaks_then_undo() {
         test_environment env;
+        add_editor_organisation();
         // Two hours before a half-hour break: Ava's 09:00-13:00 loses 11:00-11:30.
         run(QStringLiteral(
             "UPDATE Class SET Hrs_Before_Break = 2, Length_Of_Compulsory_Break = 0.5 WHERE Class_Id = 1"));
-        roster_frm& editor = open_editor_on_organisation();
+        QCOMPARE(count(QStringLiteral("SELECT Hrs_Before_Break * 10 FROM Class WHERE Class_Id = 1")), 20);
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
         QAction* undo = editor.menu_item(QStringLiteral("Undo"));
         QVERIFY(!undo->isEnabled());
         const int ava = 1, eleven = 45;
@@ -133,8 +136,9 @@ private Q_SLOTS:
         QVERIFY(day_has_unsaved_changes(1));
         QVERIFY(undo->isEnabled());
         const QString stored = QStringLiteral(
-            "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND start_time = '09:00'"
-            " AND finish_time = '13:00' AND break_period_count = 0");
+            "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND Actual = 0 AND \"Date\" = "
+            "'2026-12-07 00:00:00' AND start_time = '09:00' AND finish_time = '13:00' AND break_period_count "
+            "= 0");
         QCOMPARE(count(stored), 1);
 
         undo->trigger();
@@ -144,6 +148,18 @@ private Q_SLOTS:
         QVERIFY(!day_has_unsaved_changes(1));
         QVERIFY(!undo->isEnabled());
         QCOMPARE(count(stored), 1);
+
+        // Run again and saved, the break is written: the save finds the day's rows as last read.
+        trigger(editor, "mnuOption_AutoAssignBreaks");
+        editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        QVERIFY(!day_has_unsaved_changes(1));
+        QCOMPARE(count(stored), 0);
+        QCOMPARE(
+            count(QStringLiteral(
+                "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND Actual = 0 AND \"Date\" = "
+                "'2026-12-07 00:00:00' AND start_time = '09:00' AND finish_time = '13:00' AND "
+                "break_period_count = 2")),
+            1);
         CORVANE_VERIFY_BOXES(env);
     }
 
