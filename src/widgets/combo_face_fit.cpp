@@ -12,9 +12,9 @@ namespace corvane {
 namespace {
 
 // The style draws the text a pixel in from each side of its field.
-constexpr int text_margins = 2;
+constexpr int face_text_margins = 2;
 
-int widest_text(const QFont& font, const QStringList& texts) {
+int widest_face_text(const QFont& font, const QStringList& texts) {
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& text : texts)
@@ -32,7 +32,7 @@ int face_text_width(const QComboBox& box) {
     return box.style()
                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box)
                .width() -
-           text_margins;
+           face_text_margins;
 }
 
 bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size) {
@@ -45,7 +45,7 @@ bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, 
         for (const int stretch :
              {int(QFont::Unstretched), int(QFont::SemiCondensed), int(QFont::Condensed)}) {
             font.setStretch(stretch);
-            if (widest_text(font, texts) <= room) {
+            if (widest_face_text(font, texts) <= room) {
                 box.setFont(font);
                 return true;
             }

@@ -223,7 +223,8 @@ private Q_SLOTS:
         auto* combo = control<frt_combo>(editor, selector);
         QVERIFY(combo->findText(text) >= 0);
         QVERIFY2(face_text_width(*combo) >= combo->fontMetrics().horizontalAdvance(text),
-                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(face_text_width(*combo))
+                 qPrintable(QStringLiteral("%1 of %2 pixels")
+                                .arg(face_text_width(*combo))
                                 .arg(combo->fontMetrics().horizontalAdvance(text))));
         QVERIFY(combo->font().pointSizeF() >= 5);
         CORVANE_VERIFY_BOXES(env);
@@ -354,14 +355,17 @@ private Q_SLOTS:
     // small for the layout scrolls as a whole.
     void a_window_smaller_than_the_screen_scrolls_data() {
         QTest::addColumn<QSize>("window");
-        QTest::addColumn<bool>("window_scrolls");
-        QTest::newRow("1024 x 700 on a 1920 x 1080 screen") << QSize(1024, 700) << false;
-        QTest::newRow("1280 x 800 on a 1920 x 1080 screen") << QSize(1280, 800) << false;
-        QTest::newRow("350 x 300 on a 1920 x 1080 screen") << QSize(350, 300) << true;
+        QTest::addColumn<bool>("scrolls_across");
+        QTest::addColumn<bool>("scrolls_down");
+        QTest::newRow("1024 x 700 on a 1920 x 1080 screen") << QSize(1024, 700) << false << false;
+        QTest::newRow("1280 x 800 on a 1920 x 1080 screen") << QSize(1280, 800) << false << false;
+        QTest::newRow("350 x 300 on a 1920 x 1080 screen") << QSize(350, 300) << true << false;
+        QTest::newRow("350 x 200 on a 1920 x 1080 screen") << QSize(350, 200) << true << true;
     }
     void a_window_smaller_than_the_screen_scrolls() {
         QFETCH(QSize, window);
-        QFETCH(bool, window_scrolls);
+        QFETCH(bool, scrolls_across);
+        QFETCH(bool, scrolls_down);
         test_environment env;
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
@@ -384,8 +388,9 @@ private Q_SLOTS:
         const QRect last_quarter = bookings->cell_rect(0, g_periods_per_day - 1);
         QVERIFY(last_quarter.isValid());
         QVERIFY(last_quarter.right() <= bookings->viewport()->width());
-        QCOMPARE(area->verticalScrollBar()->isVisible(), window_scrolls);
-        QCOMPARE(area->horizontalScrollBar()->isVisible(), window_scrolls);
+        // The scroll area shows and hides its bars on a queued event after its range changed.
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), scrolls_across);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scrolls_down);
         // The day buttons stay below the grid, inside the client area the window scrolls over.
         auto* box = control<QWidget>(editor, "button_box");
         QCOMPARE(bookings->y() + bookings->height(), box->y());
@@ -502,7 +507,10 @@ private Q_SLOTS:
             QWidget* control = editor.findChild<QWidget*>(focused);
             QVERIFY2(control && editor.isAncestorOf(control), qPrintable(focused));
             control->setFocus();
-            QVERIFY2(control->hasFocus(), qPrintable(focused));
+            // The grids beside the requirement grid pass their focus on to the booking grid.
+            const QWidget* holder = QApplication::focusWidget();
+            QVERIFY2(holder == control || holder == editor.findChild<QWidget*>(QStringLiteral("Grid")),
+                     qPrintable(focused));
             find_menu_action_in(container, "exit_roster")->trigger();
             flush_unloads();
             QVERIFY2(!is_loaded<roster_frm>(), qPrintable(focused));

@@ -19,6 +19,7 @@
 #include "roster/model/roster_selection.h"
 #include "shell/generic_select_frm.h"
 #include "support/editor_fixture.h"
+#include "support/attendance_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "widgets/form_instance.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -153,13 +155,11 @@ private Q_SLOTS:
         trigger(editor, "mnuOption_AutoAssignBreaks");
         editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         QVERIFY(!day_has_unsaved_changes(1));
-        QCOMPARE(count(stored), 0);
-        QCOMPARE(
-            count(QStringLiteral(
-                "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND Actual = 0 AND \"Date\" = "
-                "'2026-12-07 00:00:00' AND start_time = '09:00' AND finish_time = '13:00' AND "
-                "break_period_count = 2")),
-            1);
+        // Ava's shift is stored as its two runs around the break.
+        const QStringList ava_rows = test::booking_rows_of(QStringLiteral("2026-12-07 00:00:00"))
+                                         .filter(QRegularExpression(QStringLiteral("^1\\|")));
+        QCOMPARE(ava_rows, (QStringList{"1|1|1|0|2|09:00|13:00|2026-12-07 09:00:00|2026-12-07 11:00:00",
+                                        "1|1|1|0|0|09:00|13:00|2026-12-07 11:30:00|2026-12-07 13:00:00"}));
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -52,6 +52,8 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
     scroller->setWidgetResizable(true);
     scroller->setWidget(takeCentralWidget());
     setCentralWidget(scroller);
+    // The layout follows the client area, which a window smaller than its minimum leaves larger.
+    ui->centralwidget->installEventFilter(this);
     QPalette back = ui->centralwidget->palette();
     back.setColor(QPalette::Window, editor_back_colour());
     ui->centralwidget->setPalette(back);
@@ -105,6 +107,7 @@ void roster_frm::detach_from_controls() {
     // focus on as the window goes. No event or signal of that teardown may reach a handler.
     remove_roster_event_filters(*this);
     ui->Check1->removeEventFilter(this);
+    ui->centralwidget->removeEventFilter(this);
     const QList<QObject*> descendants = findChildren<QObject*>();
     for (QObject* object : descendants)
         QObject::disconnect(object, nullptr, this, nullptr);
@@ -246,6 +249,8 @@ void roster_frm::connect_events() {
 }
 
 bool roster_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->centralwidget && event->type() == QEvent::Resize && load_started_)
+        run_guarded("Form_Resize", [this] { Form_Resize(); });
     if (watched == ui->Check1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -427,17 +432,6 @@ void roster_frm::do_class_for_location_check() {
         message_box(warning, mb_exclamation | mb_ok_only);
 }
 
-void roster_frm::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!load_started_)
-        return;
-    try {
-        Form_Resize();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    }
-}
-
 void roster_frm::Form_Resize() {
     fit_widths_to_window();
     position_day_buttons_and_panels();
@@ -459,7 +453,8 @@ bool roster_frm::save_on_leaving(const QString& source) {
         // The day stays in memory and the editor stays open, so nothing is lost. A save refused
         // because another planner changed the day has told the planner already.
         if (!save_failure_already_told(error))
-            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
+                         source);
         return false;
     }
     return true;

@@ -462,7 +462,6 @@ public:
     void set_undo_enabled(bool enabled) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
