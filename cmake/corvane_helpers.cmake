@@ -64,6 +64,19 @@ function(corvane_use_precompiled_header target kind header)
   endif()
 endfunction()
 
+# A clean build compiles a library's files in batches, one translation unit per batch: most of a
+# compile is loading the precompiled header and instantiating the same Qt templates, which a batch
+# does once. File-local names therefore must not clash within a library. CORVANE_UNITY_BUILD=OFF
+# compiles file by file, which rebuilds less after a one-file change.
+option(CORVANE_UNITY_BUILD "Compile each library's files in batches" ON)
+set(CORVANE_UNITY_BATCH_SIZE 12 CACHE STRING "Files per batch of a unity build")
+function(corvane_unity_build target)
+  if(CORVANE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # corvane_add_library(<name> DIR <folder> [RECURSE] [WINDOWS_ONLY] [CONVERSION_WARNINGS]
 #                     LINKS <targets...>)
 # Sources are every .cpp/.h of the folder; window files (*_frm.*) build into the window library.
@@ -86,6 +99,7 @@ function(corvane_add_library name)
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
   endif()
   add_library(${name} STATIC ${srcs})
+  corvane_unity_build(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   corvane_common_settings(${name})

@@ -3,6 +3,7 @@
 #include "app/day_numbers.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
@@ -27,6 +28,11 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
                                            convert_roster_period_to_actual_period(first_period),
                                            convert_roster_period_to_actual_period(last_period));
     return ranges.upper_bound() >= 1;
+}
+
+bool is_available_for_shift_of(int employee_id, int day, int other_id) {
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
 }
 
 namespace {
