@@ -1,6 +1,7 @@
 #include "app/configuration.h"
 #include "app/folders.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_config)
+CORVANE_TEST_GUILESS_MAIN(test_config)
 #include "test_config.moc"

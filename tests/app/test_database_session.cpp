@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -530,5 +531,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_session)
+CORVANE_TEST_GUILESS_MAIN(test_database_session)
 #include "test_database_session.moc"

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,5 +111,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_log)
+CORVANE_TEST_GUILESS_MAIN(test_log)
 #include "test_log.moc"

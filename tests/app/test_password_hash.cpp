@@ -1,4 +1,5 @@
 #include "app/password_hash.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_password_hash)
+CORVANE_TEST_GUILESS_MAIN(test_password_hash)
 #include "test_password_hash.moc"

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -201,5 +202,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_preferences)
+CORVANE_TEST_GUILESS_MAIN(test_preferences)
 #include "test_preferences.moc"

@@ -7,6 +7,7 @@
 #include "app/time_text_checks.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -470,5 +471,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_shared_helpers)
+CORVANE_TEST_GUILESS_MAIN(test_shared_helpers)
 #include "test_shared_helpers.moc"

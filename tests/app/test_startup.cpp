@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,5 +353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_startup)
+CORVANE_TEST_GUILESS_MAIN(test_startup)
 #include "test_startup.moc"

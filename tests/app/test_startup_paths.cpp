@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_startup_paths)
+CORVANE_TEST_GUILESS_MAIN(test_startup_paths)
 #include "test_startup_paths.moc"

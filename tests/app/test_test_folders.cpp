@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "app/log.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,5 +54,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_test_folders)
+CORVANE_TEST_GUILESS_MAIN(test_test_folders)
 #include "test_test_folders.moc"

@@ -3,6 +3,7 @@
 #include "classes/class_overtime_bands.h"
 #include "classes/class_work_rules.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_bands_and_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_bands_and_rules)
 #include "test_class_bands_and_rules.moc"

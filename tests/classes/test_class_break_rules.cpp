@@ -3,6 +3,7 @@
 #include "classes/class_fields.h"
 #include "data/ztable_class.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_break_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_break_rules)
 #include "test_class_break_rules.moc"

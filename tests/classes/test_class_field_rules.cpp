@@ -5,6 +5,7 @@
 #include "data/ztable_class.h"
 #include "app/preferences.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -345,5 +346,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_field_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_field_rules)
 #include "test_class_field_rules.moc"

@@ -3,6 +3,7 @@
 #include "classes/class_pay_rates.h"
 #include "data/ztable_class.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_pay_rates)
+CORVANE_TEST_GUILESS_MAIN(test_class_pay_rates)
 #include "test_class_pay_rates.moc"

@@ -7,6 +7,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -132,5 +133,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_shifts_and_preview)
+CORVANE_TEST_GUILESS_MAIN(test_class_shifts_and_preview)
 #include "test_class_shifts_and_preview.moc"

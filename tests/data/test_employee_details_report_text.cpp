@@ -5,6 +5,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -176,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_details_report_text)
+CORVANE_TEST_GUILESS_MAIN(test_employee_details_report_text)
 #include "test_employee_details_report_text.moc"

@@ -2,6 +2,7 @@
 #include "data/employee_file_export.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_export)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_export)
 #include "test_employee_file_export.moc"

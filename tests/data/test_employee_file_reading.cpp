@@ -1,6 +1,7 @@
 // Reading the comma-separated files users bring in: line ends, the single-byte Windows code page,
 // fields, numbers and dates as the imports read them.
 #include "data/import_text_file.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,5 +226,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_reading)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_reading)
 #include "test_employee_file_reading.moc"

@@ -4,6 +4,7 @@
 #include "data/ztable_report_line.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -85,5 +86,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_scheduling_tables)
+CORVANE_TEST_GUILESS_MAIN(test_scheduling_tables)
 #include "test_scheduling_tables.moc"

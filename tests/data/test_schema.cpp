@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -841,5 +842,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_schema)
+CORVANE_TEST_GUILESS_MAIN(test_schema)
 #include "test_schema.moc"

@@ -5,6 +5,7 @@
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_level)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_level)
 #include "test_ztable_access_level.moc"

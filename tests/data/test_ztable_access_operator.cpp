@@ -2,6 +2,7 @@
 #include "data/ztable_access_operator.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -226,5 +227,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_operator)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_operator)
 #include "test_ztable_access_operator.moc"

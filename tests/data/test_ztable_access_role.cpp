@@ -4,6 +4,7 @@
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_role)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_role)
 #include "test_ztable_access_role.moc"

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -282,5 +283,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_alternate_day_off)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_alternate_day_off)
 #include "test_ztable_alternate_day_off.moc"

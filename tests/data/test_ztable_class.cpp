@@ -3,6 +3,7 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -509,5 +510,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_class)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_class)
 #include "test_ztable_class.moc"

@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -108,5 +109,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_class_job_description_pay_rate)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_class_job_description_pay_rate)
 #include "test_ztable_class_job_description_pay_rate.moc"

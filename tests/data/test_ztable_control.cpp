@@ -1,6 +1,7 @@
 #include "data/ztable_control.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_control)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_control)
 #include "test_ztable_control.moc"

@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -80,5 +81,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_days)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_days)
 #include "test_ztable_days.moc"

@@ -2,6 +2,7 @@
 #include "data/ztable_defined_shift_job_description.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -184,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_defined_shift)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_defined_shift)
 #include "test_ztable_defined_shift.moc"

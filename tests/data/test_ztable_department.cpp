@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -206,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department)
 #include "test_ztable_department.moc"

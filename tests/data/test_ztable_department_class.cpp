@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_class)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_class)
 #include "test_ztable_department_class.moc"

@@ -4,6 +4,7 @@
 #include "data/ztable_weighting.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -154,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_location)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_location)
 #include "test_ztable_department_location.moc"

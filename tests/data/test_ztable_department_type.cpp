@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -139,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_type)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_type)
 #include "test_ztable_department_type.moc"

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -264,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_availability)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_availability)
 #include "test_ztable_employee_availability.moc"

@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -139,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_job_description)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_job_description)
 #include "test_ztable_job_description.moc"

@@ -1,6 +1,7 @@
 #include "data/ztable_leave.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -40,5 +41,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_leave)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_leave)
 #include "test_ztable_leave.moc"

@@ -1,6 +1,7 @@
 #include "data/ztable_location.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -134,5 +135,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_location)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_location)
 #include "test_ztable_location.moc"

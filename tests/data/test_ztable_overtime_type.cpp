@@ -1,6 +1,7 @@
 #include "data/ztable_overtime_type.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_overtime_type)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_overtime_type)
 #include "test_ztable_overtime_type.moc"

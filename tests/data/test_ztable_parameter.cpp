@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <vector>
@@ -92,5 +93,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_parameter)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_parameter)
 #include "test_ztable_parameter.moc"

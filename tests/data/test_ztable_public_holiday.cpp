@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_public_holiday)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_public_holiday)
 #include "test_ztable_public_holiday.moc"

@@ -2,6 +2,7 @@
 #include "data/ztable_reference_field_value.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -157,5 +158,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_reference_field)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_reference_field)
 #include "test_ztable_reference_field.moc"

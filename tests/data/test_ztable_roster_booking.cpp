@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <vector>
@@ -415,5 +416,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_booking)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking)
 #include "test_ztable_roster_booking.moc"

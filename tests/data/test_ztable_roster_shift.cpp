@@ -1,6 +1,7 @@
 #include "data/ztable_roster_shift.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -139,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_shift)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift)
 #include "test_ztable_roster_shift.moc"

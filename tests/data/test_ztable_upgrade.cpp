@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QTest>
@@ -237,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_upgrade)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_upgrade)
 #include "test_ztable_upgrade.moc"

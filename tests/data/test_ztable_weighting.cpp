@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -184,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_weighting)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_weighting)
 #include "test_ztable_weighting.moc"

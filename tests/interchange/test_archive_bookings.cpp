@@ -8,6 +8,7 @@
 #include "platform/dialog_protocol.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -301,5 +302,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_archive_bookings)
+CORVANE_TEST_GUILESS_MAIN(test_archive_bookings)
 #include "test_archive_bookings.moc"

@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -382,5 +383,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_par_punch_import)
+CORVANE_TEST_GUILESS_MAIN(test_par_punch_import)
 #include "test_par_punch_import.moc"

@@ -10,6 +10,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QTest>
@@ -219,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_payroll_export)
+CORVANE_TEST_GUILESS_MAIN(test_payroll_export)
 #include "test_payroll_export.moc"

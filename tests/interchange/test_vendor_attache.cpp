@@ -4,6 +4,7 @@
 #include "interchange/interchange_fixture.h"
 #include "interchange/vendor_attache.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -197,5 +198,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_attache)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_attache)
 #include "test_vendor_attache.moc"

@@ -5,6 +5,7 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -107,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_myob)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_myob)
 #include "test_vendor_myob.moc"

@@ -10,6 +10,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -326,5 +327,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_quicken_sdk)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_quicken_sdk)
 #include "test_vendor_quicken_sdk.moc"

@@ -2,6 +2,7 @@
 #include "data/alternate_day_off_record.h"
 #include "maintenance/alternate_days_off.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_alternate_days_off)
+CORVANE_TEST_MAIN(test_alternate_days_off)
 #include "test_alternate_days_off.moc"

@@ -6,6 +6,7 @@
 #include "employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_availability_range_edit)
+CORVANE_TEST_MAIN(test_availability_range_edit)
 #include "test_availability_range_edit.moc"

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_defined_shift_edit)
+CORVANE_TEST_GUILESS_MAIN(test_defined_shift_edit)
 #include "test_defined_shift_edit.moc"

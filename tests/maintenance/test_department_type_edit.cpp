@@ -3,6 +3,7 @@
 #include "maintenance/organisation_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -127,5 +128,5 @@ void test_department_type_edit::failure_changes_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_department_type_edit)
+CORVANE_TEST_GUILESS_MAIN(test_department_type_edit)
 #include "test_department_type_edit.moc"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_add)
+CORVANE_TEST_GUILESS_MAIN(test_employee_add)
 #include "test_employee_add.moc"

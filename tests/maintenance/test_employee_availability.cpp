@@ -3,6 +3,7 @@
 #include "roster/model/roster_data.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -109,5 +110,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_availability)
+CORVANE_TEST_GUILESS_MAIN(test_employee_availability)
 #include "test_employee_availability.moc"

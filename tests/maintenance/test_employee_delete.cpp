@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -68,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_delete)
+CORVANE_TEST_GUILESS_MAIN(test_employee_delete)
 #include "test_employee_delete.moc"

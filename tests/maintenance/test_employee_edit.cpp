@@ -4,6 +4,7 @@
 #include "roster/model/ztable_employee_index.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_edit)
+CORVANE_TEST_GUILESS_MAIN(test_employee_edit)
 #include "test_employee_edit.moc"

@@ -4,6 +4,7 @@
 #include "employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_leave)
+CORVANE_TEST_MAIN(test_employee_leave)
 #include "test_employee_leave.moc"

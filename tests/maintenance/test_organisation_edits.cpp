@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -347,5 +348,5 @@ void test_organisation_edits::new_location_after_highest_delete_starts_empty() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_organisation_edits)
+CORVANE_TEST_GUILESS_MAIN(test_organisation_edits)
 #include "test_organisation_edits.moc"

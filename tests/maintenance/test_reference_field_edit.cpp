@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -131,5 +132,5 @@ void test_reference_field_edit::delete_with_only_system_fields_does_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_reference_field_edit)
+CORVANE_TEST_GUILESS_MAIN(test_reference_field_edit)
 #include "test_reference_field_edit.moc"

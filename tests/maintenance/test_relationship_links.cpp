@@ -2,6 +2,7 @@
 #include "maintenance/relationship_links.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -144,5 +145,5 @@ void test_relationship_links::save_failure_changes_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_relationship_links)
+CORVANE_TEST_GUILESS_MAIN(test_relationship_links)
 #include "test_relationship_links.moc"

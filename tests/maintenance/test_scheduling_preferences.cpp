@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -211,5 +212,5 @@ void test_scheduling_preferences::out_of_step_positions_closed_up() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_scheduling_preferences)
+CORVANE_TEST_GUILESS_MAIN(test_scheduling_preferences)
 #include "test_scheduling_preferences.moc"

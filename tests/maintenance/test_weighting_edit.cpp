@@ -3,6 +3,7 @@
 #include "maintenance/weighting_edit.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -165,5 +166,5 @@ void test_weighting_edit::reading_aid() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_weighting_edit)
+CORVANE_TEST_GUILESS_MAIN(test_weighting_edit)
 #include "test_weighting_edit.moc"

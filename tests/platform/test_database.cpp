@@ -4,6 +4,7 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database)
+CORVANE_TEST_GUILESS_MAIN(test_database)
 #include "test_database.moc"

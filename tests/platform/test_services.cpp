@@ -5,6 +5,7 @@
 #include "platform/run_time_error.h"
 #include "platform/settings.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <limits>
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_services)
+CORVANE_TEST_GUILESS_MAIN(test_services)
 #include "test_services.moc"

@@ -7,6 +7,7 @@
 #include "report_test_support.h"
 #include "report_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -83,5 +84,5 @@ void test_hour_variance_tables::prints_the_days_and_ratios() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_hour_variance_tables)
+CORVANE_TEST_MAIN(test_hour_variance_tables)
 #include "test_hour_variance_tables.moc"

@@ -12,6 +12,7 @@
 #include "reports/report_query.h"
 #include "report_test_support.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -412,5 +413,5 @@ void test_report_engine::control_runs_and_reports_errors() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_report_engine)
+CORVANE_TEST_MAIN(test_report_engine)
 #include "test_report_engine.moc"

@@ -6,6 +6,7 @@
 #include "reports/report_reader.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_report_reader)
+CORVANE_TEST_GUILESS_MAIN(test_report_reader)
 #include "test_report_reader.moc"

@@ -10,6 +10,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "roster/model/roster_load_day.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -350,5 +351,5 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
              qPrintable(text));
 }
 
-QTEST_MAIN(test_roster_copy_reports)
+CORVANE_TEST_MAIN(test_roster_copy_reports)
 #include "test_roster_copy_reports.moc"

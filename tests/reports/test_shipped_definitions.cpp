@@ -7,6 +7,7 @@
 #include "reports/report_work_tables.h"
 #include "report_test_support.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -80,5 +81,5 @@ void test_shipped_definitions::the_chooser_rows_name_shipped_reports() {
     QVERIFY(rows >= 1);
 }
 
-QTEST_MAIN(test_shipped_definitions)
+CORVANE_TEST_MAIN(test_shipped_definitions)
 #include "test_shipped_definitions.moc"

@@ -6,6 +6,7 @@
 #include "reports/report_runs.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ void test_timebar_report::prints_days_with_their_tallies() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_timebar_report)
+CORVANE_TEST_MAIN(test_timebar_report)
 #include "test_timebar_report.moc"

@@ -7,6 +7,7 @@
 #include "reports/report_timeslot_tables.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -245,5 +246,5 @@ void test_timeslot_report::total_labour_cost() {
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
 }
 
-QTEST_MAIN(test_timeslot_report)
+CORVANE_TEST_MAIN(test_timeslot_report)
 #include "test_timeslot_report.moc"

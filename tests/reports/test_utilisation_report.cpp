@@ -11,6 +11,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -274,5 +275,5 @@ void test_utilisation_report::check_report_formula() {
     QCOMPARE(text.contains(QLatin1String("Whole week line")), week_lines);
 }
 
-QTEST_MAIN(test_utilisation_report)
+CORVANE_TEST_MAIN(test_utilisation_report)
 #include "test_utilisation_report.moc"

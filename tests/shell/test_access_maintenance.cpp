@@ -9,6 +9,7 @@
 #include "shell/role_maintenance.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -418,5 +419,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_access_maintenance)
+CORVANE_TEST_GUILESS_MAIN(test_access_maintenance)
 #include "test_access_maintenance.moc"

@@ -6,6 +6,7 @@
 #include "shell/database_version_check.h"
 #include "shell/database_upgrade.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 
 #include <QFile>
@@ -399,5 +400,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_location)
+CORVANE_TEST_GUILESS_MAIN(test_database_location)
 #include "test_database_location.moc"

@@ -2,6 +2,7 @@
 #include "shell/database_upgrade.h"
 #include "shell/upgrade_sql_text.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 
 #include <QFile>
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_upgrade)
+CORVANE_TEST_GUILESS_MAIN(test_database_upgrade)
 #include "test_database_upgrade.moc"

@@ -15,6 +15,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -268,5 +269,5 @@ void test_guide_logic::the_operator_across_a_switch() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_guide_logic)
+CORVANE_TEST_GUILESS_MAIN(test_guide_logic)
 #include "test_guide_logic.moc"

@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "shell/help_system.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/url_recorder.h"
 
 #include <QDir>
@@ -140,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_help_system)
+CORVANE_TEST_MAIN(test_help_system)
 #include "test_help_system.moc"

@@ -9,6 +9,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -452,5 +453,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_main_menu_handlers)
+CORVANE_TEST_GUILESS_MAIN(test_main_menu_handlers)
 #include "test_main_menu_handlers.moc"

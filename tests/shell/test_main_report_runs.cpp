@@ -12,6 +12,7 @@
 #include "shell/main_report_runs.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -290,5 +291,5 @@ void test_main_report_runs::the_hidden_location_listing_names_no_data_file() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_main_report_runs)
+CORVANE_TEST_GUILESS_MAIN(test_main_report_runs)
 #include "test_main_report_runs.moc"

@@ -11,6 +11,7 @@
 #include "shell/menu_permissions.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
@@ -219,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_shell_logic)
+CORVANE_TEST_GUILESS_MAIN(test_shell_logic)
 #include "test_shell_logic.moc"

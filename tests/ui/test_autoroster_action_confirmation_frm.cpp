@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "../roster/auto/scheduling_fixture.h"
 
@@ -118,5 +119,5 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_MAIN(test_autoroster_action_confirmation_frm)
+CORVANE_TEST_MAIN(test_autoroster_action_confirmation_frm)
 #include "test_autoroster_action_confirmation_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 
@@ -209,5 +210,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_calendar_frm)
+CORVANE_TEST_MAIN(test_calendar_frm)
 #include "test_calendar_frm.moc"

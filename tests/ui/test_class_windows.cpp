@@ -12,6 +12,7 @@
 #include "shell/main_corvane_frm.h"
 #include "widgets/form_instance.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_class_windows)
+CORVANE_TEST_MAIN(test_class_windows)
 #include "test_class_windows.moc"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/dialogs/where_is_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_pick_dialogs)
+CORVANE_TEST_MAIN(test_employee_pick_dialogs)
 #include "test_employee_pick_dialogs.moc"

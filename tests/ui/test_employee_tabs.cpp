@@ -16,6 +16,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
@@ -381,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_tabs)
+CORVANE_TEST_MAIN(test_employee_tabs)
 #include "test_employee_tabs.moc"

@@ -14,6 +14,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_windows)
+CORVANE_TEST_MAIN(test_employee_windows)
 #include "test_employee_windows.moc"

@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QComboBox>
@@ -128,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_export_quickbooks_frm)
+CORVANE_TEST_MAIN(test_export_quickbooks_frm)
 #include "test_export_quickbooks_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QGroupBox>
@@ -131,5 +132,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_generic_import_frm)
+CORVANE_TEST_MAIN(test_generic_import_frm)
 #include "test_generic_import_frm.moc"

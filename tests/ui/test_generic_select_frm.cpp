@@ -3,6 +3,7 @@
 #include "shell/generic_select_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QComboBox>
@@ -349,5 +350,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_generic_select_frm)
+CORVANE_TEST_MAIN(test_generic_select_frm)
 #include "test_generic_select_frm.moc"

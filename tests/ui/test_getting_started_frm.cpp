@@ -14,6 +14,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_getting_started_frm)
+CORVANE_TEST_MAIN(test_getting_started_frm)
 #include "test_getting_started_frm.moc"

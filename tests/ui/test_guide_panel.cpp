@@ -16,6 +16,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/click_label.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -577,5 +578,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_guide_panel)
+CORVANE_TEST_MAIN(test_guide_panel)
 #include "test_guide_panel.moc"

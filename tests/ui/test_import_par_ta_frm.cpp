@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QGroupBox>
@@ -149,5 +150,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_import_par_ta_frm)
+CORVANE_TEST_MAIN(test_import_par_ta_frm)
 #include "test_import_par_ta_frm.moc"

@@ -4,6 +4,7 @@
 #include "interchange/attache_t5_preference_frm.h"
 #include "interchange/import_export_preferences_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QCheckBox>
@@ -117,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_interchange_preference_windows)
+CORVANE_TEST_MAIN(test_interchange_preference_windows)
 #include "test_interchange_preference_windows.moc"

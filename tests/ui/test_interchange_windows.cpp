@@ -8,6 +8,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QDir>
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_interchange_windows)
+CORVANE_TEST_MAIN(test_interchange_windows)
 #include "test_interchange_windows.moc"

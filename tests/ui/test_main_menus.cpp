@@ -21,6 +21,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -566,5 +567,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_main_menus)
+CORVANE_TEST_MAIN(test_main_menus)
 #include "test_main_menus.moc"

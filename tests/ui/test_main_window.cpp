@@ -10,6 +10,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QAction>
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_main_window)
+CORVANE_TEST_MAIN(test_main_window)
 #include "test_main_window.moc"

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -599,5 +600,5 @@ void test_organisation_windows::planner_sets_up_a_location_on_the_sample_databas
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_organisation_windows)
+CORVANE_TEST_MAIN(test_organisation_windows)
 #include "test_organisation_windows.moc"

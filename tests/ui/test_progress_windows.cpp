@@ -4,6 +4,7 @@
 #include "platform/progress.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "roster/auto/percent_t5_complete_frm.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
 
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_progress_windows)
+CORVANE_TEST_MAIN(test_progress_windows)
 #include "test_progress_windows.moc"

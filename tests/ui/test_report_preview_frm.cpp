@@ -8,6 +8,7 @@
 #include "reports/report_preview_state.h"
 #include "reports/report_query.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,5 +165,5 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
     set_report_preview_service(nullptr);
 }
 
-QTEST_MAIN(test_report_preview_frm)
+CORVANE_TEST_MAIN(test_report_preview_frm)
 #include "test_report_preview_frm.moc"

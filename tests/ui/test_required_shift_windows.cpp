@@ -11,6 +11,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -290,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_required_shift_windows)
+CORVANE_TEST_MAIN(test_required_shift_windows)
 #include "test_required_shift_windows.moc"

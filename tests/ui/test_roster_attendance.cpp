@@ -16,6 +16,7 @@
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/window_registry.h"
@@ -696,5 +697,5 @@ private:
     QString saved_configuration_folder_;
 };
 
-QTEST_MAIN(test_roster_attendance)
+CORVANE_TEST_MAIN(test_roster_attendance)
 #include "test_roster_attendance.moc"

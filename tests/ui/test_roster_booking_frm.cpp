@@ -11,6 +11,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/window_registry.h"
 
@@ -527,7 +528,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_booking_frm) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     test_roster_booking_frm test;

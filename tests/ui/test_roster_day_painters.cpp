@@ -16,6 +16,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/control_geometry.h"
 #include "widgets/twips.h"
 #include "widgets/form_instance.h"
@@ -739,5 +740,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_day_painters)
+CORVANE_TEST_MAIN(test_roster_day_painters)
 #include "test_roster_day_painters.moc"

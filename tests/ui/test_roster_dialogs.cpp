@@ -22,6 +22,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/colours.h"
 #include "widgets/form_instance.h"
@@ -612,5 +613,5 @@ private:
     }
 };
 
-QTEST_MAIN(test_roster_dialogs)
+CORVANE_TEST_MAIN(test_roster_dialogs)
 #include "test_roster_dialogs.moc"

@@ -20,6 +20,7 @@
 #include "support/editor_session.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/window_registry.h"
@@ -548,5 +549,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_roster_employee_commands)
+CORVANE_TEST_MAIN(test_roster_employee_commands)
 #include "test_roster_employee_commands.moc"

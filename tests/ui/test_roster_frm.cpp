@@ -12,6 +12,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -660,7 +661,7 @@ private Q_SLOTS:
 };
 
 // Three screens side by side, so that the editor can be laid out on each size.
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_frm) {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
     QFile file(config);

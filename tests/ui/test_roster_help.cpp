@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/url_recorder.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -206,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_help)
+CORVANE_TEST_MAIN(test_roster_help)
 #include "test_roster_help.moc"

@@ -8,6 +8,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -332,5 +333,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_hints)
+CORVANE_TEST_MAIN(test_roster_hints)
 #include "test_roster_hints.moc"

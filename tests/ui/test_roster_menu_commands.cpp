@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 
@@ -450,5 +451,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_menu_commands)
+CORVANE_TEST_MAIN(test_roster_menu_commands)
 #include "test_roster_menu_commands.moc"

@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -626,5 +627,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_navigation)
+CORVANE_TEST_MAIN(test_roster_navigation)
 #include "test_roster_navigation.moc"

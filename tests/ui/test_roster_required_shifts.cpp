@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -662,5 +663,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_required_shifts)
+CORVANE_TEST_MAIN(test_roster_required_shifts)
 #include "test_roster_required_shifts.moc"

@@ -15,6 +15,7 @@
 #include "support/editor_gestures.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -680,7 +681,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_requirements_frm) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     int status = 0;

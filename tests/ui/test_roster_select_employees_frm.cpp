@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -247,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_roster_select_employees_frm)
+CORVANE_TEST_MAIN(test_roster_select_employees_frm)
 #include "test_roster_select_employees_frm.moc"

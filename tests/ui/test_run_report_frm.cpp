@@ -5,6 +5,7 @@
 #include "reports/report_test_support.h"
 #include "reports/run_report_frm.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QApplication>
@@ -98,5 +99,5 @@ void test_run_report_frm::cancel_closes() {
     QVERIFY(!is_loaded<run_report_frm>());
 }
 
-QTEST_MAIN(test_run_report_frm)
+CORVANE_TEST_MAIN(test_run_report_frm)
 #include "test_run_report_frm.moc"

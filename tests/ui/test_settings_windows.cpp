@@ -14,6 +14,7 @@
 #include "shell/login_frm.h"
 #include "shell/maintenance_time_and_attendance_frm.h"
 #include "shell/settings_windows_frm.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_settings_windows)
+CORVANE_TEST_MAIN(test_settings_windows)
 #include "test_settings_windows.moc"

@@ -12,6 +12,7 @@
 #include "shell/login_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
 #include "widgets/form_instance.h"
@@ -377,5 +378,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_shell_dialogs)
+CORVANE_TEST_MAIN(test_shell_dialogs)
 #include "test_shell_dialogs.moc"

@@ -1,5 +1,6 @@
 #include "shell/title_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QElapsedTimer>
@@ -76,5 +77,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_title_frm)
+CORVANE_TEST_MAIN(test_title_frm)
 #include "test_title_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/bound_table_model.h"
 
 #include <QTest>
@@ -272,5 +273,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_bound_table_model)
+CORVANE_TEST_MAIN(test_bound_table_model)
 #include "test_bound_table_model.moc"

@@ -1,4 +1,5 @@
 #include "platform/run_time_error.h"
+#include "support/test_registry.h"
 #include "widgets/frt_combo.h"
 
 #include <QAbstractItemView>
@@ -100,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_frt_combo)
+CORVANE_TEST_MAIN(test_frt_combo)
 #include "test_frt_combo.moc"

@@ -1,5 +1,6 @@
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/grid_control.h"
 #include "widgets/picture_registry.h"
 #include "widgets/twips.h"
@@ -457,5 +458,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_grid_control)
+CORVANE_TEST_MAIN(test_grid_control)
 #include "test_grid_control.moc"

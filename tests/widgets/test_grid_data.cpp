@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
+#include "support/test_registry.h"
 #include "widgets/grid_data.h"
 #include "widgets/grid_runs.h"
 #include "widgets/input_codes.h"
@@ -493,5 +494,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_grid_data)
+CORVANE_TEST_GUILESS_MAIN(test_grid_data)
 #include "test_grid_data.moc"

@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/guarded_application.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/refresh_timer.h"
@@ -143,7 +144,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_guarded_slot) {
     guarded_application app(argc, argv);
     test_guarded_slot test;
     return QTest::qExec(&test, argc, argv);

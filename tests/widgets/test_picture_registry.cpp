@@ -1,3 +1,4 @@
+#include "support/test_registry.h"
 #include "widgets/colours.h"
 #include "widgets/picture_registry.h"
 
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_picture_registry)
+CORVANE_TEST_MAIN(test_picture_registry)
 #include "test_picture_registry.moc"

@@ -1,3 +1,4 @@
+#include "support/test_registry.h"
 #include "widgets/colours.h"
 #include "widgets/control_geometry.h"
 #include "widgets/input_codes.h"
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_window_kit)
+CORVANE_TEST_MAIN(test_window_kit)
 #include "test_window_kit.moc"

@@ -5,6 +5,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ private:
     autoroster_confirmation_window previous_window_ = nullptr;
 };
 
-QTEST_GUILESS_MAIN(test_autoroster_command)
+CORVANE_TEST_GUILESS_MAIN(test_autoroster_command)
 #include "test_autoroster_command.moc"

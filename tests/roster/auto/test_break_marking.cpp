@@ -6,6 +6,7 @@
 #include "../model/roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -412,5 +413,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_break_marking)
+CORVANE_TEST_GUILESS_MAIN(test_break_marking)
 #include "test_break_marking.moc"

@@ -4,6 +4,7 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -355,5 +356,5 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_candidate_list)
+CORVANE_TEST_GUILESS_MAIN(test_candidate_list)
 #include "test_candidate_list.moc"

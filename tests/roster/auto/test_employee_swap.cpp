@@ -4,6 +4,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -177,5 +178,5 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_employee_swap)
+CORVANE_TEST_GUILESS_MAIN(test_employee_swap)
 #include "test_employee_swap.moc"

@@ -6,6 +6,7 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
@@ -224,5 +225,5 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_booking)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_booking)
 #include "test_roster_auto_booking.moc"

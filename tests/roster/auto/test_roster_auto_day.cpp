@@ -3,6 +3,7 @@
 #include "roster/model/roster_queries.h"
 #include "scheduling_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -153,5 +154,5 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_day)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_day)
 #include "test_roster_auto_day.moc"

@@ -3,6 +3,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -301,5 +302,5 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_optimise)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_optimise)
 #include "test_roster_auto_optimise.moc"

@@ -2,6 +2,7 @@
 #include "platform/beep.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -143,5 +144,5 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
 #include "test_roster_auto_preferred_days_off.moc"

@@ -6,6 +6,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -184,5 +185,5 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_required_fill)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_fill)
 #include "test_roster_auto_required_fill.moc"

@@ -5,6 +5,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -217,5 +218,5 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_required_shifts)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_shifts)
 #include "test_roster_auto_required_shifts.moc"

@@ -4,6 +4,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -201,5 +202,5 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_underutilised)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_underutilised)
 #include "test_roster_auto_underutilised.moc"

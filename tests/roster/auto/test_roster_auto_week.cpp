@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -284,5 +285,5 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_week)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
 #include "test_roster_auto_week.moc"

@@ -3,6 +3,7 @@
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -233,5 +234,5 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_week_check)
+CORVANE_TEST_GUILESS_MAIN(test_roster_week_check)
 #include "test_roster_week_check.moc"

@@ -1,4 +1,5 @@
 #include "roster/dialogs/calendar_month.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -131,5 +132,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_calendar_month)
+CORVANE_TEST_GUILESS_MAIN(test_calendar_month)
 #include "test_calendar_month.moc"

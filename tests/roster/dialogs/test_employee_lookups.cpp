@@ -6,6 +6,7 @@
 #include "roster/dialogs/supernumerary_lookup.h"
 #include "roster/dialogs/where_is_lookup.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QLocale>
 #include <QTest>
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_lookups)
+CORVANE_TEST_GUILESS_MAIN(test_employee_lookups)
 #include "test_employee_lookups.moc"

@@ -9,6 +9,7 @@
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_picker_lists)
+CORVANE_TEST_GUILESS_MAIN(test_employee_picker_lists)
 #include "test_employee_picker_lists.moc"

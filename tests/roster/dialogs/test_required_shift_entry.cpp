@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_required_shift_entry)
+CORVANE_TEST_GUILESS_MAIN(test_required_shift_entry)
 #include "test_required_shift_entry.moc"

@@ -5,6 +5,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -304,5 +305,5 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_dialog_lookups)
+CORVANE_TEST_GUILESS_MAIN(test_roster_dialog_lookups)
 #include "test_roster_dialog_lookups.moc"

@@ -1,4 +1,5 @@
 #include "roster/dialogs/roster_start_hours.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -46,5 +47,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_start_hours)
+CORVANE_TEST_GUILESS_MAIN(test_roster_start_hours)
 #include "test_roster_start_hours.moc"

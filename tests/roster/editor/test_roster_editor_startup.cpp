@@ -5,6 +5,7 @@
 #include "roster/model/roster_data.h"
 #include "support/editor_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -190,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_editor_startup)
+CORVANE_TEST_GUILESS_MAIN(test_roster_editor_startup)
 #include "test_roster_editor_startup.moc"

@@ -1,4 +1,5 @@
 #include "roster/editor/roster_layout.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -144,5 +145,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_layout)
+CORVANE_TEST_GUILESS_MAIN(test_roster_layout)
 #include "test_roster_layout.moc"

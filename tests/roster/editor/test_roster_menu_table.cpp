@@ -1,5 +1,6 @@
 #include "roster/editor/roster_menu_table.h"
 #include "roster/editor/roster_rights.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
@@ -42,5 +43,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_menu_table)
+CORVANE_TEST_GUILESS_MAIN(test_roster_menu_table)
 #include "test_roster_menu_table.moc"

@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -144,5 +145,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_rights)
+CORVANE_TEST_GUILESS_MAIN(test_roster_rights)
 #include "test_roster_rights.moc"

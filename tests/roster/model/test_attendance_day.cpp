@@ -11,6 +11,7 @@
 #include "support/attendance_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -377,5 +378,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_attendance_day)
+CORVANE_TEST_GUILESS_MAIN(test_attendance_day)
 #include "test_attendance_day.moc"

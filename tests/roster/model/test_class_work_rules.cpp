@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -147,5 +148,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_work_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_work_rules)
 #include "test_class_work_rules.moc"

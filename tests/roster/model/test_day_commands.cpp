@@ -9,6 +9,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -461,5 +462,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_day_commands)
+CORVANE_TEST_GUILESS_MAIN(test_day_commands)
 #include "test_day_commands.moc"

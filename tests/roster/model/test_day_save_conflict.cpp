@@ -11,6 +11,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -275,5 +276,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_day_save_conflict)
+CORVANE_TEST_MAIN(test_day_save_conflict)
 #include "test_day_save_conflict.moc"

@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -582,5 +583,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_import)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_import)
 #include "test_employee_file_import.moc"

@@ -16,6 +16,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -576,5 +577,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_load_save_day)
+CORVANE_TEST_GUILESS_MAIN(test_load_save_day)
 #include "test_load_save_day.moc"

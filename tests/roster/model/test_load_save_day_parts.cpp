@@ -11,6 +11,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -555,5 +556,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_load_save_day_parts)
+CORVANE_TEST_GUILESS_MAIN(test_load_save_day_parts)
 #include "test_load_save_day_parts.moc"

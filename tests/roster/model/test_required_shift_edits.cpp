@@ -9,6 +9,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -480,5 +481,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_required_shift_edits)
+CORVANE_TEST_GUILESS_MAIN(test_required_shift_edits)
 #include "test_required_shift_edits.moc"

@@ -9,6 +9,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -672,5 +673,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_requirement_import)
+CORVANE_TEST_GUILESS_MAIN(test_requirement_import)
 #include "test_requirement_import.moc"

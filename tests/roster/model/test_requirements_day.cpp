@@ -3,6 +3,7 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -283,5 +284,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_requirements_day)
+CORVANE_TEST_GUILESS_MAIN(test_requirements_day)
 #include "test_requirements_day.moc"

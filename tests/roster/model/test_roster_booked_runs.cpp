@@ -2,6 +2,7 @@
 #include "roster/model/roster_data.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -211,5 +212,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_booked_runs)
+CORVANE_TEST_GUILESS_MAIN(test_roster_booked_runs)
 #include "test_roster_booked_runs.moc"

@@ -7,6 +7,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -324,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_data)
+CORVANE_TEST_GUILESS_MAIN(test_roster_data)
 #include "test_roster_data.moc"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -509,5 +510,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_hours)
+CORVANE_TEST_GUILESS_MAIN(test_roster_hours)
 #include "test_roster_hours.moc"

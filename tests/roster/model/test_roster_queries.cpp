@@ -4,6 +4,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -398,5 +399,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_queries)
+CORVANE_TEST_GUILESS_MAIN(test_roster_queries)
 #include "test_roster_queries.moc"

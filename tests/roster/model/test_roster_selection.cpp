@@ -4,6 +4,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -144,5 +145,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_selection)
+CORVANE_TEST_GUILESS_MAIN(test_roster_selection)
 #include "test_roster_selection.moc"

@@ -4,6 +4,7 @@
 #include "roster/model/roster_time.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -341,5 +342,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_time)
+CORVANE_TEST_GUILESS_MAIN(test_roster_time)
 #include "test_roster_time.moc"

@@ -1,5 +1,6 @@
 #include "roster/model/roster_view.h"
 #include "support/fake_roster_view.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_view)
+CORVANE_TEST_GUILESS_MAIN(test_roster_view)
 #include "test_roster_view.moc"

@@ -5,6 +5,7 @@
 #include "roster/model/roster_time_texts.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_time_texts)
+CORVANE_TEST_GUILESS_MAIN(test_time_texts)
 #include "test_time_texts.moc"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_day_fixture.h"
 #include "roster/model/roster_wages.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -240,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_wages)
+CORVANE_TEST_GUILESS_MAIN(test_wages)
 #include "test_wages.moc"

@@ -2,6 +2,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <algorithm>
@@ -137,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_index)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_index)
 #include "test_ztable_employee_index.moc"

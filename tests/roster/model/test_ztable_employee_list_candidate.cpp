@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_list_candidate.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -92,5 +93,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_list_candidate)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_list_candidate)
 #include "test_ztable_employee_list_candidate.moc"

@@ -3,6 +3,7 @@
 #include "roster/model/ztable_leave_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -45,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_leave_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_leave_day)
 #include "test_ztable_leave_day.moc"

@@ -3,6 +3,7 @@
 #include "roster/model/ztable_parameter_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -104,5 +105,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_parameter_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_parameter_day)
 #include "test_ztable_parameter_day.moc"

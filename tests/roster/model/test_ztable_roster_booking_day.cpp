@@ -6,6 +6,7 @@
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -155,5 +156,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_booking_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking_day)
 #include "test_ztable_roster_booking_day.moc"

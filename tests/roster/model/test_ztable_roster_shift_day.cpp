@@ -6,6 +6,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -283,5 +284,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_shift_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift_day)
 #include "test_ztable_roster_shift_day.moc"
