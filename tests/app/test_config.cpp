@@ -10,6 +10,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_config_file {
 namespace {
 
 void write_config(const QString& home, const QByteArray& content) {
@@ -22,8 +23,6 @@ QString missing_message(const QString& item) {
     return QStringLiteral("Error: get_corvane_configuration: Configuration file does not exist or '") + item +
            QStringLiteral("' is not a valid configuration item.");
 }
-
-} // namespace
 
 class test_config : public QObject {
     Q_OBJECT
@@ -102,4 +101,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_config)
+
+} // namespace
+} // namespace test_config_file
+
 #include "test_config.moc"

@@ -23,6 +23,7 @@ using corvane::test::recording_windows;
 using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
+namespace test_database_session_file {
 namespace {
 
 // A session as start-up leaves it, with the main connection closed.
@@ -100,8 +101,6 @@ QStringList backup_files(const QString& home) {
 }
 
 const QString question_text = QStringLiteral("Error opening Corvane database at '");
-
-} // namespace
 
 class test_database_session : public QObject {
     Q_OBJECT
@@ -532,4 +531,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_database_session)
+
+} // namespace
+} // namespace test_database_session_file
+
 #include "test_database_session.moc"

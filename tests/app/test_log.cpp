@@ -14,14 +14,13 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_log_file {
 namespace {
 
 QByteArray read_all(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-} // namespace
 
 class test_log : public QObject {
     Q_OBJECT
@@ -112,4 +111,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_log)
+
+} // namespace
+} // namespace test_log_file
+
 #include "test_log.moc"

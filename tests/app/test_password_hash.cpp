@@ -5,6 +5,9 @@
 
 using namespace corvane;
 
+namespace test_password_hash_file {
+namespace {
+
 class test_password_hash : public QObject {
     Q_OBJECT
 
@@ -104,4 +107,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_password_hash)
+
+} // namespace
+} // namespace test_password_hash_file
+
 #include "test_password_hash.moc"

@@ -12,12 +12,13 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_preferences_file {
 namespace {
+
 QVariant stored_nr(const QString& type) {
     return db::scalar(QStringLiteral("SELECT Preference_Nr FROM User_Preferences WHERE Preference_Type = :t"),
                       {{QStringLiteral(":t"), type}});
 }
-} // namespace
 
 class test_preferences : public QObject {
     Q_OBJECT
@@ -203,4 +204,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_preferences)
+
+} // namespace
+} // namespace test_preferences_file
+
 #include "test_preferences.moc"

@@ -15,6 +15,9 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_shared_helpers_file {
+namespace {
+
 class test_shared_helpers : public QObject {
     Q_OBJECT
 
@@ -472,4 +475,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_shared_helpers)
+
+} // namespace
+} // namespace test_shared_helpers_file
+
 #include "test_shared_helpers.moc"

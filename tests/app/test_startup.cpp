@@ -24,6 +24,7 @@ using corvane::test::recording_windows;
 using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
+namespace test_startup_file {
 namespace {
 
 // A start of the program whose folder is the test's application folder, with the shipped
@@ -69,8 +70,6 @@ QStringList without_open_lines(const QStringList& lines) {
             result << line;
     return result;
 }
-
-} // namespace
 
 class test_startup : public QObject {
     Q_OBJECT
@@ -354,4 +353,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_startup)
+
+} // namespace
+} // namespace test_startup_file
+
 #include "test_startup.moc"

@@ -13,14 +13,15 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_startup_paths_file {
 namespace {
+
 QString touch(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.close();
     return path;
 }
-} // namespace
 
 class test_startup_paths : public QObject {
     Q_OBJECT
@@ -106,4 +107,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_startup_paths)
+
+} // namespace
+} // namespace test_startup_paths_file
+
 #include "test_startup_paths.moc"

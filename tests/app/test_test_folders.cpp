@@ -15,6 +15,9 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_test_folders_file {
+namespace {
+
 class test_test_folders : public QObject {
     Q_OBJECT
 
@@ -55,4 +58,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_test_folders)
+
+} // namespace
+} // namespace test_test_folders_file
+
 #include "test_test_folders.moc"

@@ -10,6 +10,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_class_bands_and_rules_file {
+namespace {
+
 class test_class_bands_and_rules : public QObject {
     Q_OBJECT
 private slots:
@@ -109,4 +112,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_class_bands_and_rules)
+
+} // namespace
+} // namespace test_class_bands_and_rules_file
+
 #include "test_class_bands_and_rules.moc"

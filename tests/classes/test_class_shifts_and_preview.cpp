@@ -16,6 +16,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_class_shifts_and_preview_file {
 namespace {
 
 shift_preview_inputs eight_hour_class(float deviation = 1) {
@@ -29,8 +30,6 @@ shift_preview_inputs eight_hour_class(float deviation = 1) {
     in.readable = true;
     return in;
 }
-
-} // namespace
 
 class test_class_shifts_and_preview : public QObject {
     Q_OBJECT
@@ -134,4 +133,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_class_shifts_and_preview)
+
+} // namespace
+} // namespace test_class_shifts_and_preview_file
+
 #include "test_class_shifts_and_preview.moc"

@@ -10,6 +10,9 @@
 
 using namespace corvane;
 
+namespace test_employee_file_reading_file {
+namespace {
+
 class test_employee_file_reading : public QObject {
     Q_OBJECT
 
@@ -227,4 +230,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_file_reading)
+
+} // namespace
+} // namespace test_employee_file_reading_file
+
 #include "test_employee_file_reading.moc"

@@ -11,6 +11,9 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_scheduling_tables_file {
+namespace {
+
 class test_scheduling_tables : public QObject {
     Q_OBJECT
 
@@ -87,4 +90,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_scheduling_tables)
+
+} // namespace
+} // namespace test_scheduling_tables_file
+
 #include "test_scheduling_tables.moc"

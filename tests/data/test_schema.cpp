@@ -18,6 +18,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_schema_file {
 namespace {
 
 QStringList numbered(const QString& prefix, int first, int last, const QString& suffix = QString()) {
@@ -283,8 +284,6 @@ QDate sample_week_monday() {
 QString stored_date(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
 }
-
-} // namespace
 
 class test_schema : public QObject {
     Q_OBJECT
@@ -843,4 +842,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_schema)
+
+} // namespace
+} // namespace test_schema_file
+
 #include "test_schema.moc"

@@ -12,6 +12,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_level_file {
 namespace {
 
 int facility_of_function(const QString& function_name) {
@@ -38,8 +39,6 @@ void add_clerk() {
     op.role_id = 2;
     insert_operator(op);
 }
-
-} // namespace
 
 class test_ztable_access_level : public QObject {
     Q_OBJECT
@@ -193,4 +192,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_access_level)
+
+} // namespace
+} // namespace test_ztable_access_level_file
+
 #include "test_ztable_access_level.moc"

@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_operator_file {
 namespace {
 
 operator_record make_operator(const QString& name, const QString& password, int role_id = 2) {
@@ -25,8 +26,6 @@ QString stored_password(int operator_id) {
                       {{QStringLiteral(":id"), operator_id}})
         .toString();
 }
-
-} // namespace
 
 class test_ztable_access_operator : public QObject {
     Q_OBJECT
@@ -228,4 +227,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_access_operator)
+
+} // namespace
+} // namespace test_ztable_access_operator_file
+
 #include "test_ztable_access_operator.moc"

@@ -11,13 +11,12 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_role_file {
 namespace {
 
 int count(const QString& sql, int id) {
     return db::scalar(sql, {{QStringLiteral(":id"), id}}).toInt();
 }
-
-} // namespace
 
 class test_ztable_access_role : public QObject {
     Q_OBJECT
@@ -171,4 +170,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_access_role)
+
+} // namespace
+} // namespace test_ztable_access_role_file
+
 #include "test_ztable_access_role.moc"

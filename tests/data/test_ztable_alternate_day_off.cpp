@@ -13,6 +13,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_ztable_alternate_day_off_file {
 namespace {
 
 void add_employee(int id) {
@@ -74,8 +75,6 @@ employee_record employee_with_id(int id) {
     e.Employee_Id = id;
     return e;
 }
-
-} // namespace
 
 class test_ztable_alternate_day_off : public QObject {
     Q_OBJECT
@@ -284,4 +283,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_alternate_day_off)
+
+} // namespace
+} // namespace test_ztable_alternate_day_off_file
+
 #include "test_ztable_alternate_day_off.moc"

@@ -10,6 +10,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_class_job_description_pay_rate_file {
 namespace {
 
 // Classes 1 and 2. Class 1 pays job descriptions 5 and 6 at 2000 and 7 at 2500; class 2 pays 5 at 2000.
@@ -22,8 +23,6 @@ void rates() {
                                                            class_job_description_pay_rate_record{2, 5, 2000}})
         insert_class_job_description_pay_rate(r);
 }
-
-} // namespace
 
 class test_ztable_class_job_description_pay_rate : public QObject {
     Q_OBJECT
@@ -110,4 +109,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_class_job_description_pay_rate)
+
+} // namespace
+} // namespace test_ztable_class_job_description_pay_rate_file
+
 #include "test_ztable_class_job_description_pay_rate.moc"

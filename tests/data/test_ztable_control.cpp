@@ -8,6 +8,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_control_file {
 namespace {
 
 int rows(int location_id, const QDate& date) {
@@ -15,8 +16,6 @@ int rows(int location_id, const QDate& date) {
                       {{QStringLiteral(":l"), location_id}, {QStringLiteral(":d"), date}})
         .toInt();
 }
-
-} // namespace
 
 class test_ztable_control : public QObject {
     Q_OBJECT
@@ -61,4 +60,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_control)
+
+} // namespace
+} // namespace test_ztable_control_file
+
 #include "test_ztable_control.moc"

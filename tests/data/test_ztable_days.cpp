@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_days_file {
 namespace {
 
 void set_sequence(int day_nr, int sequence_nr) {
@@ -18,8 +19,6 @@ void set_sequence(int day_nr, int sequence_nr) {
 
 const QString out_of_range =
     QStringLiteral("Error: Tried to retrieve AutoRoster:DaySequenceNr outside of range");
-
-} // namespace
 
 class test_ztable_days : public QObject {
     Q_OBJECT
@@ -82,4 +81,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_days)
+
+} // namespace
+} // namespace test_ztable_days_file
+
 #include "test_ztable_days.moc"

@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_defined_shift_file {
 namespace {
 
 defined_shift_record make_shift(int id, const QString& name, const QString& abbreviation) {
@@ -32,8 +33,6 @@ QList<int> linked_job_descriptions(int shift_id) {
         ids << q.integer(0);
     return ids;
 }
-
-} // namespace
 
 class test_ztable_defined_shift : public QObject {
     Q_OBJECT
@@ -186,4 +185,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_defined_shift)
+
+} // namespace
+} // namespace test_ztable_defined_shift_file
+
 #include "test_ztable_defined_shift.moc"

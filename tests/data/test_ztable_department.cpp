@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_file {
 namespace {
 
 void add_employee(int employee_id, int department_id) {
@@ -25,8 +26,6 @@ void add_employee(int employee_id, int department_id) {
 int rows(const QString& sql, int id = 0) {
     return db::scalar(sql, {{QStringLiteral(":id"), id}}).toInt();
 }
-
-} // namespace
 
 class test_ztable_department : public QObject {
     Q_OBJECT
@@ -208,4 +207,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_department)
+
+} // namespace
+} // namespace test_ztable_department_file
+
 #include "test_ztable_department.moc"

@@ -11,6 +11,9 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_class_file {
+namespace {
+
 class test_ztable_department_class : public QObject {
     Q_OBJECT
 
@@ -81,4 +84,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_department_class)
+
+} // namespace
+} // namespace test_ztable_department_class_file
+
 #include "test_ztable_department_class.moc"

@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_location_file {
 namespace {
 
 // Departments 1 (Kitchen) and 2 (Bar), locations 1 (Harbour) and 2 (Hill). The kitchen works in
@@ -60,8 +61,6 @@ QStringList weightings() {
                       .arg(q.integer(5));
     return result;
 }
-
-} // namespace
 
 class test_ztable_department_location : public QObject {
     Q_OBJECT
@@ -156,4 +155,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_department_location)
+
+} // namespace
+} // namespace test_ztable_department_location_file
+
 #include "test_ztable_department_location.moc"

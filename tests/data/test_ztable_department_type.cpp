@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_type_file {
 namespace {
 
 department_type_record type_of(int department_id, std::initializer_list<int> slot_ids) {
@@ -19,8 +20,6 @@ department_type_record type_of(int department_id, std::initializer_list<int> slo
         record.reference_data_type_id[static_cast<std::size_t>(n++)] = id;
     return record;
 }
-
-} // namespace
 
 class test_ztable_department_type : public QObject {
     Q_OBJECT
@@ -141,4 +140,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_department_type)
+
+} // namespace
+} // namespace test_ztable_department_type_file
+
 #include "test_ztable_department_type.moc"

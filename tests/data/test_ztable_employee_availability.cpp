@@ -10,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_availability_file {
 namespace {
 
 struct range_row {
@@ -75,8 +76,6 @@ int count_ranges() {
 }
 
 const QDate monday(2026, 12, 7);
-
-} // namespace
 
 class test_ztable_employee_availability : public QObject {
     Q_OBJECT
@@ -266,4 +265,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_availability)
+
+} // namespace
+} // namespace test_ztable_employee_availability_file
+
 #include "test_ztable_employee_availability.moc"

@@ -11,6 +11,9 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_job_description_file {
+namespace {
+
 class test_ztable_job_description : public QObject {
     Q_OBJECT
 
@@ -141,4 +144,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_job_description)
+
+} // namespace
+} // namespace test_ztable_job_description_file
+
 #include "test_ztable_job_description.moc"

@@ -8,6 +8,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_leave_file {
+namespace {
+
 class test_ztable_leave : public QObject {
     Q_OBJECT
 
@@ -42,4 +45,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_leave)
+
+} // namespace
+} // namespace test_ztable_leave_file
+
 #include "test_ztable_leave.moc"

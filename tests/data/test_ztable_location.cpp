@@ -8,6 +8,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_location_file {
+namespace {
+
 class test_ztable_location : public QObject {
     Q_OBJECT
 
@@ -136,4 +139,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_location)
+
+} // namespace
+} // namespace test_ztable_location_file
+
 #include "test_ztable_location.moc"

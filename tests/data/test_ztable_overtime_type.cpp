@@ -10,6 +10,7 @@ using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace test_ztable_overtime_type_file {
 namespace {
 
 // Bands of class 1 numbered as given, with durations 1, 2, 3, ... in that order; class 2 has band 1.
@@ -36,8 +37,6 @@ QList<int> numbers() {
         found << q.integer(0);
     return found;
 }
-
-} // namespace
 
 class test_ztable_overtime_type : public QObject {
     Q_OBJECT
@@ -102,4 +101,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_overtime_type)
+
+} // namespace
+} // namespace test_ztable_overtime_type_file
+
 #include "test_ztable_overtime_type.moc"

@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_reference_field_file {
 namespace {
 
 reference_field_record field(const QString& label, int table = 1, int cardinality = 20, int required = 0) {
@@ -21,8 +22,6 @@ reference_field_record field(const QString& label, int table = 1, int cardinalit
     record.Required = required;
     return record;
 }
-
-} // namespace
 
 class test_ztable_reference_field : public QObject {
     Q_OBJECT
@@ -159,4 +158,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_reference_field)
+
+} // namespace
+} // namespace test_ztable_reference_field_file
+
 #include "test_ztable_reference_field.moc"

@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_booking_file {
 namespace {
 
 struct booking {
@@ -86,8 +87,6 @@ void add_requirement(const QDate& date, int location_id, int value) {
 
 const QDate monday(2026, 12, 7);
 const QDate tuesday(2026, 12, 8);
-
-} // namespace
 
 class test_ztable_roster_booking : public QObject {
     Q_OBJECT
@@ -417,4 +416,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking)
+
+} // namespace
+} // namespace test_ztable_roster_booking_file
+
 #include "test_ztable_roster_booking.moc"

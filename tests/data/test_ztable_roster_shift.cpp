@@ -8,6 +8,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_shift_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -49,8 +50,6 @@ QStringList numbers() {
 int count_all() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM required_shift")).toInt();
 }
-
-} // namespace
 
 class test_ztable_roster_shift : public QObject {
     Q_OBJECT
@@ -141,4 +140,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift)
+
+} // namespace
+} // namespace test_ztable_roster_shift_file
+
 #include "test_ztable_roster_shift.moc"

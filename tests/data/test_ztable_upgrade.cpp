@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_upgrade_file {
 namespace {
 
 // The program database of the test environment plus an upgrade database opened beside it.
@@ -59,8 +60,6 @@ public:
 
     test_environment env;
 };
-
-} // namespace
 
 class test_ztable_upgrade : public QObject {
     Q_OBJECT
@@ -239,4 +238,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_upgrade)
+
+} // namespace
+} // namespace test_ztable_upgrade_file
+
 #include "test_ztable_upgrade.moc"

@@ -22,6 +22,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_archive_bookings_file {
 namespace {
 
 const QDate archive_day(2026, 12, 10);
@@ -69,8 +70,6 @@ int archive_count(const QString& file, const QString& sql) {
     db::close_database(connection);
     return n;
 }
-
-} // namespace
 
 class test_archive_bookings : public QObject {
     Q_OBJECT
@@ -303,4 +302,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_archive_bookings)
+
+} // namespace
+} // namespace test_archive_bookings_file
+
 #include "test_archive_bookings.moc"

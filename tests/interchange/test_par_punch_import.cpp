@@ -17,6 +17,7 @@ using namespace corvane::test;
 
 Q_DECLARE_METATYPE(corvane::par_import_result)
 
+namespace test_par_punch_import_file {
 namespace {
 
 // A header line of 56 characters dated month day year.
@@ -73,8 +74,6 @@ void add_staff() {
     add_employee(1, QStringLiteral("Ann"), QStringLiteral("0042"), 2000);
     add_employee(2, QStringLiteral("Bob"), QStringLiteral("43"), 2000);
 }
-
-} // namespace
 
 class test_par_punch_import : public QObject {
     Q_OBJECT
@@ -384,4 +383,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_par_punch_import)
+
+} // namespace
+} // namespace test_par_punch_import_file
+
 #include "test_par_punch_import.moc"

@@ -18,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_payroll_export_file {
 namespace {
 
 const QDate shown_monday(2026, 12, 14); // the week the editor shows
@@ -65,8 +66,6 @@ struct export_fixture {
 payroll_export_range range(const QDate& from, const QDate& to) {
     return payroll_export_range{from, to};
 }
-
-} // namespace
 
 class test_payroll_export : public QObject {
     Q_OBJECT
@@ -221,4 +220,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_payroll_export)
+
+} // namespace
+} // namespace test_payroll_export_file
+
 #include "test_payroll_export.moc"

@@ -11,6 +11,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_attache_file {
 namespace {
 
 constexpr int ann = 1;
@@ -75,8 +76,6 @@ void set_up_case(const QString& name) {
         put_employees(2, {ann}); // on the day, nothing booked
     }
 }
-
-} // namespace
 
 class test_vendor_attache : public QObject {
     Q_OBJECT
@@ -199,4 +198,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_vendor_attache)
+
+} // namespace
+} // namespace test_vendor_attache_file
+
 #include "test_vendor_attache.moc"

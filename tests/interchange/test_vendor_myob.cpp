@@ -12,6 +12,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_myob_file {
 namespace {
 
 QStringList exported_rows() {
@@ -29,8 +30,6 @@ QStringList exported_rows() {
     }
     return rows;
 }
-
-} // namespace
 
 class test_vendor_myob : public QObject {
     Q_OBJECT
@@ -109,4 +108,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_vendor_myob)
+
+} // namespace
+} // namespace test_vendor_myob_file
+
 #include "test_vendor_myob.moc"

@@ -18,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_quicken_sdk_file {
 namespace {
 
 constexpr int waiter = 2;
@@ -123,8 +124,6 @@ struct export_fixture {
 QString log_text() {
     return QString::fromLatin1(file_bytes(log_file_path()));
 }
-
-} // namespace
 
 class test_vendor_quicken_sdk : public QObject {
     Q_OBJECT
@@ -328,4 +327,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_vendor_quicken_sdk)
+
+} // namespace
+} // namespace test_vendor_quicken_sdk_file
+
 #include "test_vendor_quicken_sdk.moc"

@@ -9,6 +9,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_alternate_days_off_file {
 namespace {
 
 const QDate wednesday(2026, 12, 9);
@@ -16,8 +17,6 @@ const QDate wednesday(2026, 12, 9);
 QString shown(const alternate_day_off_record& slot) {
     return alternate_day_off_row_texts(slot).join(u' ');
 }
-
-} // namespace
 
 class test_alternate_days_off : public QObject {
     Q_OBJECT
@@ -90,4 +89,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_alternate_days_off)
+
+} // namespace
+} // namespace test_alternate_days_off_file
+
 #include "test_alternate_days_off.moc"

@@ -14,6 +14,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_availability_range_edit_file {
 namespace {
 
 void use_day(int periods_per_day, int roster_start) {
@@ -54,8 +55,6 @@ QString periods_of(const QList<availability_range>& ranges) {
         texts << QStringLiteral("%1-%2").arg(r.range.start_period).arg(r.range.end_period);
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_availability_range_edit : public QObject {
     Q_OBJECT
@@ -242,4 +241,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_availability_range_edit)
+
+} // namespace
+} // namespace test_availability_range_edit_file
+
 #include "test_availability_range_edit.moc"

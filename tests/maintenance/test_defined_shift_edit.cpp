@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_defined_shift_edit_file {
 namespace {
 
 defined_shift_entry entry(const QString& name, const QString& abbreviation, const QString& start,
@@ -32,8 +33,6 @@ void add_job_descriptions() {
     test::run(QStringLiteral(
         "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Waiter'), (2, 'Cook')"));
 }
-
-} // namespace
 
 class test_defined_shift_edit : public QObject {
     Q_OBJECT
@@ -182,4 +181,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_defined_shift_edit)
+
+} // namespace
+} // namespace test_defined_shift_edit_file
+
 #include "test_defined_shift_edit.moc"

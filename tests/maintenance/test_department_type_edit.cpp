@@ -12,6 +12,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_department_type_edit_file {
 namespace {
 
 // The ten slots of the department's row, "-" without a row.
@@ -43,8 +44,6 @@ department_type_slots choose(std::initializer_list<std::pair<int, int>> slot_fie
 
 const char* const gap =
     "Please make sure that there are no 'Null Val' general fields between non 'Null Val' fields.";
-
-} // namespace
 
 class test_department_type_edit : public QObject {
     Q_OBJECT
@@ -129,4 +128,8 @@ void test_department_type_edit::failure_changes_nothing() {
 }
 
 CORVANE_TEST_GUILESS_MAIN(test_department_type_edit)
+
+} // namespace
+} // namespace test_department_type_edit_file
+
 #include "test_department_type_edit.moc"

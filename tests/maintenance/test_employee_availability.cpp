@@ -10,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_availability_file {
 namespace {
 
 void use_day(int periods_per_day, int roster_start) {
@@ -28,8 +29,6 @@ QString times_of(const QList<availability_range>& ranges) {
                      .arg(r.range.abbreviation);
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_employee_availability : public QObject {
     Q_OBJECT
@@ -111,4 +110,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_availability)
+
+} // namespace
+} // namespace test_employee_availability_file
+
 #include "test_employee_availability.moc"

@@ -12,6 +12,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_delete_file {
 namespace {
 
 QString rows_of_employee(int id) {
@@ -23,8 +24,6 @@ QString rows_of_employee(int id) {
                   {{QStringLiteral(":id"), id}}));
     return counts.join(u' ');
 }
-
-} // namespace
 
 class test_employee_delete : public QObject {
     Q_OBJECT
@@ -70,4 +69,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_delete)
+
+} // namespace
+} // namespace test_employee_delete_file
+
 #include "test_employee_delete.moc"

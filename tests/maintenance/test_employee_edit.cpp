@@ -12,6 +12,9 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_edit_file {
+namespace {
+
 class test_employee_edit : public QObject {
     Q_OBJECT
 private slots:
@@ -160,4 +163,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_edit)
+
+} // namespace
+} // namespace test_employee_edit_file
+
 #include "test_employee_edit.moc"

@@ -12,6 +12,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_leave_file {
 namespace {
 
 void add_leave(int employee_id, const QString& first, const QString& last, int generated = 0) {
@@ -30,8 +31,6 @@ QString names(const QList<id_text>& items) {
         texts << item.text;
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_employee_leave : public QObject {
     Q_OBJECT
@@ -140,4 +139,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_employee_leave)
+
+} // namespace
+} // namespace test_employee_leave_file
+
 #include "test_employee_leave.moc"

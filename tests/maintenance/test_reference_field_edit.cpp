@@ -14,6 +14,7 @@ using corvane::test::count_rows;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_reference_field_edit_file {
 namespace {
 
 QString field_row(int id) {
@@ -28,8 +29,6 @@ QString field_row(int id) {
 const char* const label_used = "is already used. You must select a unique reference_field_Label.";
 const char* const too_long = "The Cardinality of a Text type reference_field cannot be more than 255.";
 const char* const not_a_number = "The Cardinality of a Text type reference_field must be a whole number.";
-
-} // namespace
 
 class test_reference_field_edit : public QObject {
     Q_OBJECT
@@ -133,4 +132,8 @@ void test_reference_field_edit::delete_with_only_system_fields_does_nothing() {
 }
 
 CORVANE_TEST_GUILESS_MAIN(test_reference_field_edit)
+
+} // namespace
+} // namespace test_reference_field_edit_file
+
 #include "test_reference_field_edit.moc"

@@ -11,6 +11,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_relationship_links_file {
 namespace {
 
 QString texts(const QList<link_entry>& entries) {
@@ -27,8 +28,6 @@ int pair_rows(const QString& table, int department_id, int other_id) {
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Department_Id = :d AND %2 = :o").arg(table, other),
         {{QStringLiteral(":d"), department_id}, {QStringLiteral(":o"), other_id}});
 }
-
-} // namespace
 
 class test_relationship_links : public QObject {
     Q_OBJECT
@@ -146,4 +145,8 @@ void test_relationship_links::save_failure_changes_nothing() {
 }
 
 CORVANE_TEST_GUILESS_MAIN(test_relationship_links)
+
+} // namespace
+} // namespace test_relationship_links_file
+
 #include "test_relationship_links.moc"

@@ -12,6 +12,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_scheduling_preferences_file {
 namespace {
 
 // The weekday numbers in scheduling order, e.g. "1234567".
@@ -32,8 +33,6 @@ QString positions() {
 int pref(const char* name) {
     return get_user_preference(QLatin1String(name));
 }
-
-} // namespace
 
 class test_scheduling_preferences : public QObject {
     Q_OBJECT
@@ -213,4 +212,8 @@ void test_scheduling_preferences::out_of_step_positions_closed_up() {
 }
 
 CORVANE_TEST_GUILESS_MAIN(test_scheduling_preferences)
+
+} // namespace
+} // namespace test_scheduling_preferences_file
+
 #include "test_scheduling_preferences.moc"

@@ -16,6 +16,7 @@ using corvane::test::count_rows;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_database_file {
 namespace {
 
 // Sets the process's local time zone while it lives.
@@ -39,8 +40,6 @@ private:
     QByteArray previous_;
     bool had_;
 };
-
-} // namespace
 
 class test_database : public QObject {
     Q_OBJECT
@@ -302,4 +301,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_database)
+
+} // namespace
+} // namespace test_database_file
+
 #include "test_database.moc"

@@ -14,6 +14,9 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_services_file {
+namespace {
+
 class test_services : public QObject {
     Q_OBJECT
 
@@ -123,4 +126,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_services)
+
+} // namespace
+} // namespace test_services_file
+
 #include "test_services.moc"

@@ -15,6 +15,9 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_hour_variance_tables_file {
+namespace {
+
 class test_hour_variance_tables : public QObject {
     Q_OBJECT
 
@@ -85,4 +88,8 @@ void test_hour_variance_tables::prints_the_days_and_ratios() {
 }
 
 CORVANE_TEST_MAIN(test_hour_variance_tables)
+
+} // namespace
+} // namespace test_hour_variance_tables_file
+
 #include "test_hour_variance_tables.moc"

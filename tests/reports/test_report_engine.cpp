@@ -19,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_engine_file {
 namespace {
 
 // Departments of a small table the formula tests select from.
@@ -72,8 +73,6 @@ report_document grouped_document(const QList<int>& sizes, bool page_break = fals
     report_text_context texts;
     return layout_report(d, read_report_rows(d, QString()), {}, texts);
 }
-
-} // namespace
 
 class test_report_engine : public QObject {
     Q_OBJECT
@@ -414,4 +413,8 @@ void test_report_engine::control_runs_and_reports_errors() {
 }
 
 CORVANE_TEST_MAIN(test_report_engine)
+
+} // namespace
+} // namespace test_report_engine_file
+
 #include "test_report_engine.moc"

@@ -19,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_reader_file {
 namespace {
 
 struct failure {
@@ -76,8 +77,6 @@ QVariant read_by_another_planner(const QString& path, const QString& sql) {
     QSqlDatabase::removeDatabase(name);
     return value;
 }
-
-} // namespace
 
 class test_report_reader : public QObject {
     Q_OBJECT
@@ -197,4 +196,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_report_reader)
+
+} // namespace
+} // namespace test_report_reader_file
+
 #include "test_report_reader.moc"

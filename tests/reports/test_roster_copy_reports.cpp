@@ -19,6 +19,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_roster_copy_reports_file {
 namespace {
 
 QString day_value(const QString& table, int employee, const QString& column) {
@@ -32,8 +33,6 @@ QString pdf_of_last(const report_control& control, const test_environment& env, 
     write_report_pdf(*control.last_document(), pdf);
     return pdf_text(pdf);
 }
-
-} // namespace
 
 class test_roster_copy_reports : public QObject {
     Q_OBJECT
@@ -352,4 +351,8 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
 }
 
 CORVANE_TEST_MAIN(test_roster_copy_reports)
+
+} // namespace
+} // namespace test_roster_copy_reports_file
+
 #include "test_roster_copy_reports.moc"

@@ -17,6 +17,9 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_shipped_definitions_file {
+namespace {
+
 class test_shipped_definitions : public QObject {
     Q_OBJECT
 
@@ -82,4 +85,8 @@ void test_shipped_definitions::the_chooser_rows_name_shipped_reports() {
 }
 
 CORVANE_TEST_MAIN(test_shipped_definitions)
+
+} // namespace
+} // namespace test_shipped_definitions_file
+
 #include "test_shipped_definitions.moc"

@@ -14,6 +14,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_timebar_report_file {
 namespace {
 
 // The marked columns of an employee's row on a day, as "first-last" runs.
@@ -44,8 +45,6 @@ QVariant tally(const QString& table, int day, int half_hour) {
     return db::scalar(QStringLiteral("SELECT \"%1\" FROM %2 WHERE Day_Nr = :d").arg(half_hour).arg(table),
                       {{QStringLiteral(":d"), day}});
 }
-
-} // namespace
 
 class test_timebar_report : public QObject {
     Q_OBJECT
@@ -171,4 +170,8 @@ void test_timebar_report::prints_days_with_their_tallies() {
 }
 
 CORVANE_TEST_MAIN(test_timebar_report)
+
+} // namespace
+} // namespace test_timebar_report_file
+
 #include "test_timebar_report.moc"

@@ -15,6 +15,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_timeslot_report_file {
 namespace {
 
 // One day of an employee's row: "start-finish location / job", or "" when free.
@@ -38,8 +39,6 @@ int rows_of(int employee) {
 
 const QString mismatch_start =
     QStringLiteral("Error: create_timeslots_by_location_report: Reconciliation failed for ");
-
-} // namespace
 
 class test_timeslot_report : public QObject {
     Q_OBJECT
@@ -247,4 +246,8 @@ void test_timeslot_report::total_labour_cost() {
 }
 
 CORVANE_TEST_MAIN(test_timeslot_report)
+
+} // namespace
+} // namespace test_timeslot_report_file
+
 #include "test_timeslot_report.moc"

@@ -19,6 +19,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_utilisation_report_file {
 namespace {
 
 QStringList lines_of_group(int group) {
@@ -40,8 +41,6 @@ void verify_contains(const QString& text, const QStringList& expected) {
     for (const QString& e : expected)
         QVERIFY2(text.contains(e), qPrintable(QStringLiteral("%1 missing in\n%2").arg(e, text)));
 }
-
-} // namespace
 
 class test_utilisation_report : public QObject {
     Q_OBJECT
@@ -276,4 +275,8 @@ void test_utilisation_report::check_report_formula() {
 }
 
 CORVANE_TEST_MAIN(test_utilisation_report)
+
+} // namespace
+} // namespace test_utilisation_report_file
+
 #include "test_utilisation_report.moc"

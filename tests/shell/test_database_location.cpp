@@ -15,6 +15,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_database_location_file {
 namespace {
 
 void store_location(const QString& path) {
@@ -79,8 +80,6 @@ QString newer_database_box(const QString& version) {
            version +
            QStringLiteral("); this version of Corvane uses database version 10.053. Use the newer version.");
 }
-
-} // namespace
 
 class test_database_location : public QObject {
     Q_OBJECT
@@ -401,4 +400,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_database_location)
+
+} // namespace
+} // namespace test_database_location_file
+
 #include "test_database_location.moc"

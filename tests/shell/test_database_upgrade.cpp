@@ -13,6 +13,7 @@ Q_DECLARE_METATYPE(corvane::test::upgrade_step_row)
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_database_upgrade_file {
 namespace {
 
 struct recorded_display {
@@ -33,8 +34,6 @@ QString booking_times(int from_period) {
 QString stored_version() {
     return get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
 }
-
-} // namespace
 
 class test_database_upgrade : public QObject {
     Q_OBJECT
@@ -350,4 +349,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_database_upgrade)
+
+} // namespace
+} // namespace test_database_upgrade_file
+
 #include "test_database_upgrade.moc"

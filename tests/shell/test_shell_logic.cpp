@@ -20,6 +20,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_shell_logic_file {
 namespace {
 
 int facility_of_menu(const QString& menu_name) {
@@ -50,8 +51,6 @@ int add_restricted_operator(const QString& name, const QString& password, const 
     insert_operator(op);
     return test::count(QStringLiteral("SELECT MAX(operator_id) FROM access_operator"));
 }
-
-} // namespace
 
 class test_shell_logic : public QObject {
     Q_OBJECT
@@ -221,4 +220,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_shell_logic)
+
+} // namespace
+} // namespace test_shell_logic_file
+
 #include "test_shell_logic.moc"

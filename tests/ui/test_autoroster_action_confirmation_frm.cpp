@@ -19,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_autoroster_action_confirmation_frm_file {
 namespace {
 
 // Acts on the dialog once its modal loop runs; unloads it should a check fail first.
@@ -34,8 +35,6 @@ void while_shown(const std::function<void(autoroster_action_confirmation_frm&)>&
             form<autoroster_action_confirmation_frm>().reject();
     });
 }
-
-} // namespace
 
 class test_autoroster_action_confirmation_frm : public QObject {
     Q_OBJECT
@@ -120,4 +119,8 @@ private:
 };
 
 CORVANE_TEST_MAIN(test_autoroster_action_confirmation_frm)
+
+} // namespace
+} // namespace test_autoroster_action_confirmation_frm_file
+
 #include "test_autoroster_action_confirmation_frm.moc"

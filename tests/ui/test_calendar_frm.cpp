@@ -16,6 +16,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_calendar_frm_file {
 namespace {
 
 void flush_unloads() {
@@ -54,8 +55,6 @@ calendar_frm& open_calendar() {
     grid_of(calendar)->setFocus();
     return calendar;
 }
-
-} // namespace
 
 class test_calendar_frm : public QObject {
     Q_OBJECT
@@ -211,4 +210,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_calendar_frm)
+
+} // namespace
+} // namespace test_calendar_frm_file
+
 #include "test_calendar_frm.moc"

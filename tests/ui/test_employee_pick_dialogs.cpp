@@ -20,6 +20,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_pick_dialogs_file {
 namespace {
 
 void flush_unloads() {
@@ -59,8 +60,6 @@ QStringList combo_texts(QComboBox* combo) {
         texts << combo->itemText(i);
     return texts;
 }
-
-} // namespace
 
 class test_employee_pick_dialogs : public QObject {
     Q_OBJECT
@@ -252,4 +251,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_employee_pick_dialogs)
+
+} // namespace
+} // namespace test_employee_pick_dialogs_file
+
 #include "test_employee_pick_dialogs.moc"

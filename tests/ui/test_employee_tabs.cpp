@@ -42,6 +42,7 @@ using corvane::test::count;
 using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
+namespace test_employee_tabs_file {
 namespace {
 
 // Opens the registered window; `drive` runs once it is up.
@@ -99,8 +100,6 @@ void shift_key(grid_control* grid, int row, int col, Qt::Key key) {
     grid->set_col(col);
     QTest::keyClick(grid, key, Qt::ShiftModifier);
 }
-
-} // namespace
 
 class test_employee_tabs : public QObject {
     Q_OBJECT
@@ -383,4 +382,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_employee_tabs)
+
+} // namespace
+} // namespace test_employee_tabs_file
+
 #include "test_employee_tabs.moc"

@@ -35,6 +35,7 @@ using corvane::test::count;
 using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
+namespace test_employee_windows_file {
 namespace {
 
 // Double-clicks the list item with that text.
@@ -55,8 +56,6 @@ template <class F> void while_shown(const QString& window_name, std::function<vo
     QVERIFY(open_registered_window(window_name));
     flush_unloads();
 }
-
-} // namespace
 
 class test_employee_windows : public QObject {
     Q_OBJECT
@@ -385,4 +384,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_employee_windows)
+
+} // namespace
+} // namespace test_employee_windows_file
+
 #include "test_employee_windows.moc"

@@ -19,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_export_quickbooks_frm_file {
 namespace {
 
 class accepting_processor final : public quickbooks_request_processor {
@@ -61,8 +62,6 @@ struct window_fixture {
 template <class T> T* child(QWidget& window, const char* name) {
     return window.findChild<T*>(QLatin1String(name));
 }
-
-} // namespace
 
 class test_export_quickbooks_frm : public QObject {
     Q_OBJECT
@@ -130,4 +129,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_export_quickbooks_frm)
+
+} // namespace
+} // namespace test_export_quickbooks_frm_file
+
 #include "test_export_quickbooks_frm.moc"

@@ -16,6 +16,9 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_generic_import_frm_file {
+namespace {
+
 class test_generic_import_frm : public QObject {
     Q_OBJECT
 
@@ -133,4 +136,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_generic_import_frm)
+
+} // namespace
+} // namespace test_generic_import_frm_file
+
 #include "test_generic_import_frm.moc"

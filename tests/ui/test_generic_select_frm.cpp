@@ -20,6 +20,7 @@ using corvane::test::count;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_generic_select_frm_file {
 namespace {
 
 void add_department(int id, const QString& name) {
@@ -62,8 +63,6 @@ QStringList items(const QComboBox& combo) {
         texts << combo.itemText(i);
     return texts;
 }
-
-} // namespace
 
 class test_generic_select_frm : public QObject {
     Q_OBJECT
@@ -351,4 +350,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_generic_select_frm)
+
+} // namespace
+} // namespace test_generic_select_frm_file
+
 #include "test_generic_select_frm.moc"

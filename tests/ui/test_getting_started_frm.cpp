@@ -28,6 +28,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_getting_started_frm_file {
 namespace {
 
 void prepare_session(const test_environment& env) {
@@ -58,8 +59,6 @@ const char* const step_windows[] = {"add_location_frm",
                                     "department_class_relationships_Frm",
                                     "department_location_relationships_frm",
                                     "add_employee_frm"};
-
-} // namespace
 
 class test_getting_started_frm : public QObject {
     Q_OBJECT
@@ -248,4 +247,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_getting_started_frm)
+
+} // namespace
+} // namespace test_getting_started_frm_file
+
 #include "test_getting_started_frm.moc"

@@ -41,6 +41,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_guide_panel_file {
 namespace {
 
 void flush_unloads() {
@@ -141,8 +142,6 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
-
-} // namespace
 
 class test_guide_panel : public QObject {
     Q_OBJECT
@@ -579,4 +578,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_guide_panel)
+
+} // namespace
+} // namespace test_guide_panel_file
+
 #include "test_guide_panel.moc"

@@ -16,6 +16,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_interchange_preference_windows_file {
 namespace {
 
 QComboBox* combo(QWidget& window, int n) {
@@ -29,8 +30,6 @@ QPushButton* button(QWidget& window, const QString& name) {
 int preference(const char* name) {
     return get_user_preference(QLatin1String(name));
 }
-
-} // namespace
 
 class test_interchange_preference_windows : public QObject {
     Q_OBJECT
@@ -119,4 +118,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_interchange_preference_windows)
+
+} // namespace
+} // namespace test_interchange_preference_windows_file
+
 #include "test_interchange_preference_windows.moc"

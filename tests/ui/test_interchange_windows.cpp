@@ -24,6 +24,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_interchange_windows_file {
 namespace {
 
 // Answers the calendar once it shows: a date as if the user picked it, or Cancel when none.
@@ -65,8 +66,6 @@ void add_booking(const QDate& date) {
          {QStringLiteral(":s"), start},
          {QStringLiteral(":f"), start.addSecs(3600)}});
 }
-
-} // namespace
 
 class test_interchange_windows : public QObject {
     Q_OBJECT
@@ -214,4 +213,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_interchange_windows)
+
+} // namespace
+} // namespace test_interchange_windows_file
+
 #include "test_interchange_windows.moc"

@@ -42,6 +42,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_menus_file {
 namespace {
 
 void flush_unloads() {
@@ -127,8 +128,6 @@ void answer_login(const QString& name, const QString& password = QString()) {
 const QStringList all_top_menus = {"mnu_Session",  "mnu_Corvane", "mnu_Department", "mnu_Location",
                                    "mnu_Employee", "mnu_Class",   "mnu_Reports",    "mnu_Maintenance",
                                    "mnu_Help",     "mnu_About"};
-
-} // namespace
 
 class test_main_menus : public QObject {
     Q_OBJECT
@@ -568,4 +567,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_main_menus)
+
+} // namespace
+} // namespace test_main_menus_file
+
 #include "test_main_menus.moc"

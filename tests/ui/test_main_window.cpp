@@ -30,6 +30,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_window_file {
 namespace {
 
 void flush_unloads() {
@@ -99,8 +100,6 @@ protected:
 QStringList backups(const QString& home) {
     return QDir(home + QStringLiteral("corvanedatabase/backup")).entryList(QDir::Files);
 }
-
-} // namespace
 
 class test_main_window : public QObject {
     Q_OBJECT
@@ -293,4 +292,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_main_window)
+
+} // namespace
+} // namespace test_main_window_file
+
 #include "test_main_window.moc"

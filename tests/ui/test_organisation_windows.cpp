@@ -32,6 +32,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_organisation_windows_file {
 namespace {
 
 template <class W> W* control(QWidget& window, const QString& name) {
@@ -86,8 +87,6 @@ QString rule(int location_id, int class_id, int job_description_id) {
                 {QStringLiteral(":j"), job_description_id}})
         .toString();
 }
-
-} // namespace
 
 class test_organisation_windows : public QObject {
     Q_OBJECT
@@ -601,4 +600,8 @@ void test_organisation_windows::planner_sets_up_a_location_on_the_sample_databas
 }
 
 CORVANE_TEST_MAIN(test_organisation_windows)
+
+} // namespace
+} // namespace test_organisation_windows_file
+
 #include "test_organisation_windows.moc"

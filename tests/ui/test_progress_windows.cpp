@@ -19,6 +19,9 @@
 
 using namespace corvane;
 
+namespace test_progress_windows_file {
+namespace {
+
 class test_progress_windows : public QObject {
     Q_OBJECT
 
@@ -233,4 +236,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_progress_windows)
+
+} // namespace
+} // namespace test_progress_windows_file
+
 #include "test_progress_windows.moc"

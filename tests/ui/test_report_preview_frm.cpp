@@ -23,6 +23,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_preview_frm_file {
 namespace {
 
 // A report of `rows` numbered lines.
@@ -46,8 +47,6 @@ template <class W> W* child(QWidget& window, const char* name) {
         qFatal("no control %s", name);
     return widget;
 }
-
-} // namespace
 
 class test_report_preview_frm : public QObject {
     Q_OBJECT
@@ -166,4 +165,8 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
 }
 
 CORVANE_TEST_MAIN(test_report_preview_frm)
+
+} // namespace
+} // namespace test_report_preview_frm_file
+
 #include "test_report_preview_frm.moc"

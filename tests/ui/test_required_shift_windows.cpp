@@ -29,6 +29,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_required_shift_windows_file {
 namespace {
 
 template <class T> T* child(QWidget& window, const char* name) {
@@ -77,8 +78,6 @@ template <class F> void drive(const std::function<void()>& open, const std::func
 int stored_shifts() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM required_shift")).toInt();
 }
-
-} // namespace
 
 class test_required_shift_windows : public QObject {
     Q_OBJECT
@@ -292,4 +291,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_required_shift_windows)
+
+} // namespace
+} // namespace test_required_shift_windows_file
+
 #include "test_required_shift_windows.moc"

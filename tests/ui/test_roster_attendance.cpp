@@ -41,6 +41,7 @@ using corvane::test::open_editor;
 using corvane::test::test_environment;
 using corvane::test::trigger;
 
+namespace test_roster_attendance_file {
 namespace {
 
 const QString monday_text = QStringLiteral("2026-12-07 00:00:00");
@@ -122,8 +123,6 @@ std::function<void(QWidget*)> tick_and_ok(QStringList boxes) {
         click(dialog, "okay_button");
     };
 }
-
-} // namespace
 
 class test_roster_attendance : public QObject {
     Q_OBJECT
@@ -698,4 +697,8 @@ private:
 };
 
 CORVANE_TEST_MAIN(test_roster_attendance)
+
+} // namespace
+} // namespace test_roster_attendance_file
+
 #include "test_roster_attendance.moc"

@@ -24,6 +24,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_booking_frm_file {
 namespace {
 
 const QString allocate_question =
@@ -61,8 +62,6 @@ int stored_bookings(int employee_id) {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = %1").arg(employee_id));
 }
-
-} // namespace
 
 class test_roster_booking_frm : public QObject {
     Q_OBJECT
@@ -534,5 +533,8 @@ CORVANE_TEST_RUNNER(test_roster_booking_frm) {
     test_roster_booking_frm test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_roster_booking_frm_file
 
 #include "test_roster_booking_frm.moc"

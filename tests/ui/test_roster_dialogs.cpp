@@ -46,6 +46,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_dialogs_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -97,8 +98,6 @@ QString first_start_of(int employee_id) {
                {{QStringLiteral(":e"), employee_id}})
         .toString();
 }
-
-} // namespace
 
 class test_roster_dialogs : public QObject {
     Q_OBJECT
@@ -614,4 +613,8 @@ private:
 };
 
 CORVANE_TEST_MAIN(test_roster_dialogs)
+
+} // namespace
+} // namespace test_roster_dialogs_file
+
 #include "test_roster_dialogs.moc"

@@ -40,6 +40,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_employee_commands_file {
 namespace {
 
 const QString swap_window = QStringLiteral("swap_employees_frm");
@@ -172,8 +173,6 @@ public:
     }
     int printer_choices = 0;
 };
-
-} // namespace
 
 class test_roster_employee_commands : public QObject {
     Q_OBJECT
@@ -550,4 +549,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_roster_employee_commands)
+
+} // namespace
+} // namespace test_roster_employee_commands_file
+
 #include "test_roster_employee_commands.moc"

@@ -36,6 +36,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_frm_file {
 namespace {
 
 void flush_unloads() {
@@ -110,8 +111,6 @@ int booking_count() {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
 }
-
-} // namespace
 
 class test_roster_frm : public QObject {
     Q_OBJECT
@@ -677,5 +676,8 @@ CORVANE_TEST_RUNNER(test_roster_frm) {
     test_roster_frm test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_roster_frm_file
 
 #include "test_roster_frm.moc"

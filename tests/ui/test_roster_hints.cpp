@@ -31,6 +31,7 @@ using namespace corvane;
 using corvane::test::open_editor;
 using corvane::test::test_environment;
 
+namespace test_roster_hints_file {
 namespace {
 
 template <class T> T* control(roster_frm& editor, const char* name) {
@@ -65,8 +66,6 @@ bool shows_picture(QLabel* label, const QString& name) {
 void tick(roster_frm& editor) {
     QMetaObject::invokeMethod(editor.Timer1, "timeout");
 }
-
-} // namespace
 
 class test_roster_hints : public QObject {
     Q_OBJECT
@@ -334,4 +333,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_roster_hints)
+
+} // namespace
+} // namespace test_roster_hints_file
+
 #include "test_roster_hints.moc"

@@ -39,6 +39,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_menu_commands_file {
 namespace {
 
 const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
@@ -84,8 +85,6 @@ QStringList shown_employees() {
 int stored_bookings() {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
 }
-
-} // namespace
 
 class test_roster_menu_commands : public QObject {
     Q_OBJECT
@@ -452,4 +451,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_roster_menu_commands)
+
+} // namespace
+} // namespace test_roster_menu_commands_file
+
 #include "test_roster_menu_commands.moc"

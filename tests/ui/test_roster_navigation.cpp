@@ -36,6 +36,7 @@ using namespace corvane;
 using corvane::test::open_editor;
 using corvane::test::test_environment;
 
+namespace test_roster_navigation_file {
 namespace {
 
 template <class T> T* control(roster_frm& editor, const QString& name) {
@@ -154,8 +155,6 @@ void answer_public_holidays(bool* shown, std::function<void()> meanwhile = {}) {
         form<public_holiday_frm>().done(QDialog::Accepted);
     });
 }
-
-} // namespace
 
 class test_roster_navigation : public QObject {
     Q_OBJECT
@@ -628,4 +627,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_roster_navigation)
+
+} // namespace
+} // namespace test_roster_navigation_file
+
 #include "test_roster_navigation.moc"

@@ -45,6 +45,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_required_shifts_file {
 namespace {
 
 grid_control& grid(roster_frm& editor, const char* name) {
@@ -131,8 +132,6 @@ void put_bar_cursor(roster_frm& editor, int row, int col) {
     bar.set_col(col);
     bar.setFocus();
 }
-
-} // namespace
 
 class test_roster_required_shifts : public QObject {
     Q_OBJECT
@@ -664,4 +663,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_roster_required_shifts)
+
+} // namespace
+} // namespace test_roster_required_shifts_file
+
 #include "test_roster_required_shifts.moc"

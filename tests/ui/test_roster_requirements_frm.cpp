@@ -29,6 +29,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_requirements_frm_file {
 namespace {
 
 constexpr int waiter = 1, cook = 2;
@@ -95,8 +96,6 @@ template <class T> T* part(QWidget& dialog, const char* name) {
         qFatal("no control %s", name);
     return found;
 }
-
-} // namespace
 
 class test_roster_requirements_frm : public QObject {
     Q_OBJECT
@@ -695,5 +694,8 @@ CORVANE_TEST_RUNNER(test_roster_requirements_frm) {
     }
     return status;
 }
+
+} // namespace
+} // namespace test_roster_requirements_frm_file
 
 #include "test_roster_requirements_frm.moc"

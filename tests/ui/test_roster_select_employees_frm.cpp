@@ -26,6 +26,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_roster_select_employees_frm_file {
 namespace {
 
 // The editor's view, faked and installed, on the picker week with the job description chosen.
@@ -79,8 +80,6 @@ QStringList column(grid_control& grid, int col) {
         texts << grid.text_at(row, col);
     return texts;
 }
-
-} // namespace
 
 class test_roster_select_employees_frm : public QObject {
     Q_OBJECT
@@ -249,4 +248,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_roster_select_employees_frm)
+
+} // namespace
+} // namespace test_roster_select_employees_frm_file
+
 #include "test_roster_select_employees_frm.moc"

@@ -16,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_run_report_frm_file {
 namespace {
 
 QComboBox* combo() {
@@ -27,8 +28,6 @@ void click(const char* name) {
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
-
-} // namespace
 
 class test_run_report_frm : public QObject {
     Q_OBJECT
@@ -100,4 +99,8 @@ void test_run_report_frm::cancel_closes() {
 }
 
 CORVANE_TEST_MAIN(test_run_report_frm)
+
+} // namespace
+} // namespace test_run_report_frm_file
+
 #include "test_run_report_frm.moc"

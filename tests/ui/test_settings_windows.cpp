@@ -35,6 +35,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_settings_windows_file {
 namespace {
 
 void flush_unloads() {
@@ -103,8 +104,6 @@ int access_level(int role_id, int facility_id) {
                      "SELECT access_level FROM access_role_facility WHERE role_id = :r AND facility_id = :f"),
                  {{QStringLiteral(":r"), role_id}, {QStringLiteral(":f"), facility_id}});
 }
-
-} // namespace
 
 class test_settings_windows : public QObject {
     Q_OBJECT
@@ -385,4 +384,8 @@ private slots:
 };
 
 CORVANE_TEST_MAIN(test_settings_windows)
+
+} // namespace
+} // namespace test_settings_windows_file
+
 #include "test_settings_windows.moc"

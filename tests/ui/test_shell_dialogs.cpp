@@ -28,6 +28,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_shell_dialogs_file {
 namespace {
 
 void flush_unloads() {
@@ -80,8 +81,6 @@ template <class F> void while_shown(std::function<void(F&)> drive, const std::fu
     show();
     flush_unloads();
 }
-
-} // namespace
 
 class test_shell_dialogs : public QObject {
     Q_OBJECT
@@ -379,4 +378,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_shell_dialogs)
+
+} // namespace
+} // namespace test_shell_dialogs_file
+
 #include "test_shell_dialogs.moc"

@@ -13,6 +13,9 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_title_frm_file {
+namespace {
+
 class test_title_frm : public QObject {
     Q_OBJECT
 
@@ -78,4 +81,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_title_frm)
+
+} // namespace
+} // namespace test_title_frm_file
+
 #include "test_title_frm.moc"

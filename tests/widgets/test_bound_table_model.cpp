@@ -10,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_bound_table_model_file {
 namespace {
 
 // The public holidays as the holidays window binds them.
@@ -45,8 +46,6 @@ QStringList shown(const bound_table_model& model) {
         rows << model.index(row, 0).data().toString() + u'|' + model.index(row, 1).data().toString();
     return rows;
 }
-
-} // namespace
 
 class test_bound_table_model : public QObject {
     Q_OBJECT
@@ -274,4 +273,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_bound_table_model)
+
+} // namespace
+} // namespace test_bound_table_model_file
+
 #include "test_bound_table_model.moc"

@@ -7,6 +7,7 @@
 
 using namespace corvane;
 
+namespace test_frt_combo_file {
 namespace {
 
 struct counted_combo {
@@ -25,8 +26,6 @@ struct counted_combo {
         combo.add_item(QStringLiteral("Waiter"), 7);
     }
 };
-
-} // namespace
 
 class test_frt_combo : public QObject {
     Q_OBJECT
@@ -102,4 +101,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_frt_combo)
+
+} // namespace
+} // namespace test_frt_combo_file
+
 #include "test_frt_combo.moc"

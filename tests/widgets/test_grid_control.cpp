@@ -19,6 +19,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_grid_control_file {
 namespace {
 
 // Writes every event of a grid into one log, with the current cell where it matters.
@@ -99,8 +100,6 @@ void open_modal_box(QWidget* parent) {
 QString twips_text(QPoint at) {
     return QStringLiteral("%1,%2").arg(px_to_twips(at.x())).arg(px_to_twips(at.y()));
 }
-
-} // namespace
 
 class test_grid_control : public QObject {
     Q_OBJECT
@@ -459,4 +458,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_grid_control)
+
+} // namespace
+} // namespace test_grid_control_file
+
 #include "test_grid_control.moc"

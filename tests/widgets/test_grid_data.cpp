@@ -11,6 +11,7 @@
 
 using namespace corvane;
 
+namespace test_grid_data_file {
 namespace {
 
 // A grid of the given shape whose RowColChange events are counted.
@@ -40,8 +41,6 @@ int pictured_cells(const grid_data& grid, const QString& name) {
             count += grid.picture_at(r, c) == name ? 1 : 0;
     return count;
 }
-
-} // namespace
 
 class test_grid_data : public QObject {
     Q_OBJECT
@@ -495,4 +494,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_grid_data)
+
+} // namespace
+} // namespace test_grid_data_file
+
 #include "test_grid_data.moc"

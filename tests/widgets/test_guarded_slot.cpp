@@ -17,6 +17,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_guarded_slot_file {
 namespace {
 
 const run_time_error refused(err_database, QStringLiteral("update_employee"),
@@ -47,8 +48,6 @@ public:
     raising_object() { setObjectName(QStringLiteral("edit_employee_frm")); }
     bool event(QEvent*) override { throw refused; }
 };
-
-} // namespace
 
 class test_guarded_slot : public QObject {
     Q_OBJECT
@@ -149,5 +148,8 @@ CORVANE_TEST_RUNNER(test_guarded_slot) {
     test_guarded_slot test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_guarded_slot_file
 
 #include "test_guarded_slot.moc"

@@ -8,6 +8,7 @@
 
 using namespace corvane;
 
+namespace test_picture_registry_file {
 namespace {
 
 QString bar_name(int n) {
@@ -37,8 +38,6 @@ QMap<QRgb, double> shares_of(const QImage& image) {
         *it = *it * 100.0 / opaque;
     return counts;
 }
-
-} // namespace
 
 class test_picture_registry : public QObject {
     Q_OBJECT
@@ -135,4 +134,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_picture_registry)
+
+} // namespace
+} // namespace test_picture_registry_file
+
 #include "test_picture_registry.moc"

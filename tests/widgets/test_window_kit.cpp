@@ -12,6 +12,9 @@
 
 using namespace corvane;
 
+namespace test_window_kit_file {
+namespace {
+
 class test_window_kit : public QObject {
     Q_OBJECT
 
@@ -152,4 +155,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_window_kit)
+
+} // namespace
+} // namespace test_window_kit_file
+
 #include "test_window_kit.moc"

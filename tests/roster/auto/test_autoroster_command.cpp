@@ -12,6 +12,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_autoroster_command_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -33,8 +34,6 @@ int bookings_of(int employee_id) {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"),
                  {{QStringLiteral(":id"), employee_id}});
 }
-
-} // namespace
 
 class test_autoroster_command : public QObject {
     Q_OBJECT
@@ -171,4 +170,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_autoroster_command)
+
+} // namespace
+} // namespace test_autoroster_command_file
+
 #include "test_autoroster_command.moc"

@@ -15,6 +15,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_break_marking_file {
 namespace {
 
 // Classes in hours: Hrs_Before_Break and Length_Of_Compulsory_Break.
@@ -73,8 +74,6 @@ QList<int> range(int first, int last) {
         periods << p;
     return periods;
 }
-
-} // namespace
 
 class test_break_marking : public QObject {
     Q_OBJECT
@@ -414,4 +413,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_break_marking)
+
+} // namespace
+} // namespace test_break_marking_file
+
 #include "test_break_marking.moc"

@@ -14,6 +14,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_booking_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -27,8 +28,6 @@ QList<int> booked_on_monday() {
             result << d.employees[e].employee_Id;
     return result;
 }
-
-} // namespace
 
 class test_roster_auto_booking : public QObject {
     Q_OBJECT
@@ -226,4 +225,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_booking)
+
+} // namespace
+} // namespace test_roster_auto_booking_file
+
 #include "test_roster_auto_booking.moc"

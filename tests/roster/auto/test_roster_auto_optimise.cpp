@@ -10,6 +10,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_optimise_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -51,8 +52,6 @@ void recount() {
     recount_day_staff_allocated_for_location_job(1, 1, 1);
     mark_requirement_met(1);
 }
-
-} // namespace
 
 class test_roster_auto_optimise : public QObject {
     Q_OBJECT
@@ -303,4 +302,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_optimise)
+
+} // namespace
+} // namespace test_roster_auto_optimise_file
+
 #include "test_roster_auto_optimise.moc"

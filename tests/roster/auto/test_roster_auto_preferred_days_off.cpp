@@ -9,12 +9,11 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_preferred_days_off_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
 const QDate tuesday = monday.addDays(1);
-
-} // namespace
 
 class test_roster_auto_preferred_days_off : public QObject {
     Q_OBJECT
@@ -145,4 +144,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
+
+} // namespace
+} // namespace test_roster_auto_preferred_days_off_file
+
 #include "test_roster_auto_preferred_days_off.moc"

@@ -13,6 +13,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_required_fill_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -56,8 +57,6 @@ int planned(const QDate& date, int start_hour, int end_hour, int job_description
          {QStringLiteral(":s"), at(date, start_hour)},
          {QStringLiteral(":f"), at(date, end_hour)}});
 }
-
-} // namespace
 
 class test_roster_auto_required_fill : public QObject {
     Q_OBJECT
@@ -186,4 +185,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_fill)
+
+} // namespace
+} // namespace test_roster_auto_required_fill_file
+
 #include "test_roster_auto_required_fill.moc"

@@ -12,6 +12,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_required_shifts_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -41,8 +42,6 @@ int shift_staff(int p) {
                                 " WHERE start_period <= :p AND end_period >= :p"),
                  {{QStringLiteral(":p"), p}});
 }
-
-} // namespace
 
 class test_roster_auto_required_shifts : public QObject {
     Q_OBJECT
@@ -219,4 +218,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_shifts)
+
+} // namespace
+} // namespace test_roster_auto_required_shifts_file
+
 #include "test_roster_auto_required_shifts.moc"

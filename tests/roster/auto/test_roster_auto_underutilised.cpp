@@ -11,6 +11,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_underutilised_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -35,8 +36,6 @@ QString closing_message(const QString& hours, int helped, int remaining) {
         .arg(helped)
         .arg(remaining);
 }
-
-} // namespace
 
 class test_roster_auto_underutilised : public QObject {
     Q_OBJECT
@@ -203,4 +202,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_auto_underutilised)
+
+} // namespace
+} // namespace test_roster_auto_underutilised_file
+
 #include "test_roster_auto_underutilised.moc"

@@ -14,6 +14,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_lookups_file {
 namespace {
 
 void add_employee(int id, const QString& name, int department_id = 1) {
@@ -49,8 +50,6 @@ QStringList names(const QList<employee_name_entry>& entries) {
         list << entry.employee_name;
     return list;
 }
-
-} // namespace
 
 class test_employee_lookups : public QObject {
     Q_OBJECT
@@ -173,4 +172,8 @@ private slots:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_lookups)
+
+} // namespace
+} // namespace test_employee_lookups_file
+
 #include "test_employee_lookups.moc"

@@ -11,6 +11,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_required_shift_entry_file {
+namespace {
+
 class test_required_shift_entry : public QObject {
     Q_OBJECT
 
@@ -115,4 +118,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_required_shift_entry)
+
+} // namespace
+} // namespace test_required_shift_entry_file
+
 #include "test_required_shift_entry.moc"

@@ -14,6 +14,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_dialog_lookups_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -36,8 +37,6 @@ void add_defined_shift_range(int employee_id, const QDate& date, int from, int t
                  {QStringLiteral(":e"), to},
                  {QStringLiteral(":date"), date}});
 }
-
-} // namespace
 
 class test_roster_dialog_lookups : public QObject {
     Q_OBJECT
@@ -306,4 +305,8 @@ private:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_dialog_lookups)
+
+} // namespace
+} // namespace test_roster_dialog_lookups_file
+
 #include "test_roster_dialog_lookups.moc"

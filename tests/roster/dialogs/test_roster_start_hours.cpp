@@ -5,6 +5,9 @@
 
 using namespace corvane;
 
+namespace test_roster_start_hours_file {
+namespace {
+
 class test_roster_start_hours : public QObject {
     Q_OBJECT
 
@@ -48,4 +51,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_start_hours)
+
+} // namespace
+} // namespace test_roster_start_hours_file
+
 #include "test_roster_start_hours.moc"

@@ -12,6 +12,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_editor_startup_file {
+namespace {
+
 class test_roster_editor_startup : public QObject {
     Q_OBJECT
 
@@ -192,4 +195,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_editor_startup)
+
+} // namespace
+} // namespace test_roster_editor_startup_file
+
 #include "test_roster_editor_startup.moc"

@@ -5,6 +5,9 @@
 
 using namespace corvane;
 
+namespace test_roster_layout_file {
+namespace {
+
 class test_roster_layout : public QObject {
     Q_OBJECT
 
@@ -146,4 +149,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_layout)
+
+} // namespace
+} // namespace test_roster_layout_file
+
 #include "test_roster_layout.moc"

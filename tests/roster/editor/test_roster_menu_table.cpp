@@ -7,6 +7,9 @@
 
 using namespace corvane;
 
+namespace test_roster_menu_table_file {
+namespace {
+
 class test_roster_menu_table : public QObject {
     Q_OBJECT
 
@@ -44,4 +47,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_menu_table)
+
+} // namespace
+} // namespace test_roster_menu_table_file
+
 #include "test_roster_menu_table.moc"

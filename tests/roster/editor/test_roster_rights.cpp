@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_rights_file {
 namespace {
 
 void set_menu_level(const QString& menu_name, int level) {
@@ -36,8 +37,6 @@ QList<int> rights() {
             r.AddWorkforceRequirements, r.EditWorkforceRequirements,   r.DeleteWorkforceRequirements,
             r.AddRemovePublicHoliday};
 }
-
-} // namespace
 
 class test_roster_rights : public QObject {
     Q_OBJECT
@@ -146,4 +145,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_rights)
+
+} // namespace
+} // namespace test_roster_rights_file
+
 #include "test_roster_rights.moc"

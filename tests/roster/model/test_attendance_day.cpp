@@ -18,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_attendance_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -69,8 +70,6 @@ int count_where(const QString& table, const QString& date) {
     return count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE \"Date\" = :d"),
                  {{QStringLiteral(":d"), date}});
 }
-
-} // namespace
 
 class test_attendance_day : public QObject {
     Q_OBJECT
@@ -379,4 +378,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_attendance_day)
+
+} // namespace
+} // namespace test_attendance_day_file
+
 #include "test_attendance_day.moc"

@@ -14,6 +14,7 @@ using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace test_class_work_rules_file {
 namespace {
 
 // Employee 1 of class 7; employee 2 of class 8, which has no rules.
@@ -48,8 +49,6 @@ roster_employee_record employee(int id) {
     record.employee_Id = id;
     return record;
 }
-
-} // namespace
 
 class test_class_work_rules : public QObject {
     Q_OBJECT
@@ -149,4 +148,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_class_work_rules)
+
+} // namespace
+} // namespace test_class_work_rules_file
+
 #include "test_class_work_rules.moc"

@@ -16,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_day_commands_file {
 namespace {
 
 // Monday 4 January 2027; roster day d is 3 January + d. The week starts on Monday.
@@ -51,8 +52,6 @@ QString runs_text(const roster_list<roster_booking_record>& list) {
     }
     return runs.join(QStringLiteral(", "));
 }
-
-} // namespace
 
 class test_day_commands : public QObject {
     Q_OBJECT
@@ -463,4 +462,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_day_commands)
+
+} // namespace
+} // namespace test_day_commands_file
+
 #include "test_day_commands.moc"

@@ -18,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_day_save_conflict_file {
 namespace {
 
 // Tuesday 5 January 2027, roster day 2 of a week without sample bookings.
@@ -94,8 +95,6 @@ void show_the_day_in(fake_roster_view& view) {
 }
 
 const QStringList planner_a_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00"};
-
-} // namespace
 
 class test_day_save_conflict : public QObject {
     Q_OBJECT
@@ -277,4 +276,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_MAIN(test_day_save_conflict)
+
+} // namespace
+} // namespace test_day_save_conflict_file
+
 #include "test_day_save_conflict.moc"

@@ -18,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_employee_file_import_file {
 namespace {
 
 // Departments KIT (1) and FOH (2); classes Casual (1) and Full Time (2); Casual pays cooks,
@@ -99,8 +100,6 @@ void add_preference_fixture() {
     add_range(1, 1, 50, 60);
     add_range(3, 1, 1, 96);
 }
-
-} // namespace
 
 class test_employee_file_import : public QObject {
     Q_OBJECT
@@ -584,4 +583,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_employee_file_import)
+
+} // namespace
+} // namespace test_employee_file_import_file
+
 #include "test_employee_file_import.moc"

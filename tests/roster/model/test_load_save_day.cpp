@@ -23,6 +23,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_load_save_day_file {
 namespace {
 
 // Monday 4 January 2027, a week without sample bookings. Roster day 2 is Tuesday 5 January.
@@ -161,8 +162,6 @@ QString expected_bookings(
                      .arg(breaks);
     return texts.join(QStringLiteral("; "));
 }
-
-} // namespace
 
 class test_load_save_day : public QObject {
     Q_OBJECT
@@ -578,4 +577,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_load_save_day)
+
+} // namespace
+} // namespace test_load_save_day_file
+
 #include "test_load_save_day.moc"

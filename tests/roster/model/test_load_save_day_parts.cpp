@@ -19,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_load_save_day_parts_file {
 namespace {
 
 // Monday 4 January 2027, a week without sample bookings; roster day d is 3 January + d.
@@ -124,8 +125,6 @@ QString fulfilment() {
         items << QStringLiteral("%1:%2%3").arg(q.integer(0)).arg(q.integer(1)).arg(q.integer(2) ? "F" : "");
     return items.join(u' ');
 }
-
-} // namespace
 
 class test_load_save_day_parts : public QObject {
     Q_OBJECT
@@ -557,4 +556,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_load_save_day_parts)
+
+} // namespace
+} // namespace test_load_save_day_parts_file
+
 #include "test_load_save_day_parts.moc"

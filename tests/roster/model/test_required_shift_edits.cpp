@@ -18,6 +18,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_required_shift_edits_file {
 namespace {
 
 // Day 1 of the week is Monday 7 December 2026; the editor shows location 1, class 2, job 3.
@@ -87,8 +88,6 @@ void select_location_class_job(fake_roster_view& view) {
     view.class_job_description_items = {3};
     view.class_job_description_selected = 0;
 }
-
-} // namespace
 
 class test_required_shift_edits : public QObject {
     Q_OBJECT
@@ -482,4 +481,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_required_shift_edits)
+
+} // namespace
+} // namespace test_required_shift_edits_file
+
 #include "test_required_shift_edits.moc"

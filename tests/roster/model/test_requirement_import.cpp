@@ -16,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_requirement_import_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -143,8 +144,6 @@ void add_shift(const QDate& date, int location_id, int class_id, int job_descrip
                  {QStringLiteral(":j"), job_description_id},
                  {QStringLiteral(":s"), sequence}});
 }
-
-} // namespace
 
 class test_requirement_import : public QObject {
     Q_OBJECT
@@ -674,4 +673,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_requirement_import)
+
+} // namespace
+} // namespace test_requirement_import_file
+
 #include "test_requirement_import.moc"

@@ -10,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_requirements_day_file {
 namespace {
 
 required_shift_record shift(int sequence, int start, int end, int staff) {
@@ -33,8 +34,6 @@ workforce_requirement_record requirement_row(int location_id, int class_id, int 
 roster_period_record& period(int day, int p) {
     return g_roster_data.days[day].periods[p];
 }
-
-} // namespace
 
 class test_requirements_day : public QObject {
     Q_OBJECT
@@ -285,4 +284,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_requirements_day)
+
+} // namespace
+} // namespace test_requirements_day_file
+
 #include "test_requirements_day.moc"

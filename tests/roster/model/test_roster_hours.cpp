@@ -13,6 +13,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_hours_file {
 namespace {
 
 // Monday 4 January 2027: roster day d is 3 January + d.
@@ -80,8 +81,6 @@ void set_roster_start(int actual_period) {
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), actual_period);
     g_roster_data.roster_start_period = actual_period;
 }
-
-} // namespace
 
 class test_roster_hours : public QObject {
     Q_OBJECT
@@ -511,4 +510,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_hours)
+
+} // namespace
+} // namespace test_roster_hours_file
+
 #include "test_roster_hours.moc"

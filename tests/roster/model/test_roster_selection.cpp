@@ -13,6 +13,9 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_roster_selection_file {
+namespace {
+
 class test_roster_selection : public QObject {
     Q_OBJECT
 
@@ -146,4 +149,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_selection)
+
+} // namespace
+} // namespace test_roster_selection_file
+
 #include "test_roster_selection.moc"

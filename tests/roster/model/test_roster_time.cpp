@@ -11,14 +11,13 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_time_file {
 namespace {
 
 void use_roster_day(int periods_per_day, int roster_start) {
     test::use_periods_per_day(periods_per_day);
     set_roster_start_time_as_actual_period(roster_start);
 }
-
-} // namespace
 
 class test_roster_time : public QObject {
     Q_OBJECT
@@ -343,4 +342,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_time)
+
+} // namespace
+} // namespace test_roster_time_file
+
 #include "test_roster_time.moc"

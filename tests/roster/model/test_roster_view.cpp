@@ -8,6 +8,9 @@ using namespace corvane;
 using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 
+namespace test_roster_view_file {
+namespace {
+
 class test_roster_view : public QObject {
     Q_OBJECT
 
@@ -85,4 +88,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_roster_view)
+
+} // namespace
+} // namespace test_roster_view_file
+
 #include "test_roster_view.moc"

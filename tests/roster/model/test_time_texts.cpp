@@ -12,10 +12,11 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_time_texts_file {
 namespace {
+
 constexpr int employee = 7;
 constexpr int day = 3;
-} // namespace
 
 class test_time_texts : public QObject {
     Q_OBJECT
@@ -219,4 +220,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_time_texts)
+
+} // namespace
+} // namespace test_time_texts_file
+
 #include "test_time_texts.moc"

@@ -13,6 +13,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_wages_file {
 namespace {
 
 const QDate monday(2026, 12, 7); // the week: Mon 7 .. Sun 13 December 2026
@@ -89,8 +90,6 @@ void add_organisation() {
 void start_week() {
     reset_roster_model(monday);
 }
-
-} // namespace
 
 class test_wages : public QObject {
     Q_OBJECT
@@ -242,4 +241,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_wages)
+
+} // namespace
+} // namespace test_wages_file
+
 #include "test_wages.moc"

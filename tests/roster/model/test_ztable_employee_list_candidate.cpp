@@ -11,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_list_candidate_file {
 namespace {
 
 roster_employee_record candidate(int id) {
@@ -39,8 +40,6 @@ roster_employee_record candidate(int id) {
 int count_rows() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM employee_list")).toInt();
 }
-
-} // namespace
 
 class test_ztable_employee_list_candidate : public QObject {
     Q_OBJECT
@@ -94,4 +93,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_list_candidate)
+
+} // namespace
+} // namespace test_ztable_employee_list_candidate_file
+
 #include "test_ztable_employee_list_candidate.moc"

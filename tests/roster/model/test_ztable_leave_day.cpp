@@ -10,6 +10,9 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_leave_day_file {
+namespace {
+
 class test_ztable_leave_day : public QObject {
     Q_OBJECT
 
@@ -47,4 +50,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_leave_day)
+
+} // namespace
+} // namespace test_ztable_leave_day_file
+
 #include "test_ztable_leave_day.moc"

@@ -10,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_parameter_day_file {
 namespace {
 
 workforce_requirement_record requirement(int location_id, int class_id, int job_description_id, int value) {
@@ -41,8 +42,6 @@ QStringList rows_of(const QDate& date) {
 }
 
 const QDate monday(2026, 12, 7);
-
-} // namespace
 
 class test_ztable_parameter_day : public QObject {
     Q_OBJECT
@@ -106,4 +105,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_parameter_day)
+
+} // namespace
+} // namespace test_ztable_parameter_day_file
+
 #include "test_ztable_parameter_day.moc"

@@ -13,6 +13,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_booking_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -36,8 +37,6 @@ roster_booking_record booking(int employee_id, const QDateTime& start, const QDa
 int count_bookings(const QString& where = QStringLiteral("1 = 1")) {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE ") + where).toInt();
 }
-
-} // namespace
 
 class test_ztable_roster_booking_day : public QObject {
     Q_OBJECT
@@ -157,4 +156,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking_day)
+
+} // namespace
+} // namespace test_ztable_roster_booking_day_file
+
 #include "test_ztable_roster_booking_day.moc"

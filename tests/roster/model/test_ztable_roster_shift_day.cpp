@@ -15,6 +15,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_shift_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -75,8 +76,6 @@ void add_booking(int employee_id, const QDate& date, int location_id, int job_de
                  {QStringLiteral(":l"), location_id},
                  {QStringLiteral(":j"), job_description_id}});
 }
-
-} // namespace
 
 class test_ztable_roster_shift_day : public QObject {
     Q_OBJECT
@@ -285,4 +284,8 @@ private Q_SLOTS:
 };
 
 CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift_day)
+
+} // namespace
+} // namespace test_ztable_roster_shift_day_file
+
 #include "test_ztable_roster_shift_day.moc"
