@@ -51,6 +51,10 @@ QString control_period_columns() {
 
 } // namespace
 
+QString booking_view_filter() {
+    return view_filter();
+}
+
 void load_roster_day(int day, int location_id, int mode, int class_id, int job_description_id) {
     const wait_cursor hourglass;
     roster_day_record& d = g_roster_data.days[day];
