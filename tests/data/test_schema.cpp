@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_schema_file {
 namespace {
 
 QStringList numbered(const QString& prefix, int first, int last, const QString& suffix = QString()) {
@@ -282,8 +284,6 @@ QDate sample_week_monday() {
 QString stored_date(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
 }
-
-} // namespace
 
 class test_schema : public QObject {
     Q_OBJECT
@@ -841,5 +841,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_schema)
+CORVANE_TEST_GUILESS_MAIN(test_schema)
+
+} // namespace
+} // namespace test_schema_file
+
 #include "test_schema.moc"

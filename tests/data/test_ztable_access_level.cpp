@@ -5,12 +5,14 @@
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_level_file {
 namespace {
 
 int facility_of_function(const QString& function_name) {
@@ -37,8 +39,6 @@ void add_clerk() {
     op.role_id = 2;
     insert_operator(op);
 }
-
-} // namespace
 
 class test_ztable_access_level : public QObject {
     Q_OBJECT
@@ -191,5 +191,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_level)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_level)
+
+} // namespace
+} // namespace test_ztable_access_level_file
+
 #include "test_ztable_access_level.moc"

@@ -12,12 +12,14 @@
 #include "reports/report_query.h"
 #include "report_test_support.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_engine_file {
 namespace {
 
 // Departments of a small table the formula tests select from.
@@ -71,8 +73,6 @@ report_document grouped_document(const QList<int>& sizes, bool page_break = fals
     report_text_context texts;
     return layout_report(d, read_report_rows(d, QString()), {}, texts);
 }
-
-} // namespace
 
 class test_report_engine : public QObject {
     Q_OBJECT
@@ -412,5 +412,9 @@ void test_report_engine::control_runs_and_reports_errors() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_report_engine)
+CORVANE_TEST_MAIN(test_report_engine)
+
+} // namespace
+} // namespace test_report_engine_file
+
 #include "test_report_engine.moc"

@@ -7,6 +7,7 @@
 #include "reports/report_work_tables.h"
 #include "report_test_support.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -15,6 +16,9 @@
 
 using namespace corvane;
 using namespace corvane::test;
+
+namespace test_shipped_definitions_file {
+namespace {
 
 class test_shipped_definitions : public QObject {
     Q_OBJECT
@@ -80,5 +84,9 @@ void test_shipped_definitions::the_chooser_rows_name_shipped_reports() {
     QVERIFY(rows >= 1);
 }
 
-QTEST_MAIN(test_shipped_definitions)
+CORVANE_TEST_MAIN(test_shipped_definitions)
+
+} // namespace
+} // namespace test_shipped_definitions_file
+
 #include "test_shipped_definitions.moc"

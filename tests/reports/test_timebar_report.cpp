@@ -6,6 +6,7 @@
 #include "reports/report_runs.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_timebar_report_file {
 namespace {
 
 // The marked columns of an employee's row on a day, as "first-last" runs.
@@ -43,8 +45,6 @@ QVariant tally(const QString& table, int day, int half_hour) {
     return db::scalar(QStringLiteral("SELECT \"%1\" FROM %2 WHERE Day_Nr = :d").arg(half_hour).arg(table),
                       {{QStringLiteral(":d"), day}});
 }
-
-} // namespace
 
 class test_timebar_report : public QObject {
     Q_OBJECT
@@ -169,5 +169,9 @@ void test_timebar_report::prints_days_with_their_tallies() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_timebar_report)
+CORVANE_TEST_MAIN(test_timebar_report)
+
+} // namespace
+} // namespace test_timebar_report_file
+
 #include "test_timebar_report.moc"

@@ -9,6 +9,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -16,6 +17,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_menu_handlers_file {
 namespace {
 
 // Records what a command asks of the windows; picks answer from a script.
@@ -61,8 +63,6 @@ void run(const char* item, main_window_actions& window) {
 
 const QString offer_question =
     QStringLiteral("\r\n\r\nDo you want to go to the Corvane 'Getting Started' form for assistance?");
-
-} // namespace
 
 class test_main_menu_handlers : public QObject {
     Q_OBJECT
@@ -452,5 +452,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_main_menu_handlers)
+CORVANE_TEST_GUILESS_MAIN(test_main_menu_handlers)
+
+} // namespace
+} // namespace test_main_menu_handlers_file
+
 #include "test_main_menu_handlers.moc"

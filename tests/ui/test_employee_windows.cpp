@@ -14,6 +14,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
@@ -34,6 +35,7 @@ using corvane::test::count;
 using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
+namespace test_employee_windows_file {
 namespace {
 
 // Double-clicks the list item with that text.
@@ -54,8 +56,6 @@ template <class F> void while_shown(const QString& window_name, std::function<vo
     QVERIFY(open_registered_window(window_name));
     flush_unloads();
 }
-
-} // namespace
 
 class test_employee_windows : public QObject {
     Q_OBJECT
@@ -383,5 +383,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_windows)
+CORVANE_TEST_MAIN(test_employee_windows)
+
+} // namespace
+} // namespace test_employee_windows_file
+
 #include "test_employee_windows.moc"

@@ -16,6 +16,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/click_label.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -40,6 +41,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_guide_panel_file {
 namespace {
 
 void flush_unloads() {
@@ -140,8 +142,6 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
-
-} // namespace
 
 class test_guide_panel : public QObject {
     Q_OBJECT
@@ -577,5 +577,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_guide_panel)
+CORVANE_TEST_MAIN(test_guide_panel)
+
+} // namespace
+} // namespace test_guide_panel_file
+
 #include "test_guide_panel.moc"

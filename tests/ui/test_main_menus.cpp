@@ -21,6 +21,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -41,6 +42,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_menus_file {
 namespace {
 
 void flush_unloads() {
@@ -126,8 +128,6 @@ void answer_login(const QString& name, const QString& password = QString()) {
 const QStringList all_top_menus = {"mnu_Session",  "mnu_Corvane", "mnu_Department", "mnu_Location",
                                    "mnu_Employee", "mnu_Class",   "mnu_Reports",    "mnu_Maintenance",
                                    "mnu_Help",     "mnu_About"};
-
-} // namespace
 
 class test_main_menus : public QObject {
     Q_OBJECT
@@ -566,5 +566,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_main_menus)
+CORVANE_TEST_MAIN(test_main_menus)
+
+} // namespace
+} // namespace test_main_menus_file
+
 #include "test_main_menus.moc"

@@ -8,6 +8,7 @@
 #include "reports/report_preview_state.h"
 #include "reports/report_query.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,6 +23,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_preview_frm_file {
 namespace {
 
 // A report of `rows` numbered lines.
@@ -45,8 +47,6 @@ template <class W> W* child(QWidget& window, const char* name) {
         qFatal("no control %s", name);
     return widget;
 }
-
-} // namespace
 
 class test_report_preview_frm : public QObject {
     Q_OBJECT
@@ -164,5 +164,9 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
     set_report_preview_service(nullptr);
 }
 
-QTEST_MAIN(test_report_preview_frm)
+CORVANE_TEST_MAIN(test_report_preview_frm)
+
+} // namespace
+} // namespace test_report_preview_frm_file
+
 #include "test_report_preview_frm.moc"

@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 
@@ -38,6 +39,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_menu_commands_file {
 namespace {
 
 const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
@@ -83,8 +85,6 @@ QStringList shown_employees() {
 int stored_bookings() {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
 }
-
-} // namespace
 
 class test_roster_menu_commands : public QObject {
     Q_OBJECT
@@ -450,5 +450,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_menu_commands)
+CORVANE_TEST_MAIN(test_roster_menu_commands)
+
+} // namespace
+} // namespace test_roster_menu_commands_file
+
 #include "test_roster_menu_commands.moc"

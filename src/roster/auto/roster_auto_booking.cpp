@@ -23,9 +23,6 @@ int g_be_strict_with_preference_times = 0;
 
 namespace {
 
-// Hours compared with a limit: a hair of slack so that 7.75 + 0.25 counts as 8.
-constexpr double hours_slack = 1e-6;
-
 bool exceeds(double hours, double limit) {
     return limit > 0 && hours > limit + hours_slack;
 }

@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "platform/text_lines.h"
 #include "roster/auto/candidate_list.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/model/roster_data.h"
@@ -22,8 +23,6 @@
 namespace corvane {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 void report_shortfall(int day, int asked, int found, const QString& start, const QString& end) {
     insert_report_line(

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "roster/auto/scheduling_held_facts.h"
 #include "roster/model/class_work_rules.h"
+#include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
@@ -29,6 +30,11 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
                                            convert_roster_period_to_actual_period(first_period),
                                            convert_roster_period_to_actual_period(last_period));
     return ranges.upper_bound() >= 1;
+}
+
+bool is_available_for_shift_of(int employee_id, int day, int other_id) {
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
 }
 
 namespace {

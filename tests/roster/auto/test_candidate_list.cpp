@@ -4,12 +4,14 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_candidate_list_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -34,8 +36,6 @@ std::vector<scheduling_candidate> build_monday_day_shift() {
     delete_all_employee_list();
     return build_employee_list(1, 1, 1, 37, 68, 0);
 }
-
-} // namespace
 
 class test_candidate_list : public QObject {
     Q_OBJECT
@@ -355,5 +355,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_candidate_list)
+CORVANE_TEST_GUILESS_MAIN(test_candidate_list)
+
+} // namespace
+} // namespace test_candidate_list_file
+
 #include "test_candidate_list.moc"

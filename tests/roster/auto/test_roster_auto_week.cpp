@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -15,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_week_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -25,8 +27,6 @@ int planned_on(const QDate& date, int job_description_id = 1) {
                                 " AND Location_Id = 1 AND Job_Description_Id = :j"),
                  {{QStringLiteral(":d"), date}, {QStringLiteral(":j"), job_description_id}});
 }
-
-} // namespace
 
 class test_roster_auto_week : public QObject {
     Q_OBJECT
@@ -299,5 +299,9 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_week)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
+
+} // namespace
+} // namespace test_roster_auto_week_file
+
 #include "test_roster_auto_week.moc"

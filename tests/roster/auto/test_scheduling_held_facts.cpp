@@ -4,12 +4,14 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_scheduling_held_facts_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -51,8 +53,6 @@ QString shown(const answers& a) {
         .arg(a.date_within[0])
         .arg(a.date_within[1]);
 }
-
-} // namespace
 
 class test_scheduling_held_facts : public QObject {
     Q_OBJECT
@@ -168,5 +168,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_scheduling_held_facts)
+CORVANE_TEST_GUILESS_MAIN(test_scheduling_held_facts)
+
+} // namespace
+} // namespace test_scheduling_held_facts_file
+
 #include "test_scheduling_held_facts.moc"

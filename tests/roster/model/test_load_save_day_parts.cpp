@@ -11,6 +11,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_load_save_day_parts_file {
 namespace {
 
 // Monday 4 January 2027, a week without sample bookings; roster day d is 3 January + d.
@@ -123,8 +125,6 @@ QString fulfilment() {
         items << QStringLiteral("%1:%2%3").arg(q.integer(0)).arg(q.integer(1)).arg(q.integer(2) ? "F" : "");
     return items.join(u' ');
 }
-
-} // namespace
 
 class test_load_save_day_parts : public QObject {
     Q_OBJECT
@@ -555,5 +555,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_load_save_day_parts)
+CORVANE_TEST_GUILESS_MAIN(test_load_save_day_parts)
+
+} // namespace
+} // namespace test_load_save_day_parts_file
+
 #include "test_load_save_day_parts.moc"
