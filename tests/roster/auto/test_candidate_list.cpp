@@ -259,20 +259,20 @@ private slots:
     }
 
     // Within a run a save re-reads only the bookings: the employees' own facts stay held until
-    // the days-off count is written. The work table takes a statement per 64 candidates, in the
+    // the days-off count is written. The work table takes a statement per 83 candidates, in the
     // order of the candidates returned.
     void a_run_reads_again_only_what_changed() {
-        for (int id = 1; id <= 70; ++id)
+        for (int id = 1; id <= 90; ++id)
             add_employee(id, 1);
         const scheduling_run_scope run_scope;
-        QCOMPARE(build_monday_day_shift().size(), std::size_t(70));
+        QCOMPARE(build_monday_day_shift().size(), std::size_t(90));
 
         add_booking(1, monday, at(monday, 8), at(monday, 12), 2);
         scheduling_facts_changed();
         const std::uint64_t before = db::statement_count();
         const auto candidates = build_monday_day_shift();
         const std::uint64_t statements = db::statement_count() - before;
-        QCOMPARE(candidates.size(), std::size_t(69));
+        QCOMPARE(candidates.size(), std::size_t(89));
         QVERIFY(!find(candidates, 1));
         // Emptying the work table, the week's first day (a preference), the three reads of the
         // bookings and two statements of rows.
