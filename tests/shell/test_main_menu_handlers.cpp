@@ -361,16 +361,34 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // An operator who is an employee edits the own record only.
+    // An operator who is an employee edits the own record only. The operator is the session's by
+    // id: a namesake with a lower id who is no employee changes nothing.
+    void edit_employees_all_for_an_operator_who_is_an_employee_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("namesake");
+        QTest::newRow("own name") << "Grace"
+                                  << "";
+        QTest::newRow("namesake without an employee") << "Sam"
+                                                      << "Sam";
+    }
     void edit_employees_all_for_an_operator_who_is_an_employee() {
+        QFETCH(QString, name);
+        QFETCH(QString, namesake);
         test_environment env(database_kind::sample);
+        if (!namesake.isEmpty()) {
+            operator_record other;
+            other.operator_name = namesake;
+            other.role_id = 1;
+            insert_operator(other);
+        }
         operator_record op;
-        op.operator_name = QStringLiteral("Grace");
+        op.operator_name = name;
         op.role_id = 1;
         op.is_employee = -1;
         op.employee_id = 7;
         insert_operator(op);
-        set_session_operator(2, QStringLiteral("grace"));
+        const int operator_id = namesake.isEmpty() ? 2 : 3;
+        set_session_operator(operator_id, name.toLower());
         recording_actions window;
         run("mnuOption_EditEmployeesAll", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open edit_employee_frm", "show workflow"}));
