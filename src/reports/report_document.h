@@ -62,6 +62,8 @@ inline constexpr double title_font = 5;
 inline constexpr double header_font = 3.2;
 inline constexpr double body_font = 2.7;
 inline constexpr double bar_label_width_default = 40;
+// Space between a cell's text and the sides of its column.
+inline constexpr double cell_inset = 1.0;
 } // namespace report_metrics
 
 // The height a page leaves for bands under its title and header lines and above its footer.

@@ -1,7 +1,9 @@
 #include "reports/report_layout.h"
 
 #include "reports/report_format.h"
+#include "reports/report_text_metrics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -25,6 +27,11 @@ report_band text_band(report_band_kind kind, double height, const QString& text)
     band.height = height;
     band.cells << text;
     return band;
+}
+
+// A cell's text broken into lines that fit its column, so nothing is cut when it is drawn.
+QString fitted(const QString& text, const report_column& column, bool bold = false) {
+    return wrap_report_text(text, column.width - 2 * m::cell_inset, m::body_font, bold);
 }
 
 double row_height(const QStringList& cells) {
@@ -65,7 +72,7 @@ report_band heads_band(const QList<report_column>& columns) {
     report_band band;
     band.kind = report_band_kind::column_heads;
     for (const report_column& column : columns)
-        band.cells << column.caption;
+        band.cells << fitted(column.caption, column, true);
     band.height = std::max(m::heads_height, row_height(band.cells) + 1);
     return band;
 }
@@ -110,18 +117,28 @@ QList<laid_band> table_bands(const report_definition& d, const report_rows& rows
                 header.starts_group = true;
                 header.page_break_before = d.groups[g].page_break && r > 0;
                 out << header;
+                if (d.groups[g].heads) {
+                    QList<report_column> captioned = columns;
+                    for (int c = 0; c < captioned.size(); ++c)
+                        captioned[c].caption = texts.expand(d.columns[c].caption, &rows, r);
+                    laid_band heads;
+                    heads.band = heads_band(captioned);
+                    heads.keep_with_next = true;
+                    heads.sets_repeat = true;
+                    out << heads;
+                }
             }
         }
         laid_band detail;
         detail.band.kind = report_band_kind::row;
         for (const report_column& column : columns) {
-            detail.band.cells << format_report_value(rows.value(r, column.field), column.format);
+            detail.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format), column);
             QColor fill;
             if (!column.colour_field.isEmpty() && !detail.band.cells.last().isEmpty())
                 fill = job_description_colour(rows.value(r, column.colour_field).toInt());
             detail.band.fills << fill;
         }
-        detail.band.height = row_height(detail.band.cells);
+        detail.band.height = std::max(row_height(detail.band.cells), d.row_height);
         out << detail;
         for (int g = 0; g < d.groups.size(); ++g)
             add_to_sums(group_sums[g], d.groups[g].totals, rows, r);
@@ -280,7 +297,11 @@ report_document layout_report(const report_definition& definition, const report_
     } else {
         bands = table_bands(definition, rows, document.columns, texts);
     }
-    const bool table_heads = definition.kind != report_kind::timebar;
+    // Heads open the report and every page, unless they follow the headers of their groups (the
+    // time bar's days, or a group that has heads of its own): then the group's heads are repeated.
+    const bool group_heads = std::any_of(definition.groups.cbegin(), definition.groups.cend(),
+                                         [](const report_group& group) { return group.heads; });
+    const bool table_heads = definition.kind != report_kind::timebar && !group_heads;
     if (table_heads)
         repeat = heads_band(document.columns);
 

@@ -1,6 +1,7 @@
 #include "reports/report_painter.h"
 
 #include "reports/report_errors.h"
+#include "reports/report_text_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -13,8 +14,6 @@ namespace m = report_metrics;
 
 namespace {
 
-const QString font_family = QStringLiteral("DejaVu Sans");
-
 // Millimetres of the page onto pixels of the device.
 class page_canvas {
 public:
@@ -25,14 +24,10 @@ public:
         return {origin.x() + x * scale, origin.y() + y * scale, w * scale, h * scale};
     }
     void use_font(double height_mm, bool bold = false, bool italic = false) {
-        QFont font(font_family);
-        font.setPixelSize(std::max(1, qRound(height_mm * scale)));
-        font.setBold(bold);
-        font.setItalic(italic);
-        p.setFont(font);
+        p.setFont(report_font(qRound(height_mm * scale), bold, italic));
     }
     void text(double x, double y, double w, double h, const QString& text, int align) {
-        const QRectF r = rect(x + 0.6, y, std::max(0.0, w - 1.2), h);
+        const QRectF r = rect(x + m::cell_inset, y, std::max(0.0, w - 2 * m::cell_inset), h);
         const QFontMetricsF metrics(p.font(), p.device());
         QStringList lines = text.split(u'\n');
         for (QString& line : lines)
@@ -49,6 +44,14 @@ public:
     }
     void fill(double x, double y, double w, double h, const QColor& colour) {
         p.fillRect(rect(x, y, w, h), colour);
+    }
+    void frame(double x, double y, double w, double h, double width_mm = 0.2) {
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(1.0, width_mm * scale));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect(x, y, w, h));
+        p.setPen(Qt::black);
     }
 
     QPainter& p;
@@ -115,6 +118,9 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
         break;
     case report_band_kind::row:
         draw_cells(c, g, document, band, y, false);
+        for (int i = 0; i < g.x.size(); ++i)
+            if (document.columns[i].box)
+                c.frame(g.x[i] + m::cell_inset, y + 0.8, g.widths[i] - 2 * m::cell_inset, band.height - 1.6);
         break;
     case report_band_kind::group_header:
         c.use_font(m::header_font, true);

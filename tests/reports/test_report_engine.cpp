@@ -96,6 +96,7 @@ private slots:
     void group_and_grand_totals();
     void heading_placeholders();
     void pdf_reads_back_with_page_numbers();
+    void pdf_text_keeps_plain_letters_and_joined_arabic();
     void control_runs_and_reports_errors();
 };
 
@@ -378,6 +379,28 @@ void test_report_engine::pdf_reads_back_with_page_numbers() {
     QCOMPARE(error_number(
                  [&] { write_report_pdf(document, env.home() + QStringLiteral("no/such/folder/x.pdf")); }),
              err_report_output);
+}
+
+// Latin text is written letter by letter, without the cosmetic ligatures a search would miss
+// ("fi" in Whitfield); Arabic is still shaped, its letters in their joined forms.
+void test_report_engine::pdf_text_keeps_plain_letters_and_joined_arabic() {
+    test_environment env;
+    const QString arabic = QStringLiteral("\u0633\u0644\u0645\u0649 \u062D\u062F\u0627\u062F");
+    db::execute(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name) VALUES (1, :a), (2, :b)"),
+                {{QStringLiteral(":a"), QStringLiteral("Grace Whitfield")}, {QStringLiteral(":b"), arabic}});
+    const report_definition d = parse_report_definition(departments_json, QStringLiteral("departments.rpt"));
+    report_text_context texts;
+    const QString pdf = env.home() + QStringLiteral("names.pdf");
+    write_report_pdf(layout_report(d, read_report_rows(d, QString()), {}, texts), pdf);
+    const QString text = pdf_text_as_written(pdf);
+    QVERIFY2(text.contains(QLatin1String("Grace Whitfield")), qPrintable(text));
+    QVERIFY2(!text.contains(QChar(0xFB01)), qPrintable(text));
+    // Joined: the letters come back as their initial, medial and final forms.
+    const auto joined = [](QChar c) { return c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFC; };
+    QVERIFY2(std::any_of(text.cbegin(), text.cend(), joined), qPrintable(text));
+    QVERIFY2(pdf_text(pdf).contains(arabic) ||
+                 pdf_text(pdf).contains(QStringLiteral("\u062D\u062F\u0627\u062F")),
+             qPrintable(text));
 }
 
 void test_report_engine::control_runs_and_reports_errors() {

@@ -1,0 +1,58 @@
+#include "reports/report_text_metrics.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+const QString font_family = QStringLiteral("DejaVu Sans");
+
+// Widths are measured at a fine size; pages drawn at a coarser one round the type size to whole
+// pixels, which may set a line a few per cent wider.
+constexpr double measure_pixels_per_mm = 40;
+constexpr double rounding_allowance = 1.06;
+
+} // namespace
+
+QFont report_font(int pixel_size, bool bold, bool italic) {
+    QFont font(font_family);
+    font.setPixelSize(std::max(1, pixel_size));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return font;
+}
+
+double report_text_width(const QString& line, double height_mm, bool bold) {
+    const QFontMetricsF metrics(report_font(qRound(height_mm * measure_pixels_per_mm), bold));
+    return metrics.horizontalAdvance(line) / measure_pixels_per_mm;
+}
+
+QString wrap_report_text(const QString& text, double width_mm, double height_mm, bool bold) {
+    const auto fits = [&](const QString& line) {
+        return report_text_width(line, height_mm, bold) * rounding_allowance <= width_mm;
+    };
+    QStringList out;
+    for (const QString& line : text.split(u'\n')) {
+        if (fits(line)) {
+            out << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + u' ' + word;
+            if (current.isEmpty() || fits(longer)) {
+                current = longer;
+            } else {
+                out << current;
+                current = word;
+            }
+        }
+        out << current;
+    }
+    return out.join(u'\n');
+}
+
+} // namespace corvane
