@@ -337,6 +337,44 @@ SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 0, r.job_d
   JOIN requirement r ON r.weekend = (d.day_offset >= 5)
  ORDER BY d.day_offset, r.job_description_id;
 
+-- Required shifts for this week at Harbour Street, for any class: the shifts a planner asks for
+-- on top of the bookings kept on purpose (Margaret's bakes on Monday to Wednesday), each one as
+-- long as the classes of the staff who can work it allow: a full-timer's shift is at least the
+-- class's day minimum of 7.6 hours and four of them fit the week's 38; the others are for the
+-- part-timers, casuals and juniors. Days are counted from this week's Monday; times as above.
+WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
+     weekday(day_offset) AS (VALUES (0), (1), (2), (3), (4), (5), (6)),
+     shift(job_description_id, first_day, last_day, sequence_nr, staff, start_time24hr, end_time24hr) AS (VALUES
+         (1, 1, 3, 1, 1, '04.00', '12.00'),
+         (1, 4, 4, 1, 1, '05.00', '11.00'),
+         (1, 5, 6, 1, 1, '04.00', '12.00'),
+         (3, 0, 1, 1, 1, '06.00', '14.00'),
+         (3, 2, 2, 1, 1, '06.00', '13.00'),
+         (3, 3, 4, 1, 1, '06.00', '14.00'),
+         (3, 0, 4, 2, 1, '07.00', '11.00'),
+         (3, 5, 6, 1, 1, '07.00', '13.00'),
+         (4, 0, 4, 1, 1, '07.00', '15.00'),
+         (4, 0, 4, 2, 1, '09.00', '14.00'),
+         (4, 0, 4, 3, 1, '15.00', '18.00'),
+         (4, 5, 6, 1, 1, '07.00', '12.00'),
+         (4, 5, 6, 2, 1, '12.00', '17.00'),
+         (6, 0, 3, 1, 1, '06.00', '14.00'),
+         (6, 1, 3, 2, 1, '11.00', '15.00'),
+         (6, 4, 4, 1, 1, '11.00', '15.00'))
+INSERT INTO required_shift ("date", location_id, class_id, job_description_id, schedule_sequence_nr,
+                            required_staff_count, start_period, start_time24hr, end_period, end_time24hr,
+                            fulfilled_staff_count, fulfilled)
+SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 1, 0, s.job_description_id, s.sequence_nr,
+       s.staff,
+       CAST(substr(s.start_time24hr, 1, 2) AS INTEGER) * 4 + CAST(substr(s.start_time24hr, 4, 2) AS INTEGER) / 15 + 1,
+       s.start_time24hr,
+       CAST(substr(s.end_time24hr, 1, 2) AS INTEGER) * 4 + CAST(substr(s.end_time24hr, 4, 2) AS INTEGER) / 15,
+       s.end_time24hr, 0, 0
+  FROM week w
+  JOIN weekday d
+  JOIN shift s ON d.day_offset BETWEEN s.first_day AND s.last_day
+ ORDER BY d.day_offset, s.job_description_id, s.sequence_nr;
+
 -- Planned shifts for Monday to Wednesday (day 0 to 2), and what Margaret actually worked on
 -- Monday. A shift longer than the class allows without a break is two bookings with a half-hour
 -- gap; the first one counts the two break periods that follow it.
