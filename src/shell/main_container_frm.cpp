@@ -5,6 +5,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/shown_menu_bar.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
@@ -19,6 +20,7 @@ main_container_frm::main_container_frm()
     : picture_toolbar_(new QWidget), children_(new QStackedWidget), close_timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("main_container_frm"));
     setWindowTitle(QStringLiteral("Corvane"));
+    setMenuBar(new shown_menu_bar);
     resize(1024, 700);
     picture_toolbar_->setObjectName(QStringLiteral("picture_toolbar"));
     children_->setObjectName(QStringLiteral("container_children"));

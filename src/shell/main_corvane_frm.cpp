@@ -279,7 +279,7 @@ void main_corvane_frm::connect_commands() {
         if (entry.flags & menu_hidden)
             disable_and_hide(menu_item(QLatin1String(entry.name)));
         else if (entry.flags & menu_hidden_only)
-            menu_item(QLatin1String(entry.name))->setVisible(false);
+            take_out_of_sight(menu_item(QLatin1String(entry.name)));
     }
 }
 
