@@ -65,7 +65,6 @@ void main_corvane_frm::blank_help_browser() {
     // history; a fresh browser in its place has neither.
     QTextBrowser* blank = make_help_browser();
     blank->setMaximumSize(HelpBrowser->maximumSize());
-    blank->setVisible(HelpBrowser->isVisibleTo(html_help_browser_picture));
     delete html_help_browser_picture->layout()->replaceWidget(HelpBrowser, blank);
     HelpBrowser->hide();
     HelpBrowser->deleteLater();
