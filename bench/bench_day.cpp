@@ -99,16 +99,20 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
     const int shown = g_roster_data.days[day].employee_count;
 
     std::vector<double> redraws;
+    std::uint64_t redraw_statements = 0;
     for (int k = 0; k < runs; ++k) {
+        const std::uint64_t before = db::statement_count();
         QElapsedTimer timer;
         timer.start();
         int d = day;
         editor.display_roster_day(d, g_split_parameter_grid);
         redraws.push_back(timer.nsecsElapsed() / 1e9);
+        redraw_statements = db::statement_count() - before;
     }
-    std::printf("bench op=day_load employees=%d seconds=%.4f sql=%llu shown=%d\n", employees, median(loads),
-                static_cast<unsigned long long>(statements), shown);
-    std::printf("bench op=day_redraw employees=%d seconds=%.4f\n", employees, median(redraws));
+    std::printf("bench op=day_load employees=%d seconds=%.4f statements=%llu shown=%d\n", employees,
+                median(loads), static_cast<unsigned long long>(statements), shown);
+    std::printf("bench op=day_redraw employees=%d seconds=%.4f statements=%llu\n", employees, median(redraws),
+                static_cast<unsigned long long>(redraw_statements));
     std::fflush(stdout);
     unload_form<roster_frm>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

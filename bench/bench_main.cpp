@@ -1,9 +1,14 @@
 // corvane_bench: builds seeded scheduling instances in copies of the shipped database, runs the
 // scheduler's commands on them and prints, per instance and command, one line of key=value pairs:
 //
-//   bench op=<op> employees=<n> hash=<h> seconds=<median> peak_mb=<m> sql=<statements> boxes=<n>
-//         violations=<total> <kind>=<n>... required=<staff-quarter-hours> covered_pct=<p> under=<u>
-//         over=<o> below_min_week=<n>
+//   bench op=<op> employees=<n> hash=<h> seconds=<median> peak_mb=<m> statements=<n> boxes=<n>
+//         digest=<bookings> violations=<total> <kind>=<n>... required=<staff-quarter-hours>
+//         covered_pct=<p> under=<u> over=<o> below_min_week=<n>
+//
+// hash is the instance's (what was generated for the seed), digest the bookings' (what the
+// scheduler made of it); statements counts the statements run by the command.
+// op=workforce also runs another planner beside it, writing a booking every 50 ms on a connection of
+// its own, and adds longest_lock_wait_ms (its slowest write), lock_failures and other_writes.
 //
 // Each measurement runs in a child process on a fresh copy, so peak memory is the child's own.
 // Options: --employees <n> and --only <op> narrow the ladder (10, 50, 150, 500 employees; ops
@@ -13,12 +18,16 @@
 // --only report, t5_export and archive run the editor's reports, the T5 payroll file and the
 // archive of a year of weeks on a generated week of 200 employees (bench_interchange_reports.h).
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
-// the week editor offscreen, in this process, 7 times each (median).
+// the week editor offscreen, in this process, 7 times each (median). --only punch_import imports a
+// 5 MB punch file of the generated staff (bench_punch_import.h).
+#include "bench_common.h"
 #include "bench_day.h"
 #include "bench_interchange_reports.h"
 #include "bench_instance.h"
+#include "bench_lock_probe.h"
 #include "bench_measure.h"
 #include "bench_ops.h"
+#include "bench_punch_import.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/random.h"
@@ -32,6 +41,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace corvane;
 using namespace corvane::bench;
@@ -41,16 +51,6 @@ namespace {
 const QStringList all_ops = {QStringLiteral("workforce"), QStringLiteral("required"), QStringLiteral("check"),
                              QStringLiteral("passes")};
 const QList<int> ladder = {10, 50, 150, 500};
-
-double peak_megabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 // One measurement: generate, run, judge; prints the result as key=value pairs.
 int run_child(const QString& op, int employees, quint64 seed, const QString& keep_dir,
@@ -67,17 +67,29 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
     set_fixed_random_seed(seed);
     const QString hash = generate_instance(employees, seed);
 
+    // Week generation runs while another planner saves every 50 ms.
+    std::unique_ptr<lock_probe> other_planner;
+    if (op == QLatin1String("workforce"))
+        other_planner = std::make_unique<lock_probe>(path);
     const std::uint64_t statements_before = db::statement_count();
     QElapsedTimer timer;
     timer.start();
-    const QString extra = run_op(op);
+    QString extra = run_op(op);
     const double seconds = timer.nsecsElapsed() / 1e9;
     const std::uint64_t statements = db::statement_count() - statements_before;
     const double peak = peak_megabytes();
+    if (other_planner) {
+        other_planner->stop();
+        extra += QStringLiteral(" longest_lock_wait_ms=%1 lock_failures=%2 other_writes=%3")
+                     .arg(other_planner->longest_wait_ms(), 0, 'f', 0)
+                     .arg(other_planner->failures())
+                     .arg(other_planner->writes());
+    }
 
     const schedule_figures figures = measure_schedule();
     QString line =
-        QStringLiteral("hash=%1 seconds=%2 peak_mb=%3 sql=%4 boxes=%5 stray=%6 digest=%7 violations=%8")
+        QStringLiteral(
+            "hash=%1 seconds=%2 peak_mb=%3 statements=%4 boxes=%5 stray=%6 digest=%7 violations=%8")
             .arg(hash)
             .arg(seconds, 0, 'f', 3)
             .arg(peak, 0, 'f', 1)
@@ -157,9 +169,9 @@ QString report_line(const QString& op, int employees, const QList<child_result>&
                        .arg(first.values.value(QStringLiteral("hash")))
                        .arg(median, 0, 'f', 3)
                        .arg(peak, 0, 'f', 1);
-    // The rest as the first copy printed it, without the child's own timing and digest.
+    // The rest as the first copy printed it, without the child's own timing.
     const QStringList skip = {QStringLiteral("hash"), QStringLiteral("seconds"), QStringLiteral("peak_mb"),
-                              QStringLiteral("stray"), QStringLiteral("digest")};
+                              QStringLiteral("stray")};
     for (const QString& pair : first.order.split(u' ', Qt::SkipEmptyParts))
         if (!skip.contains(pair.section(u'=', 0, 0)))
             line += u' ' + pair;
@@ -215,12 +227,12 @@ int main(int argc, char** argv) {
     }
     const bool day_only = only == QLatin1String("day");
     const bool standalone = only == QLatin1String("report") || only == QLatin1String("t5_export") ||
-                            only == QLatin1String("archive");
+                            only == QLatin1String("archive") || only == QLatin1String("punch_import");
     if (!only.isEmpty() && !day_only && !standalone && !is_known_op(only)) {
         std::fprintf(
             stderr,
             "corvane_bench: unknown op %s (workforce, required, check, passes, day, report, t5_export, "
-            "archive)\n",
+            "archive, punch_import)\n",
             qPrintable(only));
         return 2;
     }
@@ -233,6 +245,8 @@ int main(int argc, char** argv) {
                 return run_report_bench(n, runs, shipped) ? 0 : 1;
             if (only == QLatin1String("t5_export"))
                 return run_t5_export_bench(n, runs, shipped) ? 0 : 1;
+            if (only == QLatin1String("punch_import"))
+                return run_punch_import_bench(n, runs, shipped) ? 0 : 1;
             return run_archive_bench(n, runs, shipped) ? 0 : 1;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "corvane_bench: %s\n", e.what());

@@ -27,7 +27,7 @@ struct booking {
 };
 
 struct class_limits {
-    double max_day = 0, max_week = 0, min_week = 0, before_break = 0, rest = 0;
+    double max_day = 0, max_week = 0, min_week = 0, before_break = 0, break_length = 0, rest = 0;
     bool has_break = false, requires_rest = false;
     QList<QPair<int, int>> hard_rules; // maximum days, within days
 };
@@ -75,7 +75,7 @@ schedule_figures measure_schedule() {
         db::query q(
             QStringLiteral("SELECT Class_Id, Max_Hrs_Day, Max_Hrs_Week, Min_Hrs_Week, Hrs_Before_Break,"
                            " has_compulsory_break, require_minimum_hours_between_shifts,"
-                           " minimum_hours_between_shifts FROM Class"));
+                           " minimum_hours_between_shifts, Length_Of_Compulsory_Break FROM Class"));
         q.exec();
         while (q.next()) {
             class_limits& c = classes[q.integer(0)];
@@ -86,6 +86,7 @@ schedule_figures measure_schedule() {
             c.has_break = q.integer(5) != 0;
             c.requires_rest = q.integer(6) != 0;
             c.rest = q.real(QStringLiteral("minimum_hours_between_shifts"));
+            c.break_length = q.real(QStringLiteral("Length_Of_Compulsory_Break"));
         }
         db::query rules(QStringLiteral("SELECT Class_Id, Maximum_Days, For_Duration FROM Work_Rules"
                                        " WHERE Preference_Work_Rule = 0"));
@@ -176,7 +177,9 @@ schedule_figures measure_schedule() {
             ++count["availability"];
         if (c.has_break && b.hours() > c.before_break + slack)
             ++count["break_runs"];
-        // Pairs with the employee's other bookings: overlaps, and rest between different roster days.
+        // Pairs with the employee's other bookings: overlaps, and the rest before the booking. Two
+        // bookings of one date are two shifts when the gap between them is longer than the class's
+        // break (a shorter gap is the break of one shift).
         for (int j = i + 1; j < bookings.size() && bookings[j].employee == b.employee; ++j) {
             const booking& o = bookings[j];
             if (o.start < b.finish && b.start < o.finish)
@@ -185,9 +188,12 @@ schedule_figures measure_schedule() {
         if (c.requires_rest)
             for (int j = 0; j < bookings.size(); ++j) {
                 const booking& o = bookings[j];
-                if (o.employee != b.employee || o.date >= b.date)
+                if (o.employee != b.employee || o.date > b.date || j == i)
                     continue;
-                if (o.finish <= b.start && o.finish.secsTo(b.start) < qint64(c.rest * 3600 + 0.5)) {
+                const qint64 gap = o.finish.secsTo(b.start);
+                if (o.date == b.date && gap <= qint64(c.break_length * 3600 + 0.5))
+                    continue;
+                if (o.finish <= b.start && gap < qint64(c.rest * 3600 + 0.5)) {
                     ++count["rest"];
                     break;
                 }

@@ -16,6 +16,54 @@ function(corvane_common_settings target)
   target_compile_options(${target} PRIVATE ${CORVANE_WARNINGS})
 endfunction()
 
+# Build cost. A clean build runs on CI's machine, which may have two cores, before any test runs.
+# - Debug information goes into .dwo files beside the objects: the linker never copies it into the
+#   test programs, so links stay quick and the build folder small; gdb still finds it.
+# - lld links far faster than the default linker.
+# - Each kind of target shares one small precompiled header (see corvane_use_precompiled_header).
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld CORVANE_HAVE_LLD)
+if(CORVANE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Whether a target that links <links> sees the widget modules (and so Qt defines QT_WIDGETS_LIB
+# and QT_GUI_LIB for it): such targets cannot use a header precompiled without them.
+function(corvane_links_widgets out)
+  set(result OFF)
+  foreach(link ${ARGN})
+    if(link MATCHES "^Qt6::(Gui|Widgets|PrintSupport)$")
+      set(result ON)
+    elseif(TARGET ${link})
+      get_target_property(w ${link} CORVANE_WIDGETS)
+      if(w)
+        set(result ON)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One precompiled header per kind of target (libraries or test programs, with or without the
+# widget modules), built once by the first target of its kind and reused by the rest: loading a
+# precompiled header is a large part of every compile, and building one per target repeats it.
+function(corvane_use_precompiled_header target kind header)
+  # The file that compiles the target's moc output is often empty (a test's moc output is included
+  # by its own source): loading the header there would cost more than the rest of it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  get_property(owner GLOBAL PROPERTY CORVANE_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY CORVANE_PCH_OWNER_${kind} ${target})
+  endif()
+endfunction()
+
 # corvane_add_library(<name> DIR <folder> [RECURSE] [WINDOWS_ONLY] [CONVERSION_WARNINGS]
 #                     LINKS <targets...>)
 # Sources are every .cpp/.h of the folder; window files (*_frm.*) build into the window library.
@@ -44,14 +92,20 @@ function(corvane_add_library name)
   if(ARG_CONVERSION_WARNINGS)
     target_compile_options(${name} PRIVATE ${CORVANE_CONVERSION_WARNINGS})
   endif()
-  # Qt's headers dominate compile time; each library precompiles the common set once.
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/precompiled.h)
+  corvane_links_widgets(widgets ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES CORVANE_WIDGETS ${widgets})
+  if(widgets)
+    corvane_use_precompiled_header(${name} library_widgets ${PROJECT_SOURCE_DIR}/src/precompiled_widgets.h)
+  else()
+    corvane_use_precompiled_header(${name} library ${PROJECT_SOURCE_DIR}/src/precompiled.h)
+  endif()
 endfunction()
 
 # Every tests/<folder>/test_*.cpp is one QtTest program, registered with CTest.
 function(corvane_add_tests folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/test_*.cpp)
+  corvane_links_widgets(widgets ${ARG_LINKS})
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
     set(target ${folder}_${base})
@@ -59,6 +113,11 @@ function(corvane_add_tests folder)
     add_executable(${target} ${src})
     target_link_libraries(${target} PRIVATE corvane_test_support ${ARG_LINKS} Qt6::Test)
     corvane_common_settings(${target})
+    if(widgets)
+      corvane_use_precompiled_header(${target} test_widgets ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test_widgets.h)
+    else()
+      corvane_use_precompiled_header(${target} test ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test.h)
+    endif()
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANE_RESOURCES=${PROJECT_SOURCE_DIR}/resources"

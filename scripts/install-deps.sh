@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Corvane needs to build, test and run, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+packages=(cmake ninja-build g++ lld ccache pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
           libsodium-dev libsqlite3-dev sqlite3 fonts-dejavu-core xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

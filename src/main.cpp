@@ -9,13 +9,13 @@
 #include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_application.h"
 #include "widgets/qt_services.h"
 
-#include <QApplication>
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    corvane::guarded_application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setQuitOnLastWindowClosed(true);
     corvane::install_qt_services();

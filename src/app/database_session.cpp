@@ -1,6 +1,7 @@
 #include "app/database_session.h"
 
 #include "app/app_windows.h"
+#include "app/database_identity.h"
 #include "app/folders.h"
 #include "app/log.h"
 #include "app/preferences.h"
@@ -112,6 +113,12 @@ bool open_corvane_database(int attempt, const QString& version, const QString& l
         }
         log_open(QStringLiteral("Attempting to open the Corvane database"));
         db::open_database(path);
+        try {
+            require_corvane_tables(path);
+        } catch (const run_time_error&) {
+            db::close_database();
+            throw;
+        }
         log_open(QStringLiteral("Successfully opened the Corvane database"));
         warn_when_read_only(path);
         g_database_connection.connected = true;
@@ -144,11 +151,11 @@ bool check_database_location(const QString& path, bool& opened, QString& found_v
         db::open_database(path);
         opened = true;
         bool result = false;
-        if (exists_preference(QStringLiteral("database_version"))) {
+        if (holds_corvane_tables() && exists_preference(QStringLiteral("database_version"))) {
             found_version = get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
             const QString required =
                 g_kept_required_version.isEmpty() ? g_required_database_version : g_kept_required_version;
-            result = found_version == required;
+            result = is_same_database_version(found_version, required);
         }
         reopen(remembered);
         return result;

@@ -132,7 +132,11 @@ startup_outcome run_startup_sequence() {
             get_user_preference(QStringLiteral("show_demo_database_combo")) != 0;
         g_database_version = get_database_version_nr();
         write_log(QStringLiteral("Current actual Corvane database version nr is: ") + g_database_version);
-        if (get_application_version_nr() != g_application_version) {
+        // A database of a newer version is refused by the version check, unchanged: nothing is
+        // recorded in it on the way there.
+        const bool newer_database =
+            is_newer_database_version(g_database_version, g_required_database_version);
+        if (!newer_database && get_application_version_nr() != g_application_version) {
             write_log(QStringLiteral("Calling 'update_application_version_nr'."));
             update_application_version_nr(g_application_version);
             write_log(QStringLiteral("Successfully update the Corvane database version."));
@@ -142,7 +146,8 @@ startup_outcome run_startup_sequence() {
         windows->show_splash();
         write_log(QStringLiteral("Successfully displayed the Corvane splash screen."));
 
-        record_startup();
+        if (!newer_database)
+            record_startup();
 
         write_log(QStringLiteral("Calling 'setup security permissions'."));
         write_log(QStringLiteral("Successfully setup security permissions."));

@@ -3,6 +3,8 @@
 #include "app/preferences.h"
 #include "platform/db/database.h"
 
+#include <optional>
+
 namespace corvane {
 
 QString g_application_version;
@@ -33,6 +35,36 @@ void update_database_version_nr(const QString& version) {
                                " WHERE Preference_Name = 'database_version' AND Preference_Nr = 1"),
                 {{QStringLiteral(":version"), version.trimmed()}},
                 QStringLiteral("update_database_version_nr"));
+}
+
+namespace {
+
+std::optional<double> version_number(const QString& version) {
+    bool number = false;
+    const double value = version.trimmed().toDouble(&number);
+    return number ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+bool is_same_database_version(const QString& version, const QString& other) {
+    const std::optional<double> a = version_number(version);
+    const std::optional<double> b = version_number(other);
+    if (a && b)
+        return *a == *b;
+    return version.trimmed() == other.trimmed();
+}
+
+bool is_newer_database_version(const QString& version, const QString& than) {
+    const std::optional<double> a = version_number(version);
+    const std::optional<double> b = version_number(than);
+    return a && b && *a > *b;
+}
+
+QString newer_database_version_text(const QString& database_version) {
+    return QStringLiteral("This database was written by a newer version of Corvane (database version %1); "
+                          "this version of Corvane uses database version %2. Use the newer version.")
+        .arg(database_version.trimmed(), g_required_database_version.trimmed());
 }
 
 } // namespace corvane

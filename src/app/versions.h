@@ -25,4 +25,14 @@ void update_application_version_nr(const QString& version);
 // Rewrites the database_version row number 1 with the trimmed version.
 void update_database_version_nr(const QString& version);
 
+// Database versions are texts that read as numbers ("10.053") and compare as numbers: "10.0530"
+// is "10.053", and "10.1" is newer than "10.053". Texts that are no numbers are the same only
+// when they read the same, and are never newer.
+bool is_same_database_version(const QString& version, const QString& other);
+bool is_newer_database_version(const QString& version, const QString& than);
+
+// The box for a database that a newer version of the program has written: this version neither
+// uses nor changes it.
+QString newer_database_version_text(const QString& database_version);
+
 } // namespace corvane

@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_class_details_frm.h"
 
@@ -270,26 +271,26 @@ void class_details_frm::connect_handlers() {
         panel->installEventFilter(this);
     }
     ui_->tabcontrol_rules->tabBar()->installEventFilter(this);
-    connect(Help_Captions, &QAction::triggered, this, [this] {
+    connect_guarded(Help_Captions, &QAction::triggered, this, [this] {
         clear_help_label();
         paint_help_panel();
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    connect(ui_->compulsory_break_checkbox, &QCheckBox::clicked, this, [this] {
+    connect_guarded(ui_->compulsory_break_checkbox, &QCheckBox::clicked, this, [this] {
         set_break_group_enabled(ui_->compulsory_break_checkbox->isChecked());
         with_boxes([this](class_boxes& b) { tick_compulsory_break(kind_, b, g_class); });
     });
-    connect(ui_->min_hours_between_shifts_checkbox, &QCheckBox::clicked, this, [this] {
+    connect_guarded(ui_->min_hours_between_shifts_checkbox, &QCheckBox::clicked, this, [this] {
         set_rest_group_enabled(ui_->min_hours_between_shifts_checkbox->isChecked());
         with_boxes([](class_boxes& b) { tick_min_hours_between_shifts(b); });
     });
     const auto arrows = [this](QToolButton* up, QToolButton* down, auto step) {
-        connect(up, &QToolButton::clicked, this,
-                [this, step] { with_boxes([&](class_boxes& b) { step(true, b); }); });
-        connect(down, &QToolButton::clicked, this,
-                [this, step] { with_boxes([&](class_boxes& b) { step(false, b); }); });
+        connect_guarded(up, &QToolButton::clicked, this,
+                        [this, step] { with_boxes([&](class_boxes& b) { step(true, b); }); });
+        connect_guarded(down, &QToolButton::clicked, this,
+                        [this, step] { with_boxes([&](class_boxes& b) { step(false, b); }); });
     };
     arrows(ui_->SpinButton1_up, ui_->SpinButton1_down, [this](bool up, class_boxes& b) {
         step_hours_before_break(kind_, up, period_count_, b, g_class);
@@ -299,21 +300,21 @@ void class_details_frm::connect_handlers() {
     arrows(ui_->min_hours_between_shifts_spinbutton_up, ui_->min_hours_between_shifts_spinbutton_down,
            [this](bool up, class_boxes& b) { step_min_hours_between_shifts(up, period_count_, b, g_class); });
 
-    connect(ui_->list1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    connect_guarded(ui_->list1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         click_rate(rates_, ui_->list1->row(item), loading_);
         show_rate_frame();
     });
-    connect(ui_->list1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    connect_guarded(ui_->list1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         rates_.rate_index = ui_->list1->row(item);
         delete_rate(rates_);
         show_rate_frame();
         ui_->Text1->setFocus();
     });
-    connect(ui_->List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    connect_guarded(ui_->List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         click_job_description(rates_, ui_->List2->row(item));
         ui_->Text2->setText(rates_.job_description_box);
     });
-    connect(ui_->List2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    connect_guarded(ui_->List2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         click_job_description(rates_, ui_->List2->row(item));
         delete_class_job_description(rates_);
         show_rate_frame();

@@ -1,6 +1,7 @@
 // The overtime-band and work-rule grids of the class windows. Each cell is checked when the user
 // ends its edit: a refused value is put back, an accepted one is written at once.
 #include "classes/class_details_frm.h"
+#include "widgets/guarded_slot.h"
 
 #include "classes/class_overtime_bands.h"
 #include "classes/class_work_rules.h"
@@ -56,27 +57,27 @@ void class_details_frm::setup_grids() {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->installEventFilter(this);
     }
-    connect(overtime_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+    connect_guarded(overtime_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!filling_grid_)
             overtime_cell_changed(item);
     });
     for (const bool preferred : {false, true}) {
-        connect(work_rule_models_[preferred ? 1 : 0], &QStandardItemModel::itemChanged, this,
-                [this, preferred](QStandardItem* item) {
-                    if (!filling_grid_)
-                        work_rule_cell_changed(preferred, item);
-                });
+        connect_guarded(work_rule_models_[preferred ? 1 : 0], &QStandardItemModel::itemChanged, this,
+                        [this, preferred](QStandardItem* item) {
+                            if (!filling_grid_)
+                                work_rule_cell_changed(preferred, item);
+                        });
     }
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] {
         if (write_cell(QStringLiteral("add_overtime_band"),
                        [this] { add_overtime_band(g_current_class_id, g_class.Abbreviation); }))
             setup_overtime_penalty_grid();
     });
-    connect(ui_->Command4, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command4, &QPushButton::clicked, this, [this] {
         if (write_cell(QStringLiteral("add_work_rule"), [] { add_work_rule(g_current_class_id, false); }))
             setup_work_rules(false);
     });
-    connect(ui_->Command5, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command5, &QPushButton::clicked, this, [this] {
         if (write_cell(QStringLiteral("add_work_rule"), [] { add_work_rule(g_current_class_id, true); }))
             setup_work_rules(true);
     });

@@ -1,5 +1,6 @@
 // The preferred shift times and the shift-length preview of the class windows.
 #include "classes/class_details_frm.h"
+#include "widgets/guarded_slot.h"
 
 #include "classes/class_field_rules.h"
 #include "classes/class_fields.h"
@@ -27,14 +28,14 @@ constexpr int rowid_role = Qt::UserRole + 1;
 
 void class_details_frm::setup_shift_tab() {
     ui_->Picture2->installEventFilter(this);
-    connect(ui_->Command6, &QPushButton::clicked, this, [this] { show_optimal_hour_distribution(); });
+    connect_guarded(ui_->Command6, &QPushButton::clicked, this, [this] { show_optimal_hour_distribution(); });
     if (kind_ == class_window::add) {
         // A new class gets its templates through the edit window.
         ui_->SSTab3->setTabEnabled(1, false);
         ui_->class_shift_dbgrid->setObjectName(QStringLiteral("DBGrid4"));
         return;
     }
-    connect(ui_->ssTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+    connect_guarded(ui_->ssTab2, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1)
             check_to_show_optimal_hour_distribution();
     });
@@ -43,7 +44,7 @@ void class_details_frm::setup_shift_tab() {
     ui_->class_shift_dbgrid->setModel(class_shift_model_);
     ui_->class_shift_dbgrid->verticalHeader()->hide();
     ui_->class_shift_dbgrid->installEventFilter(this);
-    connect(class_shift_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+    connect_guarded(class_shift_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         // A typed time: the periods follow it, or the old time comes back.
         if (!filling_grid_ && !write_class_shift_row(item->row(), item->column(), 0))
             setup_class_shifts();

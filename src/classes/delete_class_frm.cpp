@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_delete_class_frm.h"
 
@@ -18,8 +19,8 @@ delete_class_frm::delete_class_frm() : ui_(std::make_unique<Ui::delete_class_frm
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     Form_Load();
 }
 

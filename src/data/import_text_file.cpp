@@ -36,6 +36,11 @@ QString decode_import_bytes(QByteArray bytes) {
 
 } // namespace
 
+QString import_file_too_large_text() {
+    return QStringLiteral("the file is too large to import: an import file may hold at most %1 MB.")
+        .arg(import_file_size_limit / (1024 * 1024));
+}
+
 import_text_file read_import_text_file(const QString& path) {
     import_text_file file;
     file.path = path;
@@ -49,8 +54,7 @@ import_text_file read_import_text_file(const QString& path) {
         return file;
     }
     if (info.size() > import_file_size_limit) {
-        file.error = QStringLiteral("the file is too large to import: an import file may hold at most %1 MB.")
-                         .arg(import_file_size_limit / (1024 * 1024));
+        file.error = import_file_too_large_text();
         return file;
     }
     QFile device(path);
@@ -86,6 +90,13 @@ QStringList split_import_fields(const QString& line) {
 
 QString import_field(const QStringList& fields, int n) {
     return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+}
+
+int first_control_character(const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return c.unicode();
+    return -1;
 }
 
 bool parse_import_number(const QString& text, double& value) {

@@ -25,6 +25,8 @@ struct import_text_file {
 
 // Import files are a few hundred kilobytes; a larger file than this is refused unread.
 inline constexpr qint64 import_file_size_limit = 20 * 1024 * 1024;
+// Why such a file is refused: "the file is too large to import: an import file may hold at most 20 MB."
+QString import_file_too_large_text();
 
 import_text_file read_import_text_file(const QString& path);
 // The same, for an import that stops on a file it cannot use: when the file cannot be read it has
@@ -37,6 +39,10 @@ import_text_file read_import_text_file_or_report(const QString& path, const QStr
 QStringList split_import_fields(const QString& line);
 // Field n (1-based) of the fields, or an empty text when the line has fewer.
 QString import_field(const QStringList& fields, int n);
+
+// The first control character (NUL, tab, line ends, escape, delete and the like) in the text, as
+// its character code; -1 when it holds none. No text a user means to store holds one.
+int first_control_character(const QString& text);
 
 // A number as a user writes it: optional sign, digits, an optional full stop and decimals, blanks
 // around allowed. No exponents, no thousands separators, nothing else.

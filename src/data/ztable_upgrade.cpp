@@ -34,12 +34,13 @@ void delete_pending_upgrades_after_version(double version) {
                 QStringLiteral("delete_pending_upgrades_after_version"));
 }
 
-void copy_upgrades_from_upgrade_database() {
+QList<upgrade_record> read_upgrades_from_upgrade_database() {
+    const QString source = QStringLiteral("copy_upgrades_from_upgrade_database");
     QList<upgrade_record> upgrades;
     {
         db::query q(
             QStringLiteral("SELECT upgrade_id, from_version, to_version FROM upgrade ORDER BY upgrade_id"),
-            QStringLiteral("copy_upgrades_from_upgrade_database"), g_upgrade_database);
+            source, g_upgrade_database);
         q.exec();
         while (q.next()) {
             upgrade_record row;
@@ -50,11 +51,28 @@ void copy_upgrades_from_upgrade_database() {
             upgrades << row;
         }
     }
+    // The steps are read later, one upgrade at a time: a file without them is no upgrade file.
+    db::scalar(QStringLiteral("SELECT COUNT(*) FROM upgrade_sql"), {}, source, g_upgrade_database);
+    return upgrades;
+}
+
+void insert_upgrades(const QList<upgrade_record>& upgrades) {
     db::transaction guard;
     for (const upgrade_record& row : upgrades) {
         g_upgrade = row;
         insert_upgrade(g_upgrade);
     }
+    guard.commit();
+}
+
+void copy_upgrades_from_upgrade_database() {
+    insert_upgrades(read_upgrades_from_upgrade_database());
+}
+
+void replace_pending_upgrades(double version, const QList<upgrade_record>& upgrades) {
+    db::transaction guard;
+    delete_pending_upgrades_after_version(version);
+    insert_upgrades(upgrades);
     guard.commit();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 namespace corvane {
@@ -23,6 +24,13 @@ void delete_pending_upgrades_after_version(double version);
 // Copies every upgrade of the upgrade database into the program database as pending; an upgrade
 // the program database already knows (run or pending) is left as it is.
 void copy_upgrades_from_upgrade_database();
+// The two halves of the copy: the upgrades the upgrade database lists (raises when it has no
+// upgrade or upgrade_sql table), and their rows written as pending in one transaction.
+QList<upgrade_record> read_upgrades_from_upgrade_database();
+void insert_upgrades(const QList<upgrade_record>& upgrades);
+// Drops the pending upgrades above the version and writes the upgrades read, in one transaction:
+// either both happen or neither.
+void replace_pending_upgrades(double version, const QList<upgrade_record>& upgrades);
 // Adds one upgrade row; a row whose id is already there is skipped without a message.
 void insert_upgrade(const upgrade_record& upgrade);
 // The smallest to_version of the pending upgrades above g_database_version; empty (after a

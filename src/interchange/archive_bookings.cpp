@@ -60,6 +60,21 @@ int move_rows(const QString& table, const QDate& day) {
     return copied;
 }
 
+// A new empty file beside `target` ("<name>.partial", else "<name>.partial-2", ...), never one
+// left by an earlier run (whose rows may have moved there already); empty when none can be created.
+QString reserve_partial_name(const QString& target) {
+    for (int n = 1; n <= 100; ++n) {
+        const QString name =
+            target + QStringLiteral(".partial") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!QFileInfo::exists(name))
+            return QString(); // the folder refuses new files
+    }
+    return QString();
+}
+
 void detach_archive() {
     try {
         db::execute(QStringLiteral("DETACH DATABASE ") + archive_schema, {}, archive_source);
@@ -104,11 +119,20 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
         return outcome;
     }
     QString failure;
+    QString written_to = as_filename;
     {
         const wait_cursor waiting;
+        // The archive is built under a name of its own beside the chosen one and takes the chosen
+        // name only when it is complete: a run that is killed leaves no file under the chosen name
+        // (which a retry would refuse as existing), only a partial file that says what it is.
+        const QString partial = reserve_partial_name(as_filename);
         try {
+            if (partial.isEmpty())
+                throw run_time_error(err_file, archive_source,
+                                     QStringLiteral("No file can be created in the folder of %1.")
+                                         .arg(QDir::toNativeSeparators(as_filename)));
             db::execute(QStringLiteral("ATTACH DATABASE :file AS ") + archive_schema,
-                        {{QStringLiteral(":file"), as_filename}}, archive_source);
+                        {{QStringLiteral(":file"), partial}}, archive_source);
             db::transaction transaction;
             for (const char* table : reference_tables)
                 copy_table(QString::fromLatin1(table), QString(), ad_archive_date);
@@ -121,8 +145,13 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
             outcome = archive_outcome{};
         }
         detach_archive();
-        if (!outcome.archived)
-            QFile::remove(as_filename);
+        if (!outcome.archived) {
+            if (!partial.isEmpty())
+                QFile::remove(partial);
+        } else if (!QFile::rename(partial, as_filename)) {
+            // The rows have moved: they are in the complete archive under its working name.
+            written_to = partial;
+        }
     }
     if (outcome.archived)
         message_box(
@@ -131,7 +160,7 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
                 .arg(outcome.bookings)
                 .arg(outcome.requirements)
                 .arg(ad_archive_date.toString(QStringLiteral("dddd, MMM d yyyy")),
-                     QDir::toNativeSeparators(as_filename)),
+                     QDir::toNativeSeparators(written_to)),
             mb_ok_only | mb_information);
     else
         message_box(QStringLiteral("The archive was not created and no booking was moved.\r\n\r\n") + failure,

@@ -5,9 +5,10 @@
 // Department, Class, Department_Location, Job_Description). A row moves when its date lies
 // strictly before the archive day; rows of that day stay.
 //
-// The move is all or nothing: the new file is attached, and in one transaction the rows are
-// copied, checked against the working tables, deleted and counted; on any failure nothing is
-// deleted and the new file is removed.
+// The move is all or nothing: a new file beside the chosen one ("<name>.partial") is
+// attached, and in one transaction the rows are copied, checked against the working tables,
+// deleted and counted; on any failure nothing is deleted and the new file is removed. Only a
+// complete archive takes the chosen name, so a run that never ends leaves nothing under it.
 #include <QDate>
 #include <QString>
 #include <optional>

@@ -9,6 +9,7 @@
 #include "ui_archive_roster_bookings_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QDir>
 
@@ -20,9 +21,9 @@ archive_roster_bookings_frm::archive_roster_bookings_frm()
     adjustSize();
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 }
 
 archive_roster_bookings_frm::~archive_roster_bookings_frm() = default;

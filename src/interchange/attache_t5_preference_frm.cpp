@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "ui_attache_t5_preference_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 namespace corvane {
 
@@ -14,8 +15,8 @@ attache_t5_preference_frm::attache_t5_preference_frm()
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     try {
         for (int n = 0; n < 3; ++n)
             load_preferences(list(n), t5_preference_names[n]);

@@ -7,6 +7,7 @@
 #include "ui_create_attache_t5_file_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,10 +19,10 @@ create_attache_t5_file_frm::create_attache_t5_file_frm()
     ui_->setupUi(this);
     adjustSize();
     set_fixed_dialog_frame(this, true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(ui_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect_guarded(ui_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     // Centred across the screen; the top stays where the window manager puts it.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().x() + (screen->geometry().width() - width()) / 2, y());

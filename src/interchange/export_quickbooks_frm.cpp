@@ -6,6 +6,7 @@
 #include "roster/model/roster_selection.h"
 #include "ui_export_quickbooks_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QScreen>
 
@@ -17,8 +18,9 @@ export_quickbooks_frm::export_quickbooks_frm() : ui_(std::make_unique<Ui::export
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    connect(ui_->button_export_now, &QPushButton::clicked, this, [this] { button_export_now_Click(); });
-    connect(ui_->button_cancel, &QPushButton::clicked, this, [this] { button_cancel_Click(); });
+    connect_guarded(ui_->button_export_now, &QPushButton::clicked, this,
+                    [this] { button_export_now_Click(); });
+    connect_guarded(ui_->button_cancel, &QPushButton::clicked, this, [this] { button_cancel_Click(); });
     setup_form();
     adjustSize();
     setFixedSize(sizeHint());

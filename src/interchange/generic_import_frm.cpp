@@ -5,6 +5,7 @@
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -55,9 +56,10 @@ generic_import_frm::generic_import_frm()
     Command4->setAutoDefault(false);
     button_select_location->setAutoDefault(false);
 
-    connect(button_select_location, &QPushButton::clicked, this, [this] { button_select_location_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect_guarded(button_select_location, &QPushButton::clicked, this,
+                    [this] { button_select_location_Click(); });
+    connect_guarded(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     adjustSize();
 }
 

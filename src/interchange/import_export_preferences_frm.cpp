@@ -5,6 +5,7 @@
 #include "platform/run_time_error.h"
 #include "ui_import_export_preferences_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QScreen>
 
@@ -15,8 +16,8 @@ import_export_preferences_frm::import_export_preferences_frm()
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     ui_->Check1->setChecked(is_ignore_first_line_checked());
     adjustSize();
 }

@@ -4,6 +4,7 @@
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "widgets/guarded_slot.h"
 
 #include <QDir>
 #include <QLabel>
@@ -19,12 +20,12 @@ import_file_dialog::import_file_dialog(QString pick_title) : pick_title_(std::mo
 
 void import_file_dialog::connect_controls() {
     label_ = findChild<QLabel*>(QStringLiteral("Label4"));
-    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            [this] { Command3_Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [this] { Command1_Click(); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this,
-            [this] { Command4_Click(); });
+    connect_guarded(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+                    [this] { Command3_Click(); });
+    connect_guarded(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+                    [this] { Command1_Click(); });
+    connect_guarded(findChild<QPushButton*>(QStringLiteral("Command4")), &QPushButton::clicked, this,
+                    [this] { Command4_Click(); });
     adjustSize();
 }
 

@@ -87,43 +87,49 @@ bool read_record(const QString& record, int year, par_punch& punch, QString& pro
 
 } // namespace
 
-par_punch_file parse_par_punch_lines(const QStringList& lines) {
-    par_punch_file file;
-    int year = 0; // the year of the last header; 0 before the first
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = i + 1;
-        if (line.startsWith(QLatin1String("B "))) {
+void par_punch_reader::add_problem(int line, int record, const QString& what) {
+    if (file_.problems.size() < par_problems_kept)
+        file_.problems << par_problem{line, record, what};
+    ++file_.problem_count;
+}
+
+void par_punch_reader::read_line(const QString& line) {
+    const int number = ++line_number_;
+    if (line.startsWith(QLatin1String("B "))) {
+        QString problem;
+        const QDate date = read_header(line, problem);
+        if (!problem.isEmpty()) {
+            add_problem(number, 0, problem);
+            year_ = 0;
+            return;
+        }
+        file_.headers << par_header{number, date};
+        year_ = date.year();
+    } else if (line.startsWith(QLatin1String("IC"))) {
+        const QStringView rest = QStringView(line).mid(2);
+        const int records = int(rest.size()) / record_length;
+        if (records > 0 && year_ == 0) {
+            add_problem(number, 0, QStringLiteral("punch line without a valid header before it"));
+            return;
+        }
+        for (int r = 0; r < records; ++r) {
+            par_punch punch;
+            punch.line = number;
+            punch.record = r + 1;
             QString problem;
-            const QDate date = read_header(line, problem);
-            if (!problem.isEmpty()) {
-                file.problems << par_problem{number, 0, problem};
-                year = 0;
-                continue;
-            }
-            file.headers << par_header{number, date};
-            year = date.year();
-        } else if (line.startsWith(QLatin1String("IC"))) {
-            const QString rest = line.mid(2);
-            const int records = int(rest.size()) / record_length;
-            if (records > 0 && year == 0) {
-                file.problems << par_problem{number, 0,
-                                             QStringLiteral("punch line without a valid header before it")};
-                continue;
-            }
-            for (int r = 0; r < records; ++r) {
-                par_punch punch;
-                punch.line = number;
-                punch.record = r + 1;
-                QString problem;
-                if (read_record(rest.mid(r * record_length, record_length), year, punch, problem))
-                    file.punches << punch;
-                else
-                    file.problems << par_problem{number, r + 1, problem};
-            }
+            if (read_record(rest.mid(r * record_length, record_length).toString(), year_, punch, problem))
+                file_.punches << punch;
+            else
+                add_problem(number, r + 1, problem);
         }
     }
-    return file;
+}
+
+par_punch_file parse_par_punch_lines(const QStringList& lines) {
+    par_punch_reader reader;
+    for (const QString& line : lines)
+        reader.read_line(line);
+    return reader.file();
 }
 
 QString par_problem_text(const par_problem& problem) {

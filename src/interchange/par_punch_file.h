@@ -41,7 +41,25 @@ struct par_problem {
 struct par_punch_file {
     QList<par_header> headers;
     QList<par_punch> punches;
-    QList<par_problem> problems;
+    QList<par_problem> problems; // the first par_problems_kept of them
+    int problem_count = 0;       // all of them
+};
+
+// A file of nothing but bad records holds a problem per 18 characters; only so many are kept.
+inline constexpr int par_problems_kept = 100;
+
+// Reads a file one line at a time (without its line end), numbering the lines from 1, so that a
+// large file is never held whole.
+class par_punch_reader {
+public:
+    void read_line(const QString& line);
+    const par_punch_file& file() const { return file_; }
+
+private:
+    void add_problem(int line, int record, const QString& what);
+    par_punch_file file_;
+    int line_number_ = 0;
+    int year_ = 0; // the year of the last header; 0 before the first
 };
 
 // Reads the lines (without their line ends), numbered from 1.

@@ -1,5 +1,6 @@
 #include "interchange/vendor_par_microsystems.h"
 
+#include "data/import_text_file.h"
 #include "interchange/par_punch_file.h"
 #include "interchange/ztable_clock_in.h"
 #include "platform/db/database.h"
@@ -12,6 +13,9 @@
 #include "roster/model/roster_view.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 
 namespace corvane {
 
@@ -20,26 +24,59 @@ namespace {
 const QString source = QStringLiteral("import_par_time_and_attendance_file");
 constexpr int problems_shown = 20;
 
-bool read_lines(const QString& path, QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromLatin1(file.readAll());
-    lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
+enum class read_outcome { read, cannot_open, too_large };
+
+// Reads the file one line at a time: the punches are kept, the lines are not.
+read_outcome read_punch_file(const QString& path, par_punch_file& file) {
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > import_file_size_limit)
+        return read_outcome::too_large;
+    QFile device(path);
+    if (!info.isFile() || !device.open(QIODevice::ReadOnly))
+        return read_outcome::cannot_open;
+    par_punch_reader reader;
+    while (!device.atEnd()) {
+        QByteArray line = device.readLine();
+        if (line.endsWith('\n'))
             line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return true;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        reader.read_line(QString::fromLatin1(line));
+    }
+    if (device.error() != QFileDevice::NoError)
+        return read_outcome::cannot_open;
+    file = reader.file();
+    return read_outcome::read;
 }
 
-void show_problems(const QList<par_problem>& problems) {
+// Stores the punches not stored yet (by an earlier import or earlier in this file). The stored
+// punches of the file's dates are read once; the insert is prepared once.
+void store_new_punches(const QList<par_punch>& punches) {
+    if (punches.isEmpty())
+        return;
+    QDate first = punches.first().date_time.date();
+    QDate last = first;
+    for (const par_punch& punch : punches) {
+        first = std::min(first, punch.date_time.date());
+        last = std::max(last, punch.date_time.date());
+    }
+    QSet<clock_in_key> stored = clock_in_keys_between(first, last);
+    clock_in_inserter inserter;
+    for (const par_punch& punch : punches) {
+        const clock_in_key key = make_clock_in_key(punch.employee_number, punch.date_time, punch.punch_code);
+        if (stored.contains(key))
+            continue;
+        inserter.insert(punch.employee_number, punch.date_time, punch.punch_code, punch.error_code);
+        stored.insert(key);
+    }
+}
+
+void show_problems(const par_punch_file& file) {
     QStringList texts;
-    for (int i = 0; i < problems.size() && i < problems_shown; ++i)
-        texts << par_problem_text(problems[i]);
-    if (problems.size() > problems_shown)
-        texts << QStringLiteral("... and %1 more.").arg(problems.size() - problems_shown);
+    for (int i = 0; i < file.problems.size() && i < problems_shown; ++i)
+        texts << par_problem_text(file.problems[i]);
+    if (file.problem_count > problems_shown)
+        texts << QStringLiteral("... and %1 more.").arg(file.problem_count - problems_shown);
     message_box(
         QStringLiteral("The file was not imported: these lines are not in the required format.\r\n\r\n") +
             texts.join(QStringLiteral("\r\n")),
@@ -59,15 +96,20 @@ void redraw_current_day() {
 }
 
 par_import_result import_checked(const QString& path) {
-    QStringList lines;
-    if (!read_lines(path, lines)) {
+    par_punch_file file;
+    switch (read_punch_file(path, file)) {
+    case read_outcome::cannot_open:
         message_box(QStringLiteral("The import file could not be opened:\r\n\r\n") + path,
                     mb_ok_only | mb_exclamation);
         return par_import_result::missing_file;
+    case read_outcome::too_large:
+        message_box(import_file_error(source, path, import_file_too_large_text()), mb_critical);
+        return par_import_result::too_large;
+    case read_outcome::read:
+        break;
     }
-    const par_punch_file file = parse_par_punch_lines(lines);
-    if (!file.problems.isEmpty()) {
-        show_problems(file.problems);
+    if (file.problem_count > 0) {
+        show_problems(file);
         return par_import_result::refused;
     }
     if (file.headers.isEmpty()) {
@@ -85,9 +127,7 @@ par_import_result import_checked(const QString& path) {
     QString sequence_error;
     {
         db::transaction transaction;
-        for (const par_punch& punch : file.punches)
-            if (!exists_clock_in(punch.employee_number, punch.date_time, punch.punch_code))
-                insert_clock_in(punch.employee_number, punch.date_time, punch.punch_code, punch.error_code);
+        store_new_punches(file.punches);
         sequence_error = check_clock_in_punches();
         if (sequence_error.isEmpty())
             transaction.commit();

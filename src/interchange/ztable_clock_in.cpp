@@ -13,25 +13,43 @@ enum class punch_state { none, after_start, after_break, after_out };
 
 } // namespace
 
+namespace {
+const QString insert_sql =
+    QStringLiteral("INSERT INTO Clock_In (Employee_Number, Date_Time, Punch_Code, Error_Code)"
+                   " VALUES (:nr, :at, :code, :error)");
+} // namespace
+
 void insert_clock_in(int employee_number, const QDateTime& date_time, int punch_code, int error_code) {
-    db::execute(QStringLiteral("INSERT INTO Clock_In (Employee_Number, Date_Time, Punch_Code, Error_Code)"
-                               " VALUES (:nr, :at, :code, :error)"),
-                {{QStringLiteral(":nr"), employee_number},
-                 {QStringLiteral(":at"), date_time},
-                 {QStringLiteral(":code"), punch_code},
-                 {QStringLiteral(":error"), error_code}},
-                QStringLiteral("insert_clock_in"));
+    clock_in_inserter().insert(employee_number, date_time, punch_code, error_code);
 }
 
-bool exists_clock_in(int employee_number, const QDateTime& date_time, int punch_code) {
-    return db::scalar(
-               QStringLiteral("SELECT COUNT(*) FROM Clock_In"
-                              " WHERE Employee_Number = :nr AND Date_Time = :at AND Punch_Code = :code"),
-               {{QStringLiteral(":nr"), employee_number},
-                {QStringLiteral(":at"), date_time},
-                {QStringLiteral(":code"), punch_code}},
-               QStringLiteral("exists_clock_in"))
-               .toInt() > 0;
+clock_in_key make_clock_in_key(int employee_number, const QDateTime& date_time, int punch_code) {
+    const qint64 seconds =
+        date_time.date().toJulianDay() * 86400 + date_time.time().msecsSinceStartOfDay() / 1000;
+    return clock_in_key{employee_number, seconds, punch_code};
+}
+
+QSet<clock_in_key> clock_in_keys_between(const QDate& first, const QDate& last) {
+    QSet<clock_in_key> keys;
+    db::query stored(QStringLiteral("SELECT Employee_Number, Date_Time, Punch_Code FROM Clock_In"
+                                    " WHERE Date_Time >= :first AND Date_Time < :after"),
+                     QStringLiteral("clock_in_keys_between"));
+    stored.bind(QStringLiteral(":first"), first).bind(QStringLiteral(":after"), last.addDays(1)).exec();
+    while (stored.next())
+        keys.insert(
+            make_clock_in_key(stored.integer(0), db::datetime_from_db(stored.value(1)), stored.integer(2)));
+    return keys;
+}
+
+clock_in_inserter::clock_in_inserter() : insert_(insert_sql, QStringLiteral("insert_clock_in")) {}
+
+void clock_in_inserter::insert(int employee_number, const QDateTime& date_time, int punch_code,
+                               int error_code) {
+    insert_.bind(QStringLiteral(":nr"), employee_number)
+        .bind(QStringLiteral(":at"), date_time)
+        .bind(QStringLiteral(":code"), punch_code)
+        .bind(QStringLiteral(":error"), error_code)
+        .exec();
 }
 
 void clear_timeclock() {

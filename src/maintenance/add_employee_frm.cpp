@@ -10,6 +10,7 @@
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_add_employee_frm.h"
 
@@ -50,11 +51,11 @@ add_employee_frm::add_employee_frm() : ui_(std::make_unique<Ui::add_employee_frm
         make_check_box_array(ui_->Frame4, QStringLiteral("Definite_Box"), weekday_captions(false), 2);
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect(ui_->List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(ui_->List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-    connect(ui_->List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<add_employee_frm>(); });
+    connect_guarded(ui_->List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect_guarded(ui_->List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    connect_guarded(ui_->List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<add_employee_frm>(); });
     Form_Load();
 }
 

@@ -4,6 +4,7 @@
 #include "data/ztable_days.h"
 #include "maintenance/scheduling_preferences.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/numeric_key_filter.h"
 
 #include "ui_auto_roster_preferences_frm.h"
@@ -54,12 +55,12 @@ auto_roster_preferences::auto_roster_preferences() : ui_(std::make_unique<Ui::au
         {QStringLiteral("Schedule_Sequence_Nr"), QStringLiteral("Day_Name")});
     ui_->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui_->DBGrid1->setItemDelegateForColumn(0, new day_order_delegate(ui_->DBGrid1));
-    connect(ui_->DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    connect_guarded(ui_->DBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_grid_ && item->column() == 0)
             DBGrid1_AfterColUpdate(item->row());
     });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     // The grid shows the weekdays under their current names.
     update_days_day_name(false);
     setup_form();

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_defined_shift_details_frm.h"
@@ -56,12 +57,12 @@ defined_shift_details_base::defined_shift_details_base(bool adding)
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 0.5);
-    connect(ui_->add_job_description_button, &QPushButton::clicked, this,
-            [this] { add_job_description_Click(); });
-    connect(ui_->remove_job_description_button, &QPushButton::clicked, this,
-            [this] { remove_job_description_button_Click(); });
-    connect(ui_->ok_button, &QPushButton::clicked, this, [this] { ok_button_Click(); });
-    connect(ui_->cancel_button, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->add_job_description_button, &QPushButton::clicked, this,
+                    [this] { add_job_description_Click(); });
+    connect_guarded(ui_->remove_job_description_button, &QPushButton::clicked, this,
+                    [this] { remove_job_description_button_Click(); });
+    connect_guarded(ui_->ok_button, &QPushButton::clicked, this, [this] { ok_button_Click(); });
+    connect_guarded(ui_->cancel_button, &QPushButton::clicked, this, [this] { reject(); });
     ui_->start_time_text->installEventFilter(this);
     ui_->end_time_text->installEventFilter(this);
 }
@@ -166,8 +167,8 @@ delete_defined_shift_frm::delete_defined_shift_frm() : ui_(std::make_unique<Ui::
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
     db::query q(QStringLiteral("SELECT defined_shift_id, defined_shift_name FROM defined_shift"),
                 QStringLiteral("delete_defined_shift_frm"));
     q.exec();

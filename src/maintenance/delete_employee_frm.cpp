@@ -4,6 +4,7 @@
 #include "maintenance/employee_lists.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_delete_employee_frm.h"
 
@@ -18,8 +19,8 @@ delete_employee_frm::delete_employee_frm() : ui_(std::make_unique<Ui::delete_emp
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [] { unload_form<delete_employee_frm>(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [] { unload_form<delete_employee_frm>(); });
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     for (const id_text& item : read_employee_names())
         ui_->Combo1->addItem(item.text, item.id);

@@ -2,6 +2,7 @@
 
 #include "maintenance/reference_field_edit.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_delete_list_frm.h"
 
@@ -19,8 +20,8 @@ delete_list_frm::delete_list_frm(const QString& window_name, const QString& capt
     for (const link_entry& entry : entries)
         ui_->Combo1->addItem(entry.text, entry.id);
     ui_->Combo1->setCurrentIndex(entries.isEmpty() ? -1 : 0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 delete_list_frm::~delete_list_frm() = default;

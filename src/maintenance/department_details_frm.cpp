@@ -4,6 +4,7 @@
 #include "maintenance/organisation_edits.h"
 #include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_department_details_frm.h"
 
@@ -18,8 +19,8 @@ department_details_frm::department_details_frm(const QString& window_name, const
     set_fixed_dialog_frame(this, close_box);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 department_details_frm::~department_details_frm() = default;

@@ -6,6 +6,7 @@
 #include "roster/model/roster_queries.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_diary_view_frm.h"
 
@@ -42,9 +43,9 @@ diary_view_frm::diary_view_frm() : ui_(std::make_unique<Ui::diary_view_frm>()), 
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setColumnHidden(1, true);
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid] { pick(grid); });
+        connect_guarded(grid, &QTableWidget::cellDoubleClicked, this, [this, grid] { pick(grid); });
     }
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

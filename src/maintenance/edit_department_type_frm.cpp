@@ -5,6 +5,7 @@
 #include "maintenance/department_type_edit.h"
 #include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_edit_department_type_frm.h"
 
@@ -30,8 +31,8 @@ edit_department_type_frm::edit_department_type_frm()
         combo->setGeometry(0, i * slot_pitch, ui_->slot_area->width(), slot_height);
         Combo_[static_cast<std::size_t>(i)] = combo;
     }
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     load_reference_fields();
     ui_->Label1->setText(get_department_name_by_id(department_id_));
     ui_->Label13->setText(QStringLiteral(

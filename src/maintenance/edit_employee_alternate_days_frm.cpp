@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "roster/model/roster_data.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 
 #include "ui_edit_employee_frm.h"
@@ -59,12 +60,15 @@ void edit_employee_frm::setup_alternate_day_off_tab() {
         grid->set_row(1);
         grid->set_col(cycle_column);
     }
-    connect(grid, &grid_control::Click, this, [this] { alternate_day_off_grid_keep_off_next_date(); });
-    connect(grid, &grid_control::GotFocus, this, [this] { alternate_day_off_grid_keep_off_next_date(); });
-    connect(grid, &grid_control::RowColChange, this, [this] { alternate_day_off_grid_show_help(); });
-    connect(grid, &grid_control::KeyUp, this, [this](int&, int) { alternate_day_off_grid_show_help(); });
-    connect(grid, &grid_control::KeyDown, this,
-            [this](int& key_code, int shift) { alternate_day_off_grid_KeyDown(key_code, shift); });
+    connect_guarded(grid, &grid_control::Click, this,
+                    [this] { alternate_day_off_grid_keep_off_next_date(); });
+    connect_guarded(grid, &grid_control::GotFocus, this,
+                    [this] { alternate_day_off_grid_keep_off_next_date(); });
+    connect_guarded(grid, &grid_control::RowColChange, this, [this] { alternate_day_off_grid_show_help(); });
+    connect_guarded(grid, &grid_control::KeyUp, this,
+                    [this](int&, int) { alternate_day_off_grid_show_help(); });
+    connect_guarded(grid, &grid_control::KeyDown, this,
+                    [this](int& key_code, int shift) { alternate_day_off_grid_KeyDown(key_code, shift); });
 }
 
 void edit_employee_frm::setup_alternate_day_off_grid() {

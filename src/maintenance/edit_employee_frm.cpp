@@ -18,6 +18,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_edit_employee_frm.h"
@@ -79,25 +80,27 @@ edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_
         label->hide();
         alternate_day_off_label.append(label);
         // Only the user's clicks: the boxes the window sets itself ask nothing.
-        connect(box, &QCheckBox::clicked, this, [this, d] { definite_days_off_checkbox_Click(d - 1); });
+        connect_guarded(box, &QCheckBox::clicked, this,
+                        [this, d] { definite_days_off_checkbox_Click(d - 1); });
     }
     ui_->Picture1->setPixmap(class_to_job_picture(ui_->Picture1->size()));
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect(ui_->employee_class_list, &QListWidget::itemClicked, this,
-            [this] { employee_class_list_Click(); });
-    connect(ui_->employee_class_list, &QListWidget::itemDoubleClicked, this,
-            [this] { employee_class_list_DblClick(); });
-    connect(ui_->employee_job_description_list, &QListWidget::itemDoubleClicked, this,
-            [this] { employee_job_description_list_DblClick(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<edit_employee_frm>(); });
-    connect(ui_->next_employee_button, &QPushButton::clicked, this, [this] { next_employee_button_Click(); });
-    connect(ui_->previous_employee_button, &QPushButton::clicked, this,
-            [this] { previous_employee_button_Click(); });
-    connect(ui_->search_button, &QPushButton::clicked, this, [this] { search_button_Click(); });
-    connect(ui_->preferred_work_times_button, &QPushButton::clicked, this,
-            [this] { preferred_work_times_button_Click(); });
+    connect_guarded(ui_->employee_class_list, &QListWidget::itemClicked, this,
+                    [this] { employee_class_list_Click(); });
+    connect_guarded(ui_->employee_class_list, &QListWidget::itemDoubleClicked, this,
+                    [this] { employee_class_list_DblClick(); });
+    connect_guarded(ui_->employee_job_description_list, &QListWidget::itemDoubleClicked, this,
+                    [this] { employee_job_description_list_DblClick(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<edit_employee_frm>(); });
+    connect_guarded(ui_->next_employee_button, &QPushButton::clicked, this,
+                    [this] { next_employee_button_Click(); });
+    connect_guarded(ui_->previous_employee_button, &QPushButton::clicked, this,
+                    [this] { previous_employee_button_Click(); });
+    connect_guarded(ui_->search_button, &QPushButton::clicked, this, [this] { search_button_Click(); });
+    connect_guarded(ui_->preferred_work_times_button, &QPushButton::clicked, this,
+                    [this] { preferred_work_times_button_Click(); });
     setup_skills_tab();
     setup_leave_tab();
     setup_alternate_day_off_tab();

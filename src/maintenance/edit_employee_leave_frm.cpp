@@ -10,6 +10,7 @@
 #include "roster/model/roster_data.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/refresh_timer.h"
 
 #include "ui_edit_employee_frm.h"
@@ -53,27 +54,27 @@ void edit_employee_frm::setup_leave_tab() {
         timer_employee_leave_refresh->set_interval(8000);
         timer_employee_leave_refresh->set_enabled(true);
     };
-    connect(grid, &QAbstractItemView::pressed, this, [this, delay](const QModelIndex& index) {
+    connect_guarded(grid, &QAbstractItemView::pressed, this, [this, delay](const QModelIndex& index) {
         delay();
         DBGrid1_pick_date(index);
     });
-    connect(grid, &bound_grid_view::got_focus, this, delay);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { leave_date_pick_active = false; });
-    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    connect_guarded(grid, &bound_grid_view::got_focus, this, delay);
+    connect_guarded(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [this] { leave_date_pick_active = false; });
+    connect_guarded(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!ui_->DBGrid1->selectionModel()->selectedRows().isEmpty())
             timer_employee_leave_refresh->set_enabled(false);
     });
-    connect(grid, &bound_grid_view::edit_began, this,
-            [this] { timer_employee_leave_refresh->set_enabled(false); });
-    connect(grid, &bound_grid_view::edit_ended, this,
-            [this] { timer_employee_leave_refresh->set_enabled(true); });
-    connect(Data1, &bound_table_model::row_deleted, this, [this] {
+    connect_guarded(grid, &bound_grid_view::edit_began, this,
+                    [this] { timer_employee_leave_refresh->set_enabled(false); });
+    connect_guarded(grid, &bound_grid_view::edit_ended, this,
+                    [this] { timer_employee_leave_refresh->set_enabled(true); });
+    connect_guarded(Data1, &bound_table_model::row_deleted, this, [this] {
         timer_employee_leave_refresh->set_interval(0);
         timer_employee_leave_refresh->set_enabled(true);
     });
-    connect(ui_->Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(ui_->Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect_guarded(ui_->Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect_guarded(ui_->Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 }
 
 void edit_employee_frm::set_up_leave_data() {

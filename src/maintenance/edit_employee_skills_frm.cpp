@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/refresh_timer.h"
 
 #include "ui_edit_employee_frm.h"
@@ -60,19 +61,19 @@ void edit_employee_frm::setup_skills_tab() {
         timer_employee_skills_refresh->set_interval(8000);
         timer_employee_skills_refresh->set_enabled(true);
     };
-    connect(grid, &QAbstractItemView::pressed, this, delay);
-    connect(grid, &bound_grid_view::got_focus, this, delay);
-    connect(grid, &bound_grid_view::edit_began, this,
-            [this] { timer_employee_skills_refresh->set_enabled(false); });
-    connect(grid, &bound_grid_view::edit_ended, this,
-            [this] { timer_employee_skills_refresh->set_enabled(true); });
-    connect(Data2, &bound_table_model::row_deleted, this, [this] {
+    connect_guarded(grid, &QAbstractItemView::pressed, this, delay);
+    connect_guarded(grid, &bound_grid_view::got_focus, this, delay);
+    connect_guarded(grid, &bound_grid_view::edit_began, this,
+                    [this] { timer_employee_skills_refresh->set_enabled(false); });
+    connect_guarded(grid, &bound_grid_view::edit_ended, this,
+                    [this] { timer_employee_skills_refresh->set_enabled(true); });
+    connect_guarded(Data2, &bound_table_model::row_deleted, this, [this] {
         timer_employee_skills_refresh->set_interval(0);
         timer_employee_skills_refresh->set_enabled(true);
     });
-    connect(ui_->List3, &QListWidget::itemClicked, this,
-            [this] { timer_employee_skills_refresh->set_enabled(false); });
-    connect(ui_->SSCommand1, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
+    connect_guarded(ui_->List3, &QListWidget::itemClicked, this,
+                    [this] { timer_employee_skills_refresh->set_enabled(false); });
+    connect_guarded(ui_->SSCommand1, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
 }
 
 void edit_employee_frm::load_job_descriptions_for_skills(int class_id) {

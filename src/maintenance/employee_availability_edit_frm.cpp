@@ -6,6 +6,7 @@
 #include "maintenance/employee_availability_multiple_frm.h"
 #include "platform/message_box.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 
 #include "ui_employee_availability_multiple_frm.h"
@@ -21,30 +22,31 @@ const QString line_break = QStringLiteral("\r\n");
 } // namespace
 
 void employee_availability_multiple_frm::setup_range_commands() {
-    connect(ui_->add_availability_range_button, &QPushButton::clicked, this,
-            [this] { add_availability_range_button_Click(); });
-    connect(ui_->add_date_availability_range_button, &QPushButton::clicked, this,
-            [this] { add_date_availability_range_button_Click(); });
-    connect(ui_->add_defined_shift_button, &QToolButton::clicked, this,
-            [this] { add_defined_shift_button_Click(); });
-    connect(ui_->delete_availability_range_button, &QPushButton::clicked, this,
-            [this] { delete_availability_range_button_Click(); });
-    connect(ui_->delete_date_availability_range_button, &QPushButton::clicked, this,
-            [this] { delete_date_availability_range_button_Click(); });
-    connect(ui_->remove_defined_shift_button, &QToolButton::clicked, this,
-            [this] { remove_defined_shift_button_Click(); });
+    connect_guarded(ui_->add_availability_range_button, &QPushButton::clicked, this,
+                    [this] { add_availability_range_button_Click(); });
+    connect_guarded(ui_->add_date_availability_range_button, &QPushButton::clicked, this,
+                    [this] { add_date_availability_range_button_Click(); });
+    connect_guarded(ui_->add_defined_shift_button, &QToolButton::clicked, this,
+                    [this] { add_defined_shift_button_Click(); });
+    connect_guarded(ui_->delete_availability_range_button, &QPushButton::clicked, this,
+                    [this] { delete_availability_range_button_Click(); });
+    connect_guarded(ui_->delete_date_availability_range_button, &QPushButton::clicked, this,
+                    [this] { delete_date_availability_range_button_Click(); });
+    connect_guarded(ui_->remove_defined_shift_button, &QToolButton::clicked, this,
+                    [this] { remove_defined_shift_button_Click(); });
     for (int g = 0; g < 3; ++g) {
         const auto grid = static_cast<availability_grid>(g);
         grid_control* control = availability_range_grid[g];
-        connect(control, &grid_control::Click, this, [this, grid] { availability_range_grid_Click(grid); });
-        connect(control, &grid_control::KeyDown, this, [this, grid](int& key_code, int shift) {
+        connect_guarded(control, &grid_control::Click, this,
+                        [this, grid] { availability_range_grid_Click(grid); });
+        connect_guarded(control, &grid_control::KeyDown, this, [this, grid](int& key_code, int shift) {
             availability_range_grid_KeyDown(grid, key_code, shift);
         });
-        connect(control, &grid_control::GotFocus, this, [this] { range_grid_has_focus = true; });
-        connect(control, &grid_control::LostFocus, this, [this] { range_grid_has_focus = false; });
-        connect(control, &grid_control::MouseMove, this,
-                [this, grid](int, int, float, float) { availability_range_grid_MouseMove(grid); });
-        connect(dragbar_grid[g], &grid_control::MouseMove, this, [this](int, int, float, float) {
+        connect_guarded(control, &grid_control::GotFocus, this, [this] { range_grid_has_focus = true; });
+        connect_guarded(control, &grid_control::LostFocus, this, [this] { range_grid_has_focus = false; });
+        connect_guarded(control, &grid_control::MouseMove, this,
+                        [this, grid](int, int, float, float) { availability_range_grid_MouseMove(grid); });
+        connect_guarded(dragbar_grid[g], &grid_control::MouseMove, this, [this](int, int, float, float) {
             ui_->help_label->setText(QStringLiteral("- Employee's availability is shaded in grey."));
         });
     }

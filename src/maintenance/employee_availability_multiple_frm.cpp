@@ -10,6 +10,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 
 #include "ui_employee_availability_multiple_frm.h"
@@ -60,7 +61,7 @@ employee_availability_multiple_frm::employee_availability_multiple_frm()
               ui_->button_4, ui_->button_5, ui_->button_6};
     for (int i = 0; i < button.size(); ++i) {
         renamed(button[i], QStringLiteral("button"), i);
-        connect(button[i], &QPushButton::clicked, this, [this, i] { day_button_Click(i); });
+        connect_guarded(button[i], &QPushButton::clicked, this, [this, i] { day_button_Click(i); });
     }
     register_drag_bar_picture();
     // A delete needs a row clicked first.
@@ -69,13 +70,13 @@ employee_availability_multiple_frm::employee_availability_multiple_frm()
     setup_range_commands();
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            [] { unload_form<employee_availability_multiple_frm>(); });
-    connect(ui_->SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { show_tab(tab); });
-    connect(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { by_date_calendar_picked(); });
-    connect(ui_->by_date_defined_shift_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { by_date_defined_shift_calendar_picked(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this,
+                    [] { unload_form<employee_availability_multiple_frm>(); });
+    connect_guarded(ui_->SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { show_tab(tab); });
+    connect_guarded(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this,
+                    [this] { by_date_calendar_picked(); });
+    connect_guarded(ui_->by_date_defined_shift_calendar, &QCalendarWidget::selectionChanged, this,
+                    [this] { by_date_defined_shift_calendar_picked(); });
     Form_Load();
 }
 

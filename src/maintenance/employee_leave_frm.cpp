@@ -7,6 +7,7 @@
 #include "widgets/bound_table_model.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_employee_leave_frm.h"
 
@@ -34,8 +35,8 @@ employee_leave_frm::employee_leave_frm() : ui_(std::make_unique<Ui::employee_lea
     });
     set_fixed_dialog_frame(this, false);
     setModal(true);
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

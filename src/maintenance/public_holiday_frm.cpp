@@ -5,6 +5,7 @@
 #include "widgets/bound_table_model.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_public_holiday_frm.h"
 
@@ -34,7 +35,7 @@ public_holiday_frm::public_holiday_frm()
     Data1->setObjectName(QStringLiteral("Data1"));
     set_fixed_dialog_frame(this, false);
     setModal(true);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

@@ -3,6 +3,7 @@
 #include "data/ztable_reference_field.h"
 #include "maintenance/reference_field_edit.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/numeric_key_filter.h"
 
 #include "ui_reference_field_details_frm.h"
@@ -27,9 +28,9 @@ reference_field_details_frm::reference_field_details_frm(const QString& window_n
         ui_->Combo1->addItem(entry.text, entry.id);
     for (const link_entry& entry : reference_data_type_entries())
         ui_->Combo2->addItem(entry.text, entry.id);
-    connect(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     Combo2_Click();
 }
 

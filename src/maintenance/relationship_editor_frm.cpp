@@ -3,6 +3,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_relationship_editor_frm.h"
 
@@ -47,12 +48,12 @@ relationship_editor_frm::relationship_editor_frm(relationship_kind kind, const Q
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    connect(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
-    connect(ui_->SSCommand1, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
-    connect(ui_->SSCommand2, &QToolButton::clicked, this, [this] { SSCommand2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect_guarded(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    connect_guarded(ui_->SSCommand1, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
+    connect_guarded(ui_->SSCommand2, &QToolButton::clicked, this, [this] { SSCommand2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     changed_ = false;
     loading_ = true;

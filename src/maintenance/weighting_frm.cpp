@@ -5,6 +5,7 @@
 #include "maintenance/weighting_edit.h"
 #include "platform/numbers.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/numeric_key_filter.h"
 
 #include "ui_weighting_frm.h"
@@ -35,11 +36,12 @@ weighting_frm::weighting_frm() : ui_(std::make_unique<Ui::weighting_frm>()) {
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3})
         filter_numeric_keys(box, QStringLiteral("0123456789."),
                             QStringLiteral("Must Press Numeric Keys in this field"));
-    connect(ui_->Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo_Click(location_list); });
-    connect(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo_Click(class_list); });
-    connect(ui_->Combo3, &QComboBox::currentIndexChanged, this,
-            [this] { Combo_Click(job_description_list); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Combo1, &QComboBox::currentIndexChanged, this,
+                    [this] { Combo_Click(location_list); });
+    connect_guarded(ui_->Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo_Click(class_list); });
+    connect_guarded(ui_->Combo3, &QComboBox::currentIndexChanged, this,
+                    [this] { Combo_Click(job_description_list); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     loading_ = true;
     load_locations();

@@ -13,9 +13,13 @@ void set_error_log_writer(log_writer writer) {
     g_log_writer = std::move(writer);
 }
 
-void report_error(const QString& text, const QString& source) {
+void log_error(const QString& text, const QString& source) {
     if (g_log_writer)
         g_log_writer(source, text);
+}
+
+void report_error(const QString& text, const QString& source) {
+    log_error(text, source);
     message_box(text, mb_critical);
 }
 

@@ -10,6 +10,9 @@ class run_time_error;
 using log_writer = std::function<void(const QString& source, const QString& text)>;
 void set_error_log_writer(log_writer writer);
 
+// Logs the text and shows nothing (where a box cannot safely be shown).
+void log_error(const QString& text, const QString& source = QString());
+
 // Shows a critical box with the text exactly as given ("Error: name: ...") and logs it.
 void report_error(const QString& text, const QString& source = QString());
 

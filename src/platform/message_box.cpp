@@ -30,6 +30,16 @@ int message_box(const QString& text, int style, const QString& title) {
     return default_message_box_answer(style);
 }
 
+int message_box_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
+                       int icon, const QString& title) {
+    const QString caption = title.isEmpty() ? QStringLiteral("Corvane") : title;
+    if (g_service)
+        return g_service->show_choice(text, buttons, default_button, escape_button, icon & mb_icon_mask,
+                                      caption);
+    qWarning().noquote() << caption << ":" << text;
+    return default_button;
+}
+
 QString message_field(const QString& text) {
     if (text.size() <= message_field_width)
         return text;

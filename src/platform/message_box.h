@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -38,11 +39,25 @@ class message_box_service {
 public:
     virtual ~message_box_service() = default;
     virtual int show(const QString& text, int style, const QString& title) = 0;
+    // A box whose buttons carry their own captions (left to right); answers the index of the button
+    // pressed. Enter presses default_button; Esc and the close box press escape_button. A service
+    // that cannot show such a box answers the default button.
+    virtual int show_choice(const QString& text, const QStringList& buttons, int default_button,
+                            int escape_button, int icon, const QString& title) {
+        (void)text, (void)buttons, (void)escape_button, (void)icon, (void)title;
+        return default_button;
+    }
 };
 
 // Shows a message box and returns the button pressed (a message_box_result).
 // Without a title the box is captioned "Corvane". The text is shown as plain text, never as markup.
 int message_box(const QString& text, int style = mb_ok_only, const QString& title = QString());
+
+// A box with buttons of its own captions (see message_box_service::show_choice); icon is one of
+// mb_critical, mb_question, mb_exclamation, mb_information or 0. Returns the index of the button
+// pressed; without a service, or when nobody can be asked, the default button's.
+int message_box_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
+                       int icon = 0, const QString& title = QString());
 
 // A text from a file or the database as a message quotes it: past message_field_width characters
 // it is cut and ends with "...", so that a huge field cannot flood a box.

@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
 #include "reports/report_painter.h"
+#include "widgets/guarded_slot.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -95,28 +96,30 @@ report_preview_frm::report_preview_frm(std::shared_ptr<const report_document> do
     page_count_label_->setText(QStringLiteral("of %1").arg(state_.page_count()));
     page_area_->setBackgroundRole(QPalette::Dark);
 
-    connect(first_page_button_, &QToolButton::clicked, this, [this] { show_page(0); });
-    connect(previous_page_button_, &QToolButton::clicked, this, [this] { show_page(state_.page() - 1); });
-    connect(next_page_button_, &QToolButton::clicked, this, [this] { show_page(state_.page() + 1); });
-    connect(last_page_button_, &QToolButton::clicked, this, [this] { show_page(state_.page_count() - 1); });
-    connect(page_box_, &QSpinBox::valueChanged, this, [this](int value) {
+    connect_guarded(first_page_button_, &QToolButton::clicked, this, [this] { show_page(0); });
+    connect_guarded(previous_page_button_, &QToolButton::clicked, this,
+                    [this] { show_page(state_.page() - 1); });
+    connect_guarded(next_page_button_, &QToolButton::clicked, this, [this] { show_page(state_.page() + 1); });
+    connect_guarded(last_page_button_, &QToolButton::clicked, this,
+                    [this] { show_page(state_.page_count() - 1); });
+    connect_guarded(page_box_, &QSpinBox::valueChanged, this, [this](int value) {
         if (value - 1 != state_.page())
             show_page(value - 1);
     });
-    connect(zoom_in_button_, &QToolButton::clicked, this, [this] {
+    connect_guarded(zoom_in_button_, &QToolButton::clicked, this, [this] {
         fit_ = fit_mode::none;
         state_.zoom_in();
         redraw();
     });
-    connect(zoom_out_button_, &QToolButton::clicked, this, [this] {
+    connect_guarded(zoom_out_button_, &QToolButton::clicked, this, [this] {
         fit_ = fit_mode::none;
         state_.zoom_out();
         redraw();
     });
-    connect(fit_width_button_, &QToolButton::clicked, this, &report_preview_frm::fit_width);
-    connect(fit_page_button_, &QToolButton::clicked, this, &report_preview_frm::fit_page);
-    connect(print_button_, &QPushButton::clicked, this, &report_preview_frm::print_report);
-    connect(save_pdf_button_, &QPushButton::clicked, this, &report_preview_frm::save_as_pdf);
+    connect_guarded(fit_width_button_, &QToolButton::clicked, this, &report_preview_frm::fit_width);
+    connect_guarded(fit_page_button_, &QToolButton::clicked, this, &report_preview_frm::fit_page);
+    connect_guarded(print_button_, &QPushButton::clicked, this, &report_preview_frm::print_report);
+    connect_guarded(save_pdf_button_, &QPushButton::clicked, this, &report_preview_frm::save_as_pdf);
     redraw();
 }
 

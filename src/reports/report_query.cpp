@@ -1,11 +1,13 @@
 #include "reports/report_query.h"
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_guard.h"
 #include "reports/report_errors.h"
 #include "reports/report_formula.h"
+#include "reports/report_reader.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -28,16 +30,6 @@ QVariant report_rows::value(int row, const QString& name) const {
 
 namespace {
 
-sqlite3* sqlite_handle() {
-    const QVariant handle = db::database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        raise_report_error(err_report_query, QStringLiteral("The open database is not an SQLite database."));
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    if (!connection)
-        raise_report_error(err_report_query, QStringLiteral("No database is open."));
-    return connection;
-}
-
 // The placeholders the statement names, so that only those parameters are bound.
 QStringList placeholders(const QString& sql) {
     static const QRegularExpression name(QStringLiteral(R"(:([A-Za-z_][A-Za-z0-9_]*))"));
@@ -48,34 +40,8 @@ QStringList placeholders(const QString& sql) {
     return found;
 }
 
-report_rows run(const QString& sql, const QVariantMap& parameters) {
-    check_read_only_query(sql);
-    db::query q(sql, QStringLiteral("report engine"));
-    for (const QString& name : placeholders(sql)) {
-        if (!parameters.contains(name))
-            raise_report_error(err_report_query,
-                               QStringLiteral("The report needs a value for :%1.").arg(name));
-        q.bind(QLatin1Char(':') + name, parameters.value(name));
-    }
-    q.exec();
-    report_rows result;
-    const QSqlRecord record = q.raw().record();
-    for (int i = 0; i < record.count(); ++i)
-        result.columns << record.fieldName(i);
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row << q.value(i);
-        result.rows << row;
-    }
-    return result;
-}
-
-} // namespace
-
-void check_read_only_query(const QString& sql) {
-    sqlite3* connection = sqlite_handle();
+void check_read_only_query(const report_reader& reader, const QString& sql) {
+    sqlite3* connection = db::sqlite_connection(reader.connection());
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
@@ -89,12 +55,62 @@ void check_read_only_query(const QString& sql) {
         one = QByteArray(tail).trimmed().isEmpty();
     }
     sqlite3_finalize(statement);
+    reader.raise_if_stopped();
     if (rc != SQLITE_OK)
         raise_report_error(err_report_query,
                            QStringLiteral("The report query cannot be read: %1").arg(message));
     if (!read_only || !one)
         raise_report_error(err_report_query,
                            QStringLiteral("The report query is refused: only one read-only SELECT may run."));
+}
+
+report_rows run(const QString& sql, const QVariantMap& parameters) {
+    report_reader reader;
+    check_read_only_query(reader, sql);
+    report_rows result;
+    {
+        db::query q(sql, QStringLiteral("report engine"), reader.connection());
+        for (const QString& name : placeholders(sql)) {
+            if (!parameters.contains(name))
+                raise_report_error(err_report_query,
+                                   QStringLiteral("The report needs a value for :%1.").arg(name));
+            q.bind(QLatin1Char(':') + name, parameters.value(name));
+        }
+        reader.restart_clock();
+        try {
+            q.exec();
+        } catch (const run_time_error&) {
+            reader.raise_if_stopped();
+            throw;
+        }
+        const QSqlRecord record = q.raw().record();
+        for (int i = 0; i < record.count(); ++i)
+            result.columns << record.fieldName(i);
+        while (q.next()) {
+            if (result.rows.size() >= report_row_limit)
+                raise_report_error(err_report_query, report_row_limit_text);
+            if (reader.expired())
+                raise_report_error(err_report_query, report_time_limit_text);
+            QVariantList row;
+            row.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i)
+                row << q.value(i);
+            result.rows << row;
+        }
+        reader.raise_if_stopped();
+        // A row that could not be fetched ends the loop as the last row would: say so.
+        if (q.raw().lastError().isValid())
+            raise_report_error(err_report_query,
+                               QStringLiteral("The report query failed: %1").arg(q.raw().lastError().text()));
+    }
+    return result;
+}
+
+} // namespace
+
+void check_read_only_query(const QString& sql) {
+    report_reader reader;
+    check_read_only_query(reader, sql);
 }
 
 report_rows read_report_query(const QString& sql, const QVariantMap& parameters) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a report's rows: the definition's SELECT with the formula's condition and the named
-// parameters bound, run only when SQLite itself marks the statement as one read-only query.
+// parameters bound, run only when SQLite itself marks the statement as one read-only query, on
+// the report's own read-only connection (report_reader).
 #include "reports/report_definition.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ struct report_rows {
 };
 
 // Raises err_report_query when the text is not exactly one statement that SQLite marks read-only
-// and that returns columns.
+// and that returns columns, or does something a report may not (report_reader).
 void check_read_only_query(const QString& sql);
 
 // Runs the definition's query: {selection} becomes the formula's condition, the ORDER BY terms

@@ -7,6 +7,7 @@
 #include "ui_run_report_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
+#include "widgets/guarded_slot.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,8 +20,8 @@ run_report_frm::run_report_frm(QWidget* parent)
       control_(std::make_unique<report_control>()) {
     ui_->setupUi(this);
     setFont(form_font(false));
-    connect(ui_->Command1, &QPushButton::clicked, this, &run_report_frm::Command1_Click);
-    connect(ui_->Command2, &QPushButton::clicked, this, &run_report_frm::Command2_Click);
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, &run_report_frm::Command1_Click);
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, &run_report_frm::Command2_Click);
 }
 
 run_report_frm::~run_report_frm() = default;

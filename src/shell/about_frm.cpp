@@ -3,6 +3,7 @@
 #include "app/versions.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_about_frm.h"
 
@@ -20,7 +21,7 @@ about_frm::about_frm() : ui_(std::make_unique<Ui::about_frm>()) {
     place_dialog(this, 2.0 / 5.0, 1.0 / 2.0);
     ui_->Label6->setText(u'v' + get_application_version_nr());
     ui_->label_database_version->setText(u'v' + get_database_version_nr());
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 about_frm::~about_frm() = default;

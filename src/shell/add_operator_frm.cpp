@@ -6,6 +6,7 @@
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_add_operator_frm.h"
 
@@ -26,8 +27,8 @@ add_operator_frm::add_operator_frm() : ui_(std::make_unique<Ui::add_operator_frm
     const QList<pick_item> employees = load_employee_items();
     fill_pick_combo(ui_->employee_name_combo, employees, employees.isEmpty() ? -1 : 0);
     // The employee list is open until the box is first clicked, then follows it.
-    connect(ui_->is_employee_checkbox, &QCheckBox::clicked, this,
-            [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
+    connect_guarded(ui_->is_employee_checkbox, &QCheckBox::clicked, this,
+                    [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
@@ -35,7 +36,7 @@ add_operator_frm::add_operator_frm() : ui_(std::make_unique<Ui::add_operator_frm
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 add_operator_frm::~add_operator_frm() = default;

@@ -5,6 +5,7 @@
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_add_role_frm.h"
 
@@ -27,7 +28,7 @@ add_role_frm::add_role_frm() : ui_(std::make_unique<Ui::add_role_frm>()) {
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 add_role_frm::~add_role_frm() = default;

@@ -6,6 +6,7 @@
 #include "shell/employee_image.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/guide_pictures.h"
 #include "widgets/picture_registry.h"
 
@@ -29,7 +30,7 @@ configuration_image_choser_frm::configuration_image_choser_frm()
     timer_close_form->setObjectName(QStringLiteral("timer_close_form"));
     timer_close_form->setInterval(100);
     timer_close_form->setSingleShot(true);
-    connect(timer_close_form, &QTimer::timeout, this, [this] { close_chosen(); });
+    connect_guarded(timer_close_form, &QTimer::timeout, this, [this] { close_chosen(); });
     connect(ui_->button_ok, &QPushButton::clicked, this, [this] {
         try {
             button_ok_Click();
@@ -37,7 +38,7 @@ configuration_image_choser_frm::configuration_image_choser_frm()
             report_unexpected_error(error, QStringLiteral("configuration_image_choser_frm.button_ok"));
         }
     });
-    connect(ui_->button_cancel, &QPushButton::clicked, this, &configuration_image_choser_frm::reject);
+    connect_guarded(ui_->button_cancel, &QPushButton::clicked, this, &configuration_image_choser_frm::reject);
     connect(ui_->thumbnail_box, &QListWidget::itemActivated, this, [this] {
         try {
             thumbnail_box_item_picked();

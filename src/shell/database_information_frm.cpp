@@ -4,6 +4,7 @@
 #include "shell/database_location.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_database_information_frm.h"
 
@@ -29,7 +30,7 @@ database_information_frm::database_information_frm() : ui_(std::make_unique<Ui::
     const QFileInfo file(path);
     if (!path.isEmpty() && file.isFile())
         ui_->database_size_label->setText(database_size_text(file.size()));
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 database_information_frm::~database_information_frm() = default;

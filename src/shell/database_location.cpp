@@ -81,6 +81,11 @@ location_outcome save_database_location(const QString& typed_path) {
                                    "Please check the Corvane Database Location before saving."));
         return location_outcome::not_found;
     }
+    // No upgrade leads back to an older version: the newer file is neither taken nor changed.
+    if (is_newer_database_version(found_version, g_required_database_version)) {
+        message_box(newer_database_version_text(found_version), mb_exclamation);
+        return location_outcome::upgrade_declined;
+    }
     const int answer = message_box(
         QStringLiteral(
             "Corvane successfully logged onto the Corvane database you have selected,\r\n"

@@ -8,6 +8,7 @@
 #include "shell/main_corvane_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_database_location_frm.h"
 
@@ -27,8 +28,8 @@ database_location_frm::database_location_frm() : ui_(std::make_unique<Ui::databa
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
     ui_->database_location_text->setText(database_location_setting());
-    connect(ui_->locate_database_button, &QPushButton::clicked, this,
-            [this] { locate_database_button_Click(); });
+    connect_guarded(ui_->locate_database_button, &QPushButton::clicked, this,
+                    [this] { locate_database_button_Click(); });
     connect(ui_->save_button, &QPushButton::clicked, this, [this] {
         try {
             save_button_Click();
@@ -36,7 +37,7 @@ database_location_frm::database_location_frm() : ui_(std::make_unique<Ui::databa
             report_run_time_error(error);
         }
     });
-    connect(ui_->cancel_button, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->cancel_button, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 database_location_frm::~database_location_frm() = default;

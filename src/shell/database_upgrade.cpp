@@ -4,12 +4,15 @@
 #include "app/versions.h"
 #include "data/ztable_upgrade.h"
 #include "platform/db/database.h"
+#include "platform/db/sqlite_guard.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_time.h"
 #include "shell/upgrade_sql_text.h"
 
 #include <QDateTime>
+
+#include <sqlite3.h>
 
 namespace corvane {
 
@@ -21,11 +24,39 @@ const QString crlf = QStringLiteral("\r\n");
     throw run_time_error(err_database, source, description);
 }
 
+// What a step's own SQL may not do: leave or end the upgrade's transaction (BEGIN, COMMIT, END,
+// ROLLBACK, SAVEPOINT, RELEASE), or reach another file (ATTACH, DETACH). SQLite's authorizer is
+// not asked about VACUUM (which rewrites the file, or writes a copy anywhere with INTO) until it
+// runs: it is refused by its first word.
+bool step_may(const db::access_request& request) {
+    switch (request.action) {
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void execute_sql(const QString& sql, const QString& source) {
     // The driver would run only the first of several statements, silently: such a step fails.
     if (!is_single_statement(sql))
         step_error(source, QStringLiteral("The step holds more than one SQL statement."));
-    db::execute(sql, {}, source);
+    const QString refused = QStringLiteral(
+        "An upgrade step may not begin, commit or roll back a transaction, nor attach, detach or vacuum a "
+        "database.");
+    if (first_keyword(sql) == QLatin1String("VACUUM"))
+        step_error(source, refused);
+    const db::statement_rule rule(db::main_connection, step_may);
+    try {
+        db::execute(sql, {}, source);
+    } catch (const run_time_error&) {
+        if (rule.refused())
+            step_error(source, refused);
+        throw;
+    }
 }
 
 // Moves a column to a place (counted from 0) in its table's column order by rebuilding the
@@ -325,7 +356,7 @@ upgrade_history load_database_upgrade_history() {
 
 upgrade_window_state prepare_for_upgrade(const QString& required_version, QString& target) {
     const QString stored = get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
-    if (stored == required_version)
+    if (is_same_database_version(stored, required_version))
         return upgrade_window_state::at_required;
     if (count_pending_upgrades() <= 0)
         return upgrade_window_state::unchanged;

@@ -60,7 +60,7 @@ enum class upgrade_window_state {
     upgrade,     // the next target version and the Upgrade Now button
     at_required, // the notice that the database is at the correct version
 };
-// Decides the state from the stored version (read afresh, compared as text) and the pending
+// Decides the state from the stored version (read afresh, compared as a number) and the pending
 // upgrades; `target` gets the next target version in the upgrade state.
 upgrade_window_state prepare_for_upgrade(const QString& required_version, QString& target);
 

@@ -9,6 +9,7 @@
 #include "shell/database_upgrade.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_database_upgrade_frm.h"
 
@@ -84,7 +85,7 @@ database_upgrade_frm::database_upgrade_frm() : ui_(std::make_unique<Ui::database
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
     setup_form();
     prepare_for_upgrade(g_required_database_version);
 }

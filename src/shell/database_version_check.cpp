@@ -64,8 +64,13 @@ public:
 };
 
 void check(version_check_window& window) {
-    if (g_database_version == g_required_database_version) {
+    if (is_same_database_version(g_database_version, g_required_database_version)) {
         window.stop_timer();
+        return;
+    }
+    // No upgrade leads back to an older version: the program leaves that file as it is.
+    if (is_newer_database_version(g_database_version, g_required_database_version)) {
+        close_with(window, newer_database_version_text(g_database_version));
         return;
     }
     window.hide_workflow();
@@ -79,10 +84,11 @@ void check(version_check_window& window) {
         return;
     }
     upgrade_database_guard closing;
+    // The upgrade file is read in full before the program database changes.
+    QList<upgrade_record> upgrades;
     try {
         db::open_read_only_database(located, g_upgrade_database);
-        delete_pending_upgrades_after_version(g_database_version.trimmed().toDouble());
-        copy_upgrades_from_upgrade_database();
+        upgrades = read_upgrades_from_upgrade_database();
     } catch (const run_time_error& error) {
         // Not an upgrade database (or not readable): say which file and why, then close as for a
         // missing file.
@@ -91,6 +97,13 @@ void check(version_check_window& window) {
                         error.description(),
                     mb_exclamation);
         close_with(window, missing_file_message());
+        return;
+    }
+    try {
+        replace_pending_upgrades(g_database_version.trimmed().toDouble(), upgrades);
+    } catch (const run_time_error& error) {
+        close_with(window,
+                   QStringLiteral("Error: ") + error.source() + QStringLiteral(": ") + error.description());
         return;
     }
     if (count_pending_upgrades() <= 0) {
@@ -102,7 +115,7 @@ void check(version_check_window& window) {
         return;
     }
     window.show_upgrade_window();
-    if (g_database_version == g_required_database_version) {
+    if (is_same_database_version(g_database_version, g_required_database_version)) {
         window.show_workflow();
         window.stop_timer();
         return;

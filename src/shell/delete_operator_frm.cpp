@@ -8,6 +8,7 @@
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_delete_operator_frm.h"
 
@@ -32,7 +33,7 @@ delete_operator_frm::delete_operator_frm() : ui_(std::make_unique<Ui::delete_ope
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 delete_operator_frm::~delete_operator_frm() = default;

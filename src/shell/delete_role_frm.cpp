@@ -7,6 +7,7 @@
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_delete_role_frm.h"
 
@@ -31,7 +32,7 @@ delete_role_frm::delete_role_frm() : ui_(std::make_unique<Ui::delete_role_frm>()
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 delete_role_frm::~delete_role_frm() = default;

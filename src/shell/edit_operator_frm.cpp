@@ -8,6 +8,7 @@
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_edit_operator_frm.h"
 
@@ -23,8 +24,8 @@ edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_
     set_fixed_dialog_frame(this, true);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->is_employee_checkbox, &QCheckBox::toggled, this,
-            [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
+    connect_guarded(ui_->is_employee_checkbox, &QCheckBox::toggled, this,
+                    [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
@@ -32,7 +33,7 @@ edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
     set_fields();
 }
 

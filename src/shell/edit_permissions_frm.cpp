@@ -8,6 +8,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/twips.h"
 
 #include "ui_edit_permissions_frm.h"
@@ -43,9 +44,10 @@ edit_permissions_frm::edit_permissions_frm() : ui_(std::make_unique<Ui::edit_per
         plain->setMouseTracking(true);
         plain->installEventFilter(this);
     }
-    connect(ui_->role_facility_grid, &grid_control::MouseMove, this,
-            [this](int, int, float, float) { ui_->help_label->setText(grid_hint); });
-    connect(ui_->role_facility_grid, &grid_control::Click, this, [this] { role_facility_grid_Click(); });
+    connect_guarded(ui_->role_facility_grid, &grid_control::MouseMove, this,
+                    [this](int, int, float, float) { ui_->help_label->setText(grid_hint); });
+    connect_guarded(ui_->role_facility_grid, &grid_control::Click, this,
+                    [this] { role_facility_grid_Click(); });
     connect(ui_->role_facility_grid, &grid_control::DblClick, this, [this] {
         try {
             role_facility_grid_DblClick();
@@ -53,7 +55,7 @@ edit_permissions_frm::edit_permissions_frm() : ui_(std::make_unique<Ui::edit_per
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
     set_fields(g_selected_id);
 }
 

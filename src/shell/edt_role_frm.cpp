@@ -7,6 +7,7 @@
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_edt_role_frm.h"
 
@@ -30,7 +31,7 @@ edt_role_frm::edt_role_frm() : ui_(std::make_unique<Ui::edt_role_frm>()) {
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 edt_role_frm::~edt_role_frm() = default;

@@ -1,6 +1,7 @@
 #include "shell/employee_user_preferences_frm.h"
 
 #include "platform/error_report.h"
+#include "widgets/guarded_slot.h"
 #include <QComboBox>
 #include "platform/run_time_error.h"
 #include "shell/pick_combo_frm.h"
@@ -39,7 +40,7 @@ employee_user_preferences_frm::employee_user_preferences_frm()
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 employee_user_preferences_frm::~employee_user_preferences_frm() = default;

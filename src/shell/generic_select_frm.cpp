@@ -6,6 +6,7 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -64,8 +65,8 @@ generic_select_frm::generic_select_frm() {
     Command2->setGeometry(186, 88, 90, 30);
     Command2->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { ok_clicked(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { cancel_clicked(); });
+    connect_guarded(Command1, &QPushButton::clicked, this, [this] { ok_clicked(); });
+    connect_guarded(Command2, &QPushButton::clicked, this, [this] { cancel_clicked(); });
 
     // Centred across the screen, a third of the way down.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -13,6 +13,7 @@
 #include "shell/sample_database_selector.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_getting_started_frm.h"
@@ -49,15 +50,15 @@ getting_started_frm::getting_started_frm() : ui_(std::make_unique<Ui::getting_st
     // by hand.
     for (int index = 0; index < 5; ++index)
         step_check_box(index)->installEventFilter(this);
-    connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { run_handler("Command1", &getting_started_frm::Command1_Click); });
-    connect(ui_->GoButton, &QPushButton::clicked, this,
-            [this] { run_handler("GoButton", &getting_started_frm::GoButton_Click); });
-    connect(ui_->button_skip_and_use_evaluation_database, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this,
+                    [this] { run_handler("Command1", &getting_started_frm::Command1_Click); });
+    connect_guarded(ui_->GoButton, &QPushButton::clicked, this,
+                    [this] { run_handler("GoButton", &getting_started_frm::GoButton_Click); });
+    connect_guarded(ui_->button_skip_and_use_evaluation_database, &QPushButton::clicked, this, [this] {
         run_handler("button_skip_and_use_evaluation_database",
                     &getting_started_frm::button_skip_and_use_evaluation_database_Click);
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, &QDialog::reject);
     check_for_completed_steps();
 }
 

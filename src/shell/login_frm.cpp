@@ -8,6 +8,7 @@
 #include "shell/login.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_login_frm.h"
@@ -29,7 +30,7 @@ login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::logi
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
     // The login has no time-out: the timer only switches itself off.
-    connect(Timer1, &QTimer::timeout, Timer1, &QTimer::stop);
+    connect_guarded(Timer1, &QTimer::timeout, Timer1, &QTimer::stop);
     Timer1->start();
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
@@ -39,7 +40,7 @@ login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::logi
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 }
 
 login_frm::~login_frm() = default;

@@ -5,6 +5,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/shown_menu_bar.h"
 
 #include <QGroupBox>
@@ -34,7 +35,7 @@ main_container_frm::main_container_frm()
     close_timer_->setObjectName(QStringLiteral("close_timer"));
     close_timer_->setInterval(100);
     close_timer_->setSingleShot(true);
-    connect(close_timer_, &QTimer::timeout, this, [this] { close_timer_Timer(); });
+    connect_guarded(close_timer_, &QTimer::timeout, this, [this] { close_timer_Timer(); });
     previous_service_ = set_app_window_service(this);
 }
 
@@ -57,7 +58,7 @@ void main_container_frm::show_child(QMainWindow* child) {
     shown_ << child;
     if (children_->indexOf(child) < 0) {
         children_->addWidget(child);
-        connect(child, &QObject::destroyed, this, [this, child] { child_gone(child); });
+        connect_guarded(child, &QObject::destroyed, this, [this, child] { child_gone(child); });
     }
     child->show();
     children_->setCurrentWidget(child);

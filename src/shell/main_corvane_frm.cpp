@@ -38,6 +38,7 @@
 #include "shell/settings_windows_frm.h"
 #include "shell/menu_permissions.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/menu_resolver.h"
 #include "widgets/window_registry.h"
 
@@ -189,7 +190,7 @@ main_corvane_frm::main_corvane_frm()
     register_shell_windows();
     build_menus();
     connect_commands();
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect_guarded(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
 
     form_load();
 }

@@ -10,6 +10,7 @@
 #include "widgets/click_label.h"
 #include "widgets/colours.h"
 #include "widgets/control_geometry.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/guide_pictures.h"
 #include "widgets/picture_registry.h"
 #include "widgets/window_registry.h"
@@ -295,11 +296,11 @@ void main_corvane_frm::show_image_chooser() {
 void main_corvane_frm::connect_guide_commands() {
     add_command(menu_item(QStringLiteral("mnuOption_ImagesSetEmployeeImage")),
                 [this] { show_image_chooser(); });
-    connect(labelprompt_change_employee_image, &click_label::clicked, this, [this] {
+    connect_guarded(labelprompt_change_employee_image, &click_label::clicked, this, [this] {
         run_panel_click(QStringLiteral("labelprompt_change_employee_image"),
                         [this] { show_image_chooser(); });
     });
-    connect(label_hide_this_change_employee_image, &click_label::clicked, this, [this] {
+    connect_guarded(label_hide_this_change_employee_image, &click_label::clicked, this, [this] {
         run_panel_click(QStringLiteral("label_hide_this_change_employee_image"),
                         [this] { label_hide_this_change_employee_image_Click(); });
     });

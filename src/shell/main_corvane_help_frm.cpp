@@ -7,6 +7,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/master_data_checks.h"
 #include "widgets/click_label.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -55,8 +56,8 @@ QTextBrowser* main_corvane_frm::make_help_browser() {
     auto* browser = new QTextBrowser;
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setOpenExternalLinks(true);
-    connect(browser, &QTextBrowser::sourceChanged, this,
-            [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
+    connect_guarded(browser, &QTextBrowser::sourceChanged, this,
+                    [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
     return browser;
 }
 
@@ -112,13 +113,13 @@ void main_corvane_frm::connect_help_commands() {
                 [this] { mnuOption_HelpContents_Click(); });
     add_command(menu_item(QStringLiteral("mnuOption_KasoLearningServices")),
                 [this] { mnuOption_KasoLearningServices_Click(); });
-    connect(image_need_help, &click_label::clicked, this, [this, page_command] {
+    connect_guarded(image_need_help, &click_label::clicked, this, [this, page_command] {
         run_panel_click(QStringLiteral("image_need_help"), page_command("contact.html"));
     });
-    connect(image_feedback, &click_label::clicked, this, [this, page_command] {
+    connect_guarded(image_feedback, &click_label::clicked, this, [this, page_command] {
         run_panel_click(QStringLiteral("image_feedback"), page_command("feedback.html"));
     });
-    connect(close_html_page_button, &QPushButton::clicked, this, [this] {
+    connect_guarded(close_html_page_button, &QPushButton::clicked, this, [this] {
         run_panel_click(QStringLiteral("close_html_page_button"), [this] { close_html_page_button_Click(); });
     });
 }

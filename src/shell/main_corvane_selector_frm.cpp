@@ -8,6 +8,7 @@
 #include "widgets/click_label.h"
 #include "widgets/colours.h"
 #include "widgets/control_geometry.h"
+#include "widgets/guarded_slot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -186,11 +187,11 @@ void main_corvane_frm::mnuOption_AllowUseOfEvaluationDatabase_Click() {
 void main_corvane_frm::connect_selector_commands() {
     add_command(mnuOption_AllowUseOfEvaluationDatabase,
                 [this] { mnuOption_AllowUseOfEvaluationDatabase_Click(); });
-    connect(combobox_demonstration_database, &QComboBox::activated, this, [this] {
+    connect_guarded(combobox_demonstration_database, &QComboBox::activated, this, [this] {
         run_panel_click(QStringLiteral("combobox_demonstration_database"),
                         [this] { combobox_demonstration_database_Click(); });
     });
-    connect(label_hide_this, &click_label::clicked, this, [this] {
+    connect_guarded(label_hide_this, &click_label::clicked, this, [this] {
         run_panel_click(QStringLiteral("label_hide_this"), [this] { label_hide_this_Click(); });
     });
 }

@@ -5,6 +5,7 @@
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_maintenance_time_and_attendance_frm.h"
 
@@ -40,7 +41,7 @@ maintenance_time_and_attendance_frm::maintenance_time_and_attendance_frm()
             report_run_time_error(error);
         }
     });
-    connect(ui_->button_cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->button_cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 maintenance_time_and_attendance_frm::~maintenance_time_and_attendance_frm() = default;

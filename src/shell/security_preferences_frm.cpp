@@ -5,6 +5,7 @@
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_security_preferences_frm.h"
 
@@ -34,7 +35,7 @@ security_preferences_frm::security_preferences_frm() : ui_(std::make_unique<Ui::
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 security_preferences_frm::~security_preferences_frm() = default;

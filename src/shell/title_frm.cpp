@@ -1,6 +1,7 @@
 #include "shell/title_frm.h"
 
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -95,7 +96,7 @@ title_frm::title_frm()
 
     Timer1->setInterval(3500);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect_guarded(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer1->start();
 }
 

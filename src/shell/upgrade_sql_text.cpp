@@ -37,7 +37,8 @@ qsizetype skip_quoted(const QString& sql, qsizetype i) {
     return sql.size();
 }
 
-bool only_blanks_and_comments(const QString& sql, qsizetype from) {
+// The position of the first character from `from` on that is neither blank nor in a comment.
+qsizetype skip_blanks_and_comments(const QString& sql, qsizetype from) {
     qsizetype i = from;
     while (i < sql.size()) {
         if (sql.at(i).isSpace()) {
@@ -46,10 +47,14 @@ bool only_blanks_and_comments(const QString& sql, qsizetype from) {
         }
         const bool comment = (sql.at(i) == u'-' || sql.at(i) == u'/') && skip_quoted(sql, i) != i;
         if (!comment)
-            return false;
+            return i;
         i = skip_quoted(sql, i);
     }
-    return true;
+    return i;
+}
+
+bool only_blanks_and_comments(const QString& sql, qsizetype from) {
+    return skip_blanks_and_comments(sql, from) >= sql.size();
 }
 
 } // namespace
@@ -67,6 +72,14 @@ bool is_single_statement(const QString& sql) {
         ++i;
     }
     return true;
+}
+
+QString first_keyword(const QString& sql) {
+    const qsizetype i = skip_blanks_and_comments(sql, 0);
+    qsizetype end = i;
+    while (end < sql.size() && (sql.at(end).isLetter() || sql.at(end) == u'_'))
+        ++end;
+    return sql.mid(i, end - i).toUpper();
 }
 
 QString quoted_identifier(const QString& name) {

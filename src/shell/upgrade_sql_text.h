@@ -10,6 +10,10 @@ namespace corvane {
 // comments may follow.
 bool is_single_statement(const QString& sql);
 
+// The statement's first word in capitals, after any blanks and comments ("VACUUM"); empty when
+// it starts with something else.
+QString first_keyword(const QString& sql);
+
 // A table or column name as an SQLite identifier ("name", inner quotes doubled).
 QString quoted_identifier(const QString& name);
 

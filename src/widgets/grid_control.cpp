@@ -47,7 +47,12 @@ grid_control::grid_control(QWidget* parent) : QAbstractScrollArea(parent), back_
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     data_.changed = [this] { viewport()->update(); };
-    data_.row_col_change = [this] { Q_EMIT RowColChange(); };
+    data_.row_col_change = [this] {
+        if (row_col_holds_ > 0)
+            moved_while_held_ = true;
+        else
+            Q_EMIT RowColChange();
+    };
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) { data_.name = name; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scroll_bar_moved(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scroll_bar_moved(); });
@@ -75,6 +80,18 @@ void grid_control::sync_scroll_bars() {
     horizontalScrollBar()->setValue(data.left_col());
     horizontalScrollBar()->setPageStep(std::max(1, data.visible_cells().right - data.left_col()));
     syncing_bars_ = false;
+}
+
+void grid_control::hold_row_col_change() {
+    ++row_col_holds_;
+}
+
+void grid_control::release_row_col_change(bool raise) {
+    if (row_col_holds_ == 0 || --row_col_holds_ > 0)
+        return;
+    const bool moved = std::exchange(moved_while_held_, false);
+    if (moved && raise)
+        Q_EMIT RowColChange();
 }
 
 void grid_control::scroll_bar_moved() {

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <utility>
 
 class QPainter;
 
@@ -83,6 +84,13 @@ public:
 
     const grid_data& data() const { return data_; }
 
+    // While held, RowColChange is not raised on every move of the current cell: a painter that walks
+    // the rows would make every handler follow each row. hold_row_col_change() nests;
+    // release_row_col_change() ends one hold, and when the last ends raises RowColChange once if
+    // the current cell moved meanwhile. Use row_col_change_hold.
+    void hold_row_col_change();
+    void release_row_col_change(bool raise = true);
+
 Q_SIGNALS:
     void RowColChange();
     void Click();
@@ -120,6 +128,29 @@ private:
     bool dragging_ = false;
     bool after_double_click_ = false;
     bool syncing_bars_ = false;
+    int row_col_holds_ = 0;
+    bool moved_while_held_ = false;
+};
+
+// Holds a grid's RowColChange for a scope (see hold_row_col_change). release() ends the hold and
+// raises the event held back; leaving the scope without it (an exception) drops the event.
+class row_col_change_hold {
+public:
+    explicit row_col_change_hold(grid_control& grid) : grid_(&grid) { grid.hold_row_col_change(); }
+    ~row_col_change_hold() {
+        if (grid_)
+            grid_->release_row_col_change(false);
+    }
+    row_col_change_hold(const row_col_change_hold&) = delete;
+    row_col_change_hold& operator=(const row_col_change_hold&) = delete;
+    void release() {
+        grid_control* grid = std::exchange(grid_, nullptr);
+        if (grid)
+            grid->release_row_col_change();
+    }
+
+private:
+    grid_control* grid_;
 };
 
 } // namespace corvane

@@ -18,26 +18,7 @@ class qt_message_boxes final : public message_box_service {
 public:
     int show(const QString& text, int style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(title);
-        // Texts quote files and the database: never let them be read as markup.
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        switch (style & mb_icon_mask) {
-        case mb_critical:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case mb_question:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case mb_exclamation:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case mb_information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        default:
-            break;
-        }
+        prepare(box, text, style, title);
         struct button {
             QMessageBox::StandardButton qt;
             int result;
@@ -67,6 +48,46 @@ public:
             if (b.result == mb_cancel || b.result == mb_no)
                 return b.result;
         return default_message_box_answer(style);
+    }
+
+    int show_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
+                    int icon, const QString& title) override {
+        QMessageBox box(QApplication::activeWindow());
+        prepare(box, text, icon, title);
+        QList<QPushButton*> added;
+        for (const QString& caption : buttons)
+            added << box.addButton(caption, QMessageBox::ActionRole);
+        if (QPushButton* preset = added.value(default_button))
+            box.setDefaultButton(preset);
+        if (QPushButton* escape = added.value(escape_button))
+            box.setEscapeButton(escape);
+        box.exec();
+        const auto pressed = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        return pressed >= 0 ? int(pressed) : escape_button;
+    }
+
+private:
+    static void prepare(QMessageBox& box, const QString& text, int style, const QString& title) {
+        box.setWindowTitle(title);
+        // Texts quote files and the database: never let them be read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        switch (style & mb_icon_mask) {
+        case mb_critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case mb_question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case mb_exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case mb_information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
+        }
     }
 };
 

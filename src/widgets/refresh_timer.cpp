@@ -1,10 +1,12 @@
 #include "widgets/refresh_timer.h"
 
+#include "widgets/guarded_slot.h"
+
 namespace corvane {
 
 refresh_timer::refresh_timer(int interval_ms, std::function<void()> tick, QObject* parent)
     : QObject(parent), tick_(std::move(tick)), interval_(interval_ms) {
-    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+    connect_guarded(&timer_, &QTimer::timeout, this, [this] { fire(); });
     apply();
 }
 
@@ -29,8 +31,12 @@ void refresh_timer::fire() {
     if (running_)
         return;
     running_ = true;
+    // A tick that raises must not stop every later one.
+    struct done_running {
+        bool& running;
+        ~done_running() { running = false; }
+    } const done{running_};
     tick_();
-    running_ = false;
 }
 
 } // namespace corvane

@@ -223,17 +223,56 @@ private Q_SLOTS:
         QVERIFY(!g_database_connection.connected);
     }
 
+    // A file that SQLite opens without complaint but that holds none of the program's tables is
+    // refused as a file that cannot be opened: it is not stored as the location, and stays as it was.
+    void a_file_that_is_no_database_is_refused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("system_error");
+        QTest::newRow("text") << QStringLiteral("text") << int(mb_cancel) << QString();
+        QTest::newRow("empty file") << QStringLiteral("empty") << int(mb_cancel) << QString();
+        QTest::newRow("empty file, the error shown")
+            << QStringLiteral("empty") << int(mb_no) << QStringLiteral(" is not a Corvane database.");
+        QTest::newRow("another program's database")
+            << QStringLiteral("foreign") << int(mb_no) << QStringLiteral(" is not a Corvane database.");
+    }
     void a_file_that_is_no_database_is_refused() {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        QFETCH(QString, system_error);
         session s;
-        const QString text_file = s.env.home() + QStringLiteral("notes.kdb");
-        QFile file(text_file);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("This is not a database file, just text that happens to sit here.\n");
-        file.close();
-        s.env.boxes().expect(question_text + text_file, mb_cancel);
-        QVERIFY(!open_corvane_database(1, QStringLiteral("10.053"), text_file));
+        const QString path = s.env.home() + QStringLiteral("notes.kdb");
+        if (kind == QStringLiteral("foreign")) {
+            db::create_database(path, QStringLiteral("foreign"));
+            db::execute(QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, line TEXT)"), {}, {},
+                        QStringLiteral("foreign"));
+            db::close_database(QStringLiteral("foreign"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QStringLiteral("text"))
+                file.write("This is not a database file, just text that happens to sit here.\n");
+        }
+        QByteArray before;
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+        s.env.boxes().expect(question_text + path, answer);
+        if (!system_error.isEmpty())
+            s.env.boxes().expect(
+                QStringLiteral("Error #  3001 was generated\r\n by open_database\r\nThe file ") + path +
+                system_error);
+        QVERIFY(!open_corvane_database(1, QStringLiteral("10.053"), path));
         CORVANE_VERIFY_BOXES(s.env);
         QVERIFY(!g_database_connection.connected);
+        QVERIFY(!db::is_open());
+        QVERIFY(s.stored_location() != path);
+        QVERIFY(!s.log().contains(open_line(QStringLiteral("Successfully opened the Corvane database"))));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void check_database_location_data() {
@@ -245,6 +284,10 @@ private Q_SLOTS:
             << QStringLiteral("10.053") << true << true << QStringLiteral("10.053");
         QTest::newRow("other version")
             << QStringLiteral("10.040") << false << true << QStringLiteral("10.040");
+        QTest::newRow("the right version written longer")
+            << QStringLiteral("10.0530") << true << true << QStringLiteral("10.0530");
+        QTest::newRow("newer version")
+            << QStringLiteral("10.999") << false << true << QStringLiteral("10.999");
         QTest::newRow("no version row") << QStringLiteral("none") << false << true << QString();
         QTest::newRow("missing file") << QStringLiteral("missing") << false << false << QString();
     }

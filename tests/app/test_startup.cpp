@@ -149,6 +149,31 @@ private Q_SLOTS:
         QCOMPARE(lines.at(at + 1), QStringLiteral("Successfully update the Corvane database version."));
     }
 
+    // A database of a newer version is refused by the version check once the main window runs;
+    // the start on the way there writes nothing into it (no application version, no start record).
+    void a_newer_database_is_not_written_at_start() {
+        start s;
+        db::open_database(s.env.database_file(), QStringLiteral("updater"));
+        db::execute(QStringLiteral("UPDATE Preferences SET Description = '10.999' WHERE Preference_Name = "
+                                   "'database_version'"),
+                    {}, {}, QStringLiteral("updater"));
+        db::execute(QStringLiteral("UPDATE Preferences SET Description = '10.9990' WHERE Preference_Name = "
+                                   "'application_version'"),
+                    {}, {}, QStringLiteral("updater"));
+        db::close_database(QStringLiteral("updater"));
+        const auto bytes = [&s] {
+            QFile file(s.env.database_file());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QCOMPARE(run_startup_sequence(), startup_outcome::started);
+        CORVANE_VERIFY_BOXES(s.env);
+        QCOMPARE(g_database_version, QStringLiteral("10.999"));
+        QCOMPARE(get_application_version_nr(), QStringLiteral("10.9990"));
+        QVERIFY(!s.log().contains(QStringLiteral("title_frm\tRecording Startup.")));
+        QCOMPARE(bytes(), before);
+    }
+
     // Without the row the versions never match: every start runs the update, which changes nothing.
     void without_an_application_version_row_every_start_runs_the_update() {
         start s;
@@ -296,7 +321,10 @@ private Q_SLOTS:
     void a_run_time_error_stops_the_sequence_quietly_after_its_log_line() {
         start s;
         db::open_database(s.env.database_file(), QStringLiteral("breaker"));
-        db::execute(QStringLiteral("DROP TABLE Preferences"), {}, {}, QStringLiteral("breaker"));
+        // The table stays (a file without it is no Corvane database and is refused at the open);
+        // its column is gone.
+        db::execute(QStringLiteral("ALTER TABLE Preferences RENAME COLUMN Description TO Gone"), {}, {},
+                    QStringLiteral("breaker"));
         db::close_database(QStringLiteral("breaker"));
         s.env.boxes().expect(QStringLiteral("Error: get_preference_description_by_name_number"));
         QCOMPARE(run_startup_sequence(), startup_outcome::failed);

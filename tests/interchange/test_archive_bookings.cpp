@@ -10,7 +10,13 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -134,10 +140,91 @@ private Q_SLOTS:
         QVERIFY(!Archive_Roster_Bookings(archive_day, file).archived);
 
         QVERIFY(!QFile::exists(file));
+        // Nor is the partial file left behind.
+        QCOMPARE(QDir(env.home()).entryList({QStringLiteral("archive.kdb*")}, QDir::Files), QStringList());
         QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 5);
         QCOMPARE(count_rows(QStringLiteral("Parameter")), 2);
         // The working database is not left attached to anything.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A run killed half way must leave nothing under the chosen name, or the retry would refuse it
+    // as existing. Another user's read keeps the archive waiting at its commit, its rows written:
+    // then the folder holds the partial file only.
+    void nothing_under_the_chosen_name_until_the_archive_is_complete() {
+        test_environment env;
+        add_history();
+        const QString file = env.home() + QStringLiteral("archive.kdb");
+        const QString main_journal = env.database_file() + QStringLiteral("-journal");
+        std::atomic<bool> reading{false};
+        bool waited_for_commit = false;
+        QStringList files_while_waiting;
+        std::thread other_user([&] {
+            {
+                QSqlDatabase other =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+                other.setDatabaseName(env.database_file());
+                if (other.open()) {
+                    QSqlQuery q(other);
+                    q.exec(QStringLiteral("BEGIN"));
+                    q.exec(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
+                    q.next();
+                    reading = true;
+                    // The working file's journal appears with the archive's first delete; its commit
+                    // then waits for this read to end.
+                    QElapsedTimer timer;
+                    timer.start();
+                    while (!QFile::exists(main_journal) && timer.elapsed() < 4000)
+                        QThread::msleep(5);
+                    waited_for_commit = QFile::exists(main_journal);
+                    QThread::msleep(100);
+                    files_while_waiting =
+                        QDir(env.home()).entryList({QStringLiteral("archive.kdb*")}, QDir::Files);
+                    q.finish();
+                    q.exec(QStringLiteral("COMMIT"));
+                }
+                reading = true;
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+        });
+        while (!reading)
+            QThread::msleep(1);
+        env.boxes().expect(QStringLiteral("Archive complete."));
+
+        const bool archived = Archive_Roster_Bookings(archive_day, file).archived;
+        other_user.join();
+
+        QVERIFY(archived);
+        QVERIFY(waited_for_commit);
+        QVERIFY2(!files_while_waiting.contains(QStringLiteral("archive.kdb")),
+                 qPrintable(files_while_waiting.join(u' ')));
+        QVERIFY(files_while_waiting.contains(QStringLiteral("archive.kdb.partial")));
+        QCOMPARE(QDir(env.home()).entryList({QStringLiteral("archive.kdb*")}, QDir::Files),
+                 QStringList{QStringLiteral("archive.kdb")});
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Roster_Booking")), 3);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The partial file of a run that was killed may hold rows already moved: a retry leaves it as
+    // it is and works beside it.
+    void a_partial_file_left_by_a_killed_run_is_kept() {
+        test_environment env;
+        add_history();
+        const QString file = env.home() + QStringLiteral("archive.kdb");
+        QFile left(file + QStringLiteral(".partial"));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("the rows of a run that was killed");
+        left.close();
+        env.boxes().expect(QStringLiteral("were moved to:\r\n\r\n") + QDir::toNativeSeparators(file));
+
+        QVERIFY(Archive_Roster_Bookings(archive_day, file).archived);
+
+        QCOMPARE(file_bytes(file + QStringLiteral(".partial")),
+                 QByteArray("the rows of a run that was killed"));
+        QCOMPARE(archive_count(file, QStringLiteral("SELECT COUNT(*) FROM Roster_Booking")), 3);
+        QCOMPARE(QDir(env.home()).entryList({QStringLiteral("archive.kdb*")}, QDir::Files),
+                 (QStringList{QStringLiteral("archive.kdb"), QStringLiteral("archive.kdb.partial")}));
         CORVANE_VERIFY_BOXES(env);
     }
 

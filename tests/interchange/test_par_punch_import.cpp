@@ -1,5 +1,6 @@
 // The punch-file import: a good file's rows, bad files refused with nothing stored, the date
 // questions, the sequence check across imports and dates, and re-imports that store nothing twice.
+#include "data/import_text_file.h"
 #include "interchange/interchange_fixture.h"
 #include "interchange/vendor_par_microsystems.h"
 #include "interchange/ztable_clock_in.h"
@@ -235,6 +236,99 @@ private Q_SLOTS:
             QCOMPARE(import_par_time_and_attendance_file(path), par_import_result::imported);
         }
         QCOMPARE(count_rows(QStringLiteral("Clock_In")), 3);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The stored punches are read once for the file's dates, not looked up punch by punch: a
+    // re-import of a file whose punches are all stored runs as many statements for 400 punches as
+    // for 4.
+    void reimport_looks_up_the_stored_punches_once() {
+        test_environment env;
+        add_staff();
+        editor_fixture editor;
+        const auto statements_of_reimport = [&](int days) {
+            QStringList lines{header(QStringLiteral("Jan"), QStringLiteral("01"), QStringLiteral("2027"))};
+            for (int d = 0; d < days; ++d) {
+                const QString month_day = QDate(2027, 1, 1).addDays(d).toString(QStringLiteral("MMdd"));
+                lines << QStringLiteral("IC") + punch("0042", month_day, "0900", "01") +
+                             punch("0042", month_day, "1200", "02") + punch("0042", month_day, "1230", "01") +
+                             punch("0042", month_day, "1700", "03");
+            }
+            const QString path = write_file(env, lines, QStringLiteral("days%1.par").arg(days));
+            env.boxes().expect(QStringLiteral("Are you sure"), mb_yes);
+            env.boxes().expect(QStringLiteral("File Import: Successful"));
+            import_par_time_and_attendance_file(path);
+            env.boxes().expect(QStringLiteral("Are you sure"), mb_yes);
+            env.boxes().expect(QStringLiteral("File Import: Successful"));
+            const std::uint64_t before = db::statement_count();
+            import_par_time_and_attendance_file(path);
+            return db::statement_count() - before;
+        };
+        const std::uint64_t one_day = statements_of_reimport(1);
+        const std::uint64_t hundred_days = statements_of_reimport(100);
+        QCOMPARE(hundred_days, one_day);
+        QCOMPARE(count_rows(QStringLiteral("Clock_In")), 400);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Within the file too a punch is stored once; the same time with another code, or the same
+    // punch of another employee, is another punch.
+    void repeated_punches_in_one_file_are_stored_once() {
+        test_environment env;
+        add_staff();
+        editor_fixture editor;
+        insert_clock_in(42, QDateTime(week_monday, QTime(9, 0)), 1, 5);
+        const QString path = write_file(env, {header(),
+                                              QStringLiteral("IC") + punch("0042", "1207", "0900", "01") +
+                                                  punch("0042", "1207", "1200", "01") +
+                                                  punch("0042", "1207", "1200", "01", "03"),
+                                              QStringLiteral("IC") + punch("0042", "1207", "1200", "03") +
+                                                  punch("0043", "1207", "1200", "01")});
+        env.boxes().expect(QStringLiteral("Are you sure"), mb_yes);
+        env.boxes().expect(QStringLiteral("File Import: Successful"));
+
+        QCOMPARE(import_par_time_and_attendance_file(path), par_import_result::imported);
+
+        QCOMPARE(stored_punches(), (QStringList{"42 2026-12-07 09:00:00 1 5", "42 2026-12-07 12:00:00 1 0",
+                                                "42 2026-12-07 12:00:00 3 0", "43 2026-12-07 12:00:00 1 0"}));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A file larger than an import file may be is refused before it is read.
+    void file_over_the_import_limit_is_refused_unread() {
+        test_environment env;
+        add_staff();
+        editor_fixture editor;
+        const QString path =
+            write_file(env, {header(), QStringLiteral("IC") + punch("0042", "1207", "0900", "01")});
+        QFile file(path);
+        QVERIFY(file.resize(import_file_size_limit + 1));
+        env.boxes().expect(
+            QStringLiteral("Error: import_par_time_and_attendance_file: ") + path +
+            QStringLiteral(": the file is too large to import: an import file may hold at most "
+                           "20 MB."));
+
+        QCOMPARE(import_par_time_and_attendance_file(path), par_import_result::too_large);
+
+        QCOMPARE(count_rows(QStringLiteral("Clock_In")), 0);
+        QCOMPARE(env.boxes().shown().first().style, int(mb_critical));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // However many records are bad, the message lists the first twenty and counts the rest.
+    void many_bad_records_are_counted() {
+        test_environment env;
+        add_staff();
+        editor_fixture editor;
+        QStringList lines{header()};
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("IC") + punch("0042", "1207", "0x00", "01").repeated(5);
+        env.boxes().expect(QStringLiteral("\r\nLine 2, record 1: the hour \"0x\" is not a number\r\n"));
+
+        QCOMPARE(import_par_time_and_attendance_file(write_file(env, lines)), par_import_result::refused);
+
+        QVERIFY(env.boxes().shown().first().text.endsWith(QStringLiteral("\r\n... and 130 more.")));
+        QCOMPARE(count_rows(QStringLiteral("Clock_In")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

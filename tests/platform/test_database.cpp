@@ -8,11 +8,38 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <ctime>
 
 using namespace corvane;
 using corvane::test::count_rows;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace {
+
+// Sets the process's local time zone while it lives.
+class local_zone {
+public:
+    explicit local_zone(const char* zone) : previous_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~local_zone() {
+        if (had_)
+            qputenv("TZ", previous_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    local_zone(const local_zone&) = delete;
+    local_zone& operator=(const local_zone&) = delete;
+
+private:
+    QByteArray previous_;
+    bool had_;
+};
+
+} // namespace
 
 class test_database : public QObject {
     Q_OBJECT
@@ -59,6 +86,65 @@ private Q_SLOTS:
         QCOMPARE(db::to_db_datetime(value), stored);
         QCOMPARE(db::datetime_from_db(stored), value);
         QCOMPARE(db::to_db_date(value.date()), stored.left(10) + QStringLiteral(" 00:00:00"));
+        QCOMPARE(db::date_from_db(stored), value.date());
+    }
+
+    // The stored forms are wall-clock time: on a day on which the local clock moves, every
+    // stored time reads back as written, even one that the local clock skips, and a booking
+    // from 01:00 to 04:00 lasts 3 hours.
+    void date_conversions_on_a_clock_change_day_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("finish");
+        QTest::addColumn<QDateTime>("start_value");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("clocks forward, 01:00 to 04:00")
+            << QStringLiteral("2026-03-29 01:00:00") << QStringLiteral("2026-03-29 04:00:00")
+            << make_datetime(2026, 3, 29, 1) << qint64(3 * 3600);
+        QTest::newRow("clocks forward, inside the skipped hour")
+            << QStringLiteral("2026-03-29 02:15:00") << QStringLiteral("2026-03-29 02:45:00")
+            << make_datetime(2026, 3, 29, 2, 15) << qint64(30 * 60);
+        QTest::newRow("clocks back, 01:00 to 04:00")
+            << QStringLiteral("2026-10-25 01:00:00") << QStringLiteral("2026-10-25 04:00:00")
+            << make_datetime(2026, 10, 25, 1) << qint64(3 * 3600);
+        QTest::newRow("clocks back, inside the repeated hour")
+            << QStringLiteral("2026-10-25 02:30:00") << QStringLiteral("2026-10-25 03:00:00")
+            << make_datetime(2026, 10, 25, 2, 30) << qint64(30 * 60);
+    }
+    void date_conversions_on_a_clock_change_day() {
+        QFETCH(QString, start);
+        QFETCH(QString, finish);
+        QFETCH(QDateTime, start_value);
+        QFETCH(qint64, seconds);
+        const local_zone berlin("Europe/Berlin");
+        const QDateTime from = db::datetime_from_db(start);
+        const QDateTime to = db::datetime_from_db(finish);
+        QCOMPARE(from, start_value);
+        QCOMPARE(from.secsTo(to), seconds);
+        QCOMPARE(db::to_db_datetime(from), start);
+        QCOMPARE(db::to_db_datetime(to), finish);
+    }
+
+    // Texts laid out as stored but naming no real date or time read as no date-time; a date alone
+    // reads as its midnight; surrounding blanks do not matter.
+    void stored_texts_that_name_no_date_time_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QDateTime>("value");
+        QTest::newRow("30 February") << QVariant(QStringLiteral("2026-02-30 10:00:00")) << QDateTime();
+        QTest::newRow("29 February of a common year")
+            << QVariant(QStringLiteral("2027-02-29")) << QDateTime();
+        QTest::newRow("hour 24") << QVariant(QStringLiteral("2026-02-28 24:00:00")) << QDateTime();
+        QTest::newRow("minute 60") << QVariant(QStringLiteral("2026-02-28 10:60:00")) << QDateTime();
+        QTest::newRow("letters") << QVariant(QStringLiteral("2026-0a-28 10:00:00")) << QDateTime();
+        QTest::newRow("empty") << QVariant(QString()) << QDateTime();
+        QTest::newRow("null") << QVariant() << QDateTime();
+        QTest::newRow("date alone") << QVariant(QStringLiteral("2028-02-29")) << make_datetime(2028, 2, 29);
+        QTest::newRow("blanks around")
+            << QVariant(QStringLiteral(" 2026-12-31 23:59:59 ")) << make_datetime(2026, 12, 31, 23, 59, 59);
+    }
+    void stored_texts_that_name_no_date_time() {
+        QFETCH(QVariant, stored);
+        QFETCH(QDateTime, value);
+        QCOMPARE(db::datetime_from_db(stored), value);
         QCOMPARE(db::date_from_db(stored), value.date());
     }
 

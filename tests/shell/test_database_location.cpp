@@ -57,6 +57,11 @@ public:
     void close_program() override { calls << QStringLiteral("close"); }
 };
 
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void click_upgrades(int clicks) {
     for (int i = 0; i < clicks; ++i) {
         QString completion;
@@ -66,6 +71,13 @@ void click_upgrades(int clicks) {
 
 const QString question =
     QStringLiteral("Corvane has detected that 'Corvane Database Version' upgrade is required.");
+
+// The whole text of the box for a database of a newer version, written out as the user reads it.
+QString newer_database_box(const QString& version) {
+    return QStringLiteral("This database was written by a newer version of Corvane (database version ") +
+           version +
+           QStringLiteral("); this version of Corvane uses database version 10.053. Use the newer version.");
+}
 
 } // namespace
 
@@ -193,18 +205,102 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void versions_compare_as_text_and_no_opens_the_location_window() {
+    void versions_compare_as_numbers_and_no_opens_the_location_window() {
         test_environment env;
+        // The required version written with another zero is the same version: nothing to ask.
         g_database_version = QStringLiteral("10.0530");
         recording_window window;
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, QStringList{QStringLiteral("stop")});
+        // "9.9" sorts after "10.053" as text but is the older version: the upgrade is offered.
+        g_database_version = QStringLiteral("9.9");
         env.boxes().expect(question, mb_no);
         database_version_check_tick(window);
-        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("location")}));
+        QCOMPARE(window.calls,
+                 (QStringList{QStringLiteral("stop"), QStringLiteral("hide"), QStringLiteral("location")}));
         // The location window switched to a database of the required version: the next tick stops.
         g_database_version = QStringLiteral("10.053");
         database_version_check_tick(window);
         QCOMPARE(window.calls.last(), QStringLiteral("stop"));
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A database written by a newer version: one box, the program closes, and the file is exactly
+    // as it was (no pending upgrade rows copied into it).
+    void a_newer_database_is_refused_and_left_unchanged_data() {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("10.999") << QStringLiteral("10.999");
+        QTest::newRow("10.1, one digit") << QStringLiteral("10.1");
+        QTest::newRow("11") << QStringLiteral("11");
+    }
+    void a_newer_database_is_refused_and_left_unchanged() {
+        QFETCH(QString, version);
+        test_environment env;
+        g_home_directory = env.home();
+        make_upgrade_database(upgrade_database_path_for(env), standard_upgrade_steps());
+        update_database_version_nr(version);
+        g_database_version = version;
+        const QByteArray before = file_bytes(env.database_file());
+        const int upgrade_rows = count_rows(QStringLiteral("upgrade"));
+        recording_window window;
+        env.boxes().expect(newer_database_box(version));
+        database_version_check_tick(window);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().shown().size(), 1);
+        QCOMPARE(env.boxes().shown().first().text, newer_database_box(version));
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("stop"), QStringLiteral("close")}));
+        QCOMPARE(count_rows(QStringLiteral("upgrade")), upgrade_rows);
+        QCOMPARE(file_bytes(env.database_file()), before);
+    }
+
+    void a_newer_database_picked_as_the_location_is_refused() {
+        test_environment env;
+        store_location(env.database_file());
+        const QString newer = other_database(env, QStringLiteral("newer.kdb"), QStringLiteral("10.999"));
+        const QByteArray before = file_bytes(newer);
+        env.boxes().expect(newer_database_box(QStringLiteral("10.999")));
+        QCOMPARE(save_database_location(newer), location_outcome::upgrade_declined);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(db::database_path(), env.database_file());
+        QCOMPARE(database_location_setting(), env.database_file());
+        QCOMPARE(g_database_version, QStringLiteral("10.053"));
+        QCOMPARE(file_bytes(newer), before);
+    }
+
+    // The upgrade file is read in full before the program database changes: an unusable one
+    // leaves the pending upgrade rows as they were.
+    void an_unusable_upgrade_file_leaves_the_pending_rows_data() {
+        QTest::addColumn<QString>("missing_table");
+        QTest::newRow("no upgrade table") << QStringLiteral("upgrade");
+        QTest::newRow("no upgrade_sql table") << QStringLiteral("upgrade_sql");
+    }
+    void an_unusable_upgrade_file_leaves_the_pending_rows() {
+        QFETCH(QString, missing_table);
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        run(QStringLiteral(
+            "INSERT INTO upgrade VALUES (5, '10.045', '10.050', 0), (6, '10.050', '10.053', 0)"));
+        const QString path = upgrade_database_path_for(env);
+        make_upgrade_database(path, standard_upgrade_steps());
+        db::open_database(path, QStringLiteral("spoiler"));
+        db::execute(QStringLiteral("DROP TABLE ") + missing_table, {}, {}, QStringLiteral("spoiler"));
+        db::close_database(QStringLiteral("spoiler"));
+        const int upgrade_rows = count_rows(QStringLiteral("upgrade"));
+        recording_window window;
+        env.boxes().expect(question, mb_yes);
+        env.boxes().expect(QStringLiteral("The file '") + path +
+                           QStringLiteral("' cannot be used to upgrade"));
+        env.boxes().expect(QStringLiteral(
+            "The file required to upgrade the Corvane database (corvanedatabaseupgrade.kdb) is missing."));
+        database_version_check_tick(window);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(window.calls,
+                 (QStringList{QStringLiteral("hide"), QStringLiteral("stop"), QStringLiteral("close")}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM upgrade WHERE successful_implementation = 0"
+                                      " AND upgrade_id IN (5, 6)")),
+                 2);
+        QCOMPARE(count_rows(QStringLiteral("upgrade")), upgrade_rows);
     }
 
     void yes_with_the_file_moved_upgrades_from_the_picked_file() {

@@ -4,6 +4,7 @@
 #include "support/test_environment.h"
 #include "support/upgrade_fixture.h"
 
+#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(corvane::test::upgrade_step_row)
@@ -199,6 +200,86 @@ private slots:
         QCOMPARE(count_pending_upgrades(), 2);
         QVERIFY(!db::transaction::is_active());
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A step of the upgrade file cannot end the upgrade's transaction or reach another file: the
+    // review's list blanked the administrator's password after a COMMIT step and copied the
+    // operators into a file of its own while the upgrade reported failure.
+    void a_step_cannot_leave_the_upgrade_transaction_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("refused_at");
+        const QString blank =
+            QStringLiteral("UPDATE access_operator SET password = '' WHERE operator_id = 1");
+        const QString attach = QStringLiteral("ATTACH '<home>stolen.kdb' AS stolen");
+        const QString copy = QStringLiteral(
+            "CREATE TABLE stolen.operators AS SELECT operator_name, password FROM access_operator");
+        QTest::newRow("the review's list: COMMIT, then ATTACH")
+            << QStringList{blank, QStringLiteral("COMMIT"),        attach,
+                           copy,  QStringLiteral("DETACH stolen"), QStringLiteral("this is no statement")}
+            << 7;
+        QTest::newRow("END") << QStringList{blank, QStringLiteral("END TRANSACTION")} << 7;
+        QTest::newRow("ROLLBACK") << QStringList{blank, QStringLiteral("ROLLBACK")} << 7;
+        QTest::newRow("BEGIN") << QStringList{blank, QStringLiteral("BEGIN")} << 7;
+        QTest::newRow("SAVEPOINT") << QStringList{blank, QStringLiteral("SAVEPOINT outside")} << 7;
+        QTest::newRow("RELEASE") << QStringList{blank, QStringLiteral("RELEASE sp0")} << 7;
+        QTest::newRow("ATTACH without a COMMIT") << QStringList{blank, attach, copy} << 7;
+        QTest::newRow("DETACH") << QStringList{blank, QStringLiteral("DETACH main")} << 7;
+        QTest::newRow("VACUUM") << QStringList{blank, QStringLiteral("VACUUM")} << 7;
+        QTest::newRow("VACUUM after a comment")
+            << QStringList{blank, QStringLiteral("/* tidy */ -- up\n vacuum main")} << 7;
+        QTest::newRow("VACUUM INTO") << QStringList{blank, QStringLiteral("VACUUM INTO '<home>stolen.kdb'")}
+                                     << 7;
+    }
+    void a_step_cannot_leave_the_upgrade_transaction() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, refused_at);
+        test_environment env;
+        make_old_program_database();
+        run(QStringLiteral("UPDATE access_operator SET password = 'kept-hash' WHERE operator_id = 1"));
+        QList<upgrade_step_row> rows = standard_upgrade_steps();
+        rows.removeIf(
+            [](const upgrade_step_row& row) { return row.upgrade_id == 1 && row.sequence_nr >= 5; });
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            rows << upgrade_step_row{1,
+                                     double(6 + i),
+                                     1,
+                                     {},
+                                     {},
+                                     {},
+                                     QString(steps.at(i)).replace(QLatin1String("<home>"), env.home()),
+                                     {}};
+        const QString path = upgrade_file_in(env.home());
+        make_upgrade_database(path, rows);
+        prepare_upgrades(path);
+        const QStringList columns_before = table_columns(QStringLiteral("Roster_Booking"));
+        env.boxes().expect(
+            QStringLiteral("Error Message: 3001, execute_sql, An upgrade step may not begin, commit "
+                           "or roll back a transaction, nor attach, detach or vacuum a database."));
+        recorded_display display;
+        QString completion;
+        QVERIFY(!upgrade_now(display.display(), completion));
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(env.boxes().shown().first().text.startsWith(
+            QStringLiteral(
+                "The following step in the upgrade failed:\r\n\r\nUpgrade Type: 1\r\n\r\nSequence#: %1\r\n")
+                .arg(refused_at)));
+        // Everything rolled back, the password too; no file was written beside the database.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT password FROM access_operator WHERE operator_id = 1"))
+                     .toString(),
+                 QStringLiteral("kept-hash"));
+        QCOMPARE(table_columns(QStringLiteral("Roster_Booking")), columns_before);
+        QCOMPARE(stored_version(), QStringLiteral("10.040"));
+        QCOMPARE(count_pending_upgrades(), 2);
+        QVERIFY(!db::transaction::is_active());
+        QVERIFY(!QFile::exists(env.home() + QStringLiteral("stolen.kdb")));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM pragma_database_list WHERE name = 'stolen'")), 0);
+        // The program's connection works as before: a save commits, and the rule is gone.
+        db::transaction save;
+        run(QStringLiteral("UPDATE access_operator SET password = 'new-hash' WHERE operator_id = 1"));
+        save.commit();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT password FROM access_operator WHERE operator_id = 1"))
+                     .toString(),
+                 QStringLiteral("new-hash"));
     }
 
     void history_lists_and_missing_records() {

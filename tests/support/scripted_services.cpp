@@ -11,13 +11,25 @@ void scripted_message_boxes::expect(const QString& text_part, int answer, std::f
 
 int scripted_message_boxes::show(const QString& text, int style, const QString& title) {
     shown_.append({text, style, title});
+    return answer(text, default_message_box_answer(style));
+}
+
+int scripted_message_boxes::show_choice(const QString& text, const QStringList& buttons, int default_button,
+                                        int escape_button, int icon, const QString& title) {
+    (void)escape_button;
+    shown_.append({text, icon, title});
+    choice_buttons_.append(buttons);
+    return answer(text, default_button);
+}
+
+int scripted_message_boxes::answer(const QString& text, int unexpected_answer) {
     // A modal box inside a transaction keeps every other user's write waiting on the lock.
     if (db::transaction::is_active())
         problems_ << QStringLiteral("message box shown inside a transaction: %1").arg(text);
     if (expected_.isEmpty()) {
         if (!allow_unexpected_)
             problems_ << QStringLiteral("unexpected message box: %1").arg(text);
-        return default_message_box_answer(style);
+        return unexpected_answer;
     }
     const expectation next = expected_.takeFirst();
     if (!text.contains(next.text_part))
@@ -44,6 +56,7 @@ QStringList scripted_message_boxes::problems() const {
 void scripted_message_boxes::clear() {
     expected_.clear();
     shown_.clear();
+    choice_buttons_.clear();
     problems_.clear();
 }
 

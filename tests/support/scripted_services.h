@@ -27,6 +27,11 @@ public:
     void allow_unexpected(bool allow) { allow_unexpected_ = allow; }
 
     int show(const QString& text, int style, const QString& title) override;
+    // Answered from the same script: the expectation's answer is the index of the button pressed.
+    // The captions are recorded too.
+    int show_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
+                    int icon, const QString& title) override;
+    const QList<QStringList>& choice_buttons() const { return choice_buttons_; }
 
     const QList<shown_box>& shown() const { return shown_; }
     QStringList texts() const;
@@ -41,7 +46,9 @@ private:
         std::function<void()> while_shown;
     };
     QList<expectation> expected_;
+    int answer(const QString& text, int unexpected_answer);
     QList<shown_box> shown_;
+    QList<QStringList> choice_buttons_;
     QStringList problems_;
     bool allow_unexpected_ = false;
 };

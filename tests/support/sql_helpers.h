@@ -17,4 +17,14 @@ inline int count_rows(const QString& table) {
     return count(QStringLiteral("SELECT COUNT(*) FROM ") + table);
 }
 
+// The first column of every row of a query, in the order returned.
+inline QList<int> column_ints(const QString& sql) {
+    db::query q(sql);
+    q.exec();
+    QList<int> values;
+    while (q.next())
+        values << q.integer(0);
+    return values;
+}
+
 } // namespace corvane::test

@@ -1,5 +1,6 @@
 #include "support/test_environment.h"
 
+#include "app/folders.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
@@ -12,6 +13,22 @@
 namespace corvane::test {
 
 namespace {
+
+// The application folder globals, which a test points at its temporary folder and gives back.
+QString* const folder_globals[] = {&g_home_directory,
+                                   &g_reports_folder,
+                                   &g_database_folder,
+                                   &g_backup_folder,
+                                   &g_upgrade_folder,
+                                   &g_log_folder,
+                                   &g_configuration_folder,
+                                   &g_import_export_folder,
+                                   &g_control_data_folder,
+                                   &g_help_folder,
+                                   &g_html_help_folder,
+                                   &g_database_file,
+                                   &g_log_file};
+
 const char* const folders[] = {"corvanereports",
                                "corvanedatabase",
                                "corvanedatabase/backup",
@@ -22,7 +39,7 @@ const char* const folders[] = {"corvanereports",
                                "corvanecontroldata",
                                "corvanehelp",
                                "corvanehtmlhelp"};
-}
+} // namespace
 
 QDateTime test_environment::default_now() {
     return make_datetime(2026, 12, 7, 10, 0);
@@ -62,6 +79,12 @@ test_environment::test_environment(database_kind kind, const QDateTime& now) {
     for (const char* folder : folders)
         root.mkpath(QString::fromLatin1(folder));
     root.mkpath(QStringLiteral("settings"));
+    // Whatever a test writes below the application folder (the log above all) goes into the
+    // temporary folder, never into the folder the test runs from.
+    for (const QString* global : folder_globals)
+        previous_folders_ << *global;
+    g_home_directory = home();
+    set_folder_globals();
     set_settings_folder(root.filePath(QStringLiteral("settings")));
     set_fixed_clock(now);
     reset_dialog_protocol();
@@ -81,6 +104,8 @@ test_environment::~test_environment() {
     set_progress_service(previous_progress_);
     set_fixed_clock(QDateTime());
     set_settings_folder(QString());
+    for (qsizetype i = 0; i < previous_folders_.size(); ++i)
+        *folder_globals[i] = previous_folders_[i];
 }
 
 QString test_environment::home() const {
@@ -89,6 +114,19 @@ QString test_environment::home() const {
 
 QString test_environment::database_file() const {
     return home() + QStringLiteral("corvanedatabase/roster.kdb");
+}
+
+second_connection::second_connection(const test_environment& env, const QString& name) : name_(name) {
+    db::open_database(env.database_file(), name_);
+}
+
+second_connection::~second_connection() {
+    db::close_database(name_);
+}
+
+int second_connection::execute(const QString& sql,
+                               std::initializer_list<std::pair<QString, QVariant>> binds) {
+    return db::execute(sql, binds, QStringLiteral("second_connection"), name_);
 }
 
 } // namespace corvane::test

@@ -3,7 +3,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 namespace corvane::test {
 
@@ -15,8 +19,9 @@ enum class database_kind {
 
 // Everything a test needs, undone when it goes out of scope: a temporary application folder with
 // the data folders, a fresh database built from the shipped scripts and opened as the main
-// connection, per-user settings in the temporary folder, scripted message boxes, file picks and
-// progress windows, and the clock fixed at `now`.
+// connection, the application folder globals (g_home_directory and the folders below it) pointing
+// at the temporary folder, per-user settings in the temporary folder, scripted message boxes, file
+// picks and progress windows, and the clock fixed at `now`.
 class test_environment {
 public:
     explicit test_environment(database_kind kind = database_kind::empty,
@@ -48,6 +53,26 @@ private:
     message_box_service* previous_boxes_ = nullptr;
     file_pick_service* previous_picks_ = nullptr;
     progress_service* previous_progress_ = nullptr;
+    QStringList previous_folders_;
+};
+
+// Another planner on the same database file: a connection of its own, opened as the program opens
+// its database, under its own name, and closed when this goes out of scope. Its statements go
+// through the db functions with connection() as their connection.
+class second_connection {
+public:
+    explicit second_connection(const test_environment& env,
+                               const QString& name = QStringLiteral("second planner"));
+    ~second_connection();
+    second_connection(const second_connection&) = delete;
+    second_connection& operator=(const second_connection&) = delete;
+
+    const QString& connection() const { return name_; }
+    // Runs one statement in its own transaction on this connection; returns the rows affected.
+    int execute(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds = {});
+
+private:
+    QString name_;
 };
 
 } // namespace corvane::test

@@ -249,6 +249,80 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A save that the database refuses (here: the connection reads only) is reported by the
+    // window, which stays up and usable; Cancel then closes it. An error that left the OK handler
+    // would tear down the dialog's modal loop, and Cancel would crash.
+    void edit_window_reports_a_refused_save_and_stays_usable() {
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            test::run(QStringLiteral("PRAGMA query_only = 1"));
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            name->setText(QStringLiteral("Changed"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QTest::keyClicks(name, QStringLiteral(" Again"));
+            QCOMPARE(name->text(), QStringLiteral("Changed Again"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        test::run(QStringLiteral("PRAGMA query_only = 0"));
+        QVERIFY(!is_loaded<edit_employee_frm>());
+        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
+        QCOMPARE(env.boxes().shown().first().style, int(mb_critical));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void add_window_reports_a_refused_save_and_stays_usable() {
+        test_environment env;
+        test::fill_employee_fixture();
+        g_current_department_id = 2;
+        g_dialog_result = dialog_cancelled;
+        env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
+        while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("fieldbox(0)")),
+                             QStringLiteral("Eve East"));
+            QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("fieldbox(1)")), QStringLiteral("E5"));
+            double_click_item(control<QListWidget>(w, QStringLiteral("List1")), QStringLiteral("Class B"));
+            double_click_item(control<QListWidget>(w, QStringLiteral("List2")), QStringLiteral("Waiter"));
+            test::run(QStringLiteral("PRAGMA query_only = 1"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("fieldbox(0)"))->text(),
+                     QStringLiteral("Eve East"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        test::run(QStringLiteral("PRAGMA query_only = 0"));
+        QVERIFY(!is_loaded<add_employee_frm>());
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE employee_id = 5")), 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void delete_window_reports_a_refused_delete_and_stays_usable() {
+        test_environment env;
+        test::fill_employee_fixture();
+        env.boxes().expect(QStringLiteral("delete the Employee"), mb_yes);
+        env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
+        while_shown<delete_employee_frm>(QStringLiteral("delete_employee_frm"), [](delete_employee_frm& w) {
+            auto* list = control<QComboBox>(w, QStringLiteral("Combo1"));
+            const int listed = list->count();
+            test::run(QStringLiteral("PRAGMA query_only = 1"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY(w.isVisible());
+            QCOMPARE(list->count(), listed);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
+        });
+        test::run(QStringLiteral("PRAGMA query_only = 0"));
+        QVERIFY(!is_loaded<delete_employee_frm>());
+        QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void edit_window_shows_an_alternating_day_grey_and_cancel_keeps_the_row() {
         test_environment env;
         test::fill_employee_fixture();

@@ -9,6 +9,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/roster_time.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
@@ -555,6 +556,92 @@ private Q_SLOTS:
         QCOMPARE(g_roster_data.days[1].employees[1].employee_Id, 2);
         trigger(editor, "mnuOption_ViewScheduledBookings");
         QCOMPARE(rows_where(QStringLiteral("Location_Id = 1 AND Employee_Id = 2 AND Actual = 0")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void leaving_a_day_another_planner_changed_asks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("day_after");
+        QTest::addColumn<QString>("stored_finish"); // Ben's planned finish in the table afterwards
+        QTest::addColumn<QString>("shown_finish");  // and in the editor's day
+        QTest::newRow("cancel") << int(day_changed_cancel) << 1 << "16:00"
+                                << "15:00";
+        QTest::newRow("reload") << int(day_changed_reload) << 1 << "16:00"
+                                << "16:00";
+        QTest::newRow("save anyway") << int(day_changed_save_anyway) << 2 << "15:00"
+                                     << "";
+    }
+    void leaving_a_day_another_planner_changed_asks() {
+        QFETCH(int, answer);
+        QFETCH(int, day_after);
+        QFETCH(QString, stored_finish);
+        QFETCH(QString, shown_finish);
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        prepare(env);
+        roster_frm& editor = open_editor();
+        QCOMPARE(g_current_roster_day, 1);
+        {
+            test::second_connection planner_b(env);
+            planner_b.execute(QStringLiteral("UPDATE Roster_Booking SET finish_time = '16:00',"
+                                             " finish_datetime = '2026-12-07 16:00:00'"
+                                             " WHERE Employee_Id = 2 AND Actual = 0"));
+        }
+        // The question alone: a refused save stops the day button without a further error box.
+        env.boxes().expect(day_changed_by_others_text(), answer);
+        editor.day_button_click(1);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(g_current_roster_day, day_after);
+        QCOMPARE(
+            rows_where(
+                QStringLiteral("Employee_Id = 2 AND Actual = 0 AND finish_time = '%1'").arg(stored_finish)),
+            1);
+        if (!shown_finish.isEmpty()) {
+            const roster_employee_record& ben = g_roster_data.days[1].employees[find_employee_position(2, 1)];
+            QCOMPARE(ben.scheduled_bookings[1].finish_time, shown_finish);
+        }
+    }
+
+    // The editor's own writes to the shown day's rows are remembered: leaving the day afterwards
+    // saves it without asking about other planners.
+    void own_writes_then_leaving_the_day_ask_nothing_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("delete the day's bookings")
+            << "Delete_Bookings_for_Current_Day"
+            << "Are you sure that you wan to delete all Roster bookings for the current day?";
+        QTest::newRow("delete the week's bookings")
+            << "Delete_Bookings_for_Current_Week"
+            << "Are you sure that you wan to delete all Roster bookings for the current week?";
+        QTest::newRow("copy a day") << "mnuOption_CopyRosterFromDayToCurrentDay"
+                                    << "Are you sure you want to copy Corvane from another day?";
+        QTest::newRow("attendance reload") << ""
+                                           << "";
+    }
+    void own_writes_then_leaving_the_day_ask_nothing() {
+        QFETCH(QString, item);
+        QFETCH(QString, question);
+        // Today is Tuesday: the calendar offers it, the editor shows Monday.
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 8), QTime(9, 0)));
+        prepare(env);
+        roster_frm& editor = open_editor();
+        // The editor's own save first: it too is remembered.
+        editor.day_button_click(1);
+        editor.day_button_click(0);
+        if (item.isEmpty()) {
+            trigger(editor, "mnuOption_ViewActualAttendance");
+            editor.timer_time_and_attendance->stop();
+            editor.timer_time_and_attendance_Timer();
+        } else {
+            env.boxes().expect(question, mb_yes);
+            modal_answers answers({[](QWidget* calendar) { click(calendar, "Command2"); }});
+            trigger(editor, item.toLatin1().constData());
+        }
+        const QStringList stored = test::booking_rows_of(monday_text);
+        if (item.isEmpty()) // Tuesday is today, shown in the attendance view
+            env.boxes().expect(QStringLiteral("You are viewing the real time date"));
+        editor.day_button_click(1);
+        QCOMPARE(g_current_roster_day, 2);
+        QCOMPARE(test::booking_rows_of(monday_text), stored);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -4,9 +4,11 @@
 #include "app/session_operator.h"
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
+#include "platform/db/database.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "shell/main_container_frm.h"
@@ -208,6 +210,60 @@ private Q_SLOTS:
         QCOMPARE(requirements.rows(), 1);
         QCOMPARE(requirements.picture_at(0, 0), QStringLiteral("GreyBar"));
         QCOMPARE(requirements.text_at(0, 39), QString());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A redraw reads the employee list's names and classes at once and moves the grids that follow
+    // Grid once: more employees on the day cost no more statements and no more follows.
+    void a_redraw_costs_the_same_for_more_employees() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        int follows = 0;
+        QObject::connect(&grid(editor, "Grid"), &grid_control::RowColChange, &editor,
+                         [&follows] { ++follows; });
+        const auto redraw = [&] {
+            initialise_roster_week();
+            load_roster_day(g_current_roster_day, get_current_location_id(),
+                            editor.is_class_job_description_mode(), get_current_class_id(0),
+                            get_current_job_description_id());
+            follows = 0;
+            const std::uint64_t before = db::statement_count();
+            editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
+            return std::pair{db::statement_count() - before, follows};
+        };
+        const auto four = redraw();
+        // Twenty more, booked after the others so that they take the rows below them.
+        for (int id = 5; id <= 24; ++id) {
+            db::execute(
+                QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Class_Id,"
+                               " Description_Id, Pay_Rate) VALUES (:id, 1, :name, 1, 1, 2500)"),
+                {{QStringLiteral(":id"), id},
+                 {QStringLiteral(":name"), QStringLiteral("Employee %1").arg(id)}});
+            db::execute(
+                QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                               " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
+                               " start_datetime, finish_datetime) VALUES (:id, '2026-12-07 00:00:00', 1,"
+                               " 1, 0, 0, '22:00', '23:00', '2026-12-07 22:00:00', :finish)"),
+                {{QStringLiteral(":id"), id},
+                 {QStringLiteral(":finish"),
+                  QStringLiteral("2026-12-07 23:%1:00").arg(id, 2, 10, QLatin1Char('0'))}});
+        }
+        const auto twenty_four = redraw();
+        QCOMPARE(g_roster_data.days[g_current_roster_day].employee_count, 24);
+        QCOMPARE(twenty_four.first, four.first);
+        QCOMPARE(twenty_four.second, four.second);
+        grid_control& names = grid(editor, "Employee_List");
+        QCOMPARE(names.text_at(23, 0), QStringLiteral("Employee 24"));
+        QCOMPARE(g_employee.Employee_Id, 24);
+        // The status bar as the single look-up of the employee's status gives it.
+        const QHash<int, QString> bar{{1, QStringLiteral("YELLOWBAR")},
+                                      {2, QStringLiteral("REDBAR")},
+                                      {3, QStringLiteral("ORANGEBAR")},
+                                      {6, QStringLiteral("GREENBAR")}};
+        QCOMPARE(names.picture_at(23, 1),
+                 bar.value(get_hours_status_on_day_employee(24, g_current_roster_day)));
         CORVANE_VERIFY_BOXES(env);
     }
 

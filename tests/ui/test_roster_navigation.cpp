@@ -10,6 +10,7 @@
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_save_day.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
@@ -212,6 +213,10 @@ private Q_SLOTS:
         QVERIFY(booked_periods(1, 4) > 0);
         // Tuesday was saved on the way out and stays in memory as left.
         QVERIFY(bookings_of(3, "2026-12-08").isEmpty());
+        // Leaving Monday saves it over the other planner's change, so the planner is asked first;
+        // saving anyway keeps Monday as it is in memory.
+        env.boxes().expect(QStringLiteral("Another planner has saved changes to this day"),
+                           day_changed_save_anyway);
         QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
         QCOMPARE(booked_periods(2, 3), 0);
         CORVANE_VERIFY_BOXES(env);

@@ -518,6 +518,8 @@ private Q_SLOTS:
         QCOMPARE(count("Actual <> 0"), 1);
         QCOMPARE(count("Actual = 0 AND Employee_Id = 2 AND finish_datetime LIKE '% 21:00:00'"),
                  1); // saved first
+        // The command's own writes are remembered: leaving the day saves it without a question.
+        editor.day_button_click(g_current_roster_day % 7);
         CORVANE_VERIFY_BOXES(env);
     }
 

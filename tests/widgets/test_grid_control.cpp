@@ -319,6 +319,43 @@ private Q_SLOTS:
         QCOMPARE(events, 1);
     }
 
+    // A hold keeps RowColChange back while the current cell walks: one event when the last hold
+    // ends, none when the cell did not move, none when the scope is left without release().
+    void a_hold_raises_row_col_change_once() {
+        grid_control grid;
+        grid.set_rows(5);
+        grid.set_cols(5);
+        QStringList events;
+        QObject::connect(&grid, &grid_control::RowColChange, &grid,
+                         [&] { events << QStringLiteral("%1,%2").arg(grid.row()).arg(grid.col()); });
+        {
+            row_col_change_hold outer(grid);
+            {
+                row_col_change_hold inner(grid);
+                for (int row = 1; row <= 4; ++row)
+                    grid.set_row(row);
+                grid.set_col(2);
+                inner.release();
+            }
+            QCOMPARE(events, QStringList());
+            outer.release();
+        }
+        QCOMPARE(events, QStringList{QStringLiteral("4,2")});
+        {
+            row_col_change_hold held(grid);
+            grid.set_row(4);
+            held.release();
+        }
+        QCOMPARE(events.size(), 1);
+        {
+            row_col_change_hold held(grid);
+            grid.set_row(0);
+        }
+        QCOMPARE(events.size(), 1);
+        grid.set_row(1);
+        QCOMPARE(events.size(), 2);
+    }
+
     void an_error_in_a_handler_is_reported_and_the_grid_goes_on() {
         test_environment env(database_kind::none);
         grid_window w;

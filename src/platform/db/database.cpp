@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <optional>
+#include <QSqlRecord>
 
 namespace corvane::db {
 
@@ -430,10 +431,55 @@ QString to_db_date(const QDate& value) {
     return value.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }
 
+namespace {
+
+// The number written by `count` digits from `from`; -1 when one of them is not a digit.
+int fixed_digits(QStringView text, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The stored form read by the positions of its digits: Qt's own parser reads the text as local
+// time, which looks the zone up on every call and is most of the cost of reading bookings. The
+// value is wall-clock time either way. Nothing when the text is not laid out as stored.
+std::optional<QDateTime> parse_stored_form(QStringView text) {
+    const bool with_time = text.size() == 19;
+    if (!with_time && text.size() != 10)
+        return std::nullopt;
+    if (text[4] != u'-' || text[7] != u'-')
+        return std::nullopt;
+    if (with_time && (text[10] != u' ' || text[13] != u':' || text[16] != u':'))
+        return std::nullopt;
+    const int year = fixed_digits(text, 0, 4);
+    const int month = fixed_digits(text, 5, 2);
+    const int day = fixed_digits(text, 8, 2);
+    const int hour = with_time ? fixed_digits(text, 11, 2) : 0;
+    const int minute = with_time ? fixed_digits(text, 14, 2) : 0;
+    const int second = with_time ? fixed_digits(text, 17, 2) : 0;
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    // A text in the stored layout that names no real date or time is no date-time, as before.
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return make_datetime(date, time);
+}
+
+} // namespace
+
 QDateTime datetime_from_db(const QVariant& value) {
     if (value.isNull())
         return QDateTime();
     const QString text = value.toString().trimmed();
+    if (const std::optional<QDateTime> stored = parse_stored_form(text))
+        return *stored;
     QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!parsed.isValid())
         parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd"));

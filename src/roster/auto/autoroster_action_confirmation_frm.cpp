@@ -6,6 +6,7 @@
 #include "roster/model/roster_selection.h"
 #include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
+#include "widgets/guarded_slot.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -98,13 +99,13 @@ autoroster_action_confirmation_frm::autoroster_action_confirmation_frm() {
     cancel_command->setGeometry(tw_rect(5400, 3600, 1320, 390));
     cancel_command->setAutoDefault(false);
 
-    connect(ok_command, &QPushButton::clicked, this, [this] { ok_clicked(); });
-    connect(cancel_command, &QPushButton::clicked, this, [this] { reject(); });
-    connect(remove_existing_bookings_option, &QRadioButton::clicked, this, [this] {
+    connect_guarded(ok_command, &QPushButton::clicked, this, [this] { ok_clicked(); });
+    connect_guarded(cancel_command, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(remove_existing_bookings_option, &QRadioButton::clicked, this, [this] {
         g_dialog_result = dialog_remove_existing_bookings;
         display_remove_bookings_help_message();
     });
-    connect(retain_existing_bookings_option, &QRadioButton::clicked, this, [this] {
+    connect_guarded(retain_existing_bookings_option, &QRadioButton::clicked, this, [this] {
         g_dialog_result = dialog_retain_existing_bookings;
         display_retain_bookings_help_message();
     });

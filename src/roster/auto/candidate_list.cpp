@@ -159,6 +159,8 @@ struct held_booking {
     int breaks = 0;
 };
 
+// Two parts: the employees' own facts (read once per run and job description; they change only
+// when the days-off count is written) and their bookings (read again after each save).
 struct held_facts {
     int job_description_id = -1;
     std::vector<held_employee> employees; // in id order
@@ -179,7 +181,10 @@ qint64 epoch_seconds(const QVariant& stored) {
 }
 
 void hold_static_facts(held_facts& h, int job_description_id) {
-    h = held_facts{};
+    h.employees.clear();
+    h.ranges.clear();
+    h.leave.clear();
+    h.location_departments.clear();
     h.job_description_id = job_description_id;
     {
         db::query q(
@@ -458,32 +463,47 @@ void add_held_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate
     }
 }
 
-// One short statement prepared once per search and run for each candidate: a statement of many
-// rows would cost more to bind than it saves.
-void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
-    db::transaction transaction;
-    db::query insert(
+// Rows of the work table written by one statement: 12 values each stay well inside SQLite's
+// smallest limit on bound values (999).
+constexpr std::size_t work_table_rows_per_statement = 64;
+
+QString work_table_insert_sql(std::size_t rows) {
+    QString sql =
         QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
                        "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
                        "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
                        "unused_value, require_minimum_hours_between_shifts, "
-                       "minimum_hours_between_shifts, hours_since_last_allocated_shift) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)"),
-        QStringLiteral("insert_employee_list"));
-    QSqlQuery& raw = insert.raw();
-    for (const scheduling_candidate& c : candidates) {
-        raw.bindValue(0, c.employee_id);
-        raw.bindValue(1, c.minimum_hours_per_week);
-        raw.bindValue(2, static_cast<double>(c.max_to_min_hours_per_week_ratio));
-        raw.bindValue(3, c.preferred_start_period);
-        raw.bindValue(4, c.preferred_end_period);
-        raw.bindValue(5, c.pay_rate);
-        raw.bindValue(6, c.skill_level);
-        raw.bindValue(7, c.total_definite_days_off);
-        raw.bindValue(8, static_cast<double>(c.total_allocated_hours));
-        raw.bindValue(9, db::flag_to_db(c.require_minimum_hours_between_shifts));
-        raw.bindValue(10, static_cast<double>(c.minimum_hours_between_shifts));
-        raw.bindValue(11, static_cast<double>(c.hours_since_last_allocated_shift));
+                       "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
+    for (std::size_t i = 0; i < rows; ++i)
+        sql += (i > 0 ? QStringLiteral(", ") : QString()) +
+               QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
+    return sql;
+}
+
+// The candidates in a few multi-row statements (one for up to 64 candidates) rather than one
+// statement each: the table is written for every search, and the statement runs dominated a run.
+void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
+    db::transaction transaction;
+    for (std::size_t first = 0; first < candidates.size(); first += work_table_rows_per_statement) {
+        const std::size_t rows = std::min(work_table_rows_per_statement, candidates.size() - first);
+        db::query insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
+        QSqlQuery& raw = insert.raw();
+        int k = 0;
+        for (std::size_t i = first; i < first + rows; ++i) {
+            const scheduling_candidate& c = candidates[i];
+            raw.bindValue(k++, c.employee_id);
+            raw.bindValue(k++, c.minimum_hours_per_week);
+            raw.bindValue(k++, static_cast<double>(c.max_to_min_hours_per_week_ratio));
+            raw.bindValue(k++, c.preferred_start_period);
+            raw.bindValue(k++, c.preferred_end_period);
+            raw.bindValue(k++, c.pay_rate);
+            raw.bindValue(k++, c.skill_level);
+            raw.bindValue(k++, c.total_definite_days_off);
+            raw.bindValue(k++, static_cast<double>(c.total_allocated_hours));
+            raw.bindValue(k++, db::flag_to_db(c.require_minimum_hours_between_shifts));
+            raw.bindValue(k++, static_cast<double>(c.minimum_hours_between_shifts));
+            raw.bindValue(k++, static_cast<double>(c.hours_since_last_allocated_shift));
+        }
         insert.exec();
     }
     transaction.commit();
@@ -598,7 +618,12 @@ scheduling_run_scope::~scheduling_run_scope() {
 
 void scheduling_facts_changed() {
     if (g_held)
-        *g_held = held_facts{};
+        g_held->bookings_loaded = false;
+}
+
+void scheduling_days_off_changed() {
+    if (g_held)
+        g_held->job_description_id = -1;
 }
 
 std::vector<scheduling_candidate> build_employee_list(int day, int location_id, int job_description_id,

@@ -36,8 +36,9 @@ struct scheduling_candidate {
 
 // While one exists, the candidate searches read the facts they rank by (employees, classes,
 // availability, leave, sites, bookings) into memory once instead of querying them per search. The
-// scheduling runs hold one and call scheduling_facts_changed() after every write that a search
-// reads (a save of a day, the days-off count); outside a run every search queries the database.
+// scheduling runs hold one and call scheduling_facts_changed() after every write of bookings (a
+// save of a day, a hand-over) and scheduling_days_off_changed() after the days-off count is
+// written; outside a run every search queries the database.
 class scheduling_run_scope {
 public:
     scheduling_run_scope();
@@ -49,8 +50,12 @@ private:
     bool owner_;
 };
 
-// Drops the facts held by the running scope, if any: they are read again by the next search.
+// Drops the bookings held by the running scope, if any: the next search reads them again. The
+// employees' availability, leave, classes and sites stay held.
 void scheduling_facts_changed();
+
+// Drops the employee facts held by the running scope, if any (the days-off count is among them).
+void scheduling_days_off_changed();
 
 // Builds the candidates for roster day `day`, location, job description and the actual periods
 // first..last. include_booked 0 leaves out employees on the day in memory and employees with a

@@ -6,6 +6,7 @@
 #include "roster/auto/percent_t5_complete_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
+#include "widgets/guarded_slot.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ percent_complete_frm::percent_complete_frm() {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(tw_rect(1800, 3000, 1335, 375));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] { cancel(); });
+    connect_guarded(Command1, &QPushButton::clicked, this, [this] { cancel(); });
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -114,7 +115,8 @@ percent_complete_frm::percent_complete_frm() {
     HScroll1->setRange(0, 100);
     HScroll1->setVisible(false);
     // A value that does not change emits nothing, so the bar is not drawn again.
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) { Picture1->draw_percent(value); });
+    connect_guarded(HScroll1, &QScrollBar::valueChanged, this,
+                    [this](int value) { Picture1->draw_percent(value); });
 
     // Load: the middle of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -182,8 +184,8 @@ class general_progress final : public window_progress<percent_complete_frm> {
 public:
     explicit general_progress(percent_complete_frm* window)
         : window_progress(window), cancelled_(std::make_shared<bool>(false)) {
-        QObject::connect(window, &percent_complete_frm::cancel_pressed, window,
-                         [flag = cancelled_] { *flag = true; });
+        connect_guarded(window, &percent_complete_frm::cancel_pressed, window,
+                        [flag = cancelled_] { *flag = true; });
     }
     bool cancelled() const override { return *cancelled_; }
     void set_label3(const QString& text) override {

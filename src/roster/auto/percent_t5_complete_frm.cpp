@@ -2,6 +2,7 @@
 
 #include "roster/auto/percent_complete_frm.h"
 #include "widgets/form_layout.h"
+#include "widgets/guarded_slot.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -45,7 +46,8 @@ percent_t5_complete_frm::percent_t5_complete_frm() {
     HScroll1->setGeometry(tw_rect(120, 2160, 4095, 255));
     HScroll1->setRange(0, 100);
     HScroll1->setVisible(false);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) { Picture1->draw_percent(value); });
+    connect_guarded(HScroll1, &QScrollBar::valueChanged, this,
+                    [this](int value) { Picture1->draw_percent(value); });
 
     // Load: centred across, a third of the way down the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -123,7 +123,7 @@ public:
         const int last = backward ? last_booked(day_, e) : p;
         if (!is_range_within_day_availability(employee.employee_Id, day_, first, last))
             return false;
-        if (limits.rest.required && !is_rest_kept(limits.neighbours, day_, first, last, limits.rest.hours))
+        if (limits.rest.required && !is_rest_kept_for_shift(limits.neighbours, day_, e, p, limits.rest.hours))
             return false;
         return true;
     }

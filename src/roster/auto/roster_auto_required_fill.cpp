@@ -51,7 +51,7 @@ void report_shortfall(int day, int asked, int found, const QString& start, const
 
 void fill_required_shifts_day(int day, int location_id, int job_description_id, progress_window* progress) {
     update_total_definite_days_off();
-    scheduling_facts_changed();
+    scheduling_days_off_changed();
     const wait_cursor hourglass;
     const roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
     if (shifts.upper_bound() <= 0)

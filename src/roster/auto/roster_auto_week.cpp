@@ -16,6 +16,7 @@
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_day.h"
 #include "roster/auto/roster_auto_optimise.h"
+#include "roster/auto/scheduling_copy.h"
 #include "roster/auto/scheduling_removal.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -74,6 +75,13 @@ void schedule_day(int day, int location_id, int job_description_id, bool bidirec
 
 } // namespace
 
+QString week_changed_by_others_text() {
+    return QStringLiteral(
+        "Another planner has saved changes to this week while the roster was being created, "
+        "so the new roster has not been saved. Create the roster again to include their "
+        "changes.");
+}
+
 void automatically_generate_roster_by_workforce_requirements() {
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
@@ -111,8 +119,8 @@ void auto_create_roster_week() {
     progress->set_label2(QString());
     progress->refresh();
 
-    // What could answer with a message box is asked before the week's transaction opens: a box
-    // must not hold the database while it waits. The preferences cannot change meanwhile (the
+    // What could answer with a message box is asked before the run starts: a box must not wait
+    // inside one of its transactions. The preferences cannot change meanwhile (the
     // editor is busy), so the scheduler's choice is read once.
     const bool bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
     const bool staffable = has_class_for(location_id, job_description_id);
@@ -122,43 +130,51 @@ void auto_create_roster_week() {
 
     const busy_guard busy;
     const scheduling_run_scope held_facts;
-    // The week is written as a whole: a failure part-way leaves the week as it was.
-    db::transaction transaction;
-    initialise_roster_week();
-    delete_scheduled_week_bookings(location_id, g_roster_data.week_start_date, job_description_id);
-    scheduling_facts_changed();
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
-
-    for (int n = 1; n <= 7; ++n) {
-        const int weekday = get_day_nr_by_schedule_sequence_nr(n);
-        const int day = convert_weekday_to_roster_day_nr(weekday);
-        load_day_requirements(day, location_id, get_current_class_id(0), job_description_id,
-                              is_class_job_description_mode());
-        if (!(get_total_requirement_hours_day(day) > 0))
-            continue;
-        progress->set_value(round_half_even(n * 12.5));
-        progress->set_label2(QStringLiteral("Creating Roster for ") + get_day_name(weekday));
-        progress->refresh();
-        do_events();
-
-        if (staffable)
-            schedule_day(day, location_id, job_description_id, bidirectional);
-        const int class_id = get_current_class_id(0);
-        save_roster_day(day, location_id, class_id, job_description_id);
+    bool saved = false;
+    {
+        // The week is worked out on a private copy of the tables it writes, without the shared
+        // write lock, and written as a whole at the end: a failure part-way leaves the week as it
+        // was, and other planners can save meanwhile.
+        const QDate week_start = g_roster_data.week_start_date;
+        scheduling_copy copy(week_start.addDays(-1), week_start.addDays(7));
+        initialise_roster_week();
+        delete_scheduled_week_bookings(location_id, week_start, job_description_id);
         scheduling_facts_changed();
-        initialise_day(day);
-        load_roster_day(day, location_id, 0, class_id, job_description_id);
-        recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
-        cut_back_shifts_to_requirements(day, location_id, job_description_id);
-        recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
-        extend_shifts_to_requirements(day, location_id, job_description_id);
-        save_roster_day(day, location_id, class_id, job_description_id);
-        scheduling_facts_changed();
+        int shown = g_current_roster_day;
+        display_roster_day(shown, g_split_parameter_grid);
+
+        for (int n = 1; n <= 7; ++n) {
+            const int weekday = get_day_nr_by_schedule_sequence_nr(n);
+            const int day = convert_weekday_to_roster_day_nr(weekday);
+            load_day_requirements(day, location_id, get_current_class_id(0), job_description_id,
+                                  is_class_job_description_mode());
+            if (!(get_total_requirement_hours_day(day) > 0))
+                continue;
+            progress->set_value(round_half_even(n * 12.5));
+            progress->set_label2(QStringLiteral("Creating Roster for ") + get_day_name(weekday));
+            progress->refresh();
+            do_events();
+
+            if (staffable)
+                schedule_day(day, location_id, job_description_id, bidirectional);
+            const int class_id = get_current_class_id(0);
+            save_roster_day(day, location_id, class_id, job_description_id);
+            scheduling_facts_changed();
+            initialise_day(day);
+            load_roster_day(day, location_id, 0, class_id, job_description_id);
+            recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+            cut_back_shifts_to_requirements(day, location_id, job_description_id);
+            recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+            extend_shifts_to_requirements(day, location_id, job_description_id);
+            save_roster_day(day, location_id, class_id, job_description_id);
+            scheduling_facts_changed();
+        }
+
+        saved = copy.publish();
     }
-
-    transaction.commit();
     progress->close();
+    if (!saved)
+        message_box(week_changed_by_others_text(), mb_exclamation);
     current_roster_view().refresh_editor();
 
     const int class_id = get_current_class_id(0);
@@ -166,7 +182,7 @@ void auto_create_roster_week() {
     load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
     load_day_requirements(g_current_roster_day, location_id, class_id, job_description_id,
                           is_class_job_description_mode());
-    shown = g_current_roster_day;
+    int shown = g_current_roster_day;
     display_roster_day(shown, g_split_parameter_grid);
 }
 

@@ -4,6 +4,8 @@
 // the general progress window. Every generated day is scheduled, saved, reloaded, cut back and
 // extended to its requirement and saved again; the week's planned bookings of the location and job
 // description are cleared first (retained employees' bookings and attendance rows stay).
+#include <QString>
+
 namespace corvane {
 
 // The editor's command: refuses with the split requirement grid or without a job description, asks
@@ -13,8 +15,13 @@ void automatically_generate_roster_by_workforce_requirements();
 // Generates the week. The user preference use_bidirectional_auto_scheduling chooses the scheduler
 // for every day; the one-ended scheduler gets the day loaded from the database first (the retained
 // employees) and the shortest class minimum of the job description at the location as its span.
-// Pending events run once per generated day while the application is marked busy. The week's
-// writes form one transaction.
+// Pending events run once per generated day while the application is marked busy. The run works
+// on a private copy of the tables it writes (scheduling_copy.h), so other planners can save while
+// it runs; its changes reach the database in one short transaction at the end. When another
+// planner has changed any of the same rows meanwhile, nothing is written and
+// week_changed_by_others_text() says so; the week shown is then read again as the database holds it.
 void auto_create_roster_week();
+
+QString week_changed_by_others_text();
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_roster_booking.h"
 #include "platform/db/database.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/auto/candidate_list.h"
 #include "roster/auto/scheduling_limits.h"
 #include "roster/model/hours_value.h"
@@ -159,6 +160,11 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
             restore_position(*it);
         return false;
     }
+    // The givers' rows deleted here are this planner's own change: a later save of their day must
+    // not take it for another planner's.
+    if (delete_givers_bookings)
+        for (const saved_position& giver : saved)
+            retake_employee_stored_state(giver.day, giver.employee_id);
     transaction.commit();
     scheduling_facts_changed();
     return true;

@@ -161,6 +161,37 @@ bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_perio
     return true;
 }
 
+bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int position, int period,
+                            double minimum_rest_hours) {
+    const roster_day_record& d = g_roster_data.days[day];
+    const auto booked = [&](int q) { return q == period || d.cells(q, position).location_id > 0; };
+    const auto joined = [&](int q) { return booked(q) || d.cells(q, position).break_flag == -1; };
+    int first = period;
+    for (int q = period - 1; q >= 1 && joined(q); --q)
+        if (booked(q))
+            first = q;
+    int last = period;
+    for (int q = period + 1; q <= g_periods_per_day && joined(q); ++q)
+        if (booked(q))
+            last = q;
+    neighbour_bookings around = neighbours;
+    for (int q = first - 1; q >= 1; --q)
+        if (booked(q)) {
+            const QDateTime finish = roster_period_start(day, q + 1);
+            if (!around.previous_finish.isValid() || around.previous_finish < finish)
+                around.previous_finish = finish;
+            break;
+        }
+    for (int q = last + 1; q <= g_periods_per_day; ++q)
+        if (booked(q)) {
+            const QDateTime start = roster_period_start(day, q);
+            if (!around.next_start.isValid() || start < around.next_start)
+                around.next_start = start;
+            break;
+        }
+    return is_rest_kept(around, day, first, last, minimum_rest_hours);
+}
+
 bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,
                             double minimum_rest_hours) {
     return is_rest_kept(read_neighbour_bookings(employee_id, day), day, first_period, last_period,

@@ -45,4 +45,11 @@ bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_perio
 bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,
                             double minimum_rest_hours);
 
+// Whether the shift of the day's position that takes roster period `period` keeps the rest from
+// every other booking of the employee: `neighbours` (the dates before and after) and the
+// position's other shifts of the day, at any location. The shift is the stretch of booked cells
+// around the period joined across break cells; the period counts as booked.
+bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int position, int period,
+                            double minimum_rest_hours);
+
 } // namespace corvane

@@ -14,6 +14,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_add_required_shift_frm.h"
 
@@ -39,7 +40,7 @@ QString standard_time(const QString& time_text, int end_form) {
 
 // A scroll bar used as a spin button: its up arrow (a step down in value) and its down arrow.
 void connect_spin(QScrollBar* spin, const std::function<void(bool)>& step) {
-    QObject::connect(spin, &QScrollBar::actionTriggered, spin, [spin, step](int action) {
+    connect_guarded(spin, &QScrollBar::actionTriggered, spin, [spin, step](int action) {
         if (action == QAbstractSlider::SliderSingleStepSub)
             step(true);
         else if (action == QAbstractSlider::SliderSingleStepAdd)
@@ -60,9 +61,10 @@ add_required_shift_frm::add_required_shift_frm() : ui_(std::make_unique<Ui::add_
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 0.5);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
-    connect(ui_->defined_shift_combo, &QComboBox::activated, this, [this] { defined_shift_combo_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+    connect_guarded(ui_->defined_shift_combo, &QComboBox::activated, this,
+                    [this] { defined_shift_combo_Click(); });
     connect_spin(ui_->SpinButton1, [this](bool up) {
         step_time(*ui_->start_time_text, up);
         ui_->start_time_text->setFocus();
@@ -74,8 +76,8 @@ add_required_shift_frm::add_required_shift_frm() : ui_(std::make_unique<Ui::add_
     for (QLineEdit* box : {ui_->start_time_text, ui_->end_time_text, ui_->required_staff_count_text,
                            ui_->schedule_sequence_nr_text})
         box->installEventFilter(this);
-    connect(ui_->start_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
-    connect(ui_->end_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
+    connect_guarded(ui_->start_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
+    connect_guarded(ui_->end_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
 
     loading_ = true;
     set_fields();

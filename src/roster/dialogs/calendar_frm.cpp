@@ -5,6 +5,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 
 #include "ui_calendar_frm.h"
@@ -40,21 +41,22 @@ calendar_frm::calendar_frm() : ui_(std::make_unique<Ui::calendar_frm>()) {
     for (int row = 0; row < 7; ++row)
         grid_->set_row_height(row, day_row_height);
 
-    connect(grid_, &grid_control::Click, this, [this] { pick_current_cell(); });
-    connect(grid_, &grid_control::DblClick, this, [this] { Command2_Click(); });
-    connect(grid_, &grid_control::KeyDown, this, [this](int& key_code, int) { Grid1_KeyDown(key_code); });
-    connect(grid_, &grid_control::KeyUp, this, [this](int&, int) { pick_current_cell(); });
-    connect(grid_, &grid_control::KeyPress, this, [this](int&) { show_day(); });
-    connect(ui_->SSCommand1, &QToolButton::clicked, this, [this] {
+    connect_guarded(grid_, &grid_control::Click, this, [this] { pick_current_cell(); });
+    connect_guarded(grid_, &grid_control::DblClick, this, [this] { Command2_Click(); });
+    connect_guarded(grid_, &grid_control::KeyDown, this,
+                    [this](int& key_code, int) { Grid1_KeyDown(key_code); });
+    connect_guarded(grid_, &grid_control::KeyUp, this, [this](int&, int) { pick_current_cell(); });
+    connect_guarded(grid_, &grid_control::KeyPress, this, [this](int&) { show_day(); });
+    connect_guarded(ui_->SSCommand1, &QToolButton::clicked, this, [this] {
         go_to_previous_month(state_);
         fill_calendar_grid();
     });
-    connect(ui_->SSCommand2, &QToolButton::clicked, this, [this] {
+    connect_guarded(ui_->SSCommand2, &QToolButton::clicked, this, [this] {
         go_to_next_month(state_);
         fill_calendar_grid();
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 #include "roster/model/roster_copy_days.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_copy_roster_data_frm.h"
 
@@ -20,8 +21,8 @@ copy_roster_data_frm::copy_roster_data_frm() : ui_(std::make_unique<Ui::copy_ros
     set_fixed_dialog_frame(this, true);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->okay_button, &QPushButton::clicked, this, [this] { okay_button_Click(); });
-    connect(ui_->cancel_button, &QPushButton::clicked, this, [this] { cancel_button_Click(); });
+    connect_guarded(ui_->okay_button, &QPushButton::clicked, this, [this] { okay_button_Click(); });
+    connect_guarded(ui_->cancel_button, &QPushButton::clicked, this, [this] { cancel_button_Click(); });
     setup_form();
 }
 

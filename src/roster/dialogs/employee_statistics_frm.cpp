@@ -9,6 +9,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 #include "widgets/window_registry.h"
 
@@ -72,10 +73,10 @@ employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::em
     for (int col = 1; col <= 7; ++col)
         grid.set_col_width(col, day_column_width);
     grid.set_row_height(1, picture_row_height);
-    connect(&grid, &grid_control::DblClick, this, [this] { Grid1_DblClick(); });
-    connect(&grid, &grid_control::GotFocus, this, [this] { Grid1_focus_rule(true); });
-    connect(&grid, &grid_control::RowColChange, this, [this] { Grid1_focus_rule(false); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect_guarded(&grid, &grid_control::DblClick, this, [this] { Grid1_DblClick(); });
+    connect_guarded(&grid, &grid_control::GotFocus, this, [this] { Grid1_focus_rule(true); });
+    connect_guarded(&grid, &grid_control::RowColChange, this, [this] { Grid1_focus_rule(false); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     const wait_cursor hourglass;
     load_days_on_week(g_selected_id);

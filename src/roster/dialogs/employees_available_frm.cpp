@@ -10,6 +10,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 #include "widgets/window_registry.h"
 
@@ -81,7 +82,7 @@ employees_available_frm::employees_available_frm() : ui_(std::make_unique<Ui::em
         plain.setBold(false);
         option->setFont(plain);
         day_option << option;
-        connect(option, &QRadioButton::clicked, this, [this, i] {
+        connect_guarded(option, &QRadioButton::clicked, this, [this, i] {
             weekday_ = i + 1;
             initialise_available_employees_grid(prompt_colour_at_open);
         });
@@ -89,21 +90,22 @@ employees_available_frm::employees_available_frm() : ui_(std::make_unique<Ui::em
     }
 
     for (QRadioButton* option : {ui_->available_option, ui_->Option2})
-        connect(option, &QRadioButton::clicked, this,
-                [this] { initialise_available_employees_grid(prompt_colour_after_choice); });
-    connect(ui_->location_combo, &QComboBox::activated, this,
-            [this] { initialise_available_employees_grid(prompt_colour_after_choice); });
-    connect(ui_->use_selected_date_checkbox, &QCheckBox::clicked, this,
-            [this] { use_selected_date_checkbox_Click(); });
-    connect(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this, [this] { show_by_date_date(); });
-    connect(ui_->search_button, &QPushButton::clicked, this, [this] { search_button_Click(); });
-    connect(ui_->available_employees_list, &QListWidget::itemDoubleClicked, this,
-            [this] { available_employees_list_DblClick(); });
-    connect(ui_->cancel_button, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+        connect_guarded(option, &QRadioButton::clicked, this,
+                        [this] { initialise_available_employees_grid(prompt_colour_after_choice); });
+    connect_guarded(ui_->location_combo, &QComboBox::activated, this,
+                    [this] { initialise_available_employees_grid(prompt_colour_after_choice); });
+    connect_guarded(ui_->use_selected_date_checkbox, &QCheckBox::clicked, this,
+                    [this] { use_selected_date_checkbox_Click(); });
+    connect_guarded(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this,
+                    [this] { show_by_date_date(); });
+    connect_guarded(ui_->search_button, &QPushButton::clicked, this, [this] { search_button_Click(); });
+    connect_guarded(ui_->available_employees_list, &QListWidget::itemDoubleClicked, this,
+                    [this] { available_employees_list_DblClick(); });
+    connect_guarded(ui_->cancel_button, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     for (const bool start : {true, false}) {
         QScrollBar* bar = start ? ui_->start_time_spinbutton : ui_->end_time_spinbutton;
         make_spin_button(bar);
-        connect(bar, &QScrollBar::actionTriggered, this, [this, bar, start](int action) {
+        connect_guarded(bar, &QScrollBar::actionTriggered, this, [this, bar, start](int action) {
             if (action == QAbstractSlider::SliderSingleStepSub ||
                 action == QAbstractSlider::SliderPageStepSub)
                 spin(start, true);

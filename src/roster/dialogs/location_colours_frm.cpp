@@ -6,6 +6,7 @@
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/twips.h"
 
 #include "ui_location_colours_frm.h"
@@ -31,7 +32,7 @@ location_colours_frm::location_colours_frm() : ui_(std::make_unique<Ui::location
     setModal(true);
     set_dialog_back_colour(this, bgr_color(0x00FFC0C0));
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Close, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
+    connect_guarded(ui_->Close, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
     fill();
 }
 

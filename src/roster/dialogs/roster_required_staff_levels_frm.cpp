@@ -1,8 +1,8 @@
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 
 #include "roster/dialogs/required_staff_levels.h"
-#include "roster/editor/roster_guarded.h"
 #include "widgets/dialog_frame.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_roster_required_staff_levels_frm.h"
 
@@ -34,7 +34,7 @@ roster_required_staff_levels_frm::roster_required_staff_levels_frm(int slot, std
     ui->Combo1_text->installEventFilter(this);
     ui->Combo1_text->setFocus();
     // Picking an entry of the list puts it into the field, as a combo box does.
-    connect(ui->Combo1_list, &QListWidget::currentTextChanged, this, [this](const QString& text) {
+    connect_guarded(ui->Combo1_list, &QListWidget::currentTextChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
             ui->Combo1_text->setText(text);
     });
@@ -44,7 +44,7 @@ roster_required_staff_levels_frm::roster_required_staff_levels_frm(int slot, std
     });
     connect(ui->Command2, &QPushButton::clicked, this,
             [this] { run_guarded("Command2_Click", [this] { Command2_Click(); }); });
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 roster_required_staff_levels_frm::~roster_required_staff_levels_frm() = default;

@@ -9,6 +9,7 @@
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_roster_select_employees_frm.h"
 
@@ -80,20 +81,20 @@ roster_select_employees_frm::roster_select_employees_frm()
         QAction* action = sort_by->addAction(QString::fromLatin1(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
         const employee_picker_sort sort = entry.sort;
-        connect(action, &QAction::triggered, this, [this, sort] { show_available_list(sort); });
+        connect_guarded(action, &QAction::triggered, this, [this, sort] { show_available_list(sort); });
     }
     sort_by->actions().at(1)->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     addAction(sort_by->actions().at(1));
 
-    connect(ui->Grid1, &grid_control::Click, this, [this] { Grid1_Click(); });
-    connect(ui->Grid1, &grid_control::KeyPress, this, [this](int&) { Grid1_Click(); });
-    connect(ui->Grid1, &grid_control::GotFocus, this, [this] { ui->Grid1->set_col(1); });
-    connect(ui->Grid1, &grid_control::MouseDown, this,
-            [this](int button, int, float x, float y) { Grid1_MouseDown(button, x, y); });
-    connect(ui->Grid1, &grid_control::DblClick, this, [this] { Grid1_DblClick(); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui->SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
-    connect(ui->Combo1, &frt_combo::Click, this, [this] { Combo1_Click(); });
+    connect_guarded(ui->Grid1, &grid_control::Click, this, [this] { Grid1_Click(); });
+    connect_guarded(ui->Grid1, &grid_control::KeyPress, this, [this](int&) { Grid1_Click(); });
+    connect_guarded(ui->Grid1, &grid_control::GotFocus, this, [this] { ui->Grid1->set_col(1); });
+    connect_guarded(ui->Grid1, &grid_control::MouseDown, this,
+                    [this](int button, int, float x, float y) { Grid1_MouseDown(button, x, y); });
+    connect_guarded(ui->Grid1, &grid_control::DblClick, this, [this] { Grid1_DblClick(); });
+    connect_guarded(ui->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui->SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
+    connect_guarded(ui->Combo1, &frt_combo::Click, this, [this] { Combo1_Click(); });
 
     Form_Load();
 }

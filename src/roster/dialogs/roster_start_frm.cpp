@@ -9,6 +9,7 @@
 #include "roster/model/roster_time.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_roster_start_frm.h"
 
@@ -31,7 +32,7 @@ roster_start_frm::roster_start_frm() : ui_(std::make_unique<Ui::roster_start_frm
             report_run_time_error(error);
         }
     });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     g_dialog_result = dialog_neutral;
     setup_form();
 }

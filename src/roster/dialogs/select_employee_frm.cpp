@@ -4,6 +4,7 @@
 #include "roster/dialogs/employee_name_search.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_select_employee_frm.h"
@@ -29,8 +30,8 @@ select_employee_frm::select_employee_frm() : ui_(std::make_unique<Ui::select_emp
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     ui_->Text1->installEventFilter(this);
-    connect(ui_->List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 select_employee_frm::~select_employee_frm() = default;

@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_supernumery_frm.h"
 
@@ -23,9 +24,9 @@ supernumery_frm::supernumery_frm() : ui_(std::make_unique<Ui::supernumery_frm>()
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(ui_->List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect_guarded(ui_->List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     loading_ = true;
     ui_->Label1->setText(supernumerary_heading(ui_->Label1->text(), g_roster_data.week_start_date));

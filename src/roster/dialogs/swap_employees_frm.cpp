@@ -10,6 +10,7 @@
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_swap_employees_frm.h"
@@ -34,13 +35,13 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     set_dialog_back_colour(this, bgr_color(0x00FFD0A7));
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
 
-    connect(ui_->List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(ui_->Option2, &QRadioButton::clicked, this, [this] { Option_Click(); });
-    connect(ui_->Option3, &QRadioButton::clicked, this, [this] { Option_Click(); });
+    connect_guarded(ui_->List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect_guarded(ui_->Option2, &QRadioButton::clicked, this, [this] { Option_Click(); });
+    connect_guarded(ui_->Option3, &QRadioButton::clicked, this, [this] { Option_Click(); });
     for (QCheckBox* check : {ui_->SSCheck1, ui_->SSCheck2, ui_->underutilised_check})
-        connect(check, &QCheckBox::clicked, this, [this] { find_employees(g_current_roster_day); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+        connect_guarded(check, &QCheckBox::clicked, this, [this] { find_employees(g_current_roster_day); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     ui_->Label3->setText(QStringLiteral("?"));
     ui_->Label2->setText(get_employee_name_by_id(g_selected_id).value_or(QString()));

@@ -5,6 +5,7 @@
 #include "roster/dialogs/employee_transfer.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include "ui_transfer_employee_frm.h"
@@ -42,9 +43,9 @@ transfer_employee_frm::transfer_employee_frm() : ui_(std::make_unique<Ui::transf
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
-    connect(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     loading_ = true;
     load_employees();

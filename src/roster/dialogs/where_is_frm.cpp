@@ -7,6 +7,7 @@
 #include "roster/dialogs/where_is_lookup.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
 
 #include "ui_where_is_frm.h"
 
@@ -24,10 +25,10 @@ where_is_frm::where_is_frm() : ui_(std::make_unique<Ui::where_is_frm>()) {
     set_fixed_dialog_frame(this, true);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect_guarded(ui_->Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     loading_ = true;
     load_departments();

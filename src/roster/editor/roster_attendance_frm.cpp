@@ -1,6 +1,7 @@
 // The booking views (scheduled, attendance, adherence), the periodic reload of the attendance view
 // and the actual-times list beside the allocation grid, with its in-place editing.
 #include "roster/editor/roster_frm.h"
+#include "widgets/guarded_slot.h"
 
 #include "app/configuration.h"
 #include "platform/busy.h"
@@ -309,7 +310,7 @@ void roster_frm::begin_actual_time_edit(const QString& typed) {
         actual_times_editor->setObjectName(QStringLiteral("actual_times_editor"));
         actual_times_editor->installEventFilter(new actual_time_keys(*this));
         connect(actual_times_editor, &QLineEdit::textEdited, this, [this] { guarded_actual_time_step(0); });
-        connect(actual_times_editor, &QLineEdit::editingFinished, this, [this] {
+        connect_guarded(actual_times_editor, &QLineEdit::editingFinished, this, [this] {
             if (actual_times_editor->isVisible())
                 finish_actual_time_edit(true);
         });
@@ -514,8 +515,8 @@ void roster_frm::connect_attendance_events() {
         }
     });
     grid_control& list = *ui->actual_times_grid;
-    connect(&list, &grid_control::DblClick, this, [this] { begin_actual_time_edit(QString()); });
-    connect(&list, &grid_control::KeyPress, this, [this](int& key_ascii) {
+    connect_guarded(&list, &grid_control::DblClick, this, [this] { begin_actual_time_edit(QString()); });
+    connect_guarded(&list, &grid_control::KeyPress, this, [this](int& key_ascii) {
         if (key_ascii >= '0' && key_ascii <= '9')
             begin_actual_time_edit(QString(QChar(key_ascii)));
     });

@@ -95,6 +95,9 @@ void roster_frm::redraw_employee_row(int day, int position) {
 
 void roster_frm::redraw_all_employee_rows(int day) {
     hourglass busy;
+    // Painting walks Grid's current cell over every row: the grids that follow its scrolling
+    // follow once at the end instead of on every row.
+    row_col_change_hold held(*ui->Grid);
     const roster_day_record& d = g_roster_data.days[day];
     if (d.employee_count > 0) {
         const bool availability = get_user_preference(QStringLiteral("view_employee_preference_times")) != 0;
@@ -119,6 +122,7 @@ void roster_frm::redraw_all_employee_rows(int day) {
     grid.set_sel_end_col(0);
     grid.set_row(0);
     grid.set_col(0);
+    held.release();
     update();
 }
 

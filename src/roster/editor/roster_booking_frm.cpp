@@ -9,7 +9,6 @@
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
@@ -25,6 +24,7 @@
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 
 #include <QAction>

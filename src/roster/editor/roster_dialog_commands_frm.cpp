@@ -1,7 +1,7 @@
 // The editor's commands that open its dialogs: swap an employee of the day, an employee's days on,
 // the employees available, and the legend of the location colours.
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
+#include "widgets/guarded_slot.h"
 
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"

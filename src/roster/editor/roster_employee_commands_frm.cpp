@@ -34,6 +34,7 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -87,11 +88,12 @@ void roster_frm::connect_employee_commands_events() {
     connect(names, &grid_control::MouseMove, this, [this, guarded](int, int, float x, float y) {
         guarded([=, this] { Employee_List_MouseMove(x, y); }, QStringLiteral("Employee_List"))();
     });
-    connect(names, &grid_control::MouseUp, this, [this](int, int, float, float) { Employee_List_MouseUp(); });
+    connect_guarded(names, &grid_control::MouseUp, this,
+                    [this](int, int, float, float) { Employee_List_MouseUp(); });
     connect(names, &grid_control::KeyUp, this, [this, guarded](int&, int) {
         guarded([this] { Employee_List_KeyUp(); }, QStringLiteral("Employee_List"))();
     });
-    connect(names, &grid_control::RowColChange, this, [this] { Employee_List_RowColChange(); });
+    connect_guarded(names, &grid_control::RowColChange, this, [this] { Employee_List_RowColChange(); });
     connect(names, &grid_control::LostFocus, this,
             guarded([this] { clear_employee_days_on_panel(); }, QStringLiteral("Employee_List")));
 

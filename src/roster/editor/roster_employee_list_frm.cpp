@@ -11,6 +11,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/class_work_rules.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_employee_list_facts.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
 #include "ui_roster_frm.h"
@@ -59,17 +60,28 @@ void roster_frm::fill_employee_list(int day, int job_description_id) {
     initialise_stack();
     const roster_day_record& d = g_roster_data.days[day];
     grid_control& names = *ui->Employee_List;
+    // Names and classes of the whole day at once; an employee without a row is looked up alone,
+    // as it always was.
+    const QHash<int, employee_list_facts> facts = read_employee_list_facts(day);
     for (int i = 1; i <= d.employee_count; ++i) {
         const int employee_id = d.employees[i].employee_Id;
         push_stack(employee_id);
         names.set_col(0);
         names.set_row(i - 1);
-        names.set_text(get_employee_name_by_id(employee_id).value_or(QString()).trimmed());
+        const auto found = facts.constFind(employee_id);
+        names.set_text(found != facts.cend()
+                           ? found->name
+                           : get_employee_name_by_id(employee_id).value_or(QString()).trimmed());
         names.set_col(1);
-        const QString picture = status_picture(get_hours_status_on_day_employee(employee_id, day));
+        const int status = found != facts.cend() ? hours_status_on_day(employee_id, day, found->limits)
+                                                 : get_hours_status_on_day_employee(employee_id, day);
+        const QString picture = status_picture(status);
         if (!picture.isEmpty())
             names.set_picture(picture);
     }
+    // The status look-up left the last employee's details in g_employee, which handlers read.
+    if (d.employee_count > 0 && facts.contains(d.employees[d.employee_count].employee_Id))
+        get_employee_details_by_id(d.employees[d.employee_count].employee_Id, g_employee);
     if (d.employee_count > 0 && job_description_id > 0) {
         names.set_col(0);
         names.set_row(d.employee_count);
@@ -78,15 +90,23 @@ void roster_frm::fill_employee_list(int day, int job_description_id) {
     grid_control& second = *ui->Class_Abrev_Grid;
     const int column = get_user_preference(QStringLiteral("Show_Class_Abbreviations"));
     if (column == 2 || column == 3) {
+        QHash<int, QString> job_descriptions;
         for (int i = 1; i <= d.employee_count; ++i) {
             const roster_employee_record& employee = d.employees[i];
             second.set_row(i - 1);
             second.set_col(0);
-            if (column == 2)
-                second.set_text(get_class_abbreviation_by_employee(employee));
-            else
-                second.set_text(get_job_description_by_id(
-                    get_first_booked_job_description_id(employee.employee_Id, g_current_roster_day)));
+            if (column == 2) {
+                const auto found = facts.constFind(employee.employee_Id);
+                second.set_text(found != facts.cend() ? found->class_abbreviation
+                                                      : get_class_abbreviation_by_employee(employee));
+            } else {
+                const int booked =
+                    get_first_booked_job_description_id(employee.employee_Id, g_current_roster_day);
+                auto text = job_descriptions.find(booked);
+                if (text == job_descriptions.end())
+                    text = job_descriptions.insert(booked, get_job_description_by_id(booked));
+                second.set_text(*text);
+            }
         }
     }
     QApplication::restoreOverrideCursor();

@@ -10,7 +10,6 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_editor_globals.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -22,6 +21,7 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/menu_resolver.h"
 #include "widgets/window_registry.h"
 
@@ -205,9 +205,9 @@ void roster_frm::connect_events() {
     // The grids beside and above Grid follow its scrolling: on every cell change, key release and
     // twice a second (a scroll bar moves no cell).
     const auto follow_grid = guarded(&roster_frm::refresh_roster_grid, "Grid");
-    connect(ui->Grid, &grid_control::RowColChange, this, follow_grid);
-    connect(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
-    connect(Timer2, &QTimer::timeout, this, [this, follow_grid] {
+    connect_guarded(ui->Grid, &grid_control::RowColChange, this, follow_grid);
+    connect_guarded(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
+    connect_guarded(Timer2, &QTimer::timeout, this, [this, follow_grid] {
         if (g_roster_frm_loading == 0)
             follow_grid();
     });
@@ -438,8 +438,9 @@ void roster_frm::exit_roster_Click() {
                             get_current_job_description_id(), mode != booking_view_scheduled);
         } catch (const run_time_error& error) {
             // The day stays in memory and the editor stays open, so nothing is lost.
-            report_error(QStringLiteral("Error: exit_roster: ") + error.description(),
-                         QStringLiteral("exit_roster"));
+            if (!save_failure_already_told(error))
+                report_error(QStringLiteral("Error: exit_roster: ") + error.description(),
+                             QStringLiteral("exit_roster"));
             return;
         }
     }

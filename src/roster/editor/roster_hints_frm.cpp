@@ -16,6 +16,7 @@
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 #include "widgets/twips.h"
 
@@ -246,10 +247,11 @@ void roster_frm::connect_hint_events() {
     };
     for (grid_control* grid : {ui->Class_Abrev_Grid, ui->control_grid, ui->hour_grid, ui->tally_grid}) {
         const QString name = grid->objectName();
-        connect(grid, &grid_control::MouseMove, this,
-                [this, name](int, int, float x, float y) { control_MouseMove(name, x, y); });
+        connect_guarded(grid, &grid_control::MouseMove, this,
+                        [this, name](int, int, float x, float y) { control_MouseMove(name, x, y); });
     }
-    connect(ui->Grid2, &grid_control::MouseMove, this, [this](int, int, float, float) { Grid2_MouseMove(); });
+    connect_guarded(ui->Grid2, &grid_control::MouseMove, this,
+                    [this](int, int, float, float) { Grid2_MouseMove(); });
     // The labels and the window's own background: a move over a label is its own zone, not the
     // window's, so the label uses the event up.
     for (QWidget* zone :

@@ -17,7 +17,6 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -25,6 +24,7 @@
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
 
 #include <QAction>
@@ -69,7 +69,9 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
         save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id,
                         mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+        if (!save_failure_already_told(error))
+            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
+                         source);
         return false;
     }
     return true;

@@ -18,7 +18,6 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/editor/roster_view_menus.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
@@ -27,6 +26,7 @@
 #include "roster/model/roster_selection.h"
 #include "shell/generic_select_frm.h"
 #include "ui_roster_frm.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -94,11 +94,11 @@ void roster_frm::connect_other_menu_commands() {
     for (const auto& command : commands)
         connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 guarded(command.handler, command.item));
-    connect(menu_item(QStringLiteral("mnuOption_DefinedShiftsAddDefinedShift")), &QAction::triggered, this,
-            [] { open_registered_window(add_defined_shift_window); });
+    connect_guarded(menu_item(QStringLiteral("mnuOption_DefinedShiftsAddDefinedShift")), &QAction::triggered,
+                    this, [] { open_registered_window(add_defined_shift_window); });
     // Menus bring their items up to date as they open: a window registered since, or another view.
     for (QMenu* menu : findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, this, [this] { update_employee_command_items(); });
+        connect_guarded(menu, &QMenu::aboutToShow, this, [this] { update_employee_command_items(); });
 }
 
 void roster_frm::update_employee_command_items() {

@@ -9,7 +9,6 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -21,6 +20,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "ui_roster_frm.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -105,8 +105,10 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
         save_roster_day(day, saved_location_id, get_current_class_id(0), shown_job_description_id,
                         g_roster_data.booking_view_mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") + error.description(),
-                     QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
+        if (!save_failure_already_told(error))
+            report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") +
+                             error.description(),
+                         QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
         return;
     }
     delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);
@@ -175,33 +177,33 @@ void roster_frm::connect_required_shifts_events() {
         } catch (const std::exception&) {
         }
     });
-    connect(bar, &grid_control::LostFocus, this, [this] { required_shifts_grid_LostFocus(); });
+    connect_guarded(bar, &grid_control::LostFocus, this, [this] { required_shifts_grid_LostFocus(); });
 
     grid_control* list = ui->RequiredShiftDBGrid;
-    connect(list, &grid_control::GotFocus, this, [this] { required_shift_list_has_focus = -1; });
-    connect(list, &grid_control::LostFocus, this, [this] { required_shift_list_has_focus = 0; });
+    connect_guarded(list, &grid_control::GotFocus, this, [this] { required_shift_list_has_focus = -1; });
+    connect_guarded(list, &grid_control::LostFocus, this, [this] { required_shift_list_has_focus = 0; });
     connect(list, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
         guarded("RequiredShiftDBGrid", [&] { RequiredShiftDBGrid_KeyDown(key_code, shift); });
     });
-    connect(list, &grid_control::KeyPress, this,
-            [this](int& key_ascii) { RequiredShiftDBGrid_KeyPress(key_ascii); });
+    connect_guarded(list, &grid_control::KeyPress, this,
+                    [this](int& key_ascii) { RequiredShiftDBGrid_KeyPress(key_ascii); });
     const auto silently = [](auto&& handler) {
         try {
             handler();
         } catch (const std::exception&) {
         }
     };
-    connect(list, &grid_control::Click, this,
-            [this, silently] { silently([this] { RequiredShiftDBGrid_Click(); }); });
-    connect(list, &grid_control::KeyUp, this,
-            [this, silently](int&, int) { silently([this] { RequiredShiftDBGrid_KeyUp(); }); });
-    connect(list, &grid_control::RowColChange, this,
-            [this, silently] { silently([this] { RequiredShiftDBGrid_RowColChange(); }); });
-    connect(list, &grid_control::MouseDown, this,
-            [this](int, int, float, float) { RequiredShiftDBGrid_MouseDown(); });
-    connect(list, &grid_control::MouseMove, this,
-            [this](int, int, float, float) { RequiredShiftDBGrid_MouseMove(); });
-    connect(list, &grid_control::MouseUp, this, [this](int, int, float, float) {
+    connect_guarded(list, &grid_control::Click, this,
+                    [this, silently] { silently([this] { RequiredShiftDBGrid_Click(); }); });
+    connect_guarded(list, &grid_control::KeyUp, this,
+                    [this, silently](int&, int) { silently([this] { RequiredShiftDBGrid_KeyUp(); }); });
+    connect_guarded(list, &grid_control::RowColChange, this,
+                    [this, silently] { silently([this] { RequiredShiftDBGrid_RowColChange(); }); });
+    connect_guarded(list, &grid_control::MouseDown, this,
+                    [this](int, int, float, float) { RequiredShiftDBGrid_MouseDown(); });
+    connect_guarded(list, &grid_control::MouseMove, this,
+                    [this](int, int, float, float) { RequiredShiftDBGrid_MouseMove(); });
+    connect_guarded(list, &grid_control::MouseUp, this, [this](int, int, float, float) {
         ui->RequiredShiftDBGrid->set_high_light(false);
         ui->required_shifts_grid->set_high_light(false);
     });

@@ -14,7 +14,6 @@
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
-#include "roster/editor/roster_guarded.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -27,6 +26,7 @@
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 #include "widgets/twips.h"
 
@@ -107,8 +107,9 @@ void roster_frm::connect_requirement_events() {
     });
     connect(requirements, &grid_control::Click, this,
             [this] { run_guarded("parameter_grid_Click", [this] { parameter_grid_Click(); }); });
-    connect(requirements, &grid_control::GotFocus, this, [this] { replace_on_next_digit = true; });
-    connect(requirements, &grid_control::LostFocus, this, [this] { ui->RequiredStaffingLevelLabel->hide(); });
+    connect_guarded(requirements, &grid_control::GotFocus, this, [this] { replace_on_next_digit = true; });
+    connect_guarded(requirements, &grid_control::LostFocus, this,
+                    [this] { ui->RequiredStaffingLevelLabel->hide(); });
     connect(requirements, &grid_control::MouseDown, this,
             [this](int mouse_button, int shift, float x, float y) {
                 run_guarded("parameter_grid_MouseDown",
@@ -184,7 +185,7 @@ void roster_frm::connect_requirement_events() {
     ui->workforce_tally_panel->setMouseTracking(true);
     // The grids beside the requirement grid keep no focus: it goes on to the booking grid.
     for (grid_control* passing : {ui->tally_grid, ui->hour_grid, ui->required_shifts_tally_grid})
-        connect(passing, &grid_control::GotFocus, this, [this] { ui->Grid->setFocus(); });
+        connect_guarded(passing, &grid_control::GotFocus, this, [this] { ui->Grid->setFocus(); });
 }
 
 void roster_frm::show_required_staff_levels_frm() {

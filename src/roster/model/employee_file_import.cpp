@@ -41,6 +41,26 @@ void set_period_globals_from_preference() {
     }
 }
 
+// The fields of a details line that are stored as text, 1-based, with their names for a message.
+constexpr std::array<const char*, 10> details_field_names = {
+    "the employee name",      "the employee number",   "the department code",    "the class name",
+    "the job description",    "the skill level",       "personal information 1", "personal information 2",
+    "personal information 3", "personal information 4"};
+
+// "field 1 (the employee name) holds a control character (code 0)" for the first field of the
+// line that holds one; empty when none does.
+QString control_character_problem(const QStringList& fields) {
+    for (int n = 1; n <= int(details_field_names.size()); ++n) {
+        const int code = first_control_character(import_field(fields, n).trimmed());
+        if (code >= 0)
+            return QStringLiteral("field %1 (%2) holds a control character (code %3)")
+                .arg(n)
+                .arg(QLatin1String(details_field_names[std::size_t(n - 1)]))
+                .arg(code);
+    }
+    return QString();
+}
+
 // A time of the preferences file as hh.mm; empty when it is no time of day. hh.mm, h.mm, hh:mm
 // and hhmm are read; 24.00 is the end of the day.
 QString normalise_preference_time(const QString& text) {
@@ -87,6 +107,15 @@ void import_employee_details(const QString& path) {
             if (name.isEmpty()) {
                 stop(import_line_error(procedure, path, i + 1,
                                        QStringLiteral("the employee name is empty. Exiting Import.")),
+                     mb_critical);
+                break;
+            }
+            // A name or text with a NUL or another control character is no text a user typed: it
+            // would be stored and shown cut or garbled.
+            const QString control_problem = control_character_problem(fields);
+            if (!control_problem.isEmpty()) {
+                stop(import_line_error(procedure, path, i + 1,
+                                       control_problem + QStringLiteral(". Exiting Import.")),
                      mb_critical);
                 break;
             }
@@ -238,6 +267,13 @@ void import_employee_preferences(const QString& path) {
                                                  "the day.")
                                       .arg(d)
                                       .arg(message_field(import_field(fields, 3 + 2 * d).trimmed()));
+                    // A range whose last period comes before its first would be stored as it is
+                    // and cover no time at all.
+                    else if (week.end_period[d] < week.start_period[d])
+                        problem = QStringLiteral("the end time of roster day %1 ('%2') leaves no time after "
+                                                 "its start time ('%3').")
+                                      .arg(d)
+                                      .arg(end, start);
                 } else {
                     // The whole roster day: its first period to its last, counted unwrapped as the
                     // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).

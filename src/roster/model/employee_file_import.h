@@ -18,7 +18,8 @@ namespace corvane {
 // Adds one employee per line, with seven whole-day weekly availability ranges; blank lines are
 // skipped. A line whose name an employee already has is skipped after "Employee Name -'<name>'
 // already exists in the database.". An empty name, a department, class, job description or pay
-// rate that cannot be found, or a skill level that is not a whole number, stops the import with
+// rate that cannot be found, a skill level that is not a whole number, or a text field (1 to 10)
+// holding a control character (NUL, tab, escape, ...) stops the import with
 // its message; the employees of the lines before it are imported. A database failure takes back
 // the whole file ("... Nothing was imported."). Closing message (import_closing_text): "File
 // Import: Successful" only when no line was skipped; none after a stop.
@@ -27,7 +28,9 @@ void import_employee_details(const QString& path);
 // Rewrites the weekly availability of each listed employee (every range of the employee and
 // weekday takes the file's times) and sets definite days off (never clears one). A line without
 // an employee number is skipped silently, one with an unknown number, a time that is no time of
-// day or a start that begins no period of the day (24.00) after its message. Closing message as
+// day, a start that begins no period of the day (24.00) or an end whose period comes before the
+// start's (09.00 to 08.45, or 12.00 to 12.00) after its message. The whole-day form (both times
+// empty or 00.00) and 00.00 as a start (midnight) are read as before. Closing message as
 // above.
 void import_employee_preferences(const QString& path);
 

@@ -72,6 +72,7 @@ void initialise_day(int day) {
 
     d.loaded = 0;
     d.unsaved_changes = 0;
+    d.stored = day_stored_state{};
     d.employee_count = 0;
     d.public_holiday = 0;
 

@@ -7,6 +7,7 @@
 // 48 are used), employee positions 1 to employee_count, and lists whose element 0 holds nothing.
 // Flags hold -1 (true) and 0 (false). Every index is checked: one outside its bounds raises
 // run_time_error err_subscript_out_of_range.
+#include "roster/model/day_stored_state.h"
 #include "roster/model/preference_times_record.h"
 #include "roster/model/required_shift_record.h"
 #include "roster/model/roster_booking_record.h"
@@ -122,6 +123,9 @@ struct roster_day_record {
     // time changed in memory); 0 after a reset, a load and a save. `loaded` cannot tell: it is -1
     // after a read and after a save alike.
     int unsaved_changes = 0;
+    // What the database held of the rows a save replaces, when this planner last read or wrote
+    // them; a save compares it with the database before it writes.
+    day_stored_state stored;
 };
 
 // The roster week; g_roster_data is its one variable.
@@ -171,7 +175,8 @@ extern int g_last_visible_grid_row;            // refreshed by initialise_day
 // Resets all eight days (every field cleared), then runs initialise_day for days 0 to 7.
 // The week's own fields (start date, view mode, rights, ...) are not touched.
 void initialise_roster_week();
-// Resets one day: empties the employee-id stack; not loaded, no employees, no public holiday;
+// Resets one day: empties the employee-id stack; not loaded, no employees, no public holiday, no
+// remembered database state;
 // one free cell column (position 0); no required shifts; every period with requirement 0 and
 // both "met" flags -1; no employees (not even element 0); requirement rows with element 0 alone;
 // and zeroes g_location_staff_tally of every day. Refreshes g_last_visible_grid_row.

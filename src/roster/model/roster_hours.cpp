@@ -1,4 +1,5 @@
 #include "roster/model/roster_hours.h"
+#include "roster/model/roster_hours_status.h"
 
 #include "app/day_numbers.h"
 #include "app/preferences.h"
@@ -250,19 +251,30 @@ double get_overtime_tier_hours_on_day_employee(int employee_id, int day, int cla
 // ---------------------------------------------------------------------------------------------
 // Status and availability
 
+hours_status_limits read_hours_status_limits(int class_id) {
+    hours_status_limits limits;
+    limits.min_day = hours_value(get_class_min_hrs_day_by_id(class_id));
+    limits.max_day = hours_value(get_class_max_hrs_day_by_id(class_id));
+    limits.compulsory_break = does_class_have_compulsory_break(class_id);
+    limits.before_break = hours_value(get_class_hrs_before_break_by_id(class_id));
+    return limits;
+}
+
 int get_hours_status_on_day_employee(int employee_id, int day) {
     get_employee_details_by_id(employee_id, g_employee);
-    const int class_id = g_employee.Class_Id;
+    return hours_status_on_day(employee_id, day, read_hours_status_limits(g_employee.Class_Id));
+}
+
+int hours_status_on_day(int employee_id, int day, const hours_status_limits& limits) {
     const float hours =
         static_cast<float>(get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours));
-    if (hours < hours_value(get_class_min_hrs_day_by_id(class_id)))
+    if (hours < limits.min_day)
         return hours_status_below_day_minimum;
-    if (hours > hours_value(get_class_max_hrs_day_by_id(class_id)))
+    if (hours > limits.max_day)
         return hours_status_above_day_maximum;
-    if (!does_class_have_compulsory_break(class_id))
+    if (!limits.compulsory_break)
         return hours_status_within_day;
-    if (get_first_shift_hours_on_day_employee(employee_id, day) >
-        hours_value(get_class_hrs_before_break_by_id(class_id)))
+    if (get_first_shift_hours_on_day_employee(employee_id, day) > limits.before_break)
         return hours_status_first_shift_past_break;
     return hours_status_within_day;
 }

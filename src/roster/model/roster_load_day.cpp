@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/events.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_breaks.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -63,6 +64,9 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
     d.roster_start_datetime = make_datetime(d.date).addSecs(
         static_cast<qint64>(g_roster_data.roster_start_period - 1) * minutes * 60);
     d.public_holiday = is_public_holiday(d.date) ? -1 : 0;
+    // Taken before the rows are read: a change by another planner in between then shows as a
+    // change at the next save rather than slipping by.
+    take_day_stored_state(day);
     load_day_requirements(day, location_id, class_id, job_description_id, mode);
     load_day_control_values(day, location_id);
     if (get_user_preference(QStringLiteral("use_required_shifts")) != 0)
@@ -118,6 +122,8 @@ void load_employee_day_bookings(int day, int employee_id) {
     if (const day_prefetch* prefetch = day_prefetch::of_day(day)) {
         rows = prefetch->bookings(employee_id);
     } else {
+        // The employee's rows are read now, after the day's load: what is remembered of them too.
+        retake_employee_stored_state(day, employee_id);
         db::query q(
             QStringLiteral("SELECT Location_Id, Job_Description_Id, Actual, break_period_count, start_time,"
                            " finish_time, start_datetime, finish_datetime"

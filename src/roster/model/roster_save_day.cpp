@@ -7,7 +7,10 @@
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/numbers.h"
+#include "platform/message_box.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_booked_runs.h"
+#include "roster/model/roster_load_day.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
@@ -63,7 +66,45 @@ void set_required_shift_selection(int day, int location_id, int class_id, int jo
     g_required_shift.job_description_id = job_description_id;
 }
 
+int ask_about_day_changed_by_others() {
+    return message_box_choice(
+        day_changed_by_others_text(),
+        {QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"), QStringLiteral("Cancel")},
+        day_changed_cancel, day_changed_cancel, mb_exclamation);
+}
+
+// The day as the database holds it now, read with the editor's current selection (as a day button
+// reads it) and shown when it is the editor's day.
+void reload_day(int day) {
+    initialise_day(day);
+    const int location_id = get_current_location_id();
+    if (location_id == all_locations_id)
+        load_roster_day(day, location_id, 0, 0, 0);
+    else
+        load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
+                        get_current_job_description_id());
+    if (day == g_current_roster_day) {
+        int shown = day;
+        display_roster_day(shown, g_split_parameter_grid);
+    }
+}
+
 } // namespace
+
+QString day_changed_by_others_text() {
+    return QStringLiteral("Another planner has saved changes to this day since you opened it. Your changes "
+                          "have not been saved.");
+}
+
+day_save_refused::day_save_refused(bool user_told)
+    : run_time_error(err_day_changed_by_others, QStringLiteral("save_roster_day"),
+                     day_changed_by_others_text()),
+      user_told_(user_told) {}
+
+bool save_failure_already_told(const run_time_error& error) {
+    const auto* refused = dynamic_cast<const day_save_refused*>(&error);
+    return refused && refused->user_told();
+}
 
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual) {
@@ -101,37 +142,62 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         }
     }
 
-    // Deleting the day's rows and writing them back go together: a failure in between must not
-    // leave the day without its bookings.
-    db::transaction transaction;
+    const bool requirement_rows = job_description_id != 0 || g_split_parameter_grid != 0;
+    bool overwrite = false;
+    for (;;) {
+        {
+            // Deleting the day's rows and writing them back go together: a failure in between must
+            // not leave the day without its bookings.
+            db::transaction transaction;
+            if (overwrite || !day_rows_changed_since_read(day, requirement_rows)) {
+                if (required_shifts) {
+                    set_required_shift_selection(day, location_id, class_id, job_description_id);
+                    reset_required_shift_fulfilment(g_required_shift);
+                }
 
-    if (required_shifts) {
-        set_required_shift_selection(day, location_id, class_id, job_description_id);
-        reset_required_shift_fulfilment(g_required_shift);
+                if (d.employee_count > 0) {
+                    QList<int> employee_ids;
+                    for (int e = 1; e <= d.employee_count; ++e)
+                        employee_ids << d.employees[e].employee_Id;
+                    delete_roster_bookings_by_date_employees(date, employee_ids,
+                                                             g_roster_data.booking_view_mode);
+                }
+
+                if (requirement_rows) {
+                    delete_parameters_for_day(day);
+                    insert_parameters_for_day(day);
+                }
+
+                for (const planned_run& run : runs) {
+                    g_roster_booking = run.booking;
+                    insert_roster_booking(g_roster_booking);
+                }
+
+                if (required_shifts)
+                    for (int position = 1; position <= d.employee_count; ++position)
+                        mark_position_shifts(d, position, location_id, job_description_id, save_actual);
+
+                // This planner's own rows are what the next save compares with.
+                take_day_stored_state(day);
+                transaction.commit();
+                break;
+            }
+        }
+        // Nothing was written. The question waits until the transaction has ended; a caller's own
+        // transaction would still hold the lock, so then the save only refuses.
+        if (db::transaction::is_active())
+            throw day_save_refused(false);
+        switch (ask_about_day_changed_by_others()) {
+        case day_changed_save_anyway:
+            overwrite = true;
+            continue;
+        case day_changed_reload:
+            reload_day(day);
+            throw day_save_refused(true);
+        default:
+            throw day_save_refused(true);
+        }
     }
-
-    if (d.employee_count > 0) {
-        QList<int> employee_ids;
-        for (int e = 1; e <= d.employee_count; ++e)
-            employee_ids << d.employees[e].employee_Id;
-        delete_roster_bookings_by_date_employees(date, employee_ids, g_roster_data.booking_view_mode);
-    }
-
-    if (job_description_id != 0 || g_split_parameter_grid != 0) {
-        delete_parameters_for_day(day);
-        insert_parameters_for_day(day);
-    }
-
-    for (const planned_run& run : runs) {
-        g_roster_booking = run.booking;
-        insert_roster_booking(g_roster_booking);
-    }
-
-    if (required_shifts)
-        for (int position = 1; position <= d.employee_count; ++position)
-            mark_position_shifts(d, position, location_id, job_description_id, save_actual);
-
-    transaction.commit();
 
     current_roster_view().set_undo_enabled(false);
     d.loaded = -1;

@@ -5,10 +5,44 @@
 // counted again from the shifts at the location and job description saved (a shift split by its
 // break counting as one). The whole save is one transaction: when a statement fails, nothing of it stays
 // in the database, the day keeps its in-memory state and the run-time error goes to the caller.
+#include "platform/run_time_error.h"
+
+#include <QString>
 #include <optional>
 
 namespace corvane {
 
+// The question a save asks when another planner has changed the day's rows since this planner read
+// them, and its answers (the index of each button).
+QString day_changed_by_others_text();
+enum day_changed_answer : int { day_changed_reload = 0, day_changed_save_anyway = 1, day_changed_cancel = 2 };
+
+inline constexpr int err_day_changed_by_others = 3002;
+
+// A save that wrote nothing because another planner had changed the day's rows; a command that
+// saves and goes on stops here as on a failed save. user_told: the question was shown (a save inside
+// a caller's transaction cannot ask, and only raises this).
+class day_save_refused : public run_time_error {
+public:
+    explicit day_save_refused(bool user_told);
+    bool user_told() const { return user_told_; }
+
+private:
+    bool user_told_;
+};
+
+// Whether a failed save was a refusal whose question the user has already seen: the caller then
+// stops without a further error box.
+bool save_failure_already_told(const run_time_error& error);
+
+// Before it writes, the save compares the rows it would replace with what the database held when
+// the day was read or last written by this planner (day_stored_state.h). When another planner has
+// changed them it writes nothing and asks day_changed_by_others_text() with the answers Reload (the
+// day is read again with the editor's current selection and shown; this planner's unsaved changes
+// to it are dropped), Save Anyway (the save goes on and replaces their rows) and Cancel (the day stays
+// in memory unsaved), Cancel being the default; unless the answer is Save Anyway it raises
+// day_save_refused. Inside a caller's transaction it does not ask and raises day_save_refused at once.
+//
 // location, class and job description: the editor's current selection; they name the requirement
 // rows and required shifts to rewrite, not the bookings. actual: which cells are saved (absent or
 // false the planned ones, true the actual ones). Afterwards the day is loaded (-1) and the

@@ -258,6 +258,43 @@ private slots:
         }
     }
 
+    // Within a run a save re-reads only the bookings: the employees' own facts stay held until
+    // the days-off count is written. The work table takes a statement per 64 candidates, in the
+    // order of the candidates returned.
+    void a_run_reads_again_only_what_changed() {
+        for (int id = 1; id <= 70; ++id)
+            add_employee(id, 1);
+        const scheduling_run_scope run_scope;
+        QCOMPARE(build_monday_day_shift().size(), std::size_t(70));
+
+        add_booking(1, monday, at(monday, 8), at(monday, 12), 2);
+        scheduling_facts_changed();
+        const std::uint64_t before = db::statement_count();
+        const auto candidates = build_monday_day_shift();
+        const std::uint64_t statements = db::statement_count() - before;
+        QCOMPARE(candidates.size(), std::size_t(69));
+        QVERIFY(!find(candidates, 1));
+        // Emptying the work table, the week's first day (a preference), the three reads of the
+        // bookings and two statements of rows.
+        QVERIFY2(statements <= 7, qPrintable(QStringLiteral("%1 statements").arg(statements)));
+        QList<int> in_order;
+        for (const scheduling_candidate& c : candidates)
+            in_order << c.employee_id;
+        QCOMPARE(column_ints(QStringLiteral("SELECT employee_id FROM employee_list ORDER BY rowid")),
+                 in_order);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM employee_list WHERE employee_id = 70 AND "
+                                      "minimum_hours_per_week = 0 AND preferred_start_period = 1 AND "
+                                      "preferred_end_period = 96 AND pay_rate = 2500 AND skill_level = 1 AND "
+                                      "require_minimum_hours_between_shifts = 0")),
+                 1);
+
+        run(QStringLiteral("UPDATE Employee SET Definite_Day_Off_1 = 1 WHERE Employee_Id = 2"));
+        scheduling_facts_changed();
+        QVERIFY(find(build_monday_day_shift(), 2));
+        scheduling_days_off_changed();
+        QVERIFY(!find(build_monday_day_shift(), 2));
+    }
+
     void ranking_keys_in_order_data() {
         QTest::addColumn<QString>("differ");
         QTest::addColumn<bool>("least_expensive");

@@ -182,6 +182,60 @@ private slots:
         QCOMPARE(booked_periods(1), position1);
     }
 
+    // The rest rule holds between the shift that grows and every other booking, the employee's
+    // other shifts of the same day at other sites included; the shift's own break is no rest.
+    void extending_keeps_rest_within_the_day_data() {
+        QTest::addColumn<QString>("other");     // periods at site 2, or a break
+        QTest::addColumn<QString>("shift");     // periods at site 1
+        QTest::addColumn<QString>("needed");    // periods one more is required at site 1
+        QTest::addColumn<QString>("position1"); // what site 1 holds afterwards
+        QTest::newRow("an earlier shift at another site") << "1-8"
+                                                          << "57-72"
+                                                          << "49-80"
+                                                          << "53-80";
+        QTest::newRow("a later shift at another site") << "89-96"
+                                                       << "25-40"
+                                                       << "25-48"
+                                                       << "25-44";
+        QTest::newRow("the shift's own break") << "break 57-58"
+                                               << "41-56,59-72"
+                                               << "37-40,73-76"
+                                               << "37-56,59-76";
+    }
+    void extending_keeps_rest_within_the_day() {
+        QFETCH(QString, other);
+        QFETCH(QString, shift);
+        QFETCH(QString, needed);
+        QFETCH(QString, position1);
+        const auto span = [](const QString& text) {
+            const QStringList ends = text.split(u'-');
+            return std::pair{ends[0].toInt(), ends[1].toInt()};
+        };
+        put_on_monday(1);
+        run(QStringLiteral("UPDATE Employee SET Class_Id = 2 WHERE Employee_Id = 1"));
+        for (const QString& run_text : shift.split(u',')) {
+            const auto [first, last] = span(run_text);
+            book(1, 1, first, last, 1, 1);
+        }
+        if (other.startsWith(QLatin1String("break "))) {
+            const auto [first, last] = span(other.mid(6));
+            mark_break(1, 1, first, last);
+        } else {
+            const auto [first, last] = span(other);
+            book(1, 1, first, last, 2, 1);
+        }
+        require(1, 1, 96, 0, -1);
+        for (const QString& run_text : needed.split(u',')) {
+            const auto [first, last] = span(run_text);
+            require(1, first, last, 1, 0);
+        }
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), position1);
+        if (!other.startsWith(QLatin1String("break ")))
+            QCOMPARE(booked_periods(1, 2), other);
+    }
+
     void which_position_grows() {
         // Two shifts border the same under-staffed periods: backward the later position grows,
         // forward the earlier one.

@@ -9,6 +9,8 @@
 #include "support/test_environment.h"
 
 #include <QTest>
+#include <functional>
+#include <utility>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -157,6 +159,76 @@ private slots:
         add_requirement(monday, 1, 1, 37, 68, 1);
         auto_create_roster_week();
         QCOMPARE(planned_on(monday), 0);
+    }
+
+    // Another planner saves while the week is being created: the run holds no lock meanwhile, and
+    // its write at the end refuses only when the planner changed rows the run replaces.
+    void another_planner_saves_while_the_week_is_created_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("run_saved");
+        const QString tuesday = QStringLiteral("2026-12-08 00:00:00");
+        // Employee 1's planned Tuesday booking is one the run removes.
+        QTest::newRow("a booking the run replaces")
+            << QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime ="
+                              " '2026-12-08 14:00:00' WHERE Employee_Id = 1")
+            << false;
+        QTest::newRow("attendance in the week")
+            << QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                              " Job_Description_Id, Actual, start_datetime, finish_datetime) VALUES"
+                              " (2, '%1', 1, 1, 1, '2026-12-08 08:00:00', '2026-12-08 12:00:00')")
+                   .arg(tuesday)
+            << true;
+        QTest::newRow("the next week")
+            << QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                              " Job_Description_Id, Actual, start_datetime, finish_datetime) VALUES"
+                              " (1, '2026-12-15 00:00:00', 1, 1, 0, '2026-12-15 08:00:00',"
+                              " '2026-12-15 12:00:00')")
+            << true;
+    }
+    void another_planner_saves_while_the_week_is_created() {
+        QFETCH(QString, write);
+        QFETCH(bool, run_saved);
+        struct acting_progress final : progress_service {
+            struct window final : progress_window {
+                explicit window(std::function<void()>& act) : act_(act) {}
+                void set_label1(const QString&) override {}
+                void set_label2(const QString& text) override {
+                    if (!text.isEmpty() && act_)
+                        std::exchange(act_, {})();
+                }
+                void set_value(int) override {}
+                void refresh() override {}
+                bool cancelled() const override { return false; }
+                void close() override {}
+                std::function<void()>& act_;
+            };
+            std::unique_ptr<progress_window> open(progress_kind) override {
+                return std::make_unique<window>(act);
+            }
+            std::function<void()> act;
+        } progress;
+        const QDate tuesday = monday.addDays(1);
+        add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        second_connection planner_b(*env_);
+        // The write waits for the lock as the program does (5 s): a run that holds the lock makes it
+        // fail with "database is locked".
+        progress.act = [&] { planner_b.execute(write); };
+        progress_service* previous = set_progress_service(&progress);
+        if (!run_saved)
+            env_->boxes().expect(week_changed_by_others_text());
+        auto_create_roster_week();
+        set_progress_service(previous);
+        QVERIFY(!progress.act);
+        // The planner's write is in the table, whatever the run did.
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"
+                                 " WHERE finish_datetime = '2026-12-08 14:00:00'"
+                                 " OR (Employee_Id = 2 AND Actual = 1) OR \"Date\" = '2026-12-15 00:00:00'")),
+            1);
+        QCOMPARE(planned_on(monday) > 0, run_saved);
+        QCOMPARE(planned_on(tuesday), run_saved ? 0 : 1);
+        QVERIFY(!is_busy());
     }
 
     void the_command_refuses_or_asks_data() {

@@ -237,6 +237,23 @@ private Q_SLOTS:
         QTest::newRow("skill level not a number")
             << QByteArray("Cy,5,KIT,Casual,Cook,high")
             << QStringList{", line 2: the skill level 'high' is not a whole number. Exiting Import."};
+        // Control characters are refused in every text field, before any look-up.
+        QTest::newRow("NUL in the name")
+            << QByteArray("Cy", 2) + QByteArray(1, '\0') + QByteArray("Cole,5,KIT,Casual,Cook,1")
+            << QStringList{", line 2: field 1 (the employee name) holds a control character (code 0). "
+                           "Exiting Import."};
+        QTest::newRow("tab inside the number")
+            << QByteArray("Cy,5\t6,KIT,Casual,Cook,1")
+            << QStringList{", line 2: field 2 (the employee number) holds a control character (code 9). "
+                           "Exiting Import."};
+        QTest::newRow("escape in the last personal information")
+            << QByteArray("Cy,5,KIT,Casual,Cook,1,a,b,c,d\x1b")
+            << QStringList{", line 2: field 10 (personal information 4) holds a control character (code 27). "
+                           "Exiting Import."};
+        QTest::newRow("C1 control in UTF-8 in the class name")
+            << QByteArray("Cy,5,KIT,Cas\xC2\x85ual,Cook,1")
+            << QStringList{", line 2: field 4 (the class name) holds a control character (code 133). "
+                           "Exiting Import."};
     }
     void a_bad_line_stops_the_import_after_the_lines_before_it() {
         QFETCH(QByteArray, line);
@@ -474,6 +491,17 @@ private Q_SLOTS:
         QTest::newRow("start rounding up to 24.00")
             << QByteArray("Ann,1,1001,KIT,09.00,17.00,23:53,24:00")
             << "line 2: the start time of roster day 2 ('23:53') starts no period of the day.";
+        // The last period before the first: a range that would cover no time.
+        QTest::newRow("end before start") << QByteArray("Ann,1,1001,KIT,09.00,08.45")
+                                          << "line 2: the end time of roster day 1 ('08.45') leaves no time "
+                                             "after its start time ('09.00').";
+        QTest::newRow("end at start") << QByteArray("Ann,1,1001,KIT,09.00,17.00,12.00,12.00")
+                                      << "line 2: the end time of roster day 2 ('12.00') leaves no time "
+                                         "after its start time ('12.00').";
+        QTest::newRow("end rounding to before the start")
+            << QByteArray("Ann,1,1001,KIT,,,,,,,,,,,,,00.00,00.05")
+            << "line 2: the end time of roster day 7 ('00.05') leaves no time after its start time "
+               "('00.00').";
         QTest::newRow("a huge field is cut in the message")
             << QByteArray("Ann,1,1001,KIT,") + QByteArray(5000, 'x')
             << "line 2: the start time of roster day 1 ('" + QString(60, u'x') +
@@ -495,6 +523,27 @@ private Q_SLOTS:
         for (int w = 1; w <= 7; ++w)
             QVERIFY(!day_off(1, w));
         QCOMPARE(ranges(3, 1), QStringList{"41-44 10.00-11.00"}); // Bob's line went in
+    }
+
+    // Midnight as a start or as an end, and a range of one period, are ranges.
+    void ranges_that_are_kept_data() {
+        QTest::addColumn<QByteArray>("times");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("from midnight") << QByteArray("00.00,16.00") << "1-64 00.00-16.00";
+        QTest::newRow("to midnight") << QByteArray("17.00,00.00") << "69-96 17.00-00.00";
+        QTest::newRow("to the end of the day") << QByteArray("17.00,24.00") << "69-96 17.00-00.00";
+        QTest::newRow("one period") << QByteArray("09.00,09.15") << "37-37 09.00-09.15";
+    }
+    void ranges_that_are_kept() {
+        QFETCH(QByteArray, times);
+        QFETCH(QString, range);
+        test_environment env;
+        add_preference_fixture();
+        env.boxes().expect(import_success);
+        import_employee_preferences(write_import_file(env, "heading\r\nAnn,1,1001,KIT,09.00,17.00," + times));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(ranges(1, 2), QStringList{range});
+        QVERIFY(!day_off(1, 2));
     }
 
     void preferences_without_data_lines_data() {

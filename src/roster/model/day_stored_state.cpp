@@ -1,0 +1,104 @@
+#include "roster/model/day_stored_state.h"
+
+#include "data/ztable_parameter.h"
+#include "roster/model/roster_data.h"
+
+#include <QList>
+
+namespace corvane {
+
+namespace {
+
+// The kinds of booking (Actual) that a save in the view mode deletes.
+QList<bool> saved_kinds(int view_mode) {
+    if (view_mode == booking_view_scheduled)
+        return {false};
+    if (view_mode == booking_view_actual || view_mode == booking_view_adherence)
+        return {true};
+    return {false, true};
+}
+
+QStringList with_date_first(const QString& date_column, const QStringList& columns, bool with_date) {
+    return with_date ? QStringList{u'"' + date_column + u'"'} + columns : columns;
+}
+
+} // namespace
+
+row_group_layout booking_groups(bool with_date) {
+    return {QStringLiteral("Roster_Booking"),
+            QStringLiteral("Date"),
+            with_date_first(QStringLiteral("Date"), {QStringLiteral("Employee_Id"), QStringLiteral("Actual")},
+                            with_date),
+            {QStringLiteral("Location_Id"), QStringLiteral("Job_Description_Id"),
+             QStringLiteral("break_period_count"), QStringLiteral("start_time"),
+             QStringLiteral("finish_time"), QStringLiteral("start_datetime"),
+             QStringLiteral("finish_datetime")}};
+}
+
+row_group_layout parameter_groups(bool with_date) {
+    return {QStringLiteral("Parameter"), QStringLiteral("Date"),
+            with_date_first(QStringLiteral("Date"),
+                            {QStringLiteral("Location_Id"), QStringLiteral("Class_Id"),
+                             QStringLiteral("Job_Description_Id")},
+                            with_date),
+            parameter_period_columns().split(QStringLiteral(", "))};
+}
+
+QString booking_group_key(int employee_id, bool actual) {
+    return row_group_key({employee_id, actual ? 1 : 0});
+}
+
+QString parameter_group_key(int location_id, int class_id, int job_description_id) {
+    return row_group_key({location_id, class_id, job_description_id});
+}
+
+day_stored_state read_day_stored_state(const QDate& date) {
+    day_stored_state state;
+    state.taken = true;
+    state.date = date;
+    state.bookings = read_row_groups(booking_groups(), date, date);
+    state.parameters = read_row_groups(parameter_groups(), date, date);
+    return state;
+}
+
+void take_day_stored_state(int day) {
+    g_roster_data.days[day].stored = read_day_stored_state(roster_day_date(day));
+}
+
+void retake_employee_stored_state(int day, int employee_id) {
+    day_stored_state& state = g_roster_data.days[day].stored;
+    if (!state.taken || state.date != roster_day_date(day))
+        return;
+    const row_groups now = read_row_groups(booking_groups(), state.date, state.date);
+    for (bool actual : {false, true}) {
+        const QString key = booking_group_key(employee_id, actual);
+        state.bookings.remove(key);
+        if (now.contains(key))
+            state.bookings.insert(key, now.value(key));
+    }
+}
+
+bool day_rows_changed_since_read(int day, bool requirement_rows) {
+    const roster_day_record& d = g_roster_data.days[day];
+    const day_stored_state& then = d.stored;
+    if (!then.taken || then.date != roster_day_date(day))
+        return false;
+    const day_stored_state now = read_day_stored_state(then.date);
+    const QList<bool> kinds = saved_kinds(g_roster_data.booking_view_mode);
+    for (int e = 1; e <= d.employee_count; ++e)
+        for (bool actual : kinds)
+            if (row_group_differs(then.bookings, now.bookings,
+                                  booking_group_key(d.employees[e].employee_Id, actual)))
+                return true;
+    if (requirement_rows)
+        for (int i = 1; i <= d.workforce_requirements.upper_bound(); ++i) {
+            const workforce_requirement_record& row = d.workforce_requirements[i];
+            if (row_group_differs(
+                    then.parameters, now.parameters,
+                    parameter_group_key(row[wr_location_id], row[wr_class_id], row[wr_job_description_id])))
+                return true;
+        }
+    return false;
+}
+
+} // namespace corvane

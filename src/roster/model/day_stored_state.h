@@ -1,0 +1,43 @@
+#pragma once
+// What the database held of a day's rows when this planner last read or wrote them, so that a save
+// can tell whether another planner has changed them since: the bookings of each employee and kind
+// on the date, and the requirement rows of each location, class and job description on the date,
+// each group kept as a digest of its rows (row_group_digests.h).
+#include "roster/model/row_group_digests.h"
+
+#include <QDate>
+
+namespace corvane {
+
+struct day_stored_state {
+    bool taken = false; // false: the day was never read from the database, nothing to compare
+    QDate date;
+    row_groups bookings;   // by booking_group_key
+    row_groups parameters; // by parameter_group_key
+};
+
+// How Roster_Booking and Parameter rows group for the comparison: bookings by employee and kind,
+// requirement rows by location, class and job description; with the date first when
+// `with_date` is set (a reading of several dates).
+row_group_layout booking_groups(bool with_date = false);
+row_group_layout parameter_groups(bool with_date = false);
+QString booking_group_key(int employee_id, bool actual);
+QString parameter_group_key(int location_id, int class_id, int job_description_id);
+
+// The digests of every booking and requirement row of the date as the database holds them now.
+day_stored_state read_day_stored_state(const QDate& date);
+
+// Remembers what the database holds now for the day's date (after a load, and after this planner's
+// own writes to the day's rows).
+void take_day_stored_state(int day);
+// Takes the remembered digests of one employee's bookings on the day's date again, after this
+// planner's own write to them; a day whose state was never taken stays so.
+void retake_employee_stored_state(int day, int employee_id);
+
+// Whether another planner has changed the rows a save of the day would replace since the day's state
+// was taken: the bookings of the day's employees of the kind the view mode saves, and, when
+// `requirement_rows` is set, the requirement rows of the day's requirement lines. False when the
+// state was never taken.
+bool day_rows_changed_since_read(int day, bool requirement_rows);
+
+} // namespace corvane

@@ -1,0 +1,279 @@
+// Two planners on one database file: a day save never deletes what another planner saved after this
+// planner read the day, unless this planner says so.
+#include "platform/db/database.h"
+#include "platform/message_box.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster_day_fixture.h"
+#include "support/fake_roster_view.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+// Tuesday 5 January 2027, roster day 2 of a week without sample bookings.
+const QDate week_start(2027, 1, 4);
+constexpr int day = 2;
+const QDate day_date(2027, 1, 5);
+constexpr int location = 1;
+constexpr int job = 3;
+
+const QString booking_insert = QStringLiteral(
+    "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual,"
+    " break_period_count, start_time, finish_time, start_datetime, finish_datetime)"
+    " VALUES (:id, :date, :location, :job, 0, 0, :start, :finish, :start_at, :finish_at)");
+
+// A planned booking row of the day, hours from..to.
+void book_row(const QString& connection, int employee_id, int location_id, int from, int to) {
+    const QTime start(from, 0);
+    const QTime finish(to, 0);
+    db::execute(booking_insert,
+                {{QStringLiteral(":id"), employee_id},
+                 {QStringLiteral(":date"), day_date},
+                 {QStringLiteral(":location"), location_id},
+                 {QStringLiteral(":job"), job},
+                 {QStringLiteral(":start"), start.toString(QStringLiteral("HH:mm"))},
+                 {QStringLiteral(":finish"), finish.toString(QStringLiteral("HH:mm"))},
+                 {QStringLiteral(":start_at"), QDateTime(day_date, start)},
+                 {QStringLiteral(":finish_at"), QDateTime(day_date, finish)}},
+                QStringLiteral("book_row"), connection);
+}
+
+// The planned rows of the day as "employee@location from-to", sorted.
+QStringList planned_rows() {
+    db::query q(QStringLiteral("SELECT Employee_Id, Location_Id, start_time, finish_time FROM Roster_Booking"
+                               " WHERE \"Date\" = :date AND Actual = 0 ORDER BY 1, 2, 3"));
+    q.bind(QStringLiteral(":date"), day_date);
+    q.exec();
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1@%2 %3-%4").arg(q.integer(0)).arg(q.integer(1)).arg(q.text(2), q.text(3));
+    return rows;
+}
+
+int requirement_of_period_10() {
+    return count(QStringLiteral("SELECT Period_10 FROM Parameter WHERE \"Date\" = :date AND Location_Id = 1"
+                                " AND Job_Description_Id = 3"),
+                 {{QStringLiteral(":date"), day_date}});
+}
+
+// Planner A's day: Margaret and Grace planned at location 1, read with job description 3 (so a save
+// also rewrites the requirement row), and Jack booked 14:00-18:00 in memory, not yet saved.
+void open_day_with_an_unsaved_booking() {
+    use_roster_day_scale(96, 1);
+    g_current_roster_day = day;
+    book_row(db::main_connection, margaret, location, 8, 12);
+    book_row(db::main_connection, grace, location, 9, 13);
+    db::execute(QStringLiteral("INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id,"
+                               " Period_10) VALUES (:date, 0, 3, 1, 1)"),
+                {{QStringLiteral(":date"), day_date}});
+    initialise_roster_week();
+    load_roster_day(day, location, 0, 0, job);
+    QCOMPARE(g_roster_data.days[day].employee_count, 2);
+    const int position = add_employee_to_day(jack, day, 0);
+    // Roster periods of 14:00-18:00 with the day starting at midnight.
+    allocate_employee_periods(position, day, location, job, 57, 72, 0, QStringLiteral("14:00"),
+                              QStringLiteral("18:00"));
+    mark_day_changed(day);
+}
+
+// The editor's selection: location 1, any class, job description 3.
+void show_the_day_in(fake_roster_view& view) {
+    view.location_id = location;
+    view.class_job_description_items = {job};
+    view.grid2[{0, 0}] = QStringLiteral("0");
+}
+
+const QStringList planner_a_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00"};
+
+} // namespace
+
+class test_day_save_conflict : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        reset_roster_model(week_start);
+        g_roster_data.roster_start_period = 1;
+        g_roster_data.booking_view_mode = booking_view_scheduled;
+    }
+
+    // What the other planner does between A's read and A's save, and what A answers.
+    void a_stale_save_writes_nothing_unless_told_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer"); // -1: nobody answers (the box's default)
+        QTest::addColumn<QStringList>("rows_after");
+        QTest::addColumn<int>("requirement_after");
+        QTest::addColumn<bool>("jack_in_memory");
+        // B's own rows after B's change, which a refused save keeps.
+        const QStringList b_booked_margaret = {"1@1 08:00-12:00", "1@2 15:00-17:00", "7@1 09:00-13:00"};
+        const QStringList b_moved_grace = {"1@1 08:00-12:00", "7@1 10:00-14:00"};
+        const QStringList b_deleted_grace = {"1@1 08:00-12:00"};
+        const QStringList b_booked_jack = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@2 06:00-09:00"};
+        const QStringList b_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00"};
+        QTest::newRow("B books Margaret elsewhere, A cancels")
+            << "book margaret" << int(day_changed_cancel) << b_booked_margaret << 1 << true;
+        QTest::newRow("B books Margaret elsewhere, nobody answers")
+            << "book margaret" << -1 << b_booked_margaret << 1 << true;
+        QTest::newRow("B moves Grace, A cancels")
+            << "move grace" << int(day_changed_cancel) << b_moved_grace << 1 << true;
+        QTest::newRow("B deletes Grace, A cancels")
+            << "delete grace" << int(day_changed_cancel) << b_deleted_grace << 1 << true;
+        QTest::newRow("B books Jack, whom A added, A cancels")
+            << "book jack" << int(day_changed_cancel) << b_booked_jack << 1 << true;
+        QTest::newRow("B changes the requirement, A cancels")
+            << "requirement" << int(day_changed_cancel) << b_rows << 2 << true;
+        QTest::newRow("B books Margaret elsewhere, A reloads")
+            << "book margaret" << int(day_changed_reload) << b_booked_margaret << 1 << false;
+        QTest::newRow("B moves Grace, A saves anyway")
+            << "move grace" << int(day_changed_save_anyway) << planner_a_rows << 4 << true;
+        QTest::newRow("B changes the requirement, A saves anyway")
+            << "requirement" << int(day_changed_save_anyway) << planner_a_rows << 4 << true;
+    }
+    void a_stale_save_writes_nothing_unless_told() {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(QStringList, rows_after);
+        QFETCH(int, requirement_after);
+        QFETCH(bool, jack_in_memory);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in(view);
+        scoped_roster_view installed(&view);
+        open_day_with_an_unsaved_booking();
+        // A also raises the requirement of period 10 in memory.
+        g_roster_data.days[day].workforce_requirements[1][10 + wr_period_offset] = 4;
+
+        {
+            second_connection planner_b(env);
+            if (change == QLatin1String("book margaret"))
+                book_row(planner_b.connection(), margaret, 2, 15, 17);
+            else if (change == QLatin1String("move grace"))
+                planner_b.execute(QStringLiteral("UPDATE Roster_Booking SET start_time = '10:00',"
+                                                 " finish_time = '14:00' WHERE Employee_Id = 7"));
+            else if (change == QLatin1String("delete grace"))
+                planner_b.execute(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 7"));
+            else if (change == QLatin1String("book jack"))
+                book_row(planner_b.connection(), jack, 2, 6, 9);
+            else
+                planner_b.execute(QStringLiteral("UPDATE Parameter SET Period_10 = 2"));
+        }
+
+        if (answer < 0)
+            env.boxes().allow_unexpected(true);
+        else
+            env.boxes().expect(day_changed_by_others_text(), answer);
+        const int calls_before = view.count_calls(QStringLiteral("display_roster_day"));
+        bool refused = false;
+        try {
+            save_roster_day(day, location, 0, job);
+        } catch (const day_save_refused& error) {
+            refused = true;
+            QCOMPARE(error.user_told(), true);
+        }
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts(), QStringList{day_changed_by_others_text()});
+        QCOMPARE(env.boxes().choice_buttons().value(0),
+                 (QStringList{QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"),
+                              QStringLiteral("Cancel")}));
+        QCOMPARE(refused, answer != day_changed_save_anyway);
+        QCOMPARE(planned_rows(), rows_after);
+        QCOMPARE(requirement_of_period_10(), requirement_after);
+        QCOMPARE(find_employee_position(jack, day) > 0, jack_in_memory);
+        // A refused day keeps its unsaved mark; a reloaded or saved one holds what is stored.
+        QCOMPARE(day_has_unsaved_changes(day),
+                 answer != day_changed_save_anyway && answer != day_changed_reload);
+        QCOMPARE(view.count_calls(QStringLiteral("display_roster_day")) - calls_before,
+                 answer == day_changed_reload ? 1 : 0);
+
+        // A refused day stays refused: the next save asks again. A reloaded or overwritten day is
+        // what this planner now knows: the next save asks nothing.
+        env.boxes().clear();
+        env.boxes().allow_unexpected(false);
+        if (refused && answer != day_changed_reload) {
+            env.boxes().expect(day_changed_by_others_text(), day_changed_cancel);
+            QVERIFY_THROWS_EXCEPTION(day_save_refused, save_roster_day(day, location, 0, job));
+            QCOMPARE(planned_rows(), rows_after);
+        } else {
+            save_roster_day(day, location, 0, job);
+        }
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Saves whose rows nobody else changed write as they always did, without a question.
+    void a_save_that_is_not_stale_writes_without_a_question() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in(view);
+        scoped_roster_view installed(&view);
+        open_day_with_an_unsaved_booking();
+        {
+            // B books Robert, who is not on A's day, and another date of Margaret's.
+            second_connection planner_b(env);
+            book_row(planner_b.connection(), robert, 2, 7, 9);
+            planner_b.execute(QStringLiteral("UPDATE Roster_Booking SET \"Date\" = '2027-01-06 00:00:00'"
+                                             " WHERE Employee_Id = 14"));
+            book_row(planner_b.connection(), robert, 1, 7, 9);
+            // B writes A's rows as A read them: no change.
+            planner_b.execute(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 1 AND"
+                                             " \"Date\" = '2027-01-05 00:00:00'"));
+            book_row(planner_b.connection(), margaret, location, 8, 12);
+        }
+        save_roster_day(day, location, 0, job);
+        QCOMPARE(planned_rows(),
+                 (QStringList{"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00", "14@1 07:00-09:00"}));
+        // A's own save is remembered: A edits again and saves again.
+        const int position = find_employee_position(jack, day);
+        allocate_employee_periods(position, day, location, job, 73, 76, 0, QString(), QString());
+        save_roster_day(day, location, 0, job);
+        // Adding an employee reads that employee's rows: B's change before that is no conflict.
+        {
+            second_connection planner_b(env);
+            planner_b.execute(
+                QStringLiteral("UPDATE Roster_Booking SET Location_Id = 2 WHERE Employee_Id = 14"));
+        }
+        load_employee_day_bookings(day, robert);
+        save_roster_day(day, location, 0, job);
+        QVERIFY(planned_rows().contains(QStringLiteral("14@2 07:00-09:00")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Inside a caller's transaction the save cannot ask: it refuses at once and writes nothing.
+    void a_stale_save_inside_a_transaction_refuses_without_a_question() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in(view);
+        scoped_roster_view installed(&view);
+        open_day_with_an_unsaved_booking();
+        {
+            second_connection planner_b(env);
+            book_row(planner_b.connection(), margaret, 2, 15, 17);
+        }
+        bool told = true;
+        {
+            db::transaction transaction;
+            try {
+                save_roster_day(day, location, 0, job);
+                QFAIL("the stale save went through");
+            } catch (const day_save_refused& error) {
+                told = error.user_told();
+            }
+        }
+        QVERIFY(!told);
+        QVERIFY(!save_failure_already_told(day_save_refused(false)));
+        QVERIFY(planned_rows().contains(QStringLiteral("1@2 15:00-17:00")));
+        QVERIFY(!planned_rows().contains(QStringLiteral("12@1 14:00-18:00")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+QTEST_MAIN(test_day_save_conflict)
+#include "test_day_save_conflict.moc"
