@@ -132,7 +132,8 @@ QList<laid_band> table_bands(const report_definition& d, const report_rows& rows
         laid_band detail;
         detail.band.kind = report_band_kind::row;
         for (const report_column& column : columns) {
-            detail.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format), column);
+            detail.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format),
+                                        column);
             QColor fill;
             if (!column.colour_field.isEmpty() && !detail.band.cells.last().isEmpty())
                 fill = job_description_colour(rows.value(r, column.colour_field).toInt());
@@ -175,8 +176,9 @@ report_band tally_band(const QString& label, const report_rows& tallies, int row
 
 // The time bar: per day a header, the hour captions, one bar per employee and the two tallies.
 QList<laid_band> timebar_bands(const report_definition& d, const report_rows& rows,
-                               const QList<report_column>& columns, const QMap<QString, report_rows>& extra,
+                               const report_document& document, const QMap<QString, report_rows>& extra,
                                report_text_context& texts) {
+    const QList<report_column>& columns = document.columns;
     QList<laid_band> out;
     const QString day_key = d.groups.isEmpty() ? QStringLiteral("Day_Nr") : d.groups.first().key;
     const report_rows hours = extra.value(QStringLiteral("hours"));
@@ -187,9 +189,15 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
     hour_heads.kind = report_band_kind::hour_heads;
     hour_heads.height = m::heads_height;
     for (const report_column& column : columns)
-        hour_heads.cells << column.caption;
+        hour_heads.cells << fitted(column.caption, column, true);
+    hour_heads.height = std::max(m::heads_height, row_height(hour_heads.cells) + 1);
+    QStringList captions;
     for (int h = 1; h <= 24; ++h)
-        hour_heads.cells << format_report_value(hours.value(0, QString::number(h)), {});
+        captions << format_report_value(hours.value(0, QString::number(h)), {});
+    hour_heads.cells << captions;
+    const double quarter = report_bars_width(document) / 96;
+    hour_heads.number_type =
+        fitting_type_height(captions, 4 * quarter - 2 * m::cell_inset, m::bar_number_font, true);
 
     auto close_day = [&](const QVariant& day) {
         laid_band a;
@@ -225,9 +233,9 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
         }
         laid_band bar;
         bar.band.kind = report_band_kind::bar_row;
-        bar.band.height = m::text_line + 0.8;
         for (const report_column& column : columns)
-            bar.band.cells << format_report_value(rows.value(r, column.field), column.format);
+            bar.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format), column);
+        bar.band.height = row_height(bar.band.cells);
         QString marks(96, u' ');
         for (int p = 1; p <= 96; ++p)
             if (rows.value(r, QString::number(p)).toString().trimmed() == QLatin1String("*"))
@@ -237,6 +245,15 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
     }
     if (!rows.rows.isEmpty())
         close_day(day);
+    // One type for every tally of the report, small enough for the widest to print whole.
+    QStringList tallies;
+    for (const laid_band& item : out)
+        if (item.band.kind == report_band_kind::tally_row)
+            tallies << item.band.cells.mid(columns.size());
+    const double tally_type = fitting_type_height(tallies, 2 * quarter - m::tally_gap, m::bar_number_font);
+    for (laid_band& item : out)
+        if (item.band.kind == report_band_kind::tally_row)
+            item.band.number_type = tally_type;
     return out;
 }
 
@@ -266,6 +283,17 @@ double report_body_height(const report_document& document) {
            m::header_line * double(document.header.size()) - m::footer_height;
 }
 
+double report_bars_left(const report_document& document) {
+    double x = m::margin;
+    for (const report_column& column : document.columns)
+        x += column.width;
+    return x;
+}
+
+double report_bars_width(const report_document& document) {
+    return std::max(10.0, document.page_width - m::margin - report_bars_left(document));
+}
+
 report_document layout_report(const report_definition& definition, const report_rows& rows,
                               const QMap<QString, report_rows>& extra, report_text_context& texts) {
     report_document document;
@@ -293,7 +321,7 @@ report_document layout_report(const report_definition& definition, const report_
                       texts.expand(definition.empty.isEmpty() ? QStringLiteral(" ") : definition.empty));
         bands << empty;
     } else if (definition.kind == report_kind::timebar) {
-        bands = timebar_bands(definition, rows, document.columns, extra, texts);
+        bands = timebar_bands(definition, rows, document, extra, texts);
     } else {
         bands = table_bands(definition, rows, document.columns, texts);
     }

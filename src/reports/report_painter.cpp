@@ -26,8 +26,9 @@ public:
     void use_font(double height_mm, bool bold = false, bool italic = false) {
         p.setFont(report_font(qRound(height_mm * scale), bold, italic));
     }
-    void text(double x, double y, double w, double h, const QString& text, int align) {
-        const QRectF r = rect(x + m::cell_inset, y, std::max(0.0, w - 2 * m::cell_inset), h);
+    void text(double x, double y, double w, double h, const QString& text, int align,
+              double inset = m::cell_inset) {
+        const QRectF r = rect(x + inset, y, std::max(0.0, w - 2 * inset), h);
         const QFontMetricsF metrics(p.font(), p.device());
         QStringList lines = text.split(u'\n');
         for (QString& line : lines)
@@ -90,9 +91,14 @@ column_geometry geometry(const report_document& document) {
         g.widths << column.width;
         x += column.width;
     }
-    g.bars_left = x;
-    g.bars_width = std::max(10.0, document.page_width - m::margin - x);
+    g.bars_left = report_bars_left(document);
+    g.bars_width = report_bars_width(document);
     return g;
+}
+
+// The type height the layout chose for a band's numbers, or the usual one.
+double number_type(const report_band& band) {
+    return band.number_type > 0 ? band.number_type : m::bar_number_font;
 }
 
 void draw_cells(page_canvas& c, const column_geometry& g, const report_document& document,
@@ -139,7 +145,7 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
     case report_band_kind::hour_heads:
         c.fill(m::margin, y, right - m::margin, band.height, QColor(225, 225, 225));
         draw_cells(c, g, document, band, y, true);
-        c.use_font(m::body_font * 0.85, true);
+        c.use_font(number_type(band), true);
         for (int h = 0; h < 24; ++h) {
             const double x = g.bars_left + h * 4 * quarter;
             c.text(x, y, 4 * quarter, band.height, band.cells.value(int(g.x.size()) + h), Qt::AlignLeft);
@@ -166,11 +172,12 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
         break;
     }
     case report_band_kind::tally_row:
-        c.use_font(m::body_font * 0.85, false);
+        c.use_font(m::bar_number_font, false);
         c.text(m::margin, y, g.bars_left - m::margin, band.height, band.cells.value(0), Qt::AlignLeft);
+        c.use_font(number_type(band), false);
         for (int k = 0; k < 48; ++k)
-            c.text(g.bars_left + k * 2 * quarter - 0.4, y, 2 * quarter + 0.8, band.height,
-                   band.cells.value(int(g.x.size()) + k), Qt::AlignHCenter);
+            c.text(g.bars_left + k * 2 * quarter, y, 2 * quarter, band.height,
+                   band.cells.value(int(g.x.size()) + k), Qt::AlignHCenter, m::tally_gap / 2);
         break;
     }
 }

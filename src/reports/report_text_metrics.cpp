@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -28,6 +30,16 @@ QFont report_font(int pixel_size, bool bold, bool italic) {
 double report_text_width(const QString& line, double height_mm, bool bold) {
     const QFontMetricsF metrics(report_font(qRound(height_mm * measure_pixels_per_mm), bold));
     return metrics.horizontalAdvance(line) / measure_pixels_per_mm;
+}
+
+double fitting_type_height(const QStringList& texts, double width_mm, double height_mm, bool bold) {
+    double widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, report_text_width(text, height_mm, bold) * rounding_allowance);
+    if (widest <= width_mm)
+        return height_mm;
+    // A line's width grows with its type height.
+    return height_mm * width_mm / widest;
 }
 
 QString wrap_report_text(const QString& text, double width_mm, double height_mm, bool bold) {

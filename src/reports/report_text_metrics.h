@@ -3,6 +3,7 @@
 // needs to break a cell's text into lines that fit its column.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -14,6 +15,9 @@ QFont report_font(int pixel_size, bool bold = false, bool italic = false);
 
 // The width in millimetres of one line of text set `height_mm` high.
 double report_text_width(const QString& line, double height_mm, bool bold = false);
+
+// The type height, at most `height_mm`, at which each of the texts fits `width_mm` on one line.
+double fitting_type_height(const QStringList& texts, double width_mm, double height_mm, bool bold = false);
 
 // The text with each of its lines broken at blanks into lines no wider than `width_mm`. A word
 // wider than that stays whole on a line of its own.

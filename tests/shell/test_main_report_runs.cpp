@@ -290,5 +290,7 @@ void test_main_report_runs::the_hidden_location_listing_names_no_data_file() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_main_report_runs)
+// A run lays its report out into pages, which measures the report's text with the font engine:
+// that needs the application a printing program has.
+QTEST_MAIN(test_main_report_runs)
 #include "test_main_report_runs.moc"

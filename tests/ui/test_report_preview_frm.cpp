@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -116,7 +115,8 @@ void test_report_preview_frm::zoom_and_fit() {
     const double opened_at = window.state().zoom();
     QTest::mouseClick(child<QToolButton>(window, "zoom_in_button"), Qt::LeftButton);
     QVERIFY(view->width() > width);
-    QCOMPARE(child<QLabel>(window, "zoom_label")->text(), QStringLiteral("%1 %").arg(qRound(opened_at * 125)));
+    QCOMPARE(child<QLabel>(window, "zoom_label")->text(),
+             QStringLiteral("%1 %").arg(qRound(opened_at * 125)));
     // A zoom of one's own holds when the window changes size.
     const double zoomed = window.state().zoom();
     window.resize(700, 500);
@@ -186,8 +186,9 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
     set_report_preview_service(nullptr);
 }
 
-// A preview opens as large as the screen allows with the page fitted to its width, so the
-// right-hand columns of a landscape report are in view; it stays fitted when the window changes.
+// A preview asks to open maximised, with the page fitted to the width it gets, so the right-hand
+// columns of a landscape report are in view; it stays fitted when the window changes size. (How
+// large a maximised window becomes is the platform's: the offscreen one here may not maximise.)
 void test_report_preview_frm::a_preview_opens_maximised_at_the_page_width() {
     test_environment env;
     install_report_preview_windows();
@@ -197,19 +198,26 @@ void test_report_preview_frm::a_preview_opens_maximised_at_the_page_width() {
         if (auto* preview = qobject_cast<report_preview_frm*>(w); preview && preview->isVisible())
             shown = preview;
     QVERIFY(shown);
-    QVERIFY(shown->isMaximized());
-    // The window's frame takes a few pixels of the screen.
-    QTRY_VERIFY(shown->width() >= shown->screen()->availableGeometry().width() - 8);
-    QVERIFY(shown->height() >= shown->screen()->availableGeometry().height() - 8);
+    QVERIFY(shown->windowState() & Qt::WindowMaximized);
     auto* area = shown->findChild<QScrollArea*>(QStringLiteral("page_area"));
     QLabel* view = child<QLabel>(*shown, "page_view");
-    QVERIFY2(view->width() <= area->viewport()->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(view->width()).arg(area->viewport()->width())));
-    QVERIFY(view->width() > area->viewport()->width() * 9 / 10);
+    const auto fitted = [&] {
+        return view->width() <= area->viewport()->width() &&
+               view->width() > area->viewport()->width() * 9 / 10;
+    };
+    QTRY_VERIFY2(
+        fitted(),
+        qPrintable(QStringLiteral("page %1, area %2").arg(view->width()).arg(area->viewport()->width())));
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
-    shown->showNormal();
-    QTRY_VERIFY(view->width() <= area->viewport()->width());
-    QVERIFY(view->width() > area->viewport()->width() * 9 / 10);
+    for (const QSize size : {QSize(700, 500), QSize(1400, 800)}) {
+        shown->showNormal();
+        shown->resize(size);
+        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("%1 x %2: page %3, area %4")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(view->width())
+                                              .arg(area->viewport()->width())));
+    }
     shown->close();
     set_report_preview_service(nullptr);
 }
