@@ -321,7 +321,8 @@ private Q_SLOTS:
         QCOMPARE(g_employee.Employee_Name.trimmed(), QStringLiteral("Aisha Rahman"));
         QCOMPARE(g_file_Index_position, 0);
         QCOMPARE(g_file_Index[0].employee_Id, 3);
-        QCOMPARE(g_file_Index[3].employee_Id, 0); // three employees, then the empty end
+        QCOMPARE(g_file_Index[3].employee_Id, 2); // Aisha, Margaret, Oliver, Tom, then the empty end
+        QCOMPARE(g_file_Index[4].employee_Id, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

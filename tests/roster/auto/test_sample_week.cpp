@@ -22,10 +22,14 @@ private slots:
         QTest::addColumn<int>("job_description_id");
         QTest::addColumn<bool>("by_required_shifts");
         QTest::addColumn<int>("days");
-        // The counter's week both ways; the required shifts of the kitchen and the bakehouse too
-        // (Margaret's kept bookings are the bakehouse's Monday).
+        // Every job description asked for at Harbour Street, both ways; cooks only on weekdays
+        // (Margaret's kept bookings are the bakehouse's Monday). By requirements the shifts are
+        // two to five hours long, so the sample has a part-time baker for the weekend and a
+        // casual who cooks on Mondays: the full-timers' days are longer than that.
+        QTest::newRow("baker by requirements") << 1 << false << 7;
         QTest::newRow("barista by requirements") << 3 << false << 7;
         QTest::newRow("counter service by requirements") << 4 << false << 7;
+        QTest::newRow("cook by requirements") << 6 << false << 5;
         QTest::newRow("baker by required shifts") << 1 << true << 7;
         QTest::newRow("barista by required shifts") << 3 << true << 7;
         QTest::newRow("counter service by required shifts") << 4 << true << 7;
@@ -45,7 +49,8 @@ private slots:
         const scoped_roster_view installed(&view);
         // The confirmation's default: the week's bookings go first, but for those kept on purpose.
         for (int d = 0; d < 7; ++d)
-            delete_roster_bookings_by_date_location(1, scheduling_week_start.addDays(d), job_description_id, true);
+            delete_roster_bookings_by_date_location(1, scheduling_week_start.addDays(d), job_description_id,
+                                                    true);
 
         if (by_required_shifts)
             automatically_generate_roster_by_required_shifts(1, 0, job_description_id);
