@@ -16,6 +16,19 @@ const QString font_family = QStringLiteral("DejaVu Sans");
 constexpr double measure_pixels_per_mm = 40;
 constexpr double rounding_allowance = 1.06;
 
+// The line's words, a number written in groups ("0412 555 901", "1 000") kept as one: a blank
+// between a digit and a digit is no place to break a line.
+QStringList unbroken_words(const QString& line) {
+    QStringList words;
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        if (!words.isEmpty() && words.last().back().isDigit() && word.front().isDigit())
+            words.last() += u' ' + word;
+        else
+            words << word;
+    }
+    return words;
+}
+
 } // namespace
 
 QFont report_font(int pixel_size, bool bold, bool italic) {
@@ -53,7 +66,7 @@ QString wrap_report_text(const QString& text, double width_mm, double height_mm,
             continue;
         }
         QString current;
-        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& word : unbroken_words(line)) {
             const QString longer = current.isEmpty() ? word : current + u' ' + word;
             if (current.isEmpty() || fits(longer)) {
                 current = longer;

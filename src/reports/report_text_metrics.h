@@ -19,8 +19,8 @@ double report_text_width(const QString& line, double height_mm, bool bold = fals
 // The type height, at most `height_mm`, at which each of the texts fits `width_mm` on one line.
 double fitting_type_height(const QStringList& texts, double width_mm, double height_mm, bool bold = false);
 
-// The text with each of its lines broken at blanks into lines no wider than `width_mm`. A word
-// wider than that stays whole on a line of its own.
+// The text with each of its lines broken at blanks into lines no wider than `width_mm`. A word,
+// or a number written in groups of digits, wider than that stays whole on a line of its own.
 QString wrap_report_text(const QString& text, double width_mm, double height_mm, bool bold = false);
 
 } // namespace corvane

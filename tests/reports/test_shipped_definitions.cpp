@@ -34,8 +34,8 @@ namespace {
 constexpr double least_gap_mm = 1.8;
 
 // The faults of the heads and rows as the painter sets them: a line wider than its column leaves
-// room for (the painter would cut it), and the texts of neighbouring cells nearer than the least
-// gap.
+// room for (the painter would cut it), a number broken over two lines, and the texts of
+// neighbouring cells nearer than the least gap.
 QStringList cut_or_crowded(const report_document& document) {
     namespace m = report_metrics;
     QStringList faults;
@@ -51,8 +51,13 @@ QStringList cut_or_crowded(const report_document& document) {
                 const report_column& column = document.columns[i];
                 const QString cell = band.cells.value(i);
                 double widest = 0;
-                for (const QString& line : cell.split(u'\n'))
+                const QStringList lines = cell.split(u'\n');
+                for (const QString& line : lines)
                     widest = std::max(widest, report_text_width(line, m::body_font, bold));
+                for (int l = 1; l < lines.size(); ++l)
+                    if (!lines[l - 1].isEmpty() && lines[l - 1].back().isDigit() && !lines[l].isEmpty() &&
+                        lines[l].front().isDigit())
+                        faults << QStringLiteral("number broken: \"%1\"").arg(cell);
                 if (widest > column.width - 2 * m::cell_inset)
                     faults << QStringLiteral("cut: \"%1\"").arg(cell);
                 double start = x + m::cell_inset;
@@ -129,7 +134,6 @@ void test_shipped_definitions::the_chooser_rows_name_shipped_reports() {
     QVERIFY(rows >= 1);
 }
 
-
 // Long location names, the extra fields' own labels as heads and the sign-on sheet's boxes: with
 // rows like the sample week's, every report lays its heads and rows out so nothing is cut and no
 // two texts run together.
@@ -158,12 +162,12 @@ void test_shipped_definitions::nothing_is_cut_or_crowded() {
         "INSERT INTO report_timeslot_description (employee_id, sequence_nr, day1_start, day1_finish,"
         " day1_description1, day1_description2, day2_start, day3_start, day4_start, day5_start, day6_start,"
         " day7_start) VALUES (4, 1, '06:00', '10:30', 'Harbour Street Bakehouse', 'Shift Supervisor', '', '',"
-        " '', '', '', ''), (4, 2, '11:00', '14:30', 'Harbour Street Bakehouse', 'Shift Supervisor', '', '', '',"
+        " '', '', '', ''), (4, 2, '11:00', '14:30', 'Harbour Street Bakehouse', 'Shift Supervisor', '', '', "
+        "'',"
         " '', '', '')"));
-    const auto document =
-        open_report(reports_folder_path() + file, file.startsWith(QLatin1String("R17"))
-                                                      ? QStringLiteral("{Department.Department_Id} = 2")
-                                                      : QString());
+    const auto document = open_report(
+        reports_folder_path() + file,
+        file.startsWith(QLatin1String("R17")) ? QStringLiteral("{Department.Department_Id} = 2") : QString());
     const QStringList faults = cut_or_crowded(*document);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const QString pdf = env.home() + QStringLiteral("out.pdf");
