@@ -56,9 +56,8 @@ private slots:
     void bars_tallies_and_captions_data();
     void bars_tallies_and_captions();
     void split_requirement_grid_follows_the_row();
+    void prints_days_with_their_tallies_data();
     void prints_days_with_their_tallies();
-    void tallies_print_whole_data();
-    void tallies_print_whole();
 };
 
 void test_timebar_report::bars_tallies_and_captions_data() {
@@ -154,40 +153,20 @@ void test_timebar_report::split_requirement_grid_follows_the_row() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-void test_timebar_report::prints_days_with_their_tallies() {
-    test_environment env;
-    set_up_week();
-    use_shipped_reports(env);
-    add_organisation();
-    editor_state editor;
-    recording_previews previews;
-    report_control control;
-    run_timebar_report(control);
-    const QString pdf = env.home() + QStringLiteral("R06.pdf");
-    write_report_pdf(*control.last_document(), pdf);
-    const QString text = pdf_text(pdf);
-    for (const char* expected : {"Timebar Roster", "Week beginning 07 December 2026",
-                                 "Monday 07 December 2026", "Tuesday 08 December 2026", "Sean O'Neil",
-                                 "Dana Early", "Barista", "On duty", "Required", "600", "1.5", "Page 1 of 1"})
-        QVERIFY2(text.contains(QLatin1String(expected)),
-                 qPrintable(QStringLiteral("%1 missing in\n%2").arg(expected, text)));
-    CORVANE_VERIFY_BOXES(env);
-}
-
-// A tally is never cut or wrapped: the numbers take a type small enough for the widest of the
-// report to fit its half hour with room between it and its neighbours.
-void test_timebar_report::tallies_print_whole_data() {
-    QTest::addColumn<QString>("table");
+// The printed days with their tallies. A tally is never cut or wrapped: the numbers take a type
+// small enough for the widest of the report to fit its half hour with room between neighbours.
+void test_timebar_report::prints_days_with_their_tallies_data() {
+    QTest::addColumn<QString>("table"); // where a wider tally is put in before the report is laid out again
     QTest::addColumn<QString>("value");
-    QTest::newRow("a mean of two quarter hours") << "report_gannt_allocated_tallies"
-                                                 << "1.5";
+    QTest::newRow("as run: a mean of two quarter hours") << ""
+                                                         << "1.5";
     QTest::newRow("two digits and a half") << "report_gannt_allocated_tallies"
                                            << "12.5";
     QTest::newRow("three digits on duty") << "report_gannt_actual_tallies"
                                           << "100";
 }
 
-void test_timebar_report::tallies_print_whole() {
+void test_timebar_report::prints_days_with_their_tallies() {
     QFETCH(QString, table);
     QFETCH(QString, value);
     test_environment env;
@@ -198,23 +177,30 @@ void test_timebar_report::tallies_print_whole() {
     recording_previews previews;
     report_control control;
     run_timebar_report(control);
-    db::execute(QStringLiteral("UPDATE %1 SET \"20\" = :tally WHERE Day_Nr = 1").arg(table),
-                {{QStringLiteral(":tally"), value.toDouble()}});
-    const auto document = open_report(reports_folder_path() + QStringLiteral("R06-CORVANE-Timebar.rpt"), {});
-    namespace m = report_metrics;
+    std::shared_ptr<const report_document> document = control.last_document();
+    if (!table.isEmpty()) {
+        db::execute(QStringLiteral("UPDATE %1 SET \"20\" = :tally WHERE Day_Nr = 1").arg(table),
+                    {{QStringLiteral(":tally"), value.toDouble()}});
+        document = open_report(reports_folder_path() + QStringLiteral("R06-CORVANE-Timebar.rpt"), {});
+    }
     const double half_hour = report_bars_width(*document) / 48;
     QStringList faults;
     for (const report_page& page : document->pages)
         for (const report_band& band : page.bands)
             if (band.kind == report_band_kind::tally_row)
                 for (const QString& cell : band.cells.mid(document->columns.size()))
-                    if (report_text_width(cell, band.number_type) > half_hour - m::tally_gap)
+                    if (report_text_width(cell, band.number_type) > half_hour - report_metrics::tally_gap)
                         faults << cell;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
     const QString pdf = env.home() + QStringLiteral("R06.pdf");
     write_report_pdf(*document, pdf);
     const QString text = pdf_text(pdf);
-    QVERIFY2(text.contains(value), qPrintable(text));
+    for (const char* expected : {"Timebar Roster", "Week beginning 07 December 2026",
+                                 "Monday 07 December 2026", "Tuesday 08 December 2026", "Sean O'Neil",
+                                 "Dana Early", "Barista", "On duty", "Required", "600", "Page 1 of 1"})
+        QVERIFY2(text.contains(QLatin1String(expected)),
+                 qPrintable(QStringLiteral("%1 missing in\n%2").arg(expected, text)));
+    QVERIFY2(text.contains(value), qPrintable(QStringLiteral("%1 missing in\n%2").arg(value, text)));
     CORVANE_VERIFY_BOXES(env);
 }
 
