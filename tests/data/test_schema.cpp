@@ -200,7 +200,7 @@ QList<QPair<const char*, int>> shipped_options() {
         {"Last_Location", 0},
         {"be_strict_with_preference_times", 0},
         {"use_bell_curve_optimum_random_durations", 0},
-        {"use_bidirectional_auto_scheduling", 0},
+        {"use_bidirectional_auto_scheduling", 1},
         {"Roster_Least_Expensive_First", 1},
         {"roster_higher_skill_level_first", 0},
         {"use_optimum_booking_lengths", 0},
@@ -683,7 +683,7 @@ private Q_SLOTS:
 
     void sample_size_and_options() {
         test_environment env(database_kind::sample);
-        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 15);
+        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 16);
         QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Location")), 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Department")) >= 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Class")) >= 3);

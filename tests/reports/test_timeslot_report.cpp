@@ -204,6 +204,8 @@ void test_timeslot_report::a_department_without_employees() {
     use_shipped_reports(env);
     add_organisation();
     run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name) VALUES (3, 'Empty')"));
+    // A row of an earlier run goes even though this one is refused.
+    run(QStringLiteral("INSERT INTO report_timeslot_description (employee_id, sequence_nr) VALUES (1, 1)"));
     editor_state editor;
     recording_previews previews;
     report_control control;

@@ -290,7 +290,9 @@ void test_main_report_runs::the_hidden_location_listing_names_no_data_file() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-CORVANE_TEST_GUILESS_MAIN(test_main_report_runs)
+// A run lays its report out into pages, which measures the report's text with the font engine:
+// that needs the application a printing program has.
+CORVANE_TEST_MAIN(test_main_report_runs)
 
 } // namespace
 } // namespace test_main_report_runs_file
