@@ -8,7 +8,8 @@
 // hash is the instance's (what was generated for the seed), digest the bookings' (what the
 // scheduler made of it); statements counts the statements run by the command.
 // op=workforce also runs another planner beside it, writing a booking every 50 ms on a connection of
-// its own, and adds longest_lock_wait_ms (its slowest write), lock_failures and other_writes.
+// its own, and adds longest_lock_wait_ms (its slowest write), lock_failures and other_writes;
+// --alone leaves the other planner out (to compare with a run that had none).
 //
 // Each measurement runs in a child process on a fresh copy, so peak memory is the child's own.
 // Options: --employees <n> and --only <op> narrow the ladder (10, 50, 150, 500 employees; ops
@@ -48,6 +49,9 @@ using namespace corvane::bench;
 
 namespace {
 
+// --alone: no other planner writes beside the workforce op.
+bool g_alone = false;
+
 const QStringList all_ops = {QStringLiteral("workforce"), QStringLiteral("required"), QStringLiteral("check"),
                              QStringLiteral("passes")};
 const QList<int> ladder = {10, 50, 150, 500};
@@ -69,7 +73,7 @@ int run_child(const QString& op, int employees, quint64 seed, const QString& kee
 
     // Week generation runs while another planner saves every 50 ms.
     std::unique_ptr<lock_probe> other_planner;
-    if (op == QLatin1String("workforce"))
+    if (op == QLatin1String("workforce") && !g_alone)
         other_planner = std::make_unique<lock_probe>(path);
     const std::uint64_t statements_before = db::statement_count();
     QElapsedTimer timer;
@@ -135,6 +139,8 @@ child_result spawn(const QString& op, int employees, quint64 seed, const QString
                         QStringLiteral("--database"), shipped};
     if (!keep_dir.isEmpty())
         args << QStringLiteral("--keep") << keep_dir;
+    if (g_alone)
+        args << QStringLiteral("--alone");
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), args);
     child_result result;
@@ -217,6 +223,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == QLatin1String("--smoke")) {
             smoke = true;
+        } else if (a == QLatin1String("--alone")) {
+            g_alone = true;
         } else if (a == QLatin1String("--child")) {
             child = args.mid(i + 1, 3);
             i += 3;

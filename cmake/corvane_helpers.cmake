@@ -64,6 +64,19 @@ function(corvane_use_precompiled_header target kind header)
   endif()
 endfunction()
 
+# A clean build compiles a library's files in batches, one translation unit per batch: most of a
+# compile is loading the precompiled header and instantiating the same Qt templates, which a batch
+# does once. File-local names therefore must not clash within a library. CORVANE_UNITY_BUILD=OFF
+# compiles file by file, which rebuilds less after a one-file change.
+option(CORVANE_UNITY_BUILD "Compile each library's files in batches" ON)
+set(CORVANE_UNITY_BATCH_SIZE 12 CACHE STRING "Files per batch of a unity build")
+function(corvane_unity_build target)
+  if(CORVANE_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # corvane_add_library(<name> DIR <folder> [RECURSE] [WINDOWS_ONLY] [CONVERSION_WARNINGS]
 #                     LINKS <targets...>)
 # Sources are every .cpp/.h of the folder; window files (*_frm.*) build into the window library.
@@ -86,6 +99,7 @@ function(corvane_add_library name)
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
   endif()
   add_library(${name} STATIC ${srcs})
+  corvane_unity_build(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   corvane_common_settings(${name})
@@ -101,25 +115,29 @@ function(corvane_add_library name)
   endif()
 endfunction()
 
-# Every tests/<folder>/test_*.cpp is one QtTest program, registered with CTest.
+# Every tests/<folder>/test_*.cpp is one QtTest test, registered with CTest under
+# <folder>_test_<name>. The tests of a folder build into one program, <folder>_tests, which runs
+# the test its first argument names: one program to link per folder instead of one per test.
 function(corvane_add_tests folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/test_*.cpp)
+  string(REPLACE "/" "_" program ${folder}_tests)
+  add_executable(${program} ${tests})
+  target_link_libraries(${program} PRIVATE corvane_test_support ${ARG_LINKS} Qt6::Test)
+  corvane_common_settings(${program})
+  corvane_unity_build(${program})
   corvane_links_widgets(widgets ${ARG_LINKS})
+  if(widgets)
+    corvane_use_precompiled_header(${program} test_widgets ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test_widgets.h)
+  else()
+    corvane_use_precompiled_header(${program} test ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test.h)
+  endif()
   foreach(src ${tests})
     get_filename_component(base ${src} NAME_WE)
-    set(target ${folder}_${base})
-    string(REPLACE "/" "_" target ${target})
-    add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE corvane_test_support ${ARG_LINKS} Qt6::Test)
-    corvane_common_settings(${target})
-    if(widgets)
-      corvane_use_precompiled_header(${target} test_widgets ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test_widgets.h)
-    else()
-      corvane_use_precompiled_header(${target} test ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test.h)
-    endif()
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
+    set(name ${folder}_${base})
+    string(REPLACE "/" "_" name ${name})
+    add_test(NAME ${name} COMMAND ${program} ${base})
+    set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CORVANE_RESOURCES=${PROJECT_SOURCE_DIR}/resources"
       TIMEOUT 300)
   endforeach()

@@ -141,7 +141,10 @@ INSERT INTO Weighting (location_id, class_id, job_description_id, control_value,
 -- ------------------------------------------------------------------------------------------------
 
 -- Employee numbers are four digits, as the time clock punches them. Pay_Rate is the class rate of
--- the primary job description.
+-- the primary job description. Scheduling by workforce requirements books shifts of two to five
+-- hours, shorter than a full-timer's day: Oliver, a part-time baker for Friday to Sunday, and Jack,
+-- a casual kitchen hand who also cooks, are whom it books on the bakehouse's weekend and the
+-- kitchen's Monday, when the others who could are full-timers, off or on leave.
 INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, Description_Id, Pay_Rate,
                       Definite_Day_Off_1, Definite_Day_Off_2, Definite_Day_Off_3, Definite_Day_Off_4,
                       Definite_Day_Off_5, Definite_Day_Off_6, Definite_Day_Off_7,
@@ -163,7 +166,8 @@ INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number
     (12, 3, 'Jack Morrison', '1012', 3, 5, 3100, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, '', '0412 555 112', '', 0, 1, ''),
     (13, 3, 'Hannah Kowalski', '1013', 3, 6, 3610, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, '', '0412 555 113', '', 0, 1, ''),
     (14, 4, 'Robert Ashdown', '1014', 1, 7, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 114', '', 0, 2, ''),
-    (15, 2, 'Emily Tran', '1015', 2, 3, 2610, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 115', '', 0, 1, '');
+    (15, 2, 'Emily Tran', '1015', 2, 3, 2610, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 115', '', 0, 1, ''),
+    (16, 1, 'Oliver Grant', '1016', 2, 1, 2860, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 116', '', 0, 4, '');
 
 -- What each employee can do; the primary job description always has a row.
 INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Job_Description, Skill_Level) VALUES
@@ -189,17 +193,20 @@ INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Job_Descr
     (11, 6, 'Cook', 5),
     (11, 5, 'Kitchen Hand', 3),
     (12, 5, 'Kitchen Hand', 3),
+    (12, 6, 'Cook', 2),
     (13, 6, 'Cook', 3),
     (13, 5, 'Kitchen Hand', 3),
     (14, 7, 'Shift Supervisor', 5),
     (14, 4, 'Counter Service', 3),
     (15, 3, 'Barista', 4),
-    (15, 4, 'Counter Service', 3);
+    (15, 4, 'Counter Service', 3),
+    (16, 1, 'Baker', 3);
 
 -- Weekly availability, one row per range and weekday, leaving out definite days off. Grace is
--- free in two blocks on weekdays, Chloe only after school. Weekly rows carry the date
--- 1 January 2005; the date-times hold the range's times on that date. Periods are quarter hours
--- from midnight: 'hh.nn' starts period hh * 4 + nn / 15 + 1 and ends period hh * 4 + nn / 15.
+-- free in two blocks on weekdays, Chloe only after school, Oliver from Friday to Sunday. Weekly
+-- rows carry the date 1 January 2005; the date-times hold the range's times on that date. Periods
+-- are quarter hours from midnight: 'hh.nn' starts period hh * 4 + nn / 15 + 1 and ends period
+-- hh * 4 + nn / 15.
 WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
      availability(employee_id, first_day, last_day, start_time24hr, end_time24hr) AS (VALUES
          (1, 1, 7, '04.00', '13.00'),
@@ -219,7 +226,8 @@ WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
          (12, 1, 7, '07.00', '15.00'),
          (13, 1, 7, '10.00', '20.00'),
          (14, 1, 7, '07.00', '17.00'),
-         (15, 1, 7, '06.00', '13.00'))
+         (15, 1, 7, '06.00', '13.00'),
+         (16, 5, 7, '04.00', '13.00'))
 INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, print_text_start, print_text_end,
                               start_time24hr, end_time24hr, use_date, "date", use_defined_shift, defined_shift_id,
                               start_datetime, end_datetime)
@@ -336,6 +344,44 @@ SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 0, r.job_d
   JOIN weekday d
   JOIN requirement r ON r.weekend = (d.day_offset >= 5)
  ORDER BY d.day_offset, r.job_description_id;
+
+-- Required shifts for this week at Harbour Street, for any class: the shifts a planner asks for
+-- on top of the bookings kept on purpose (Margaret's bakes on Monday to Wednesday), each one as
+-- long as the classes of the staff who can work it allow: a full-timer's shift is at least the
+-- class's day minimum of 7.6 hours and four of them fit the week's 38; the others are for the
+-- part-timers, casuals and juniors. Days are counted from this week's Monday; times as above.
+WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
+     weekday(day_offset) AS (VALUES (0), (1), (2), (3), (4), (5), (6)),
+     shift(job_description_id, first_day, last_day, sequence_nr, staff, start_time24hr, end_time24hr) AS (VALUES
+         (1, 1, 3, 1, 1, '04.00', '12.00'),
+         (1, 4, 4, 1, 1, '05.00', '11.00'),
+         (1, 5, 6, 1, 1, '04.00', '12.00'),
+         (3, 0, 1, 1, 1, '06.00', '14.00'),
+         (3, 2, 2, 1, 1, '06.00', '13.00'),
+         (3, 3, 4, 1, 1, '06.00', '14.00'),
+         (3, 0, 4, 2, 1, '07.00', '11.00'),
+         (3, 5, 6, 1, 1, '07.00', '13.00'),
+         (4, 0, 4, 1, 1, '07.00', '15.00'),
+         (4, 0, 4, 2, 1, '09.00', '14.00'),
+         (4, 0, 4, 3, 1, '15.00', '18.00'),
+         (4, 5, 6, 1, 1, '07.00', '12.00'),
+         (4, 5, 6, 2, 1, '12.00', '17.00'),
+         (6, 0, 3, 1, 1, '06.00', '14.00'),
+         (6, 1, 3, 2, 1, '11.00', '15.00'),
+         (6, 4, 4, 1, 1, '11.00', '15.00'))
+INSERT INTO required_shift ("date", location_id, class_id, job_description_id, schedule_sequence_nr,
+                            required_staff_count, start_period, start_time24hr, end_period, end_time24hr,
+                            fulfilled_staff_count, fulfilled)
+SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 1, 0, s.job_description_id, s.sequence_nr,
+       s.staff,
+       CAST(substr(s.start_time24hr, 1, 2) AS INTEGER) * 4 + CAST(substr(s.start_time24hr, 4, 2) AS INTEGER) / 15 + 1,
+       s.start_time24hr,
+       CAST(substr(s.end_time24hr, 1, 2) AS INTEGER) * 4 + CAST(substr(s.end_time24hr, 4, 2) AS INTEGER) / 15,
+       s.end_time24hr, 0, 0
+  FROM week w
+  JOIN weekday d
+  JOIN shift s ON d.day_offset BETWEEN s.first_day AND s.last_day
+ ORDER BY d.day_offset, s.job_description_id, s.sequence_nr;
 
 -- Planned shifts for Monday to Wednesday (day 0 to 2), and what Margaret actually worked on
 -- Monday. A shift longer than the class allows without a break is two bookings with a half-hour

@@ -64,7 +64,7 @@ INSERT INTO User_Preferences (Preference_Type, Preference_Nr) VALUES
     ('Last_Location', 0),
     ('be_strict_with_preference_times', 0),
     ('use_bell_curve_optimum_random_durations', 0),
-    ('use_bidirectional_auto_scheduling', 0),
+    ('use_bidirectional_auto_scheduling', 1),
     ('Roster_Least_Expensive_First', 1),
     ('roster_higher_skill_level_first', 0),
     ('use_optimum_booking_lengths', 0),

@@ -19,6 +19,11 @@ inline QString box_number_text(double value) {
     return box_number_text(static_cast<float>(value));
 }
 
+// A stored hours field as the windows compare it with their boxes: single precision.
+inline float as_float(double hours) {
+    return static_cast<float>(hours);
+}
+
 // Half the distance between two hours, taken to the nearest whole number (halves to the even
 // one): the step that puts a mean back between its minimum and maximum.
 float half_way_step(float minimum, float maximum);

@@ -5,6 +5,7 @@
 #include "classes/class_fields.h"
 #include "data/ztable_class.h"
 #include "platform/message_box.h"
+#include "platform/text_lines.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@ namespace corvane {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 const QString not_applicable = QStringLiteral("N/A");
 
 QString break_sum_message(const QString& limit) {
@@ -42,10 +42,6 @@ float step_of(int period_count) {
 float stepped(const QString& text, bool up, int period_count) {
     const float step = step_of(period_count);
     return leading_number(box_number_text(leading_number(text) + (up ? step : -step)));
-}
-
-float value(double field) {
-    return static_cast<float>(field);
 }
 
 QString rest_text(float hours) {
@@ -82,19 +78,19 @@ bool leave_hours_before_break(class_window window, class_boxes& boxes, class_rec
         boxes.field9 = QStringLiteral("1");
         return true;
     }
-    const float length = value(record.Length_Of_Compulsory_Break);
+    const float length = as_float(record.Length_Of_Compulsory_Break);
     const QString previous = box_number_text(record.Hrs_Before_Break);
     if (hours == 0) {
         message_box(QStringLiteral("Can't have a '0' work hours before a break."), mb_information);
         boxes.field9 = previous;
         return true;
     }
-    if (hours + length >= value(record.Max_Hrs_Day)) {
+    if (hours + length >= as_float(record.Max_Hrs_Day)) {
         maximum_message();
         boxes.field9 = previous;
         return true;
     }
-    if (hours + length >= value(record.Min_Hrs_Day)) {
+    if (hours + length >= as_float(record.Min_Hrs_Day)) {
         minimum_message();
         boxes.field9 = previous;
         return false;
@@ -106,14 +102,14 @@ bool leave_hours_before_break(class_window window, class_boxes& boxes, class_rec
 
 bool leave_break_length(class_boxes& boxes, class_record& record) {
     const float length = leading_number(boxes.field10);
-    const float hours = value(record.Hrs_Before_Break);
+    const float hours = as_float(record.Hrs_Before_Break);
     const QString previous = box_number_text(record.Length_Of_Compulsory_Break);
-    if (hours + length >= value(record.Max_Hrs_Day)) {
+    if (hours + length >= as_float(record.Max_Hrs_Day)) {
         maximum_message();
         boxes.field10 = previous;
         return true;
     }
-    if (length + hours >= value(record.Min_Hrs_Day)) {
+    if (length + hours >= as_float(record.Min_Hrs_Day)) {
         minimum_message();
         boxes.field10 = previous;
         return false;
@@ -137,9 +133,9 @@ void step_hours_before_break(class_window window, bool up, int period_count, cla
         boxes.field9 = QStringLiteral("0");
     float v = stepped(boxes.field9, true, period_count);
     if (window == class_window::edit &&
-        value(record.Length_Of_Compulsory_Break) + v >= value(record.Max_Hrs_Day)) {
+        as_float(record.Length_Of_Compulsory_Break) + v >= as_float(record.Max_Hrs_Day)) {
         maximum_message();
-        v = value(record.Hrs_Before_Break);
+        v = as_float(record.Hrs_Before_Break);
     }
     boxes.field9 = box_number_text(v);
     record.Hrs_Before_Break = v;
@@ -157,9 +153,9 @@ void step_break_length(class_window window, bool up, int period_count, class_box
     if (boxes.field10.isEmpty())
         boxes.field10 = QStringLiteral("0");
     float v = stepped(boxes.field10, true, period_count);
-    if (window == class_window::edit && value(record.Hrs_Before_Break) + v >= value(record.Max_Hrs_Day)) {
+    if (window == class_window::edit && as_float(record.Hrs_Before_Break) + v >= as_float(record.Max_Hrs_Day)) {
         maximum_message();
-        v = value(record.Length_Of_Compulsory_Break);
+        v = as_float(record.Length_Of_Compulsory_Break);
     }
     boxes.field10 = box_number_text(v);
     record.Length_Of_Compulsory_Break = v;

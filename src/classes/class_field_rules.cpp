@@ -7,6 +7,7 @@
 #include "data/ztable_class.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "platform/message_box.h"
+#include "platform/text_lines.h"
 
 namespace corvane {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr float hours_in_week = 168;
 constexpr float hours_in_day = 24;
 constexpr float deviation_ceiling = 30;
-const QString crlf = QStringLiteral("\r\n");
 
 QString& text_of(class_boxes& boxes, class_number_box box) {
     switch (box) {
@@ -57,10 +57,6 @@ bool is_penalty(class_number_box box) {
 
 void inform(const QString& text) {
     message_box(text, mb_ok_only | mb_information);
-}
-
-float value(double field) {
-    return static_cast<float>(field);
 }
 
 bool refuse_weekly_above_limit(float number) {
@@ -124,7 +120,7 @@ bool leave_daily_maximum(class_window window, class_boxes& boxes, class_record& 
         keep_focus = refuse_daily_above_limit(number);
         // The add window keeps even a refused number; OK refuses it later.
         record.Max_Hrs_Day = number;
-        if (value(record.Max_Hrs_Day) > value(record.optimal_maximum_hours)) {
+        if (as_float(record.Max_Hrs_Day) > as_float(record.optimal_maximum_hours)) {
             record.optimal_maximum_hours = record.Max_Hrs_Day;
             boxes.optimal_max_hrs_text = box_number_text(record.optimal_maximum_hours);
         }
@@ -142,7 +138,7 @@ bool leave_daily_maximum(class_window window, class_boxes& boxes, class_record& 
             show_period_message();
             keep_focus = true;
         }
-        if (value(record.Max_Hrs_Day) < value(record.optimal_maximum_hours)) {
+        if (as_float(record.Max_Hrs_Day) < as_float(record.optimal_maximum_hours)) {
             record.optimal_maximum_hours = record.Max_Hrs_Day;
             boxes.optimal_max_hrs_text = box_number_text(record.optimal_maximum_hours);
         }
@@ -167,7 +163,7 @@ bool leave_daily_minimum(class_window window, class_boxes& boxes, class_record& 
         boxes.field4 = box_number_text(record.Min_Hrs_Day);
         keep_focus = true;
     }
-    if (value(record.Min_Hrs_Day) > value(record.optimal_minimum_hours)) {
+    if (as_float(record.Min_Hrs_Day) > as_float(record.optimal_minimum_hours)) {
         record.optimal_minimum_hours = record.Min_Hrs_Day;
         boxes.optimal_min_hrs_text = box_number_text(record.optimal_minimum_hours);
     }
@@ -304,9 +300,9 @@ bool leave_class_box(class_window window, class_number_box box, class_boxes& box
 }
 
 void check_optimal_mean_hours(class_boxes& boxes, class_record& record) {
-    const float minimum = value(record.optimal_minimum_hours);
-    const float maximum = value(record.optimal_maximum_hours);
-    const float mean = value(record.optimal_mean_hours);
+    const float minimum = as_float(record.optimal_minimum_hours);
+    const float maximum = as_float(record.optimal_maximum_hours);
+    const float mean = as_float(record.optimal_mean_hours);
     if (minimum < maximum && (mean <= minimum || mean >= maximum))
         record.optimal_mean_hours = minimum + half_way_step(minimum, maximum);
     boxes.optimal_mean_hrs_text = box_number_text(record.optimal_mean_hours);
@@ -332,10 +328,10 @@ bool check_fields(class_window window, const class_boxes& boxes, const class_rec
     if (record.has_compulsory_break != 0) {
         if (leading_number(boxes.field9) == 0)
             fail(QStringLiteral("Hours before compulsory break must be greater than 0."));
-        if (window == class_window::add && value(record.Length_Of_Compulsory_Break) == 0)
+        if (window == class_window::add && as_float(record.Length_Of_Compulsory_Break) == 0)
             fail(QStringLiteral("The 'Compulsory Break Length' must be greater than 0 hours in length."));
-        if (value(record.Hrs_Before_Break) + value(record.Length_Of_Compulsory_Break) >=
-            value(record.Max_Hrs_Day))
+        if (as_float(record.Hrs_Before_Break) + as_float(record.Length_Of_Compulsory_Break) >=
+            as_float(record.Max_Hrs_Day))
             fail(QStringLiteral(
                 "The 'Hours to Compulsory Break' plus (+) 'length of Compulsory Break' must be less "
                 "than the 'Maximum Hours Per Day'."));
@@ -370,9 +366,9 @@ bool check_fields(class_window window, const class_boxes& boxes, const class_rec
                 "The 'Minimum Hours per Day' must not be greater than the 'Maximum Hours per Day'."));
     }
     passed = passed && before_limits;
-    const float optimal_minimum = value(record.optimal_minimum_hours);
-    const float optimal_maximum = value(record.optimal_maximum_hours);
-    const float optimal_mean = value(record.optimal_mean_hours);
+    const float optimal_minimum = as_float(record.optimal_minimum_hours);
+    const float optimal_maximum = as_float(record.optimal_maximum_hours);
+    const float optimal_mean = as_float(record.optimal_mean_hours);
     if (optimal_maximum < optimal_minimum)
         fail(QStringLiteral("The 'Optimal Maximum Hours' must be greater than the 'Optimal Minimum Hours'."));
     if (optimal_minimum > optimal_maximum)
@@ -381,7 +377,7 @@ bool check_fields(class_window window, const class_boxes& boxes, const class_rec
         fail(QStringLiteral(
             "The 'Optimal Mean Hours' must be a value between the 'Optimal Maximum Hours' and the "
             "'Optimal Minimum Hours'."));
-    if (value(record.standard_deviation) == 0)
+    if (as_float(record.standard_deviation) == 0)
         fail(QStringLiteral("The 'Deviation' value must be greater than 0."));
     return passed;
 }

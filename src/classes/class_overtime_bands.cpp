@@ -5,6 +5,7 @@
 #include "data/ztable_overtime_type.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
+#include "platform/text_lines.h"
 
 #include <cmath>
 
@@ -13,10 +14,9 @@ namespace corvane {
 namespace {
 
 constexpr int largest_penalty = 32767;
-constexpr double hours_in_day = 24;
-const QString crlf = QStringLiteral("\r\n");
+constexpr double hours_in_a_day = 24;
 
-void show_period_message() {
+void show_duration_step_message() {
     const int count = get_user_preference(QStringLiteral("roster_period_count"));
     if (count != 48 && count != 96)
         return;
@@ -73,10 +73,10 @@ bool accept_overtime_cell(int column, const QString& typed) {
     if (column == band_duration) {
         bool number = false;
         const double hours = typed.trimmed().toDouble(&number);
-        if (!number || !std::isfinite(hours) || hours < 0 || hours >= hours_in_day)
+        if (!number || !std::isfinite(hours) || hours < 0 || hours >= hours_in_a_day)
             return false;
         if (!is_multiple_of_roster_period(static_cast<float>(hours))) {
-            show_period_message();
+            show_duration_step_message();
             return false;
         }
         return true;

@@ -9,6 +9,7 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "platform/text_lines.h"
 
 #include <algorithm>
 
@@ -17,7 +18,6 @@ namespace corvane {
 namespace {
 
 const QString title = QStringLiteral("Corvane");
-const QString crlf = QStringLiteral("\r\n");
 
 int rate_of(const QString& text) {
     return leading_whole_number(text.trimmed());

@@ -6,13 +6,6 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr int start_form = 0;
-constexpr int end_form = -1;
-
-} // namespace
-
 QList<class_shift_row> load_class_shifts() {
     QList<class_shift_row> rows;
     db::query q(
@@ -35,9 +28,9 @@ void add_class_shift(int class_id) {
     g_class_shift.start_period =
         convert_actual_period_to_roster_period(get_roster_start_time_as_actual_period());
     g_class_shift.start_time24hr =
-        convert_roster_period_to_24_hour_time(g_class_shift.start_period, start_form);
+        convert_roster_period_to_24_hour_time(g_class_shift.start_period, period_start_form);
     g_class_shift.end_period = g_class_shift.start_period;
-    g_class_shift.end_time24hr = convert_roster_period_to_24_hour_time(g_class_shift.end_period, end_form);
+    g_class_shift.end_time24hr = convert_roster_period_to_24_hour_time(g_class_shift.end_period, period_end_form);
     insert_class_shift(g_class_shift);
 }
 
@@ -48,8 +41,8 @@ bool step_class_shift_time(class_shift_row& row, int column, int step) {
         text = increment_time_text_quarter_hour(text);
     else if (step < 0)
         text = decrement_time_text_quarter_hour(text);
-    shift.start_period = convert_24_hour_time_to_roster_period(shift.start_time24hr.trimmed(), start_form);
-    shift.end_period = convert_24_hour_time_to_roster_period(shift.end_time24hr.trimmed(), end_form);
+    shift.start_period = convert_24_hour_time_to_roster_period(shift.start_time24hr.trimmed(), period_start_form);
+    shift.end_period = convert_24_hour_time_to_roster_period(shift.end_time24hr.trimmed(), period_end_form);
     if (shift.end_period < shift.start_period)
         return false;
     db::execute(

@@ -10,23 +10,23 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("generic_select_sql");
+const QString generic_select_source = QStringLiteral("generic_select_sql");
 
 [[noreturn]] void refuse(const QString& what) {
-    throw run_time_error(err_invalid_argument, source, what);
+    throw run_time_error(err_invalid_argument, generic_select_source, what);
 }
 
 // The table's name as the database spells it, or an empty text when there is no such table.
 QString stored_table_name(const QString& table) {
     return db::scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"
                                      " COLLATE NOCASE"),
-                      {{QStringLiteral(":name"), table}}, source)
+                      {{QStringLiteral(":name"), table}}, generic_select_source)
         .toString();
 }
 
 QStringList column_names(const QString& table) {
     QStringList names;
-    db::query q(QStringLiteral("SELECT name FROM pragma_table_info(:table)"), source);
+    db::query q(QStringLiteral("SELECT name FROM pragma_table_info(:table)"), generic_select_source);
     q.bind(QStringLiteral(":table"), table).exec();
     while (q.next())
         names << q.value(0).toString();

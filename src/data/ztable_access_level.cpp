@@ -8,7 +8,8 @@ namespace corvane {
 
 namespace {
 
-// The access of the operator the condition picks (by name or by id) to the facility.
+// The access of the operator the condition picks (by name or by id) to the facility. Window and
+// item names match without their leading and trailing blanks and without case, on both sides.
 int access_level_where(const QString& operator_condition, const QVariant& operator_key, int kind,
                        const QString& form_name, const QString& menu_name, const QString& function_name) {
     QString sql = QStringLiteral("SELECT rf.access_level"
@@ -20,17 +21,17 @@ int access_level_where(const QString& operator_condition, const QVariant& operat
                                  "   AND op.role_id = rf.role_id"
                                  "   AND rf.facility_id = af.facility_id"
                                  "   AND af.form_id = afrm.form_id"
-                                 "   AND afrm.form_name = :form_name")
+                                 "   AND TRIM(afrm.form_name) = :form_name COLLATE NOCASE")
                       .arg(operator_condition);
     if (kind == access_kind_menu)
         sql += QStringLiteral("   AND af.menu_id = (SELECT am.menu_id"
                               "                       FROM access_menu am"
-                              "                      WHERE am.menu_name = :item_name"
+                              "                      WHERE TRIM(am.menu_name) = :item_name COLLATE NOCASE"
                               "                        AND am.form_id = afrm.form_id)");
     else if (kind == access_kind_function)
         sql += QStringLiteral("   AND af.function_id = (SELECT fn.function_id"
                               "                           FROM access_function fn"
-                              "                          WHERE fn.function_name = :item_name"
+                              "                          WHERE TRIM(fn.function_name) = :item_name COLLATE NOCASE"
                               "                            AND fn.form_id = afrm.form_id)");
     // When several rows match, the first read decides: make "first" the same every time.
     sql += QStringLiteral(" ORDER BY op.operator_id, af.facility_id, rf.rowid");

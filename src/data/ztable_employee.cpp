@@ -149,6 +149,21 @@ int count_employees_by_department(int department_id) {
                     QStringLiteral("count_employees_by_department"));
 }
 
+QList<int> get_employee_ids_by_department(int department_id) {
+    QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
+    if (department_id != 0)
+        sql += QStringLiteral(" WHERE Department_Id = :d");
+    sql += QStringLiteral(" ORDER BY Employee_Id");
+    db::query q(sql, QStringLiteral("get_employee_ids_by_department"));
+    if (department_id != 0)
+        q.bind(QStringLiteral(":d"), department_id);
+    q.exec();
+    QList<int> ids;
+    while (q.next())
+        ids << q.integer(0);
+    return ids;
+}
+
 int count_employees_without_number() {
     return count_of(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Number = ''"), {},
                     QStringLiteral("count_employees_without_number"));

@@ -21,6 +21,8 @@ extern employee_record g_employee;
 int count_employees();
 // Employees of the department; department 0 counts them all.
 int count_employees_by_department(int department_id);
+// The ids of the department's employees (department 0: of all), in id order.
+QList<int> get_employee_ids_by_department(int department_id);
 // Employees whose Employee_Number is empty (tested before the payroll file is written).
 int count_employees_without_number();
 // 1 on an empty table, else the highest Employee_Id + 1.

@@ -25,7 +25,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("create_attache_t5_file");
+const QString vendor_attache_source = QStringLiteral("create_attache_t5_file");
 
 QString t5_date(const QDate& date) {
     return date.toString(QStringLiteral("dd MMM yyyy"));
@@ -245,7 +245,7 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
     const int total = count_employees();
     t5_writer writer(get_roster_week_start_date());
 
-    db::query rows(QStringLiteral("SELECT Employee_Id, Pay_Rate FROM Employee ORDER BY Employee_Id"), source);
+    db::query rows(QStringLiteral("SELECT Employee_Id, Pay_Rate FROM Employee ORDER BY Employee_Id"), vendor_attache_source);
     rows.exec();
     int k = 0;
     while (rows.next()) {
@@ -271,7 +271,7 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
             mb_ok_only | mb_critical);
         return false;
     }
-    write_file_replacing(path, encode_windows_1252(writer.lines.join(QStringLiteral("\r\n"))), source);
+    write_file_replacing(path, encode_windows_1252(writer.lines.join(QStringLiteral("\r\n"))), vendor_attache_source);
     progress.close();
     if (!writer.leftover.isEmpty())
         message_box(

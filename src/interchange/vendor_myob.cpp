@@ -19,7 +19,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("create_myob_export");
+const QString vendor_myob_source = QStringLiteral("create_myob_export");
 
 // Cents an hour to the rate text, the fraction of a cent already dropped.
 QString rate_text(long long cents) {
@@ -50,7 +50,7 @@ void insert_report_myob_row(int nr, const QStringList& row) {
 }
 
 int create_myob_export(const QDate& from_date, const QDate& to_date, const QString& path) {
-    write_file_replacing(path, QByteArray(), source);
+    write_file_replacing(path, QByteArray(), vendor_myob_source);
     progress_guard progress(progress_kind::t5_export);
 
     const int days = int(from_date.daysTo(to_date)) + 1;
@@ -60,7 +60,7 @@ int create_myob_export(const QDate& from_date, const QDate& to_date, const QStri
     {
         db::transaction transaction;
         db::query rows(QStringLiteral("SELECT Employee_Id, Pay_Rate FROM Employee ORDER BY Employee_Id"),
-                       source);
+                       vendor_myob_source);
         rows.exec();
         int k = 0;
         while (rows.next()) {

@@ -21,7 +21,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("import_par_time_and_attendance_file");
+const QString vendor_par_microsystems_source = QStringLiteral("import_par_time_and_attendance_file");
 constexpr int problems_shown = 20;
 
 enum class read_outcome { read, cannot_open, too_large };
@@ -90,11 +90,6 @@ bool confirm_date(const QDate& date) {
                        mb_yes_no | mb_exclamation, QStringLiteral("Check Date")) == mb_yes;
 }
 
-void redraw_current_day() {
-    int day = g_current_roster_day;
-    display_roster_day(day, 0);
-}
-
 par_import_result import_checked(const QString& path) {
     par_punch_file file;
     switch (read_punch_file(path, file)) {
@@ -103,7 +98,7 @@ par_import_result import_checked(const QString& path) {
                     mb_ok_only | mb_exclamation);
         return par_import_result::missing_file;
     case read_outcome::too_large:
-        message_box(import_file_error(source, path, import_file_too_large_text()), mb_critical);
+        message_box(import_file_error(vendor_par_microsystems_source, path, import_file_too_large_text()), mb_critical);
         return par_import_result::too_large;
     case read_outcome::read:
         break;
@@ -139,7 +134,7 @@ par_import_result import_checked(const QString& path) {
     }
     load_roster_day(g_current_roster_day, get_current_location_id(), is_class_job_description_mode(),
                     get_current_class_id(0), get_current_job_description_id());
-    redraw_current_day();
+    display_current_roster_day();
     message_box(QStringLiteral("File Import: Successful"));
     return par_import_result::imported;
 }
@@ -152,10 +147,10 @@ par_import_result import_par_time_and_attendance_file(const QString& path) {
         result = import_checked(path);
     } catch (const run_time_error& error) {
         report_error(QStringLiteral("Error: import_par_time_and_attendance_file: ") + error.description(),
-                     source);
+                     vendor_par_microsystems_source);
     }
     if (result != par_import_result::imported)
-        redraw_current_day();
+        display_current_roster_day();
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
+#include "platform/text_lines.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
@@ -28,7 +29,6 @@ namespace corvane {
 namespace {
 
 const QString post_source = QStringLiteral("post_quicken_xml_stream");
-const QString crlf = QStringLiteral("\r\n");
 
 // Whole periods in hours and minutes: 7.25 hours give PT7H15M.
 QString duration_text(double hours) {
@@ -95,11 +95,6 @@ void show_refused_entry(const status_response& response) {
                            "Corvane to Quickbooks.") +
             crlf,
         mb_ok_only);
-}
-
-void redraw_current_day() {
-    int day = g_current_roster_day;
-    display_roster_day(day, 0);
 }
 
 } // namespace
@@ -264,7 +259,7 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
         } catch (const run_time_error& error) {
             report_error(QStringLiteral("Error: button_export_now_Click: ") + error.description(),
                          QStringLiteral("button_export_now_Click"));
-            redraw_current_day();
+            display_current_roster_day();
             return false;
         }
         if (path.isEmpty()) {
@@ -282,7 +277,7 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
     if (accepted)
         message_box(QStringLiteral("The 'Time & Attedance' Export to Quickbooks was Successful!!"),
                     mb_ok_only | mb_exclamation);
-    redraw_current_day();
+    display_current_roster_day();
     return accepted;
 }
 

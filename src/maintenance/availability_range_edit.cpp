@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("availability_range_edit");
+const QString availability_range_edit_source = QStringLiteral("availability_range_edit");
 const QDate weekly_date(2005, 1, 1);
 
 // The row's periods and texts, and its start and finish as date-times, so that readers of the
@@ -31,7 +31,7 @@ void write_range(qint64 rowid, const preference_times_record& range) {
          {QStringLiteral(":start_datetime"), times.start},
          {QStringLiteral(":end_datetime"), times.end},
          {QStringLiteral(":rowid"), rowid}},
-        source);
+        availability_range_edit_source);
 }
 
 void set_texts(preference_times_record& range) {
@@ -145,7 +145,7 @@ QList<id_text> read_available_defined_shifts(int employee_id, const QDate& date)
 
 void delete_availability_range_row(qint64 rowid) {
     db::execute(QStringLiteral("DELETE FROM preference_times WHERE rowid = :rowid"),
-                {{QStringLiteral(":rowid"), rowid}}, source);
+                {{QStringLiteral(":rowid"), rowid}}, availability_range_edit_source);
 }
 
 bool step_availability_range(QList<availability_range>& ranges, int index, range_side side, bool later) {

@@ -25,6 +25,8 @@
 
 #include <QCheckBox>
 #include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace corvane {
 
@@ -312,11 +314,17 @@ void edit_employee_frm::setup_user_permissions() {
     for (QCheckBox* box : preferred_days_off_checkbox)
         limit(box, rights.preferred_days_off);
     limit(ui_->preferred_work_times_button, rights.preferred_work_times);
-    // The availability tab is on show at the opening: its controls are disabled one by one and it
-    // stays in view.
     for (int tab = 1; tab < 6; ++tab)
         if (!rights.tabs[tab])
             ui_->employee_tabs->setTabEnabled(tab, false);
+    // The availability tab is on show at the opening and stays in view when it is taken away:
+    // only its tab is disabled, so the user cannot come back to it; its controls were disabled one
+    // by one above. The tab bar moves off a tab it disables, so the tab is shown again.
+    if (!rights.tabs[0]) {
+        const int shown = ui_->employee_tabs->currentIndex();
+        ui_->employee_tabs->tabBar()->setTabEnabled(0, false);
+        ui_->employee_tabs->setCurrentIndex(shown);
+    }
     // The availability editor is offered once it is there to open.
     if (!is_window_registered(availability_editor))
         ui_->preferred_work_times_button->setEnabled(false);

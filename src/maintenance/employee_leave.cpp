@@ -10,7 +10,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("employee_leave");
+const QString employee_leave_source = QStringLiteral("employee_leave");
 
 QString day_text(const QDate& day) {
     return QLocale(QLocale::English).toString(day, QStringLiteral("dd MMM yyyy"));
@@ -23,7 +23,7 @@ void insert_leave(int employee_id, const QVariant& first, const QVariant& last, 
                  {QStringLiteral(":first"), first},
                  {QStringLiteral(":last"), last},
                  {QStringLiteral(":rationale"), rationale}},
-                source);
+                employee_leave_source);
 }
 
 QList<id_text> read_diary_list(const QString& condition, const QDate& week_start, const QDate& shown_day) {
@@ -31,7 +31,7 @@ QList<id_text> read_diary_list(const QString& condition, const QDate& week_start
                                "WHERE Lv.Employee_Id = Emp.Employee_Id AND (%1) "
                                "ORDER BY Emp.Employee_Name, Lv.rowid")
                     .arg(condition),
-                source);
+                employee_leave_source);
     // Stored dates are midnight texts, so they compare as texts.
     q.bind(QStringLiteral(":week_start"), db::to_db_datetime(make_datetime(week_start)));
     q.bind(QStringLiteral(":week_end"), db::to_db_datetime(make_datetime(week_start.addDays(6))));
@@ -63,7 +63,7 @@ QString leave_item_statement_text(int employee_id) {
 
 bool add_leave_item(int employee_id) {
     if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :id"),
-                   {{QStringLiteral(":id"), employee_id}}, source)
+                   {{QStringLiteral(":id"), employee_id}}, employee_leave_source)
             .toInt() == 0) {
         message_box(
             QStringLiteral("There is no employee with the id %1: no leave item was added.").arg(employee_id),

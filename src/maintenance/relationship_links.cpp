@@ -50,14 +50,6 @@ QString name_of(relationship_kind kind, int view, int id) {
     return get_class_name_by_id(id);
 }
 
-QList<link_entry> read_entries(db::query& q) {
-    QList<link_entry> entries;
-    q.exec();
-    while (q.next())
-        entries.append({q.text(1), q.integer(0)});
-    return entries;
-}
-
 bool is_linked(relationship_kind kind, int department_id, int other_id) {
     if (kind == relationship_kind::department_class)
         return exists_department_class(department_id, other_id);
@@ -71,12 +63,20 @@ bool is_linked(relationship_kind kind, int department_id, int other_id) {
 
 } // namespace
 
+QList<link_entry> read_link_entries(db::query& q) {
+    QList<link_entry> entries;
+    q.exec();
+    while (q.next())
+        entries.append({q.text(1), q.integer(0)});
+    return entries;
+}
+
 QList<link_entry> load_view_items(relationship_kind kind, int view) {
     const side s = shown_side(kind, view);
     db::query q(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2")
                     .arg(QLatin1String(s.id_column), QLatin1String(s.name_column), QLatin1String(s.table)),
                 QStringLiteral("load_view_items"));
-    return read_entries(q);
+    return read_link_entries(q);
 }
 
 QList<link_entry> load_linked_items(relationship_kind kind, int view, int shown_id) {
@@ -108,7 +108,7 @@ QList<link_entry> load_unlinked_items(relationship_kind kind, int view, int show
                          QLatin1String(listed.table), link_table(kind), QLatin1String(by.id_column)),
                 QStringLiteral("load_list2"));
     q.bind(QStringLiteral(":id"), shown_id);
-    return read_entries(q);
+    return read_link_entries(q);
 }
 
 QString relationship_sentence(relationship_kind kind, int view, const QString& shown_name) {

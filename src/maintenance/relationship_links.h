@@ -4,6 +4,10 @@
 
 namespace corvane {
 
+namespace db {
+class query;
+}
+
 // The two link tables that the relationship editors keep: Department_Location and
 // Department_Class. A view shows the links of one department (view 1) or of one location or class
 // (view 2).
@@ -16,6 +20,9 @@ struct link_entry {
     QString text;
     int id = 0;
 };
+
+// Runs a query that selects an id and a name, and gives its rows in the query's order.
+QList<link_entry> read_link_entries(db::query& q);
 
 // The items of the view, sorted by name: departments, locations or classes.
 QList<link_entry> load_view_items(relationship_kind kind, int view);

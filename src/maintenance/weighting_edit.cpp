@@ -2,6 +2,7 @@
 
 #include "data/ztable_reference_field_value.h"
 #include "data/ztable_weighting.h"
+#include "maintenance/relationship_links.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -12,14 +13,6 @@
 namespace corvane {
 
 namespace {
-
-QList<link_entry> read_entries(db::query& q) {
-    QList<link_entry> entries;
-    q.exec();
-    while (q.next())
-        entries.append({q.text(1), q.integer(0)});
-    return entries;
-}
 
 // A box's text as a number that is not negative; false for anything else.
 bool read_box(const QString& text, double& value) {
@@ -56,7 +49,7 @@ QList<link_entry> weighting_locations() {
                                " WHERE l.Location_Id IN (SELECT Location_Id FROM Department_Location)"
                                " ORDER BY l.Location_Name"),
                 QStringLiteral("load_locations"));
-    return read_entries(q);
+    return read_link_entries(q);
 }
 
 QList<link_entry> weighting_classes(int location_id) {
@@ -68,7 +61,7 @@ QList<link_entry> weighting_classes(int location_id) {
                 QStringLiteral("load_class_names"));
     q.bind(QStringLiteral(":location_id"), location_id);
     QList<link_entry> entries{{QStringLiteral("Any Class/Award"), 0}};
-    entries.append(read_entries(q));
+    entries.append(read_link_entries(q));
     return entries;
 }
 
@@ -83,7 +76,7 @@ QList<link_entry> weighting_job_descriptions(int location_id, int class_id) {
                        " ORDER BY jd.Description"),
         QStringLiteral("load_job_descriptions"));
     q.bind(QStringLiteral(":location_id"), location_id).bind(QStringLiteral(":class_id"), class_id);
-    return read_entries(q);
+    return read_link_entries(q);
 }
 
 void read_weighting(int location_id, int class_id, int job_description_id, weighting_record& weighting) {

@@ -3,20 +3,20 @@
 namespace corvane {
 
 namespace {
-file_pick_service* g_service = nullptr;
+file_pick_service* g_file_pick_service = nullptr;
 }
 
 QString pick_file_to_open(const file_pick_request& request) {
-    return g_service ? g_service->open_file(request) : QString();
+    return g_file_pick_service ? g_file_pick_service->open_file(request) : QString();
 }
 
 QString pick_file_to_save(const file_pick_request& request) {
-    return g_service ? g_service->save_file(request) : QString();
+    return g_file_pick_service ? g_file_pick_service->save_file(request) : QString();
 }
 
 file_pick_service* set_file_pick_service(file_pick_service* service) {
-    auto* previous = g_service;
-    g_service = service;
+    auto* previous = g_file_pick_service;
+    g_file_pick_service = service;
     return previous;
 }
 

@@ -5,7 +5,7 @@
 namespace corvane {
 
 namespace {
-message_box_service* g_service = nullptr;
+message_box_service* g_message_box_service = nullptr;
 }
 
 int default_message_box_answer(int style) {
@@ -24,8 +24,8 @@ int default_message_box_answer(int style) {
 
 int message_box(const QString& text, int style, const QString& title) {
     const QString caption = title.isEmpty() ? QStringLiteral("Corvane") : title;
-    if (g_service)
-        return g_service->show(text, style, caption);
+    if (g_message_box_service)
+        return g_message_box_service->show(text, style, caption);
     qWarning().noquote() << caption << ":" << text;
     return default_message_box_answer(style);
 }
@@ -33,8 +33,8 @@ int message_box(const QString& text, int style, const QString& title) {
 int message_box_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
                        int icon, const QString& title) {
     const QString caption = title.isEmpty() ? QStringLiteral("Corvane") : title;
-    if (g_service)
-        return g_service->show_choice(text, buttons, default_button, escape_button, icon & mb_icon_mask,
+    if (g_message_box_service)
+        return g_message_box_service->show_choice(text, buttons, default_button, escape_button, icon & mb_icon_mask,
                                       caption);
     qWarning().noquote() << caption << ":" << text;
     return default_button;
@@ -47,8 +47,8 @@ QString message_field(const QString& text) {
 }
 
 message_box_service* set_message_box_service(message_box_service* service) {
-    auto* previous = g_service;
-    g_service = service;
+    auto* previous = g_message_box_service;
+    g_message_box_service = service;
     return previous;
 }
 

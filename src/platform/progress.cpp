@@ -3,7 +3,7 @@
 namespace corvane {
 
 namespace {
-progress_service* g_service = nullptr;
+progress_service* g_progress_service = nullptr;
 
 class silent_progress_window final : public progress_window {
 public:
@@ -17,14 +17,14 @@ public:
 } // namespace
 
 std::unique_ptr<progress_window> open_progress_window(progress_kind kind) {
-    if (g_service)
-        return g_service->open(kind);
+    if (g_progress_service)
+        return g_progress_service->open(kind);
     return std::make_unique<silent_progress_window>();
 }
 
 progress_service* set_progress_service(progress_service* service) {
-    auto* previous = g_service;
-    g_service = service;
+    auto* previous = g_progress_service;
+    g_progress_service = service;
     return previous;
 }
 

@@ -69,6 +69,7 @@ report_definition parse_report_definition(const QByteArray& json, const QString&
         group.footer = g.value(QStringLiteral("footer")).toString();
         group.totals = string_list(g.value(QStringLiteral("totals")));
         group.page_break = g.value(QStringLiteral("page_break")).toBool();
+        group.heads = g.value(QStringLiteral("heads")).toBool();
         if (group.key.isEmpty())
             refuse(file_name, QStringLiteral("a group without a key"));
         d.groups << group;
@@ -82,6 +83,7 @@ report_definition parse_report_definition(const QByteArray& json, const QString&
         column.alignment = alignment_of(c.value(QStringLiteral("alignment")).toString());
         column.format = c.value(QStringLiteral("format")).toString();
         column.colour_field = c.value(QStringLiteral("colour_field")).toString();
+        column.box = c.value(QStringLiteral("box")).toBool();
         if (column.field.isEmpty())
             refuse(file_name, QStringLiteral("a column without a field"));
         d.columns << column;
@@ -91,6 +93,7 @@ report_definition parse_report_definition(const QByteArray& json, const QString&
     d.header = string_list(o.value(QStringLiteral("header")));
     d.footer = string_list(o.value(QStringLiteral("footer")));
     d.empty = o.value(QStringLiteral("empty")).toString();
+    d.row_height = o.value(QStringLiteral("row_height")).toDouble(0);
     const QJsonObject extra = o.value(QStringLiteral("extra_queries")).toObject();
     for (auto it = extra.begin(); it != extra.end(); ++it)
         d.extra_queries.insert(it.key(), it.value().toString());

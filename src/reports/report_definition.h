@@ -18,6 +18,7 @@ struct report_column {
     report_alignment alignment = report_alignment::left;
     QString format;       // "", "00.00", "##0.0000" or "hh:nn"
     QString colour_field; // coloured_slots: a result column with the job description to colour by
+    bool box = false;     // each row's cell is a ruled box, to sign or write in
 };
 
 struct report_group {
@@ -26,6 +27,9 @@ struct report_group {
     QString footer;          // label of the group's totals row; empty: no footer
     QStringList totals;      // columns summed in the footer
     bool page_break = false; // every group after the first starts a page
+    // The column heads follow each header of the group instead of opening the report, with their
+    // captions' {column} placeholders read from the group's first row (heads that differ by group).
+    bool heads = false;
 };
 
 // What the two drawn kinds read beside the rows (and the plain kind ignores).
@@ -46,6 +50,7 @@ struct report_definition {
     QStringList header; // lines under the title
     QStringList footer; // lines at the foot of each page, beside "Page n of m"
     QString empty;      // text printed when the query returns no row
+    double row_height = 0; // the least height of a detail row in millimetres (room to sign in)
     // Further SELECTs a drawn kind reads beside the rows (the time bar's hour captions and tallies).
     QMap<QString, QString> extra_queries;
 };

@@ -28,6 +28,9 @@ struct report_band {
     QStringList cells;   // one text per column (a header's or an empty text's only cell)
     QList<QColor> fills; // coloured_slots: a fill per cell, invalid for none
     QString marks;       // bar_row: 96 characters, "*" for a marked quarter hour
+    // hour_heads and tally_row: the type height of the hour captions or the tallies, which the
+    // layout sets so that the widest of the report prints whole in its hour or half hour.
+    double number_type = 0;
 };
 
 struct report_page {
@@ -62,9 +65,19 @@ inline constexpr double title_font = 5;
 inline constexpr double header_font = 3.2;
 inline constexpr double body_font = 2.7;
 inline constexpr double bar_label_width_default = 40;
+// Space between a cell's text and the sides of its column.
+inline constexpr double cell_inset = 1.0;
+// The time bar's hour captions and tallies: their type at most this high, and the least space
+// between two tallies side by side.
+inline constexpr double bar_number_font = body_font * 0.85;
+inline constexpr double tally_gap = 1.2;
 } // namespace report_metrics
 
 // The height a page leaves for bands under its title and header lines and above its footer.
 double report_body_height(const report_document& document);
+
+// The time bar's quarter hours run from the right of the label columns to the right margin.
+double report_bars_left(const report_document& document);
+double report_bars_width(const report_document& document);
 
 } // namespace corvane

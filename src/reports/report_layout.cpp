@@ -1,7 +1,9 @@
 #include "reports/report_layout.h"
 
 #include "reports/report_format.h"
+#include "reports/report_text_metrics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace corvane {
@@ -25,6 +27,11 @@ report_band text_band(report_band_kind kind, double height, const QString& text)
     band.height = height;
     band.cells << text;
     return band;
+}
+
+// A cell's text broken into lines that fit its column, so nothing is cut when it is drawn.
+QString fitted(const QString& text, const report_column& column, bool bold = false) {
+    return wrap_report_text(text, column.width - 2 * m::cell_inset, m::body_font, bold);
 }
 
 double row_height(const QStringList& cells) {
@@ -65,7 +72,7 @@ report_band heads_band(const QList<report_column>& columns) {
     report_band band;
     band.kind = report_band_kind::column_heads;
     for (const report_column& column : columns)
-        band.cells << column.caption;
+        band.cells << fitted(column.caption, column, true);
     band.height = std::max(m::heads_height, row_height(band.cells) + 1);
     return band;
 }
@@ -110,18 +117,29 @@ QList<laid_band> table_bands(const report_definition& d, const report_rows& rows
                 header.starts_group = true;
                 header.page_break_before = d.groups[g].page_break && r > 0;
                 out << header;
+                if (d.groups[g].heads) {
+                    QList<report_column> captioned = columns;
+                    for (int c = 0; c < captioned.size(); ++c)
+                        captioned[c].caption = texts.expand(d.columns[c].caption, &rows, r);
+                    laid_band heads;
+                    heads.band = heads_band(captioned);
+                    heads.keep_with_next = true;
+                    heads.sets_repeat = true;
+                    out << heads;
+                }
             }
         }
         laid_band detail;
         detail.band.kind = report_band_kind::row;
         for (const report_column& column : columns) {
-            detail.band.cells << format_report_value(rows.value(r, column.field), column.format);
+            detail.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format),
+                                        column);
             QColor fill;
             if (!column.colour_field.isEmpty() && !detail.band.cells.last().isEmpty())
                 fill = job_description_colour(rows.value(r, column.colour_field).toInt());
             detail.band.fills << fill;
         }
-        detail.band.height = row_height(detail.band.cells);
+        detail.band.height = std::max(row_height(detail.band.cells), d.row_height);
         out << detail;
         for (int g = 0; g < d.groups.size(); ++g)
             add_to_sums(group_sums[g], d.groups[g].totals, rows, r);
@@ -158,8 +176,9 @@ report_band tally_band(const QString& label, const report_rows& tallies, int row
 
 // The time bar: per day a header, the hour captions, one bar per employee and the two tallies.
 QList<laid_band> timebar_bands(const report_definition& d, const report_rows& rows,
-                               const QList<report_column>& columns, const QMap<QString, report_rows>& extra,
+                               const report_document& document, const QMap<QString, report_rows>& extra,
                                report_text_context& texts) {
+    const QList<report_column>& columns = document.columns;
     QList<laid_band> out;
     const QString day_key = d.groups.isEmpty() ? QStringLiteral("Day_Nr") : d.groups.first().key;
     const report_rows hours = extra.value(QStringLiteral("hours"));
@@ -170,9 +189,15 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
     hour_heads.kind = report_band_kind::hour_heads;
     hour_heads.height = m::heads_height;
     for (const report_column& column : columns)
-        hour_heads.cells << column.caption;
+        hour_heads.cells << fitted(column.caption, column, true);
+    hour_heads.height = std::max(m::heads_height, row_height(hour_heads.cells) + 1);
+    QStringList captions;
     for (int h = 1; h <= 24; ++h)
-        hour_heads.cells << format_report_value(hours.value(0, QString::number(h)), {});
+        captions << format_report_value(hours.value(0, QString::number(h)), {});
+    hour_heads.cells << captions;
+    const double quarter = report_bars_width(document) / 96;
+    hour_heads.number_type =
+        fitting_type_height(captions, 4 * quarter - 2 * m::cell_inset, m::bar_number_font, true);
 
     auto close_day = [&](const QVariant& day) {
         laid_band a;
@@ -208,9 +233,9 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
         }
         laid_band bar;
         bar.band.kind = report_band_kind::bar_row;
-        bar.band.height = m::text_line + 0.8;
         for (const report_column& column : columns)
-            bar.band.cells << format_report_value(rows.value(r, column.field), column.format);
+            bar.band.cells << fitted(format_report_value(rows.value(r, column.field), column.format), column);
+        bar.band.height = row_height(bar.band.cells);
         QString marks(96, u' ');
         for (int p = 1; p <= 96; ++p)
             if (rows.value(r, QString::number(p)).toString().trimmed() == QLatin1String("*"))
@@ -220,6 +245,15 @@ QList<laid_band> timebar_bands(const report_definition& d, const report_rows& ro
     }
     if (!rows.rows.isEmpty())
         close_day(day);
+    // One type for every tally of the report, small enough for the widest to print whole.
+    QStringList tallies;
+    for (const laid_band& item : out)
+        if (item.band.kind == report_band_kind::tally_row)
+            tallies << item.band.cells.mid(columns.size());
+    const double tally_type = fitting_type_height(tallies, 2 * quarter - m::tally_gap, m::bar_number_font);
+    for (laid_band& item : out)
+        if (item.band.kind == report_band_kind::tally_row)
+            item.band.number_type = tally_type;
     return out;
 }
 
@@ -249,6 +283,17 @@ double report_body_height(const report_document& document) {
            m::header_line * double(document.header.size()) - m::footer_height;
 }
 
+double report_bars_left(const report_document& document) {
+    double x = m::margin;
+    for (const report_column& column : document.columns)
+        x += column.width;
+    return x;
+}
+
+double report_bars_width(const report_document& document) {
+    return std::max(10.0, document.page_width - m::margin - report_bars_left(document));
+}
+
 report_document layout_report(const report_definition& definition, const report_rows& rows,
                               const QMap<QString, report_rows>& extra, report_text_context& texts) {
     report_document document;
@@ -276,11 +321,15 @@ report_document layout_report(const report_definition& definition, const report_
                       texts.expand(definition.empty.isEmpty() ? QStringLiteral(" ") : definition.empty));
         bands << empty;
     } else if (definition.kind == report_kind::timebar) {
-        bands = timebar_bands(definition, rows, document.columns, extra, texts);
+        bands = timebar_bands(definition, rows, document, extra, texts);
     } else {
         bands = table_bands(definition, rows, document.columns, texts);
     }
-    const bool table_heads = definition.kind != report_kind::timebar;
+    // Heads open the report and every page, unless they follow the headers of their groups (the
+    // time bar's days, or a group that has heads of its own): then the group's heads are repeated.
+    const bool group_heads = std::any_of(definition.groups.cbegin(), definition.groups.cend(),
+                                         [](const report_group& group) { return group.heads; });
+    const bool table_heads = definition.kind != report_kind::timebar && !group_heads;
     if (table_heads)
         repeat = heads_band(document.columns);
 

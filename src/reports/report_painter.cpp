@@ -1,6 +1,7 @@
 #include "reports/report_painter.h"
 
 #include "reports/report_errors.h"
+#include "reports/report_text_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -13,8 +14,6 @@ namespace m = report_metrics;
 
 namespace {
 
-const QString font_family = QStringLiteral("DejaVu Sans");
-
 // Millimetres of the page onto pixels of the device.
 class page_canvas {
 public:
@@ -25,14 +24,11 @@ public:
         return {origin.x() + x * scale, origin.y() + y * scale, w * scale, h * scale};
     }
     void use_font(double height_mm, bool bold = false, bool italic = false) {
-        QFont font(font_family);
-        font.setPixelSize(std::max(1, qRound(height_mm * scale)));
-        font.setBold(bold);
-        font.setItalic(italic);
-        p.setFont(font);
+        p.setFont(report_font(qRound(height_mm * scale), bold, italic));
     }
-    void text(double x, double y, double w, double h, const QString& text, int align) {
-        const QRectF r = rect(x + 0.6, y, std::max(0.0, w - 1.2), h);
+    void text(double x, double y, double w, double h, const QString& text, int align,
+              double inset = m::cell_inset) {
+        const QRectF r = rect(x + inset, y, std::max(0.0, w - 2 * inset), h);
         const QFontMetricsF metrics(p.font(), p.device());
         QStringList lines = text.split(u'\n');
         for (QString& line : lines)
@@ -49,6 +45,14 @@ public:
     }
     void fill(double x, double y, double w, double h, const QColor& colour) {
         p.fillRect(rect(x, y, w, h), colour);
+    }
+    void frame(double x, double y, double w, double h, double width_mm = 0.2) {
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(1.0, width_mm * scale));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect(x, y, w, h));
+        p.setPen(Qt::black);
     }
 
     QPainter& p;
@@ -87,9 +91,14 @@ column_geometry geometry(const report_document& document) {
         g.widths << column.width;
         x += column.width;
     }
-    g.bars_left = x;
-    g.bars_width = std::max(10.0, document.page_width - m::margin - x);
+    g.bars_left = report_bars_left(document);
+    g.bars_width = report_bars_width(document);
     return g;
+}
+
+// The type height the layout chose for a band's numbers, or the usual one.
+double number_type(const report_band& band) {
+    return band.number_type > 0 ? band.number_type : m::bar_number_font;
 }
 
 void draw_cells(page_canvas& c, const column_geometry& g, const report_document& document,
@@ -115,6 +124,9 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
         break;
     case report_band_kind::row:
         draw_cells(c, g, document, band, y, false);
+        for (int i = 0; i < g.x.size(); ++i)
+            if (document.columns[i].box)
+                c.frame(g.x[i] + m::cell_inset, y + 0.8, g.widths[i] - 2 * m::cell_inset, band.height - 1.6);
         break;
     case report_band_kind::group_header:
         c.use_font(m::header_font, true);
@@ -133,7 +145,7 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
     case report_band_kind::hour_heads:
         c.fill(m::margin, y, right - m::margin, band.height, QColor(225, 225, 225));
         draw_cells(c, g, document, band, y, true);
-        c.use_font(m::body_font * 0.85, true);
+        c.use_font(number_type(band), true);
         for (int h = 0; h < 24; ++h) {
             const double x = g.bars_left + h * 4 * quarter;
             c.text(x, y, 4 * quarter, band.height, band.cells.value(int(g.x.size()) + h), Qt::AlignLeft);
@@ -160,11 +172,12 @@ void draw_band(page_canvas& c, const report_document& document, const column_geo
         break;
     }
     case report_band_kind::tally_row:
-        c.use_font(m::body_font * 0.85, false);
+        c.use_font(m::bar_number_font, false);
         c.text(m::margin, y, g.bars_left - m::margin, band.height, band.cells.value(0), Qt::AlignLeft);
+        c.use_font(number_type(band), false);
         for (int k = 0; k < 48; ++k)
-            c.text(g.bars_left + k * 2 * quarter - 0.4, y, 2 * quarter + 0.8, band.height,
-                   band.cells.value(int(g.x.size()) + k), Qt::AlignHCenter);
+            c.text(g.bars_left + k * 2 * quarter, y, 2 * quarter, band.height,
+                   band.cells.value(int(g.x.size()) + k), Qt::AlignHCenter, m::tally_gap / 2);
         break;
     }
 }

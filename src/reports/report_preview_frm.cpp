@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -106,10 +107,12 @@ report_preview_frm::report_preview_frm(std::shared_ptr<const report_document> do
             show_page(value - 1);
     });
     connect_guarded(zoom_in_button_, &QToolButton::clicked, this, [this] {
+        fit_ = fit_mode::none;
         state_.zoom_in();
         redraw();
     });
     connect_guarded(zoom_out_button_, &QToolButton::clicked, this, [this] {
+        fit_ = fit_mode::none;
         state_.zoom_out();
         redraw();
     });
@@ -128,15 +131,32 @@ void report_preview_frm::show_page(int page) {
 }
 
 void report_preview_frm::fit_width() {
-    const int scroll = page_area_->verticalScrollBar()->sizeHint().width();
-    state_.fit_width(document_->page_width, page_area_->viewport()->size() - QSize(scroll + 4, 0));
-    redraw();
+    fit_ = fit_mode::width;
+    refit();
 }
 
 void report_preview_frm::fit_page() {
-    state_.fit_page(document_->page_width, document_->page_height,
-                    page_area_->viewport()->size() - QSize(4, 4));
+    fit_ = fit_mode::page;
+    refit();
+}
+
+void report_preview_frm::refit() {
+    // The area without scroll bars: known as soon as the window has its size, before the area has
+    // laid out its viewport.
+    const QSize area = page_area_->maximumViewportSize();
+    if (fit_ == fit_mode::width) {
+        const int scroll = page_area_->verticalScrollBar()->sizeHint().width();
+        state_.fit_width(document_->page_width, area - QSize(scroll + 4, 0));
+    } else if (fit_ == fit_mode::page) {
+        state_.fit_page(document_->page_width, document_->page_height, area - QSize(4, 4));
+    }
     redraw();
+}
+
+void report_preview_frm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fit_ != fit_mode::none)
+        refit();
 }
 
 void report_preview_frm::redraw() {
@@ -192,7 +212,8 @@ public:
     void show_preview(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter> printer,
                       const QString& caption) override {
         auto* window = new report_preview_frm(std::move(document), std::move(printer), caption);
-        window->show();
+        // As large as the screen allows, the page fitted to the width.
+        window->showMaximized();
         window->raise();
     }
     bool select_printer(QPrinter& printer) override {

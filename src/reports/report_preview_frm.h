@@ -25,15 +25,22 @@ public:
 
     const report_preview_state& state() const { return state_; }
 
-    // The toolbar's commands.
+    // The toolbar's commands. Fitting holds until a zoom button is pressed: the page is fitted
+    // again whenever the window changes size.
     void show_page(int page);
     void print_report();
     void save_as_pdf();
     void fit_width();
     void fit_page();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    enum class fit_mode { none, width, page };
+
     void redraw();
+    void refit();
 
     QToolButton* first_page_button_;
     QToolButton* previous_page_button_;
@@ -53,6 +60,8 @@ private:
     std::shared_ptr<const report_document> document_;
     std::shared_ptr<QPrinter> printer_;
     report_preview_state state_;
+    // A preview opens fitted to its width, so a landscape page shows every column.
+    fit_mode fit_ = fit_mode::width;
 };
 
 // Installs the preview windows and the printer-choice dialog as the report controls' service.

@@ -248,6 +248,13 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
         g_roster_data.days[g_current_roster_day].loaded = 0;
         load_unloaded_days_for_location(0);
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
+        {
+            // The last run's rows go before the employee check, so a refused run leaves none.
+            db::transaction work;
+            set_report_roster_week_beginning(get_roster_week_start_date());
+            delete_all_report_timeslot_descriptions();
+            work.commit();
+        }
         if (count_employees_by_department(department_id) == 0) {
             progress->close();
             progress.reset();
@@ -260,9 +267,6 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
             restore_editor_after_report();
             return;
         }
-        db::transaction work;
-        set_report_roster_week_beginning(get_roster_week_start_date());
-        work.commit();
         const QList<timeslot_mismatch> mismatches =
             create_timeslot_report_data(department_id, progress.get());
         progress->set_value(100);

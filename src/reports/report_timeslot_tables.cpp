@@ -72,21 +72,6 @@ QString text_value(const QString& text) {
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-QList<int> employees_of(int department_id) {
-    QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
-    if (department_id != 0)
-        sql += QStringLiteral(" WHERE Department_Id = :d");
-    sql += QStringLiteral(" ORDER BY Employee_Id");
-    db::query q(sql, source);
-    if (department_id != 0)
-        q.bind(QStringLiteral(":d"), department_id);
-    q.exec();
-    QList<int> ids;
-    while (q.next())
-        ids << q.integer(0);
-    return ids;
-}
-
 } // namespace
 
 void init_report_timeslot_description(report_timeslot_description_record& record) {
@@ -163,7 +148,7 @@ QString timeslot_progress_text(const QString& employee_name, int day, double pla
 }
 
 QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress_window* progress) {
-    const QList<int> employees = employees_of(department_id);
+    const QList<int> employees = get_employee_ids_by_department(department_id);
     QList<timeslot_mismatch> mismatches;
     db::transaction work;
     delete_all_report_timeslot_descriptions();

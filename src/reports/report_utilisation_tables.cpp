@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("create_utilisation_report_data");
+const QString report_utilisation_tables_source = QStringLiteral("create_utilisation_report_data");
 const QString rule = QString(68, QLatin1Char('_'));
 
 // A number as the report lines print it when they give no pattern.
@@ -32,7 +32,7 @@ staff_totals location_staff_totals(int location_id) {
     db::query employees(
         QStringLiteral("SELECT Emp.Class_Id FROM Employee AS Emp WHERE Emp.Department_Id IN"
                        " (SELECT Department_Id FROM Department_Location WHERE Location_Id = :l)"),
-        source);
+        report_utilisation_tables_source);
     employees.bind(QStringLiteral(":l"), location_id).exec();
     while (employees.next()) {
         const int class_id = employees.value(QStringLiteral("Class_Id")).toInt();
@@ -81,7 +81,7 @@ void write_class_minimum_lines() {
     db::query classes(QStringLiteral("SELECT Cl.Class_Name, SUM(Cl.Min_Hrs_Week) AS Min_Hours"
                                      " FROM Class AS Cl, Employee AS Emp WHERE Cl.Class_Id = Emp.Class_Id"
                                      " GROUP BY Cl.Class_Name"),
-                      source);
+                      report_utilisation_tables_source);
     classes.exec();
     while (classes.next())
         insert_report_line(QStringLiteral("Total ''Minimum Hours Per Week'' required for ") +
@@ -104,7 +104,7 @@ void write_class_booked_lines(const QDate& first) {
                        " WHERE cl.class_id = emp.class_id AND emp.employee_Id = R_B.employee_Id"
                        " AND R_B.\"Date\" IN (") +
             names.join(QStringLiteral(", ")) + QStringLiteral(") GROUP BY cl.class_name"),
-        source);
+        report_utilisation_tables_source);
     for (int d = 0; d < 7; ++d)
         classes.bind(names[d], first.addDays(d));
     classes.exec();

@@ -10,11 +10,11 @@
 namespace corvane {
 
 namespace {
-const QString source = QStringLiteral("hour variance report");
+const QString report_variance_tables_source = QStringLiteral("hour variance report");
 }
 
 void clear_report_variance() {
-    db::execute(QStringLiteral("DELETE FROM report_variance"), {}, source);
+    db::execute(QStringLiteral("DELETE FROM report_variance"), {}, report_variance_tables_source);
 }
 
 void insert_report_variance(int day, double requirement_hours, double booked_hours, double variance) {
@@ -25,7 +25,7 @@ void insert_report_variance(int day, double requirement_hours, double booked_hou
          {QStringLiteral(":r"), requirement_hours},
          {QStringLiteral(":b"), booked_hours},
          {QStringLiteral(":v"), variance}},
-        source);
+        report_variance_tables_source);
 }
 
 void create_hour_variance_report_data(int location_id, int class_job_description_mode, int class_id,

@@ -10,7 +10,7 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("report work tables");
+const QString report_work_tables_source = QStringLiteral("report work tables");
 
 // The tables the reports may empty; a name is taken from this list, never from a caller's text.
 const QStringList& work_tables() {
@@ -36,7 +36,7 @@ QString known_table(const QString& name) {
     for (const QString& table : work_tables())
         if (table.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return table;
-    throw run_time_error(err_invalid_argument, source, QStringLiteral("Not a report work table: ") + name);
+    throw run_time_error(err_invalid_argument, report_work_tables_source, QStringLiteral("Not a report work table: ") + name);
 }
 
 QString time_or_dash(const QString& time) {
@@ -54,7 +54,7 @@ QString report_day_table(int roster_day) {
 }
 
 void clear_report_table(const QString& table) {
-    db::execute(QStringLiteral("DELETE FROM ") + known_table(table), {}, source);
+    db::execute(QStringLiteral("DELETE FROM ") + known_table(table), {}, report_work_tables_source);
 }
 
 void clear_report_total_hours() {
@@ -83,7 +83,7 @@ void insert_report_day_row(const QString& day_name, int employee_id, const QStri
          {QStringLiteral(":w"), number_or_zero(wages)},
          {QStringLiteral(":d"), day_nr},
          {QStringLiteral(":text"), description.left(10).trimmed()}},
-        source);
+        report_work_tables_source);
 }
 
 void insert_report_total_hours(int employee_id, const QVariant& hours) {
@@ -91,7 +91,7 @@ void insert_report_total_hours(int employee_id, const QVariant& hours) {
                              ? QStringLiteral("0")
                              : hours.toString().trimmed();
     db::execute(QStringLiteral("INSERT INTO report_total_hours (Employee_Id, Hours) VALUES (:e, :h)"),
-                {{QStringLiteral(":e"), employee_id}, {QStringLiteral(":h"), text}}, source);
+                {{QStringLiteral(":e"), employee_id}, {QStringLiteral(":h"), text}}, report_work_tables_source);
 }
 
 void insert_report_control_totals(const std::array<float, 7>& t) {
@@ -105,7 +105,7 @@ void insert_report_control_totals(const std::array<float, 7>& t) {
          {QStringLiteral(":d5"), double(t[4])},
          {QStringLiteral(":d6"), double(t[5])},
          {QStringLiteral(":d7"), double(t[6])}},
-        source);
+        report_work_tables_source);
 }
 
 QString report_time_text(const QString& time) {
@@ -134,7 +134,7 @@ void set_report_roster_week_beginning(const QDate& date) {
     // no row, and its name is then simply empty (no box while a report's tables are written).
     const QString location =
         db::scalar(QStringLiteral("SELECT Location_Name FROM Location WHERE Location_Id = :id"),
-                   {{QStringLiteral(":id"), get_current_location_id()}}, source)
+                   {{QStringLiteral(":id"), get_current_location_id()}}, report_work_tables_source)
             .toString()
             .trimmed();
     db::execute(QStringLiteral("UPDATE report_roster_week_beginning SET roster_week_beginning = :text,"
@@ -143,7 +143,7 @@ void set_report_roster_week_beginning(const QDate& date) {
                  {QStringLiteral(":location"), location},
                  {QStringLiteral(":date"), date},
                  {QStringLiteral(":start"), get_user_preference(QStringLiteral("start_day"))}},
-                source);
+                report_work_tables_source);
 }
 
 } // namespace corvane

@@ -17,24 +17,9 @@ namespace corvane {
 
 namespace {
 
-const QString source = QStringLiteral("roster copy reports");
+const QString roster_copy_reports_source = QStringLiteral("roster copy reports");
 
 // The employees of a department (0: all), in id order.
-QList<int> employees_of(int department_id) {
-    QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
-    if (department_id != 0)
-        sql += QStringLiteral(" WHERE Department_Id = :d");
-    sql += QStringLiteral(" ORDER BY Employee_Id");
-    db::query q(sql, source);
-    if (department_id != 0)
-        q.bind(QStringLiteral(":d"), department_id);
-    q.exec();
-    QList<int> ids;
-    while (q.next())
-        ids << q.integer(0);
-    return ids;
-}
-
 void clear_day_tables() {
     for (int d = 1; d <= 7; ++d)
         clear_report_table(report_day_table(d));
@@ -64,7 +49,7 @@ QString day_name_of(int roster_day) {
 } // namespace
 
 void create_employee_copy_report_data(int department_id, progress_window* progress) {
-    const QList<int> employees = employees_of(department_id);
+    const QList<int> employees = get_employee_ids_by_department(department_id);
     const int total = department_id != 0 ? count_department_employees(department_id) : count_employees();
     db::transaction work;
     clear_day_tables();
@@ -82,7 +67,7 @@ void create_employee_copy_report_data(int department_id, progress_window* progre
 
 void create_managerial_copy_report_data(std::optional<int> department_id, progress_window* progress) {
     const int department = department_id.value_or(0);
-    const QList<int> employees = employees_of(department);
+    const QList<int> employees = get_employee_ids_by_department(department);
     const int total = count_employees_by_department(department);
     db::transaction work;
     clear_report_control_totals();
@@ -103,7 +88,7 @@ void create_managerial_copy_report_data(std::optional<int> department_id, progre
 }
 
 void create_sign_on_report_data(int day, progress_window* progress) {
-    const QList<int> employees = employees_of(0);
+    const QList<int> employees = get_employee_ids_by_department(0);
     const int total = count_employees_by_department(0);
     db::transaction work;
     clear_report_table(QStringLiteral("report_monday"));
@@ -117,7 +102,7 @@ void create_sign_on_report_data(int day, progress_window* progress) {
 }
 
 void create_split_shift_report_data(int department_id) {
-    const QList<int> employees = employees_of(department_id);
+    const QList<int> employees = get_employee_ids_by_department(department_id);
     db::transaction work;
     clear_day_tables();
     clear_report_total_hours();

@@ -7,6 +7,7 @@
 #include "platform/db/sqlite_guard.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "platform/text_lines.h"
 #include "roster/model/roster_time.h"
 #include "shell/upgrade_sql_text.h"
 
@@ -17,8 +18,6 @@
 namespace corvane {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 [[noreturn]] void step_error(const QString& source, const QString& description) {
     throw run_time_error(err_database, source, description);

@@ -19,13 +19,13 @@ public:
     explicit main_window_check(main_corvane_frm& main) : main_(&main) {}
 
     void hide_workflow() override {
-        if (main_)
-            main_->easy_guide_picture_box->hide();
+        if (main_corvane_frm* main = main_.data())
+            main->easy_guide_picture_box->hide();
     }
     void show_workflow() override { show_pictorial_workflow(); }
     void stop_timer() override {
-        if (main_)
-            main_->Timer->stop();
+        if (main_corvane_frm* main = main_.data())
+            main->Timer->stop();
     }
     void show_location_window() override { show_database_location(); }
     void show_upgrade_window() override { show_database_upgrade(); }

@@ -24,7 +24,7 @@ namespace corvane {
 
 namespace {
 
-void set_text_colour(QWidget* widget, const QColor& colour) {
+void set_caption_colour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
@@ -121,12 +121,12 @@ void getting_started_frm::Command1_Click() {
     if (step < 0)
         return;
     ui_->StepNotes->setText(getting_started_step_notes(step));
-    set_text_colour(step_check_box(step), blue);
+    set_caption_colour(step_check_box(step), blue);
     ui_->GoButton->setText(QLatin1String(getting_started_step_at(step).go_caption));
     ui_->GoButton->show();
     if (step == 0)
         ui_->StepNotes->setStyleSheet(QStringLiteral("background: white; color: black; padding: 6px"));
-    set_text_colour(ui_->Command1, Qt::black);
+    set_caption_colour(ui_->Command1, Qt::black);
     ui_->Command1->setEnabled(false);
 }
 
@@ -146,10 +146,10 @@ void getting_started_frm::GoButton_Click() {
         return;
     }
     ui_->Command1->setEnabled(true);
-    set_text_colour(ui_->Command1, blue);
+    set_caption_colour(ui_->Command1, blue);
     if (is_getting_started_step_complete(step)) {
         step_check_box(step)->setChecked(true);
-        set_text_colour(step_check_box(step), Qt::black);
+        set_caption_colour(step_check_box(step), Qt::black);
         ui_->StepNotes->setText(getting_started_completion_text(step));
     }
 }

@@ -6,6 +6,7 @@
 #include "shell/title_frm.h"
 #include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
+#include "widgets/shown_menu_bar.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -21,6 +22,7 @@ main_container_frm::main_container_frm()
     : picture_toolbar_(new QWidget), children_(new QStackedWidget), close_timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("main_container_frm"));
     setWindowTitle(QStringLiteral("Corvane"));
+    setMenuBar(new shown_menu_bar);
     resize(1024, 700);
     picture_toolbar_->setObjectName(QStringLiteral("picture_toolbar"));
     children_->setObjectName(QStringLiteral("container_children"));

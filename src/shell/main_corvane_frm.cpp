@@ -133,7 +133,7 @@ void show_pictorial_workflow() {
 main_corvane_frm::main_corvane_frm()
     : Picture1(new QWidget), Timer(new QTimer(Picture1)), html_help_browser_picture(new QWidget),
       close_html_page_button(new QPushButton(QStringLiteral("&Close"), html_help_browser_picture)),
-      HelpBrowser(new QTextBrowser(html_help_browser_picture)), easy_guide_picture(new QWidget),
+      HelpBrowser(make_help_browser()), easy_guide_picture(new QWidget),
       Check2(new QCheckBox(QStringLiteral("Show Pictorial Workflow"), easy_guide_picture)),
       easy_guide_picture_box(new QWidget(easy_guide_picture)),
       report_control_(std::make_unique<report_control>()) {
@@ -145,7 +145,6 @@ main_corvane_frm::main_corvane_frm()
     Timer->setObjectName(QStringLiteral("Timer"));
     html_help_browser_picture->setObjectName(QStringLiteral("html_help_browser_picture"));
     close_html_page_button->setObjectName(QStringLiteral("close_html_page_button"));
-    HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     easy_guide_picture->setObjectName(QStringLiteral("easy_guide_picture"));
     Check2->setObjectName(QStringLiteral("Check2"));
     easy_guide_picture_box->setObjectName(QStringLiteral("easy_guide_picture_box"));
@@ -183,7 +182,6 @@ main_corvane_frm::main_corvane_frm()
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);
     pane->addWidget(HelpBrowser, 1);
-    HelpBrowser->setOpenExternalLinks(true);
     set_background(easy_guide_picture, QColor(0x00, 0x50, 0x60));
     Check2->move(24, 24);
     Check2->setPalette([this] {
@@ -205,8 +203,6 @@ main_corvane_frm::main_corvane_frm()
     build_menus();
     connect_commands();
     connect_guarded(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    connect_guarded(HelpBrowser, &QTextBrowser::sourceChanged, this,
-                    [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
 
     form_load();
 }
@@ -292,7 +288,7 @@ void main_corvane_frm::connect_commands() {
         if (entry.flags & menu_hidden)
             disable_and_hide(menu_item(QLatin1String(entry.name)));
         else if (entry.flags & menu_hidden_only)
-            menu_item(QLatin1String(entry.name))->setVisible(false);
+            take_out_of_sight(menu_item(QLatin1String(entry.name)));
     }
 }
 

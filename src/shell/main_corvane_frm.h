@@ -122,6 +122,8 @@ private:
     void highlight_caption(QObject* control);
     void reset_captions();
     void open_help_page(const QString& page);
+    QTextBrowser* make_help_browser();
+    void blank_help_browser();
     void close_html_page_button_Click();
     void mnuOption_HelpContents_Click();
     void mnuOption_KasoLearningServices_Click();

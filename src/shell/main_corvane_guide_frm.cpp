@@ -33,7 +33,7 @@ const QColor caption_colour = bgr_color(0x00605000);
 const QColor lit_colour = bgr_color(0x0000C000);
 const QColor unlit_colour = bgr_color(0x00808000);
 
-void set_text_colour(QWidget* widget, const QColor& colour) {
+void set_label_colour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
@@ -65,7 +65,7 @@ QLabel* caption(QWidget* panel, const char* name, const char* text, int left, in
     const bool two_lines = height > 300;
     label->setWordWrap(two_lines);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_text_colour(label, caption_colour);
+    set_label_colour(label, caption_colour);
     place(label, left, top, width, height);
     if (two_lines)
         label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
@@ -252,13 +252,13 @@ void main_corvane_frm::guide_shortcut(QObject* control, Qt::MouseButton) {
 void main_corvane_frm::highlight_caption(QObject* control) {
     for (const highlight_entry& entry : highlights)
         if (control->objectName() == QLatin1String(entry.control))
-            set_text_colour(easy_guide_picture_box->findChild<QLabel*>(QLatin1String(entry.caption)),
+            set_label_colour(easy_guide_picture_box->findChild<QLabel*>(QLatin1String(entry.caption)),
                             lit_colour);
 }
 
 void main_corvane_frm::reset_captions() {
     for (const char* name : captions)
-        set_text_colour(easy_guide_picture_box->findChild<QLabel*>(QLatin1String(name)), unlit_colour);
+        set_label_colour(easy_guide_picture_box->findChild<QLabel*>(QLatin1String(name)), unlit_colour);
 }
 
 void main_corvane_frm::setup_employee_image() {

@@ -11,6 +11,7 @@
 #include "widgets/window_registry.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -51,12 +52,31 @@ void main_corvane_frm::open_help_page(const QString& page) {
     close_html_page_button->raise();
 }
 
+QTextBrowser* main_corvane_frm::make_help_browser() {
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setOpenExternalLinks(true);
+    connect_guarded(browser, &QTextBrowser::sourceChanged, this,
+                    [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
+    return browser;
+}
+
+void main_corvane_frm::blank_help_browser() {
+    // A text browser ignores an empty address and keeps its page as its source and in its
+    // history; a fresh browser in its place has neither.
+    QTextBrowser* blank = make_help_browser();
+    blank->setMaximumSize(HelpBrowser->maximumSize());
+    delete html_help_browser_picture->layout()->replaceWidget(HelpBrowser, blank);
+    HelpBrowser->hide();
+    HelpBrowser->deleteLater();
+    HelpBrowser = blank;
+}
+
 void main_corvane_frm::close_html_page_button_Click() {
     easy_guide_picture->show();
     html_help_browser_picture->hide();
-    // The empty address: a blank pane.
-    HelpBrowser->setSource(QUrl());
-    HelpBrowser->clear();
+    // The empty address: a blank pane without a page.
+    blank_help_browser();
     if (basic_master_data_missing() &&
         message_box(
             QStringLiteral("Would you like go to the Corvane 'Getting Started Utility' for assistance now?"),

@@ -168,7 +168,11 @@ void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
 
 void mnuOption_EditEmployeesAll(main_window_actions& window) {
     window.hide_workflow_panel();
-    get_operator_details_by_name(g_operator_name, g_operator);
+    // The session's operator by id: operator names need not be unique. With logon security off
+    // nobody is logged in, and nobody is an employee.
+    operator_record session_operator;
+    if (g_operator_id != security_off_operator_id)
+        get_operator_details_by_id(g_operator_id, session_operator);
     const int department_classes = count_department_classes();
     const int employees = count_employees();
     if (employees <= 0) {
@@ -177,13 +181,13 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
         message_box(
             QStringLiteral("You must first establish 'Department/Class Relationships' for the Departments "
                            "and Classes for your organisation before Editting Employee details."));
-    } else if (g_operator.is_employee != 0) {
+    } else if (session_operator.is_employee != 0) {
         // The operator's own record, alone in the index. The window's department is the
         // employee's, as on every other road into it.
-        get_employee_details_by_id(g_operator.employee_id, g_employee);
+        get_employee_details_by_id(session_operator.employee_id, g_employee);
         g_selected_id = g_employee.Department_Id;
         g_current_department_id = g_employee.Department_Id;
-        load_employee_index(g_selected_id, g_operator.employee_id);
+        load_employee_index(g_selected_id, session_operator.employee_id);
         window.open_window(QStringLiteral("edit_employee_frm"));
     } else {
         g_selected_id = 0;

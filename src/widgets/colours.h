@@ -4,8 +4,13 @@
 #include <QColor>
 #include <cstdint>
 
+class QWidget;
+
 namespace corvane {
 
 QColor bgr_color(std::uint32_t value);
+
+// The colour of a control's text, whether the control draws it as an entry or as a button face.
+void set_text_colour(QWidget* control, const QColor& colour);
 
 } // namespace corvane

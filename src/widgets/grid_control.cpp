@@ -68,9 +68,16 @@ grid_data& grid_control::synced() const {
 void grid_control::sync_scroll_bars() {
     grid_data& data = synced();
     syncing_bars_ = true;
-    setVerticalScrollBarPolicy(data.needs_vertical_bar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(data.needs_horizontal_bar() ? Qt::ScrollBarAlwaysOn
-                                                             : Qt::ScrollBarAlwaysOff);
+    // Setting a policy lays the scroll area out again even when it stays the same: only a change
+    // is set (a redraw syncs the bars of several grids, and each layout costs more than the rest).
+    const Qt::ScrollBarPolicy vertical =
+        data.needs_vertical_bar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const Qt::ScrollBarPolicy horizontal =
+        data.needs_horizontal_bar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != vertical)
+        setVerticalScrollBarPolicy(vertical);
+    if (horizontalScrollBarPolicy() != horizontal)
+        setHorizontalScrollBarPolicy(horizontal);
     const int first = std::min(data.fixed_rows(), std::max(0, data.rows() - 1));
     verticalScrollBar()->setRange(first, std::max(first, data.max_top_row()));
     verticalScrollBar()->setValue(data.top_row());

@@ -43,4 +43,12 @@ void disable_and_hide(QAction* action) {
     action->setVisible(false);
 }
 
+void take_out_of_sight(QAction* action) {
+    if (!action)
+        return;
+    for (QObject* holder : action->associatedObjects())
+        if (auto* widget = qobject_cast<QWidget*>(holder))
+            widget->removeAction(action);
+}
+
 } // namespace corvane

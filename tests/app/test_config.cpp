@@ -1,6 +1,7 @@
 #include "app/configuration.h"
 #include "app/folders.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -9,6 +10,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_config_file {
 namespace {
 
 void write_config(const QString& home, const QByteArray& content) {
@@ -21,8 +23,6 @@ QString missing_message(const QString& item) {
     return QStringLiteral("Error: get_corvane_configuration: Configuration file does not exist or '") + item +
            QStringLiteral("' is not a valid configuration item.");
 }
-
-} // namespace
 
 class test_config : public QObject {
     Q_OBJECT
@@ -100,5 +100,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_config)
+CORVANE_TEST_GUILESS_MAIN(test_config)
+
+} // namespace
+} // namespace test_config_file
+
 #include "test_config.moc"

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ using corvane::test::recording_windows;
 using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
+namespace test_database_session_file {
 namespace {
 
 // A session as start-up leaves it, with the main connection closed.
@@ -99,8 +101,6 @@ QStringList backup_files(const QString& home) {
 }
 
 const QString question_text = QStringLiteral("Error opening Corvane database at '");
-
-} // namespace
 
 class test_database_session : public QObject {
     Q_OBJECT
@@ -530,5 +530,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_session)
+CORVANE_TEST_GUILESS_MAIN(test_database_session)
+
+} // namespace
+} // namespace test_database_session_file
+
 #include "test_database_session.moc"

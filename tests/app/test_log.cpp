@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,13 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_log_file {
 namespace {
 
 QByteArray read_all(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-} // namespace
 
 class test_log : public QObject {
     Q_OBJECT
@@ -110,5 +110,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_log)
+CORVANE_TEST_GUILESS_MAIN(test_log)
+
+} // namespace
+} // namespace test_log_file
+
 #include "test_log.moc"

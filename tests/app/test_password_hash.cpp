@@ -1,8 +1,12 @@
 #include "app/password_hash.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
+
+namespace test_password_hash_file {
+namespace {
 
 class test_password_hash : public QObject {
     Q_OBJECT
@@ -102,5 +106,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_password_hash)
+CORVANE_TEST_GUILESS_MAIN(test_password_hash)
+
+} // namespace
+} // namespace test_password_hash_file
+
 #include "test_password_hash.moc"

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,12 +12,13 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_preferences_file {
 namespace {
+
 QVariant stored_nr(const QString& type) {
     return db::scalar(QStringLiteral("SELECT Preference_Nr FROM User_Preferences WHERE Preference_Type = :t"),
                       {{QStringLiteral(":t"), type}});
 }
-} // namespace
 
 class test_preferences : public QObject {
     Q_OBJECT
@@ -201,5 +203,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_preferences)
+CORVANE_TEST_GUILESS_MAIN(test_preferences)
+
+} // namespace
+} // namespace test_preferences_file
+
 #include "test_preferences.moc"

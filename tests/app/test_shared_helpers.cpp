@@ -7,12 +7,16 @@
 #include "app/time_text_checks.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace test_shared_helpers_file {
+namespace {
 
 class test_shared_helpers : public QObject {
     Q_OBJECT
@@ -470,5 +474,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_shared_helpers)
+CORVANE_TEST_GUILESS_MAIN(test_shared_helpers)
+
+} // namespace
+} // namespace test_shared_helpers_file
+
 #include "test_shared_helpers.moc"

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@ using corvane::test::recording_windows;
 using corvane::test::scoped_app_windows;
 using corvane::test::test_environment;
 
+namespace test_startup_file {
 namespace {
 
 // A start of the program whose folder is the test's application folder, with the shipped
@@ -68,8 +70,6 @@ QStringList without_open_lines(const QStringList& lines) {
             result << line;
     return result;
 }
-
-} // namespace
 
 class test_startup : public QObject {
     Q_OBJECT
@@ -352,5 +352,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_startup)
+CORVANE_TEST_GUILESS_MAIN(test_startup)
+
+} // namespace
+} // namespace test_startup_file
+
 #include "test_startup.moc"

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,15 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_startup_paths_file {
 namespace {
+
 QString touch(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.close();
     return path;
 }
-} // namespace
 
 class test_startup_paths : public QObject {
     Q_OBJECT
@@ -104,5 +106,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_startup_paths)
+CORVANE_TEST_GUILESS_MAIN(test_startup_paths)
+
+} // namespace
+} // namespace test_startup_paths_file
+
 #include "test_startup_paths.moc"

@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "app/log.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace test_test_folders_file {
+namespace {
 
 class test_test_folders : public QObject {
     Q_OBJECT
@@ -53,5 +57,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_test_folders)
+CORVANE_TEST_GUILESS_MAIN(test_test_folders)
+
+} // namespace
+} // namespace test_test_folders_file
+
 #include "test_test_folders.moc"

@@ -3,11 +3,15 @@
 #include "classes/class_overtime_bands.h"
 #include "classes/class_work_rules.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_class_bands_and_rules_file {
+namespace {
 
 class test_class_bands_and_rules : public QObject {
     Q_OBJECT
@@ -107,5 +111,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_bands_and_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_bands_and_rules)
+
+} // namespace
+} // namespace test_class_bands_and_rules_file
+
 #include "test_class_bands_and_rules.moc"

@@ -3,12 +3,14 @@
 #include "classes/class_fields.h"
 #include "data/ztable_class.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_class_break_rules_file {
 namespace {
 
 // The edit window's class: daily maximum 8, minimum 6, a break of 1 hour after 3.
@@ -24,8 +26,6 @@ class_record break_class() {
 
 const QString maximum_message = QStringLiteral("greater than or equal to the 'Maximum Hours Per Day'");
 const QString minimum_message = QStringLiteral("greater than or equal to the 'Minimum Hours Per Day'");
-
-} // namespace
 
 class test_class_break_rules : public QObject {
     Q_OBJECT
@@ -138,5 +138,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_break_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_break_rules)
+
+} // namespace
+} // namespace test_class_break_rules_file
+
 #include "test_class_break_rules.moc"

@@ -5,6 +5,7 @@
 #include "data/ztable_class.h"
 #include "app/preferences.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ using corvane::test::test_environment;
 Q_DECLARE_METATYPE(corvane::class_window)
 Q_DECLARE_METATYPE(corvane::class_number_box)
 
+namespace test_class_field_rules_file {
 namespace {
 
 // A class that passes every rule: 38/20 hours a week, 10/4 a day, preferred 4 to 8 around 6.
@@ -30,8 +32,6 @@ class_boxes good_boxes() {
     boxes.optimal_mean_hrs_text = QStringLiteral("6");
     return boxes;
 }
-
-} // namespace
 
 class test_class_field_rules : public QObject {
     Q_OBJECT
@@ -345,5 +345,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_field_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_field_rules)
+
+} // namespace
+} // namespace test_class_field_rules_file
+
 #include "test_class_field_rules.moc"

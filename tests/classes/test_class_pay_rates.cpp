@@ -3,6 +3,7 @@
 #include "classes/class_pay_rates.h"
 #include "data/ztable_class.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ using corvane::test::count_rows;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_class_pay_rates_file {
 namespace {
 
 pay_rate_frame edit_frame(int class_id) {
@@ -29,8 +31,6 @@ int rate_rows(int class_id, int job_description_id, int rate) {
                   {QStringLiteral(":j"), job_description_id},
                   {QStringLiteral(":r"), rate}});
 }
-
-} // namespace
 
 class test_class_pay_rates : public QObject {
     Q_OBJECT
@@ -238,5 +238,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_pay_rates)
+CORVANE_TEST_GUILESS_MAIN(test_class_pay_rates)
+
+} // namespace
+} // namespace test_class_pay_rates_file
+
 #include "test_class_pay_rates.moc"

@@ -7,6 +7,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_class_shifts_and_preview_file {
 namespace {
 
 shift_preview_inputs eight_hour_class(float deviation = 1) {
@@ -28,8 +30,6 @@ shift_preview_inputs eight_hour_class(float deviation = 1) {
     in.readable = true;
     return in;
 }
-
-} // namespace
 
 class test_class_shifts_and_preview : public QObject {
     Q_OBJECT
@@ -132,5 +132,9 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_shifts_and_preview)
+CORVANE_TEST_GUILESS_MAIN(test_class_shifts_and_preview)
+
+} // namespace
+} // namespace test_class_shifts_and_preview_file
+
 #include "test_class_shifts_and_preview.moc"

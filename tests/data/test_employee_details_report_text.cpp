@@ -5,6 +5,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_employee_details_report_text_file {
 namespace {
 
 void add_employee(int id, int department_id, int definite_day_off_weekday = 0) {
@@ -61,8 +63,6 @@ void add_three_employees() {
         add_range(id, 1, QStringLiteral("09:00"), QStringLiteral("17:30"));
     }
 }
-
-} // namespace
 
 class test_employee_details_report_text : public QObject {
     Q_OBJECT
@@ -176,5 +176,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_details_report_text)
+CORVANE_TEST_GUILESS_MAIN(test_employee_details_report_text)
+
+} // namespace
+} // namespace test_employee_details_report_text_file
+
 #include "test_employee_details_report_text.moc"

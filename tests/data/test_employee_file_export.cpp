@@ -2,6 +2,7 @@
 #include "data/employee_file_export.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,6 +11,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_employee_file_export_file {
 namespace {
 
 QByteArray read_bytes(const QString& path) {
@@ -62,8 +64,6 @@ void add_fixture() {
     add_employee(3, QStringLiteral("Carl Nodept"), QStringLiteral("1003"), 9, 1, 1);
     add_employee(4, QStringLiteral("Bob Bell"), QString(), 1, 1, 3);
 }
-
-} // namespace
 
 class test_employee_file_export : public QObject {
     Q_OBJECT
@@ -187,5 +187,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_export)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_export)
+
+} // namespace
+} // namespace test_employee_file_export_file
+
 #include "test_employee_file_export.moc"

@@ -1,6 +1,7 @@
 // Reading the comma-separated files users bring in: line ends, the single-byte Windows code page,
 // fields, numbers and dates as the imports read them.
 #include "data/import_text_file.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 using namespace corvane;
+
+namespace test_employee_file_reading_file {
+namespace {
 
 class test_employee_file_reading : public QObject {
     Q_OBJECT
@@ -225,5 +229,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_reading)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_reading)
+
+} // namespace
+} // namespace test_employee_file_reading_file
+
 #include "test_employee_file_reading.moc"

@@ -4,11 +4,15 @@
 #include "data/ztable_report_line.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
+
+namespace test_scheduling_tables_file {
+namespace {
 
 class test_scheduling_tables : public QObject {
     Q_OBJECT
@@ -85,5 +89,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_scheduling_tables)
+CORVANE_TEST_GUILESS_MAIN(test_scheduling_tables)
+
+} // namespace
+} // namespace test_scheduling_tables_file
+
 #include "test_scheduling_tables.moc"

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_schema_file {
 namespace {
 
 QStringList numbered(const QString& prefix, int first, int last, const QString& suffix = QString()) {
@@ -198,7 +200,7 @@ QList<QPair<const char*, int>> shipped_options() {
         {"Last_Location", 0},
         {"be_strict_with_preference_times", 0},
         {"use_bell_curve_optimum_random_durations", 0},
-        {"use_bidirectional_auto_scheduling", 0},
+        {"use_bidirectional_auto_scheduling", 1},
         {"Roster_Least_Expensive_First", 1},
         {"roster_higher_skill_level_first", 0},
         {"use_optimum_booking_lengths", 0},
@@ -282,8 +284,6 @@ QDate sample_week_monday() {
 QString stored_date(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
 }
-
-} // namespace
 
 class test_schema : public QObject {
     Q_OBJECT
@@ -683,7 +683,7 @@ private Q_SLOTS:
 
     void sample_size_and_options() {
         test_environment env(database_kind::sample);
-        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 15);
+        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 16);
         QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Location")), 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Department")) >= 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Class")) >= 3);
@@ -841,5 +841,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_schema)
+CORVANE_TEST_GUILESS_MAIN(test_schema)
+
+} // namespace
+} // namespace test_schema_file
+
 #include "test_schema.moc"

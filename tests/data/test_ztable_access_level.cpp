@@ -5,12 +5,14 @@
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_level_file {
 namespace {
 
 int facility_of_function(const QString& function_name) {
@@ -37,8 +39,6 @@ void add_clerk() {
     op.role_id = 2;
     insert_operator(op);
 }
-
-} // namespace
 
 class test_ztable_access_level : public QObject {
     Q_OBJECT
@@ -96,6 +96,38 @@ private Q_SLOTS:
         const QString menu = kind == access_kind_menu ? item : QString();
         const QString function = kind == access_kind_function ? item : QString();
         QCOMPARE(get_access_level(operator_name, kind, form, menu, function), expected);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Stored names match without their leading and trailing blanks, whatever their case.
+    void stored_names_match_without_blanks_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("menu name") << "UPDATE access_menu SET menu_name = '  MNU_Department ' WHERE menu_name = "
+                                      "'mnu_Department'"
+                                   << 1 << "mnu_Department";
+        QTest::newRow("window name") << "UPDATE access_form SET form_name = ' main_corvane_frm  ' WHERE "
+                                        "form_name = 'main_corvane_frm'"
+                                     << 1 << "mnu_Department";
+        QTest::newRow("function name") << "UPDATE access_function SET function_name = 'search_button ' WHERE "
+                                          "function_name = 'search_button'"
+                                       << 2 << "search_button";
+    }
+    void stored_names_match_without_blanks() {
+        QFETCH(QString, stored);
+        QFETCH(int, kind);
+        QFETCH(QString, item);
+        test_environment env;
+        add_clerk();
+        update_role_facility_access_level({2, facility_of_menu(QStringLiteral("mnu_Department")), 0});
+        update_role_facility_access_level({2, facility_of_function(QStringLiteral("search_button")), 0});
+        db::execute(stored);
+        const QString form =
+            kind == access_kind_menu ? QStringLiteral("main_corvane_frm") : QStringLiteral("edit_employee_frm");
+        const QString menu = kind == access_kind_menu ? item : QString();
+        const QString function = kind == access_kind_function ? item : QString();
+        QCOMPARE(get_access_level(QStringLiteral("Clerk"), kind, form, menu, function), 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -191,5 +223,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_level)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_level)
+
+} // namespace
+} // namespace test_ztable_access_level_file
+
 #include "test_ztable_access_level.moc"

@@ -2,12 +2,14 @@
 #include "data/ztable_access_operator.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_operator_file {
 namespace {
 
 operator_record make_operator(const QString& name, const QString& password, int role_id = 2) {
@@ -24,8 +26,6 @@ QString stored_password(int operator_id) {
                       {{QStringLiteral(":id"), operator_id}})
         .toString();
 }
-
-} // namespace
 
 class test_ztable_access_operator : public QObject {
     Q_OBJECT
@@ -226,5 +226,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_operator)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_operator)
+
+} // namespace
+} // namespace test_ztable_access_operator_file
+
 #include "test_ztable_access_operator.moc"

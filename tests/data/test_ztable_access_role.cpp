@@ -4,19 +4,19 @@
 #include "data/ztable_access_role_facility.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_access_role_file {
 namespace {
 
 int count(const QString& sql, int id) {
     return db::scalar(sql, {{QStringLiteral(":id"), id}}).toInt();
 }
-
-} // namespace
 
 class test_ztable_access_role : public QObject {
     Q_OBJECT
@@ -169,5 +169,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_access_role)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_access_role)
+
+} // namespace
+} // namespace test_ztable_access_role_file
+
 #include "test_ztable_access_role.moc"

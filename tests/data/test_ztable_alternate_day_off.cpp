@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_ztable_alternate_day_off_file {
 namespace {
 
 void add_employee(int id) {
@@ -73,8 +75,6 @@ employee_record employee_with_id(int id) {
     e.Employee_Id = id;
     return e;
 }
-
-} // namespace
 
 class test_ztable_alternate_day_off : public QObject {
     Q_OBJECT
@@ -282,5 +282,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_alternate_day_off)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_alternate_day_off)
+
+} // namespace
+} // namespace test_ztable_alternate_day_off_file
+
 #include "test_ztable_alternate_day_off.moc"

@@ -3,6 +3,7 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -11,6 +12,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_class_file {
 namespace {
 
 // The class of the insert example: 7 "Casual", abbreviation "CAS".
@@ -81,8 +83,6 @@ void add_booking(int employee_id, const QDate& date, int location_id, bool actua
          {QStringLiteral(":start"), QDateTime(date, QTime(9, 0))},
          {QStringLiteral(":finish"), QDateTime(date, QTime(17, 0))}});
 }
-
-} // namespace
 
 class test_ztable_class : public QObject {
     Q_OBJECT
@@ -509,5 +509,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_class)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_class)
+
+} // namespace
+} // namespace test_ztable_class_file
+
 #include "test_ztable_class.moc"

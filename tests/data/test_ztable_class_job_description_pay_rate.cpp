@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_class_job_description_pay_rate_file {
 namespace {
 
 // Classes 1 and 2. Class 1 pays job descriptions 5 and 6 at 2000 and 7 at 2500; class 2 pays 5 at 2000.
@@ -21,8 +23,6 @@ void rates() {
                                                            class_job_description_pay_rate_record{2, 5, 2000}})
         insert_class_job_description_pay_rate(r);
 }
-
-} // namespace
 
 class test_ztable_class_job_description_pay_rate : public QObject {
     Q_OBJECT
@@ -108,5 +108,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_class_job_description_pay_rate)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_class_job_description_pay_rate)
+
+} // namespace
+} // namespace test_ztable_class_job_description_pay_rate_file
+
 #include "test_ztable_class_job_description_pay_rate.moc"

@@ -1,12 +1,14 @@
 #include "data/ztable_control.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_control_file {
 namespace {
 
 int rows(int location_id, const QDate& date) {
@@ -14,8 +16,6 @@ int rows(int location_id, const QDate& date) {
                       {{QStringLiteral(":l"), location_id}, {QStringLiteral(":d"), date}})
         .toInt();
 }
-
-} // namespace
 
 class test_ztable_control : public QObject {
     Q_OBJECT
@@ -59,5 +59,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_control)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_control)
+
+} // namespace
+} // namespace test_ztable_control_file
+
 #include "test_ztable_control.moc"

@@ -2,12 +2,14 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_days_file {
 namespace {
 
 void set_sequence(int day_nr, int sequence_nr) {
@@ -17,8 +19,6 @@ void set_sequence(int day_nr, int sequence_nr) {
 
 const QString out_of_range =
     QStringLiteral("Error: Tried to retrieve AutoRoster:DaySequenceNr outside of range");
-
-} // namespace
 
 class test_ztable_days : public QObject {
     Q_OBJECT
@@ -80,5 +80,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_days)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_days)
+
+} // namespace
+} // namespace test_ztable_days_file
+
 #include "test_ztable_days.moc"

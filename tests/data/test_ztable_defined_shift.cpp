@@ -2,12 +2,14 @@
 #include "data/ztable_defined_shift_job_description.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_defined_shift_file {
 namespace {
 
 defined_shift_record make_shift(int id, const QString& name, const QString& abbreviation) {
@@ -31,8 +33,6 @@ QList<int> linked_job_descriptions(int shift_id) {
         ids << q.integer(0);
     return ids;
 }
-
-} // namespace
 
 class test_ztable_defined_shift : public QObject {
     Q_OBJECT
@@ -184,5 +184,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_defined_shift)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_defined_shift)
+
+} // namespace
+} // namespace test_ztable_defined_shift_file
+
 #include "test_ztable_defined_shift.moc"

@@ -4,12 +4,14 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_file {
 namespace {
 
 void add_employee(int employee_id, int department_id) {
@@ -24,8 +26,6 @@ void add_employee(int employee_id, int department_id) {
 int rows(const QString& sql, int id = 0) {
     return db::scalar(sql, {{QStringLiteral(":id"), id}}).toInt();
 }
-
-} // namespace
 
 class test_ztable_department : public QObject {
     Q_OBJECT
@@ -206,5 +206,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department)
+
+} // namespace
+} // namespace test_ztable_department_file
+
 #include "test_ztable_department.moc"

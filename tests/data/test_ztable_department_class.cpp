@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -9,6 +10,9 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
+
+namespace test_ztable_department_class_file {
+namespace {
 
 class test_ztable_department_class : public QObject {
     Q_OBJECT
@@ -79,5 +83,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_class)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_class)
+
+} // namespace
+} // namespace test_ztable_department_class_file
+
 #include "test_ztable_department_class.moc"

@@ -4,12 +4,14 @@
 #include "data/ztable_weighting.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_location_file {
 namespace {
 
 // Departments 1 (Kitchen) and 2 (Bar), locations 1 (Harbour) and 2 (Hill). The kitchen works in
@@ -59,8 +61,6 @@ QStringList weightings() {
                       .arg(q.integer(5));
     return result;
 }
-
-} // namespace
 
 class test_ztable_department_location : public QObject {
     Q_OBJECT
@@ -154,5 +154,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_location)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_location)
+
+} // namespace
+} // namespace test_ztable_department_location_file
+
 #include "test_ztable_department_location.moc"

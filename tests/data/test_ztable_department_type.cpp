@@ -2,12 +2,14 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_department_type_file {
 namespace {
 
 department_type_record type_of(int department_id, std::initializer_list<int> slot_ids) {
@@ -18,8 +20,6 @@ department_type_record type_of(int department_id, std::initializer_list<int> slo
         record.reference_data_type_id[static_cast<std::size_t>(n++)] = id;
     return record;
 }
-
-} // namespace
 
 class test_ztable_department_type : public QObject {
     Q_OBJECT
@@ -139,5 +139,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_department_type)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_department_type)
+
+} // namespace
+} // namespace test_ztable_department_type_file
+
 #include "test_ztable_department_type.moc"

@@ -4,12 +4,14 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_file {
 namespace {
 
 void add_job_description(int id, const QString& text) {
@@ -49,8 +51,6 @@ QString skill_rows(int employee_id) {
 int count_where(const QString& table, const QString& where) {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
 }
-
-} // namespace
 
 class test_ztable_employee : public QObject {
     Q_OBJECT
@@ -549,5 +549,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee)
+
+} // namespace
+} // namespace test_ztable_employee_file
+
 #include "test_ztable_employee.moc"

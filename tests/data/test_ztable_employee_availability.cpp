@@ -3,12 +3,14 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_availability_file {
 namespace {
 
 struct range_row {
@@ -74,8 +76,6 @@ int count_ranges() {
 }
 
 const QDate monday(2026, 12, 7);
-
-} // namespace
 
 class test_ztable_employee_availability : public QObject {
     Q_OBJECT
@@ -264,5 +264,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_availability)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_availability)
+
+} // namespace
+} // namespace test_ztable_employee_availability_file
+
 #include "test_ztable_employee_availability.moc"

@@ -1,11 +1,15 @@
 #include "data/ztable_leave.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_ztable_leave_file {
+namespace {
 
 class test_ztable_leave : public QObject {
     Q_OBJECT
@@ -40,5 +44,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_leave)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_leave)
+
+} // namespace
+} // namespace test_ztable_leave_file
+
 #include "test_ztable_leave.moc"

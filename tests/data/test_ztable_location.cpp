@@ -1,11 +1,15 @@
 #include "data/ztable_location.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_ztable_location_file {
+namespace {
 
 class test_ztable_location : public QObject {
     Q_OBJECT
@@ -134,5 +138,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_location)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_location)
+
+} // namespace
+} // namespace test_ztable_location_file
+
 #include "test_ztable_location.moc"

@@ -1,6 +1,7 @@
 #include "data/ztable_overtime_type.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace test_ztable_overtime_type_file {
 namespace {
 
 // Bands of class 1 numbered as given, with durations 1, 2, 3, ... in that order; class 2 has band 1.
@@ -35,8 +37,6 @@ QList<int> numbers() {
         found << q.integer(0);
     return found;
 }
-
-} // namespace
 
 class test_ztable_overtime_type : public QObject {
     Q_OBJECT
@@ -100,5 +100,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_overtime_type)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_overtime_type)
+
+} // namespace
+} // namespace test_ztable_overtime_type_file
+
 #include "test_ztable_overtime_type.moc"

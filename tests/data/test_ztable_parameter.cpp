@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <vector>
@@ -9,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_parameter_file {
 namespace {
 
 int count_rows(const QString& where = QStringLiteral("1 = 1")) {
@@ -19,8 +21,6 @@ void add_row(const QDate& date, int class_id, int job_description_id, int locati
     const std::vector<int> periods(96, value);
     insert_parameter_row(date, class_id, job_description_id, location_id, periods);
 }
-
-} // namespace
 
 class test_ztable_parameter : public QObject {
     Q_OBJECT
@@ -92,5 +92,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_parameter)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_parameter)
+
+} // namespace
+} // namespace test_ztable_parameter_file
+
 #include "test_ztable_parameter.moc"

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_ztable_public_holiday_file {
 namespace {
 
 void add_holiday(const QString& name, const QDateTime& date) {
@@ -21,8 +23,6 @@ QDateTime holiday_date(const QString& name) {
         db::scalar(QStringLiteral("SELECT \"Date\" FROM Public_Holiday WHERE Holiday_Name = :name"),
                    {{QStringLiteral(":name"), name}}));
 }
-
-} // namespace
 
 class test_ztable_public_holiday : public QObject {
     Q_OBJECT
@@ -86,5 +86,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_public_holiday)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_public_holiday)
+
+} // namespace
+} // namespace test_ztable_public_holiday_file
+
 #include "test_ztable_public_holiday.moc"

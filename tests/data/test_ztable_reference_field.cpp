@@ -2,12 +2,14 @@
 #include "data/ztable_reference_field_value.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_reference_field_file {
 namespace {
 
 reference_field_record field(const QString& label, int table = 1, int cardinality = 20, int required = 0) {
@@ -20,8 +22,6 @@ reference_field_record field(const QString& label, int table = 1, int cardinalit
     record.Required = required;
     return record;
 }
-
-} // namespace
 
 class test_ztable_reference_field : public QObject {
     Q_OBJECT
@@ -157,5 +157,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_reference_field)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_reference_field)
+
+} // namespace
+} // namespace test_ztable_reference_field_file
+
 #include "test_ztable_reference_field.moc"

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <vector>
@@ -10,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_booking_file {
 namespace {
 
 struct booking {
@@ -85,8 +87,6 @@ void add_requirement(const QDate& date, int location_id, int value) {
 
 const QDate monday(2026, 12, 7);
 const QDate tuesday(2026, 12, 8);
-
-} // namespace
 
 class test_ztable_roster_booking : public QObject {
     Q_OBJECT
@@ -415,5 +415,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_booking)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking)
+
+} // namespace
+} // namespace test_ztable_roster_booking_file
+
 #include "test_ztable_roster_booking.moc"

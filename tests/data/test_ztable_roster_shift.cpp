@@ -1,12 +1,14 @@
 #include "data/ztable_roster_shift.h"
 #include "platform/db/database.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_shift_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -48,8 +50,6 @@ QStringList numbers() {
 int count_all() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM required_shift")).toInt();
 }
-
-} // namespace
 
 class test_ztable_roster_shift : public QObject {
     Q_OBJECT
@@ -139,5 +139,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_shift)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift)
+
+} // namespace
+} // namespace test_ztable_roster_shift_file
+
 #include "test_ztable_roster_shift.moc"

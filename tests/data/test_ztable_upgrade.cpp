@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/sql_script.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_upgrade_file {
 namespace {
 
 // The program database of the test environment plus an upgrade database opened beside it.
@@ -58,8 +60,6 @@ public:
 
     test_environment env;
 };
-
-} // namespace
 
 class test_ztable_upgrade : public QObject {
     Q_OBJECT
@@ -237,5 +237,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_upgrade)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_upgrade)
+
+} // namespace
+} // namespace test_ztable_upgrade_file
+
 #include "test_ztable_upgrade.moc"

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_ztable_weighting_file {
 namespace {
 
 // Location 10 with departments 1 and 2; department 1 has class 3, paying job descriptions 5 and 6.
@@ -36,8 +38,6 @@ QStringList rules() {
                     .arg(q.integer(QStringLiteral("minimum")));
     return rows;
 }
-
-} // namespace
 
 class test_ztable_weighting : public QObject {
     Q_OBJECT
@@ -184,5 +184,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_weighting)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_weighting)
+
+} // namespace
+} // namespace test_ztable_weighting_file
+
 #include "test_ztable_weighting.moc"

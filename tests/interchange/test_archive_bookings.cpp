@@ -8,6 +8,7 @@
 #include "platform/dialog_protocol.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_archive_bookings_file {
 namespace {
 
 const QDate archive_day(2026, 12, 10);
@@ -68,8 +70,6 @@ int archive_count(const QString& file, const QString& sql) {
     db::close_database(connection);
     return n;
 }
-
-} // namespace
 
 class test_archive_bookings : public QObject {
     Q_OBJECT
@@ -301,5 +301,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_archive_bookings)
+CORVANE_TEST_GUILESS_MAIN(test_archive_bookings)
+
+} // namespace
+} // namespace test_archive_bookings_file
+
 #include "test_archive_bookings.moc"

@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -16,6 +17,7 @@ using namespace corvane::test;
 
 Q_DECLARE_METATYPE(corvane::par_import_result)
 
+namespace test_par_punch_import_file {
 namespace {
 
 // A header line of 56 characters dated month day year.
@@ -72,8 +74,6 @@ void add_staff() {
     add_employee(1, QStringLiteral("Ann"), QStringLiteral("0042"), 2000);
     add_employee(2, QStringLiteral("Bob"), QStringLiteral("43"), 2000);
 }
-
-} // namespace
 
 class test_par_punch_import : public QObject {
     Q_OBJECT
@@ -382,5 +382,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_par_punch_import)
+CORVANE_TEST_GUILESS_MAIN(test_par_punch_import)
+
+} // namespace
+} // namespace test_par_punch_import_file
+
 #include "test_par_punch_import.moc"

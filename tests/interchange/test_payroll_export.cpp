@@ -10,6 +10,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_payroll_export_file {
 namespace {
 
 const QDate shown_monday(2026, 12, 14); // the week the editor shows
@@ -64,8 +66,6 @@ struct export_fixture {
 payroll_export_range range(const QDate& from, const QDate& to) {
     return payroll_export_range{from, to};
 }
-
-} // namespace
 
 class test_payroll_export : public QObject {
     Q_OBJECT
@@ -219,5 +219,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_payroll_export)
+CORVANE_TEST_GUILESS_MAIN(test_payroll_export)
+
+} // namespace
+} // namespace test_payroll_export_file
+
 #include "test_payroll_export.moc"

@@ -4,12 +4,14 @@
 #include "interchange/interchange_fixture.h"
 #include "interchange/vendor_attache.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_attache_file {
 namespace {
 
 constexpr int ann = 1;
@@ -74,8 +76,6 @@ void set_up_case(const QString& name) {
         put_employees(2, {ann}); // on the day, nothing booked
     }
 }
-
-} // namespace
 
 class test_vendor_attache : public QObject {
     Q_OBJECT
@@ -197,5 +197,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_attache)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_attache)
+
+} // namespace
+} // namespace test_vendor_attache_file
+
 #include "test_vendor_attache.moc"

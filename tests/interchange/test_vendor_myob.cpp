@@ -5,12 +5,14 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_myob_file {
 namespace {
 
 QStringList exported_rows() {
@@ -28,8 +30,6 @@ QStringList exported_rows() {
     }
     return rows;
 }
-
-} // namespace
 
 class test_vendor_myob : public QObject {
     Q_OBJECT
@@ -107,5 +107,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_myob)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_myob)
+
+} // namespace
+} // namespace test_vendor_myob_file
+
 #include "test_vendor_myob.moc"

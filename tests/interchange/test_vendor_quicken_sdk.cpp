@@ -10,6 +10,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -17,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_vendor_quicken_sdk_file {
 namespace {
 
 constexpr int waiter = 2;
@@ -122,8 +124,6 @@ struct export_fixture {
 QString log_text() {
     return QString::fromLatin1(file_bytes(log_file_path()));
 }
-
-} // namespace
 
 class test_vendor_quicken_sdk : public QObject {
     Q_OBJECT
@@ -326,5 +326,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_vendor_quicken_sdk)
+CORVANE_TEST_GUILESS_MAIN(test_vendor_quicken_sdk)
+
+} // namespace
+} // namespace test_vendor_quicken_sdk_file
+
 #include "test_vendor_quicken_sdk.moc"

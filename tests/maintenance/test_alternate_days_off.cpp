@@ -2,12 +2,14 @@
 #include "data/alternate_day_off_record.h"
 #include "maintenance/alternate_days_off.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_alternate_days_off_file {
 namespace {
 
 const QDate wednesday(2026, 12, 9);
@@ -15,8 +17,6 @@ const QDate wednesday(2026, 12, 9);
 QString shown(const alternate_day_off_record& slot) {
     return alternate_day_off_row_texts(slot).join(u' ');
 }
-
-} // namespace
 
 class test_alternate_days_off : public QObject {
     Q_OBJECT
@@ -88,5 +88,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_alternate_days_off)
+CORVANE_TEST_MAIN(test_alternate_days_off)
+
+} // namespace
+} // namespace test_alternate_days_off_file
+
 #include "test_alternate_days_off.moc"

@@ -6,6 +6,7 @@
 #include "employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_availability_range_edit_file {
 namespace {
 
 void use_day(int periods_per_day, int roster_start) {
@@ -53,8 +55,6 @@ QString periods_of(const QList<availability_range>& ranges) {
         texts << QStringLiteral("%1-%2").arg(r.range.start_period).arg(r.range.end_period);
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_availability_range_edit : public QObject {
     Q_OBJECT
@@ -240,5 +240,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_availability_range_edit)
+CORVANE_TEST_MAIN(test_availability_range_edit)
+
+} // namespace
+} // namespace test_availability_range_edit_file
+
 #include "test_availability_range_edit.moc"

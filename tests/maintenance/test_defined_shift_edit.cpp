@@ -4,12 +4,14 @@
 #include "platform/db/database.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_defined_shift_edit_file {
 namespace {
 
 defined_shift_entry entry(const QString& name, const QString& abbreviation, const QString& start,
@@ -31,8 +33,6 @@ void add_job_descriptions() {
     test::run(QStringLiteral(
         "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Waiter'), (2, 'Cook')"));
 }
-
-} // namespace
 
 class test_defined_shift_edit : public QObject {
     Q_OBJECT
@@ -180,5 +180,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_defined_shift_edit)
+CORVANE_TEST_GUILESS_MAIN(test_defined_shift_edit)
+
+} // namespace
+} // namespace test_defined_shift_edit_file
+
 #include "test_defined_shift_edit.moc"

@@ -3,6 +3,7 @@
 #include "maintenance/organisation_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_department_type_edit_file {
 namespace {
 
 // The ten slots of the department's row, "-" without a row.
@@ -42,8 +44,6 @@ department_type_slots choose(std::initializer_list<std::pair<int, int>> slot_fie
 
 const char* const gap =
     "Please make sure that there are no 'Null Val' general fields between non 'Null Val' fields.";
-
-} // namespace
 
 class test_department_type_edit : public QObject {
     Q_OBJECT
@@ -127,5 +127,9 @@ void test_department_type_edit::failure_changes_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_department_type_edit)
+CORVANE_TEST_GUILESS_MAIN(test_department_type_edit)
+
+} // namespace
+} // namespace test_department_type_edit_file
+
 #include "test_department_type_edit.moc"

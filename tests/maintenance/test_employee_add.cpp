@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_add_file {
 namespace {
 
 const bool no_days[7] = {};
@@ -23,8 +25,6 @@ employee_record new_employee(const QString& name, const QString& number, new_emp
     fill_new_employee(e, 1, name, number, choice, no_days, no_days);
     return e;
 }
-
-} // namespace
 
 class test_employee_add : public QObject {
     Q_OBJECT
@@ -169,5 +169,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_add)
+CORVANE_TEST_GUILESS_MAIN(test_employee_add)
+
+} // namespace
+} // namespace test_employee_add_file
+
 #include "test_employee_add.moc"

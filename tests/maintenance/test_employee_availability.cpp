@@ -3,12 +3,14 @@
 #include "roster/model/roster_data.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_availability_file {
 namespace {
 
 void use_day(int periods_per_day, int roster_start) {
@@ -27,8 +29,6 @@ QString times_of(const QList<availability_range>& ranges) {
                      .arg(r.range.abbreviation);
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_employee_availability : public QObject {
     Q_OBJECT
@@ -109,5 +109,9 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_availability)
+CORVANE_TEST_GUILESS_MAIN(test_employee_availability)
+
+} // namespace
+} // namespace test_employee_availability_file
+
 #include "test_employee_availability.moc"

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_delete_file {
 namespace {
 
 QString rows_of_employee(int id) {
@@ -22,8 +24,6 @@ QString rows_of_employee(int id) {
                   {{QStringLiteral(":id"), id}}));
     return counts.join(u' ');
 }
-
-} // namespace
 
 class test_employee_delete : public QObject {
     Q_OBJECT
@@ -68,5 +68,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_delete)
+CORVANE_TEST_GUILESS_MAIN(test_employee_delete)
+
+} // namespace
+} // namespace test_employee_delete_file
+
 #include "test_employee_delete.moc"

@@ -4,12 +4,16 @@
 #include "roster/model/ztable_employee_index.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
+
+namespace test_employee_edit_file {
+namespace {
 
 class test_employee_edit : public QObject {
     Q_OBJECT
@@ -158,5 +162,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_edit)
+CORVANE_TEST_GUILESS_MAIN(test_employee_edit)
+
+} // namespace
+} // namespace test_employee_edit_file
+
 #include "test_employee_edit.moc"

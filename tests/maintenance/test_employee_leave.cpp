@@ -4,6 +4,7 @@
 #include "employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ using namespace corvane;
 using corvane::test::count;
 using corvane::test::test_environment;
 
+namespace test_employee_leave_file {
 namespace {
 
 void add_leave(int employee_id, const QString& first, const QString& last, int generated = 0) {
@@ -29,8 +31,6 @@ QString names(const QList<id_text>& items) {
         texts << item.text;
     return texts.join(u',');
 }
-
-} // namespace
 
 class test_employee_leave : public QObject {
     Q_OBJECT
@@ -138,5 +138,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_leave)
+CORVANE_TEST_MAIN(test_employee_leave)
+
+} // namespace
+} // namespace test_employee_leave_file
+
 #include "test_employee_leave.moc"

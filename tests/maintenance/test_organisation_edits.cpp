@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ using corvane::test::count_rows;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_organisation_edits_file {
 namespace {
 
 QString department_row(int id) {
@@ -38,8 +40,6 @@ const char* const location_name_used = "This Location Name is already used by an
                                        "Enter another Location Name before saving.";
 const char* const location_code_used = "This Location Code is already used by another Location.\r\n"
                                        "Enter another Location Name before saving.";
-
-} // namespace
 
 class test_organisation_edits : public QObject {
     Q_OBJECT
@@ -347,5 +347,9 @@ void test_organisation_edits::new_location_after_highest_delete_starts_empty() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_organisation_edits)
+CORVANE_TEST_GUILESS_MAIN(test_organisation_edits)
+
+} // namespace
+} // namespace test_organisation_edits_file
+
 #include "test_organisation_edits.moc"

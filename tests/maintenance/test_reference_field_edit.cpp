@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ using corvane::test::count_rows;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_reference_field_edit_file {
 namespace {
 
 QString field_row(int id) {
@@ -27,8 +29,6 @@ QString field_row(int id) {
 const char* const label_used = "is already used. You must select a unique reference_field_Label.";
 const char* const too_long = "The Cardinality of a Text type reference_field cannot be more than 255.";
 const char* const not_a_number = "The Cardinality of a Text type reference_field must be a whole number.";
-
-} // namespace
 
 class test_reference_field_edit : public QObject {
     Q_OBJECT
@@ -131,5 +131,9 @@ void test_reference_field_edit::delete_with_only_system_fields_does_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_reference_field_edit)
+CORVANE_TEST_GUILESS_MAIN(test_reference_field_edit)
+
+} // namespace
+} // namespace test_reference_field_edit_file
+
 #include "test_reference_field_edit.moc"

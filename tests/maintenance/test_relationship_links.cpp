@@ -2,6 +2,7 @@
 #include "maintenance/relationship_links.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -10,6 +11,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_relationship_links_file {
 namespace {
 
 QString texts(const QList<link_entry>& entries) {
@@ -26,8 +28,6 @@ int pair_rows(const QString& table, int department_id, int other_id) {
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Department_Id = :d AND %2 = :o").arg(table, other),
         {{QStringLiteral(":d"), department_id}, {QStringLiteral(":o"), other_id}});
 }
-
-} // namespace
 
 class test_relationship_links : public QObject {
     Q_OBJECT
@@ -144,5 +144,9 @@ void test_relationship_links::save_failure_changes_nothing() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_relationship_links)
+CORVANE_TEST_GUILESS_MAIN(test_relationship_links)
+
+} // namespace
+} // namespace test_relationship_links_file
+
 #include "test_relationship_links.moc"

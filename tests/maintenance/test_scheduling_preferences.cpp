@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ using namespace corvane;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_scheduling_preferences_file {
 namespace {
 
 // The weekday numbers in scheduling order, e.g. "1234567".
@@ -31,8 +33,6 @@ QString positions() {
 int pref(const char* name) {
     return get_user_preference(QLatin1String(name));
 }
-
-} // namespace
 
 class test_scheduling_preferences : public QObject {
     Q_OBJECT
@@ -211,5 +211,9 @@ void test_scheduling_preferences::out_of_step_positions_closed_up() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_scheduling_preferences)
+CORVANE_TEST_GUILESS_MAIN(test_scheduling_preferences)
+
+} // namespace
+} // namespace test_scheduling_preferences_file
+
 #include "test_scheduling_preferences.moc"

@@ -3,6 +3,7 @@
 #include "maintenance/weighting_edit.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_weighting_edit_file {
 namespace {
 
 QString texts(const QList<link_entry>& entries) {
@@ -36,8 +38,6 @@ QString stored_rule(int location_id, int class_id, int job_description_id) {
     found.location_id = location_id;
     return record_text(found);
 }
-
-} // namespace
 
 class test_weighting_edit : public QObject {
     Q_OBJECT
@@ -165,5 +165,9 @@ void test_weighting_edit::reading_aid() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_weighting_edit)
+CORVANE_TEST_GUILESS_MAIN(test_weighting_edit)
+
+} // namespace
+} // namespace test_weighting_edit_file
+
 #include "test_weighting_edit.moc"

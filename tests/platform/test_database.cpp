@@ -4,6 +4,7 @@
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ using corvane::test::count_rows;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_database_file {
 namespace {
 
 // Sets the process's local time zone while it lives.
@@ -38,8 +40,6 @@ private:
     QByteArray previous_;
     bool had_;
 };
-
-} // namespace
 
 class test_database : public QObject {
     Q_OBJECT
@@ -300,5 +300,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database)
+CORVANE_TEST_GUILESS_MAIN(test_database)
+
+} // namespace
+} // namespace test_database_file
+
 #include "test_database.moc"

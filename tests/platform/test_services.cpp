@@ -5,6 +5,7 @@
 #include "platform/run_time_error.h"
 #include "platform/settings.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <limits>
@@ -12,6 +13,9 @@
 using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace test_services_file {
+namespace {
 
 class test_services : public QObject {
     Q_OBJECT
@@ -121,5 +125,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_services)
+CORVANE_TEST_GUILESS_MAIN(test_services)
+
+} // namespace
+} // namespace test_services_file
+
 #include "test_services.moc"

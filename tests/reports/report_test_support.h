@@ -52,14 +52,19 @@ private:
     report_preview_service* previous_;
 };
 
-// The PDF's text as pdftotext -layout gives it, ligatures ("ﬀ") read back as their letters.
-inline QString pdf_text(const QString& pdf) {
+// The PDF's text exactly as pdftotext -layout gives it: what a search or a copy in a viewer sees.
+inline QString pdf_text_as_written(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>")
             .arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The same with compatibility forms ("ﬀ", joined Arabic letters) read back as their letters.
+inline QString pdf_text(const QString& pdf) {
+    return pdf_text_as_written(pdf).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace corvane::test

@@ -7,12 +7,16 @@
 #include "report_test_support.h"
 #include "report_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
+
+namespace test_hour_variance_tables_file {
+namespace {
 
 class test_hour_variance_tables : public QObject {
     Q_OBJECT
@@ -83,5 +87,9 @@ void test_hour_variance_tables::prints_the_days_and_ratios() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_hour_variance_tables)
+CORVANE_TEST_MAIN(test_hour_variance_tables)
+
+} // namespace
+} // namespace test_hour_variance_tables_file
+
 #include "test_hour_variance_tables.moc"

@@ -9,15 +9,18 @@
 #include "reports/report_format.h"
 #include "reports/report_layout.h"
 #include "reports/report_painter.h"
+#include "reports/report_text_metrics.h"
 #include "reports/report_query.h"
 #include "report_test_support.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_engine_file {
 namespace {
 
 // Departments of a small table the formula tests select from.
@@ -72,8 +75,6 @@ report_document grouped_document(const QList<int>& sizes, bool page_break = fals
     return layout_report(d, read_report_rows(d, QString()), {}, texts);
 }
 
-} // namespace
-
 class test_report_engine : public QObject {
     Q_OBJECT
 
@@ -96,6 +97,9 @@ private slots:
     void group_and_grand_totals();
     void heading_placeholders();
     void pdf_reads_back_with_page_numbers();
+    void pdf_text_keeps_plain_letters_and_joined_arabic();
+    void cells_wrap_at_blanks_but_keep_numbers_whole_data();
+    void cells_wrap_at_blanks_but_keep_numbers_whole();
     void control_runs_and_reports_errors();
 };
 
@@ -380,6 +384,59 @@ void test_report_engine::pdf_reads_back_with_page_numbers() {
              err_report_output);
 }
 
+// Latin text is written letter by letter, without the cosmetic ligatures a search would miss
+// ("fi" in Whitfield); Arabic is still shaped, its letters in their joined forms.
+void test_report_engine::pdf_text_keeps_plain_letters_and_joined_arabic() {
+    test_environment env;
+    const QString arabic = QStringLiteral("\u0633\u0644\u0645\u0649 \u062D\u062F\u0627\u062F");
+    db::execute(
+        QStringLiteral("INSERT INTO Department (Department_Id, Department_Name) VALUES (1, :a), (2, :b)"),
+        {{QStringLiteral(":a"), QStringLiteral("Grace Whitfield")}, {QStringLiteral(":b"), arabic}});
+    const report_definition d = parse_report_definition(departments_json, QStringLiteral("departments.rpt"));
+    report_text_context texts;
+    const QString pdf = env.home() + QStringLiteral("names.pdf");
+    write_report_pdf(layout_report(d, read_report_rows(d, QString()), {}, texts), pdf);
+    const QString text = pdf_text_as_written(pdf);
+    QVERIFY2(text.contains(QLatin1String("Grace Whitfield")), qPrintable(text));
+    QVERIFY2(!text.contains(QChar(0xFB01)), qPrintable(text));
+    // Joined: the letters come back as their initial, medial and final forms.
+    const auto joined = [](QChar c) { return c.unicode() >= 0xFE70 && c.unicode() <= 0xFEFC; };
+    QVERIFY2(std::any_of(text.cbegin(), text.cend(), joined), qPrintable(text));
+    QVERIFY2(pdf_text(pdf).contains(arabic) ||
+                 pdf_text(pdf).contains(QStringLiteral("\u062D\u062F\u0627\u062F")),
+             qPrintable(text));
+}
+
+// A cell's text is broken at blanks into lines that fit its column, but never between the digit
+// groups of a number (a phone number, a thousands group): the number moves to the next line whole.
+void test_report_engine::cells_wrap_at_blanks_but_keep_numbers_whole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("whole"); // each on one line
+    QTest::newRow("fits") << "Grace Whitfield" << 60.0 << QStringList{"Grace Whitfield"};
+    QTest::newRow("a phone number after words")
+        << "Peter Holloway (husband) 0412 555 901" << 52.0 << QStringList{"0412 555 901"};
+    QTest::newRow("thousands") << "Stock on hand 12 500 units" << 25.0 << QStringList{"12 500"};
+    QTest::newRow("a word wider than the column")
+        << "Holloway-Fitzgerald" << 10.0 << QStringList{"Holloway-Fitzgerald"};
+}
+
+void test_report_engine::cells_wrap_at_blanks_but_keep_numbers_whole() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(QStringList, whole);
+    const QString wrapped = wrap_report_text(text, width, report_metrics::body_font);
+    const QStringList lines = wrapped.split(u'\n');
+    QCOMPARE(lines.join(u' '), text); // nothing lost, broken only at blanks
+    for (const QString& line : lines)
+        if (line.contains(u' ')) // a line of several words fits
+            QVERIFY2(report_text_width(line, report_metrics::body_font) <= width, qPrintable(wrapped));
+    for (const QString& part : whole)
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString& line) { return line.contains(part); }),
+                 qPrintable(wrapped));
+}
+
 void test_report_engine::control_runs_and_reports_errors() {
     test_environment env;
     recording_previews previews;
@@ -412,5 +469,9 @@ void test_report_engine::control_runs_and_reports_errors() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_report_engine)
+CORVANE_TEST_MAIN(test_report_engine)
+
+} // namespace
+} // namespace test_report_engine_file
+
 #include "test_report_engine.moc"

@@ -6,6 +6,7 @@
 #include "reports/report_reader.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_reader_file {
 namespace {
 
 struct failure {
@@ -75,8 +77,6 @@ QVariant read_by_another_planner(const QString& path, const QString& sql) {
     QSqlDatabase::removeDatabase(name);
     return value;
 }
-
-} // namespace
 
 class test_report_reader : public QObject {
     Q_OBJECT
@@ -195,5 +195,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_report_reader)
+CORVANE_TEST_GUILESS_MAIN(test_report_reader)
+
+} // namespace
+} // namespace test_report_reader_file
+
 #include "test_report_reader.moc"

@@ -10,6 +10,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "roster/model/roster_load_day.h"
+#include "support/test_registry.h"
 
 #include <QFile>
 #include <QTest>
@@ -18,6 +19,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_roster_copy_reports_file {
 namespace {
 
 QString day_value(const QString& table, int employee, const QString& column) {
@@ -31,8 +33,6 @@ QString pdf_of_last(const report_control& control, const test_environment& env, 
     write_report_pdf(*control.last_document(), pdf);
     return pdf_text(pdf);
 }
-
-} // namespace
 
 class test_roster_copy_reports : public QObject {
     Q_OBJECT
@@ -350,5 +350,9 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
              qPrintable(text));
 }
 
-QTEST_MAIN(test_roster_copy_reports)
+CORVANE_TEST_MAIN(test_roster_copy_reports)
+
+} // namespace
+} // namespace test_roster_copy_reports_file
+
 #include "test_roster_copy_reports.moc"

@@ -1,11 +1,15 @@
 // The time-bar roster: one row of quarter-hour marks per employee and day at the editor's
 // location, the on-duty and required tallies per half hour, and the hour captions.
 #include "reports/report_control.h"
+#include "reports/report_engine.h"
+#include "reports/report_files.h"
 #include "reports/report_gannt_tables.h"
 #include "reports/report_painter.h"
 #include "reports/report_runs.h"
+#include "reports/report_text_metrics.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +17,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_timebar_report_file {
 namespace {
 
 // The marked columns of an employee's row on a day, as "first-last" runs.
@@ -44,8 +49,6 @@ QVariant tally(const QString& table, int day, int half_hour) {
                       {{QStringLiteral(":d"), day}});
 }
 
-} // namespace
-
 class test_timebar_report : public QObject {
     Q_OBJECT
 
@@ -53,6 +56,7 @@ private slots:
     void bars_tallies_and_captions_data();
     void bars_tallies_and_captions();
     void split_requirement_grid_follows_the_row();
+    void prints_days_with_their_tallies_data();
     void prints_days_with_their_tallies();
 };
 
@@ -149,7 +153,22 @@ void test_timebar_report::split_requirement_grid_follows_the_row() {
     CORVANE_VERIFY_BOXES(env);
 }
 
+// The printed days with their tallies. A tally is never cut or wrapped: the numbers take a type
+// small enough for the widest of the report to fit its half hour with room between neighbours.
+void test_timebar_report::prints_days_with_their_tallies_data() {
+    QTest::addColumn<QString>("table"); // where a wider tally is put in before the report is laid out again
+    QTest::addColumn<QString>("value");
+    QTest::newRow("as run: a mean of two quarter hours") << ""
+                                                         << "1.5";
+    QTest::newRow("two digits and a half") << "report_gannt_allocated_tallies"
+                                           << "12.5";
+    QTest::newRow("three digits on duty") << "report_gannt_actual_tallies"
+                                          << "100";
+}
+
 void test_timebar_report::prints_days_with_their_tallies() {
+    QFETCH(QString, table);
+    QFETCH(QString, value);
     test_environment env;
     set_up_week();
     use_shipped_reports(env);
@@ -158,16 +177,36 @@ void test_timebar_report::prints_days_with_their_tallies() {
     recording_previews previews;
     report_control control;
     run_timebar_report(control);
+    std::shared_ptr<const report_document> document = control.last_document();
+    if (!table.isEmpty()) {
+        db::execute(QStringLiteral("UPDATE %1 SET \"20\" = :tally WHERE Day_Nr = 1").arg(table),
+                    {{QStringLiteral(":tally"), value.toDouble()}});
+        document = open_report(reports_folder_path() + QStringLiteral("R06-CORVANE-Timebar.rpt"), {});
+    }
+    const double half_hour = report_bars_width(*document) / 48;
+    QStringList faults;
+    for (const report_page& page : document->pages)
+        for (const report_band& band : page.bands)
+            if (band.kind == report_band_kind::tally_row)
+                for (const QString& cell : band.cells.mid(document->columns.size()))
+                    if (report_text_width(cell, band.number_type) > half_hour - report_metrics::tally_gap)
+                        faults << cell;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
     const QString pdf = env.home() + QStringLiteral("R06.pdf");
-    write_report_pdf(*control.last_document(), pdf);
+    write_report_pdf(*document, pdf);
     const QString text = pdf_text(pdf);
     for (const char* expected : {"Timebar Roster", "Week beginning 07 December 2026",
                                  "Monday 07 December 2026", "Tuesday 08 December 2026", "Sean O'Neil",
-                                 "Dana Early", "Barista", "On duty", "Required", "600", "1.5", "Page 1 of 1"})
+                                 "Dana Early", "Barista", "On duty", "Required", "600", "Page 1 of 1"})
         QVERIFY2(text.contains(QLatin1String(expected)),
                  qPrintable(QStringLiteral("%1 missing in\n%2").arg(expected, text)));
+    QVERIFY2(text.contains(value), qPrintable(QStringLiteral("%1 missing in\n%2").arg(value, text)));
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_timebar_report)
+CORVANE_TEST_MAIN(test_timebar_report)
+
+} // namespace
+} // namespace test_timebar_report_file
+
 #include "test_timebar_report.moc"

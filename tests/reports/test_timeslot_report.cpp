@@ -7,6 +7,7 @@
 #include "reports/report_timeslot_tables.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_timeslot_report_file {
 namespace {
 
 // One day of an employee's row: "start-finish location / job", or "" when free.
@@ -37,8 +39,6 @@ int rows_of(int employee) {
 
 const QString mismatch_start =
     QStringLiteral("Error: create_timeslots_by_location_report: Reconciliation failed for ");
-
-} // namespace
 
 class test_timeslot_report : public QObject {
     Q_OBJECT
@@ -204,6 +204,8 @@ void test_timeslot_report::a_department_without_employees() {
     use_shipped_reports(env);
     add_organisation();
     run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name) VALUES (3, 'Empty')"));
+    // A row of an earlier run goes even though this one is refused.
+    run(QStringLiteral("INSERT INTO report_timeslot_description (employee_id, sequence_nr) VALUES (1, 1)"));
     editor_state editor;
     recording_previews previews;
     report_control control;
@@ -245,5 +247,9 @@ void test_timeslot_report::total_labour_cost() {
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
 }
 
-QTEST_MAIN(test_timeslot_report)
+CORVANE_TEST_MAIN(test_timeslot_report)
+
+} // namespace
+} // namespace test_timeslot_report_file
+
 #include "test_timeslot_report.moc"

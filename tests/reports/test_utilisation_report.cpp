@@ -11,6 +11,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -18,6 +19,7 @@ using namespace corvane;
 using namespace corvane::test;
 using namespace corvane::test::reports;
 
+namespace test_utilisation_report_file {
 namespace {
 
 QStringList lines_of_group(int group) {
@@ -39,8 +41,6 @@ void verify_contains(const QString& text, const QStringList& expected) {
     for (const QString& e : expected)
         QVERIFY2(text.contains(e), qPrintable(QStringLiteral("%1 missing in\n%2").arg(e, text)));
 }
-
-} // namespace
 
 class test_utilisation_report : public QObject {
     Q_OBJECT
@@ -274,5 +274,9 @@ void test_utilisation_report::check_report_formula() {
     QCOMPARE(text.contains(QLatin1String("Whole week line")), week_lines);
 }
 
-QTEST_MAIN(test_utilisation_report)
+CORVANE_TEST_MAIN(test_utilisation_report)
+
+} // namespace
+} // namespace test_utilisation_report_file
+
 #include "test_utilisation_report.moc"

@@ -9,6 +9,7 @@
 #include "shell/role_maintenance.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_access_maintenance_file {
 namespace {
 
 // Roles 1 (administrator) and 2 (clerk, denied facility 1); operators 1 Administrator, 2 clerk
@@ -53,8 +55,6 @@ operator_entry entry_for(const operator_record& op) {
     entry.update_password = op.update_password != 0;
     return entry;
 }
-
-} // namespace
 
 class test_access_maintenance : public QObject {
     Q_OBJECT
@@ -418,5 +418,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_access_maintenance)
+CORVANE_TEST_GUILESS_MAIN(test_access_maintenance)
+
+} // namespace
+} // namespace test_access_maintenance_file
+
 #include "test_access_maintenance.moc"

@@ -6,6 +6,7 @@
 #include "shell/database_version_check.h"
 #include "shell/database_upgrade.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_database_location_file {
 namespace {
 
 void store_location(const QString& path) {
@@ -78,8 +80,6 @@ QString newer_database_box(const QString& version) {
            version +
            QStringLiteral("); this version of Corvane uses database version 10.053. Use the newer version.");
 }
-
-} // namespace
 
 class test_database_location : public QObject {
     Q_OBJECT
@@ -399,5 +399,9 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_location)
+CORVANE_TEST_GUILESS_MAIN(test_database_location)
+
+} // namespace
+} // namespace test_database_location_file
+
 #include "test_database_location.moc"

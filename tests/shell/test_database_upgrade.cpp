@@ -2,6 +2,7 @@
 #include "shell/database_upgrade.h"
 #include "shell/upgrade_sql_text.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ Q_DECLARE_METATYPE(corvane::test::upgrade_step_row)
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_database_upgrade_file {
 namespace {
 
 struct recorded_display {
@@ -32,8 +34,6 @@ QString booking_times(int from_period) {
 QString stored_version() {
     return get_preference_description_by_name_number(QStringLiteral("database_version"), 1);
 }
-
-} // namespace
 
 class test_database_upgrade : public QObject {
     Q_OBJECT
@@ -348,5 +348,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_database_upgrade)
+CORVANE_TEST_GUILESS_MAIN(test_database_upgrade)
+
+} // namespace
+} // namespace test_database_upgrade_file
+
 #include "test_database_upgrade.moc"

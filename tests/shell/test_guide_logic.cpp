@@ -15,12 +15,14 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_guide_logic_file {
 namespace {
 
 // The session as start-up leaves it, so that the database can be switched.
@@ -51,8 +53,6 @@ QString make_sample(const QString& version = QString()) {
 
 const QString switched = QStringLiteral("Successfully changed the database.");
 const QString refused = QStringLiteral("Corvane cannot locate a Corvane database at the specified location,");
-
-} // namespace
 
 class test_guide_logic : public QObject {
     Q_OBJECT
@@ -268,5 +268,9 @@ void test_guide_logic::the_operator_across_a_switch() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_guide_logic)
+CORVANE_TEST_GUILESS_MAIN(test_guide_logic)
+
+} // namespace
+} // namespace test_guide_logic_file
+
 #include "test_guide_logic.moc"

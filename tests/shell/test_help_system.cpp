@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "shell/help_system.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/url_recorder.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ using namespace corvane;
 using corvane::test::test_environment;
 using corvane::test::url_recorder;
 
+namespace test_help_system_file {
 namespace {
 
 QString help_folder() {
@@ -39,8 +41,6 @@ QString read_file(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-
-} // namespace
 
 class test_help_system : public QObject {
     Q_OBJECT
@@ -140,5 +140,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_help_system)
+CORVANE_TEST_MAIN(test_help_system)
+
+} // namespace
+} // namespace test_help_system_file
+
 #include "test_help_system.moc"

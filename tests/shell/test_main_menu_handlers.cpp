@@ -9,6 +9,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -16,6 +17,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_menu_handlers_file {
 namespace {
 
 // Records what a command asks of the windows; picks answer from a script.
@@ -61,8 +63,6 @@ void run(const char* item, main_window_actions& window) {
 
 const QString offer_question =
     QStringLiteral("\r\n\r\nDo you want to go to the Corvane 'Getting Started' form for assistance?");
-
-} // namespace
 
 class test_main_menu_handlers : public QObject {
     Q_OBJECT
@@ -321,7 +321,8 @@ private Q_SLOTS:
         QCOMPARE(g_employee.Employee_Name.trimmed(), QStringLiteral("Aisha Rahman"));
         QCOMPARE(g_file_Index_position, 0);
         QCOMPARE(g_file_Index[0].employee_Id, 3);
-        QCOMPARE(g_file_Index[3].employee_Id, 0); // three employees, then the empty end
+        QCOMPARE(g_file_Index[3].employee_Id, 2); // Aisha, Margaret, Oliver, Tom, then the empty end
+        QCOMPARE(g_file_Index[4].employee_Id, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -361,16 +362,34 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // An operator who is an employee edits the own record only.
+    // An operator who is an employee edits the own record only. The operator is the session's by
+    // id: a namesake with a lower id who is no employee changes nothing.
+    void edit_employees_all_for_an_operator_who_is_an_employee_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("namesake");
+        QTest::newRow("own name") << "Grace"
+                                  << "";
+        QTest::newRow("namesake without an employee") << "Sam"
+                                                      << "Sam";
+    }
     void edit_employees_all_for_an_operator_who_is_an_employee() {
+        QFETCH(QString, name);
+        QFETCH(QString, namesake);
         test_environment env(database_kind::sample);
+        if (!namesake.isEmpty()) {
+            operator_record other;
+            other.operator_name = namesake;
+            other.role_id = 1;
+            insert_operator(other);
+        }
         operator_record op;
-        op.operator_name = QStringLiteral("Grace");
+        op.operator_name = name;
         op.role_id = 1;
         op.is_employee = -1;
         op.employee_id = 7;
         insert_operator(op);
-        set_session_operator(2, QStringLiteral("grace"));
+        const int operator_id = namesake.isEmpty() ? 2 : 3;
+        set_session_operator(operator_id, name.toLower());
         recording_actions window;
         run("mnuOption_EditEmployeesAll", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open edit_employee_frm", "show workflow"}));
@@ -452,5 +471,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_main_menu_handlers)
+CORVANE_TEST_GUILESS_MAIN(test_main_menu_handlers)
+
+} // namespace
+} // namespace test_main_menu_handlers_file
+
 #include "test_main_menu_handlers.moc"

@@ -12,12 +12,14 @@
 #include "shell/main_report_runs.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_main_report_runs_file {
 namespace {
 
 class recording_actions final : public main_window_actions {
@@ -73,8 +75,6 @@ private:
 using command = void (*)(main_window_actions&, report_control&);
 
 const QString pick_department = QStringLiteral("pick|Department|Department|Department_Name|Department_Id|");
-
-} // namespace
 
 class test_main_report_runs : public QObject {
     Q_OBJECT
@@ -290,5 +290,11 @@ void test_main_report_runs::the_hidden_location_listing_names_no_data_file() {
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_GUILESS_MAIN(test_main_report_runs)
+// A run lays its report out into pages, which measures the report's text with the font engine:
+// that needs the application a printing program has.
+CORVANE_TEST_MAIN(test_main_report_runs)
+
+} // namespace
+} // namespace test_main_report_runs_file
+
 #include "test_main_report_runs.moc"

@@ -11,6 +11,7 @@
 #include "shell/menu_permissions.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
@@ -19,6 +20,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_shell_logic_file {
 namespace {
 
 int facility_of_menu(const QString& menu_name) {
@@ -49,8 +51,6 @@ int add_restricted_operator(const QString& name, const QString& password, const 
     insert_operator(op);
     return test::count(QStringLiteral("SELECT MAX(operator_id) FROM access_operator"));
 }
-
-} // namespace
 
 class test_shell_logic : public QObject {
     Q_OBJECT
@@ -219,5 +219,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_shell_logic)
+CORVANE_TEST_GUILESS_MAIN(test_shell_logic)
+
+} // namespace
+} // namespace test_shell_logic_file
+
 #include "test_shell_logic.moc"

@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "../roster/auto/scheduling_fixture.h"
 
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_autoroster_action_confirmation_frm_file {
 namespace {
 
 // Acts on the dialog once its modal loop runs; unloads it should a check fail first.
@@ -33,8 +35,6 @@ void while_shown(const std::function<void(autoroster_action_confirmation_frm&)>&
             form<autoroster_action_confirmation_frm>().reject();
     });
 }
-
-} // namespace
 
 class test_autoroster_action_confirmation_frm : public QObject {
     Q_OBJECT
@@ -118,5 +118,9 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_MAIN(test_autoroster_action_confirmation_frm)
+CORVANE_TEST_MAIN(test_autoroster_action_confirmation_frm)
+
+} // namespace
+} // namespace test_autoroster_action_confirmation_frm_file
+
 #include "test_autoroster_action_confirmation_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 
@@ -15,6 +16,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_calendar_frm_file {
 namespace {
 
 void flush_unloads() {
@@ -53,8 +55,6 @@ calendar_frm& open_calendar() {
     grid_of(calendar)->setFocus();
     return calendar;
 }
-
-} // namespace
 
 class test_calendar_frm : public QObject {
     Q_OBJECT
@@ -209,5 +209,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_calendar_frm)
+CORVANE_TEST_MAIN(test_calendar_frm)
+
+} // namespace
+} // namespace test_calendar_frm_file
+
 #include "test_calendar_frm.moc"

@@ -12,6 +12,7 @@
 #include "shell/main_corvane_frm.h"
 #include "widgets/form_instance.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,6 +34,7 @@ using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(corvane::class_window)
 
+namespace test_class_windows_file {
 namespace {
 
 template <class W> W* control(QWidget& window, const char* name) {
@@ -96,8 +98,6 @@ void fill_new_class(QWidget& window) {
     type_into(window, "field4", QStringLiteral("4"));
     leave_to(window, "field1");
 }
-
-} // namespace
 
 class test_class_windows : public QObject {
     Q_OBJECT
@@ -393,5 +393,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_class_windows)
+CORVANE_TEST_MAIN(test_class_windows)
+
+} // namespace
+} // namespace test_class_windows_file
+
 #include "test_class_windows.moc"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/dialogs/where_is_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -19,6 +20,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_pick_dialogs_file {
 namespace {
 
 void flush_unloads() {
@@ -58,8 +60,6 @@ QStringList combo_texts(QComboBox* combo) {
         texts << combo->itemText(i);
     return texts;
 }
-
-} // namespace
 
 class test_employee_pick_dialogs : public QObject {
     Q_OBJECT
@@ -250,5 +250,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_pick_dialogs)
+CORVANE_TEST_MAIN(test_employee_pick_dialogs)
+
+} // namespace
+} // namespace test_employee_pick_dialogs_file
+
 #include "test_employee_pick_dialogs.moc"

@@ -16,6 +16,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
@@ -41,6 +42,7 @@ using corvane::test::count;
 using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
+namespace test_employee_tabs_file {
 namespace {
 
 // Opens the registered window; `drive` runs once it is up.
@@ -98,8 +100,6 @@ void shift_key(grid_control* grid, int row, int col, Qt::Key key) {
     grid->set_col(col);
     QTest::keyClick(grid, key, Qt::ShiftModifier);
 }
-
-} // namespace
 
 class test_employee_tabs : public QObject {
     Q_OBJECT
@@ -381,5 +381,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_tabs)
+CORVANE_TEST_MAIN(test_employee_tabs)
+
+} // namespace
+} // namespace test_employee_tabs_file
+
 #include "test_employee_tabs.moc"

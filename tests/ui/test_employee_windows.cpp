@@ -1,3 +1,7 @@
+#include "app/session_operator.h"
+#include "data/ztable_access_operator.h"
+#include "data/ztable_access_role.h"
+#include "data/ztable_access_role_facility.h"
 #include "data/ztable_department.h"
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
@@ -14,6 +18,7 @@
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
@@ -24,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +40,7 @@ using corvane::test::count;
 using corvane::test::flush_unloads;
 using corvane::test::test_environment;
 
+namespace test_employee_windows_file {
 namespace {
 
 // Double-clicks the list item with that text.
@@ -54,8 +61,6 @@ template <class F> void while_shown(const QString& window_name, std::function<vo
     QVERIFY(open_registered_window(window_name));
     flush_unloads();
 }
-
-} // namespace
 
 class test_employee_windows : public QObject {
     Q_OBJECT
@@ -202,6 +207,45 @@ private slots:
                                  "'Cy Coles' AND General_3 = 'B8' AND Definite_Day_Off_1 = 1 AND "
                                  "Total_Definite_Days_Off = 1")),
             1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Without the availability right the availability tab stays in view with its day boxes and
+    // its button disabled, and cannot be chosen again once the user has left it.
+    void edit_window_without_the_availability_right() {
+        test_environment env;
+        test::fill_employee_fixture();
+        const role_record role{2, QStringLiteral("Clerks")};
+        insert_role(role);
+        grant_all_facilities_to_role(role);
+        const int availability =
+            count(QStringLiteral("SELECT af.facility_id FROM access_facility af JOIN access_function fn"
+                                 " ON af.function_id = fn.function_id WHERE fn.function_name = 'edit_availability'"));
+        update_role_facility_access_level({2, availability, access_level_denied});
+        operator_record clerk;
+        clerk.operator_name = QStringLiteral("Clerk");
+        clerk.role_id = 2;
+        insert_operator(clerk);
+        set_session_operator(2, QStringLiteral("Clerk"));
+        load_employee_index(0);
+        get_employee_details_by_id(3, g_employee);
+        g_current_department_id = 2;
+        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+            auto* tabs = control<QTabWidget>(w, QStringLiteral("employee_tabs"));
+            QCOMPARE(tabs->currentIndex(), 0);
+            QVERIFY(!tabs->isTabEnabled(0));
+            QVERIFY(tabs->isTabEnabled(1));
+            for (const char* name : {"definite_days_off_checkbox(0)", "preferred_days_off_checkbox(6)"})
+                QVERIFY2(!control<QCheckBox>(w, QLatin1String(name))->isEnabled(), name);
+            QVERIFY(!control<QPushButton>(w, QStringLiteral("preferred_work_times_button"))->isEnabled());
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+            QCOMPARE(tabs->currentIndex(), 1);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+            QCOMPARE(tabs->currentIndex(), 1);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        clear_session_operator();
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -383,5 +427,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_employee_windows)
+CORVANE_TEST_MAIN(test_employee_windows)
+
+} // namespace
+} // namespace test_employee_windows_file
+
 #include "test_employee_windows.moc"

@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_export_quickbooks_frm_file {
 namespace {
 
 class accepting_processor final : public quickbooks_request_processor {
@@ -60,8 +62,6 @@ struct window_fixture {
 template <class T> T* child(QWidget& window, const char* name) {
     return window.findChild<T*>(QLatin1String(name));
 }
-
-} // namespace
 
 class test_export_quickbooks_frm : public QObject {
     Q_OBJECT
@@ -128,5 +128,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_export_quickbooks_frm)
+CORVANE_TEST_MAIN(test_export_quickbooks_frm)
+
+} // namespace
+} // namespace test_export_quickbooks_frm_file
+
 #include "test_export_quickbooks_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QGroupBox>
@@ -14,6 +15,9 @@
 using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace test_generic_import_frm_file {
+namespace {
 
 class test_generic_import_frm : public QObject {
     Q_OBJECT
@@ -131,5 +135,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_generic_import_frm)
+CORVANE_TEST_MAIN(test_generic_import_frm)
+
+} // namespace
+} // namespace test_generic_import_frm_file
+
 #include "test_generic_import_frm.moc"

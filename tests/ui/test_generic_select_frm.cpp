@@ -3,6 +3,7 @@
 #include "shell/generic_select_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@ using corvane::test::count;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_generic_select_frm_file {
 namespace {
 
 void add_department(int id, const QString& name) {
@@ -61,8 +63,6 @@ QStringList items(const QComboBox& combo) {
         texts << combo.itemText(i);
     return texts;
 }
-
-} // namespace
 
 class test_generic_select_frm : public QObject {
     Q_OBJECT
@@ -349,5 +349,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_generic_select_frm)
+CORVANE_TEST_MAIN(test_generic_select_frm)
+
+} // namespace
+} // namespace test_generic_select_frm_file
+
 #include "test_generic_select_frm.moc"

@@ -14,6 +14,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -27,6 +28,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_getting_started_frm_file {
 namespace {
 
 void prepare_session(const test_environment& env) {
@@ -57,8 +59,6 @@ const char* const step_windows[] = {"add_location_frm",
                                     "department_class_relationships_Frm",
                                     "department_location_relationships_frm",
                                     "add_employee_frm"};
-
-} // namespace
 
 class test_getting_started_frm : public QObject {
     Q_OBJECT
@@ -246,5 +246,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_getting_started_frm)
+CORVANE_TEST_MAIN(test_getting_started_frm)
+
+} // namespace
+} // namespace test_getting_started_frm_file
+
 #include "test_getting_started_frm.moc"

@@ -16,6 +16,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/click_label.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -40,6 +41,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_guide_panel_file {
 namespace {
 
 void flush_unloads() {
@@ -141,8 +143,6 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-} // namespace
-
 class test_guide_panel : public QObject {
     Q_OBJECT
 
@@ -194,6 +194,7 @@ private slots:
         main.close_html_page_button->click();
         QVERIFY(main.html_help_browser_picture->isHidden());
         QVERIFY(main.HelpBrowser->toPlainText().isEmpty());
+        QVERIFY2(main.HelpBrowser->source().isEmpty(), qPrintable(main.HelpBrowser->source().toString()));
         QCOMPARE(wizard_shown, wizard_offered ? 1 : 0);
         if (wizard_offered)
             QCOMPARE(env.boxes().shown().first().style, mb_yes_no | mb_question);
@@ -230,6 +231,21 @@ private slots:
         QCOMPARE(main.HelpBrowser->source().toLocalFile(),
                  env.home() + QStringLiteral("corvanehtmlhelp/") + page);
         QVERIFY(!main.HelpBrowser->toPlainText().isEmpty());
+        // Close leaves the pane without a page and without a history to go back to; the page
+        // opens again afterwards.
+        main.close_html_page_button->click();
+        QVERIFY2(main.HelpBrowser->source().isEmpty(), qPrintable(main.HelpBrowser->source().toString()));
+        QVERIFY(!main.HelpBrowser->isBackwardAvailable());
+        QVERIFY(main.HelpBrowser->toPlainText().isEmpty());
+        if (QAction* item = main.menu_item(control))
+            item->trigger();
+        else
+            QTest::mouseClick(main.findChild<QWidget*>(control), Qt::LeftButton);
+        QVERIFY(!main.html_help_browser_picture->isHidden());
+        QVERIFY(!main.HelpBrowser->isHidden());
+        QCOMPARE(main.HelpBrowser->source().toLocalFile(),
+                 env.home() + QStringLiteral("corvanehtmlhelp/") + page);
+        QCOMPARE(main.HelpBrowser->objectName(), QStringLiteral("HelpBrowser"));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -577,5 +593,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_guide_panel)
+CORVANE_TEST_MAIN(test_guide_panel)
+
+} // namespace
+} // namespace test_guide_panel_file
+
 #include "test_guide_panel.moc"

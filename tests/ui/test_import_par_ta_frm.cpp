@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_import_par_ta_frm_file {
 namespace {
 
 template <class W> QPushButton* button(W& window, const char* name) {
@@ -35,8 +37,6 @@ QString punch_file(const test_environment& env) {
                    "2026\r\nIC004212070009000100\r\n");
     return path;
 }
-
-} // namespace
 
 class test_import_par_ta_frm : public QObject {
     Q_OBJECT
@@ -149,5 +149,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_import_par_ta_frm)
+CORVANE_TEST_MAIN(test_import_par_ta_frm)
+
+} // namespace
+} // namespace test_import_par_ta_frm_file
+
 #include "test_import_par_ta_frm.moc"

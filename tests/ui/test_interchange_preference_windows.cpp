@@ -4,6 +4,7 @@
 #include "interchange/attache_t5_preference_frm.h"
 #include "interchange/import_export_preferences_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_interchange_preference_windows_file {
 namespace {
 
 QComboBox* combo(QWidget& window, int n) {
@@ -28,8 +30,6 @@ QPushButton* button(QWidget& window, const QString& name) {
 int preference(const char* name) {
     return get_user_preference(QLatin1String(name));
 }
-
-} // namespace
 
 class test_interchange_preference_windows : public QObject {
     Q_OBJECT
@@ -117,5 +117,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_interchange_preference_windows)
+CORVANE_TEST_MAIN(test_interchange_preference_windows)
+
+} // namespace
+} // namespace test_interchange_preference_windows_file
+
 #include "test_interchange_preference_windows.moc"

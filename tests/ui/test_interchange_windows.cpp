@@ -8,6 +8,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_interchange_windows_file {
 namespace {
 
 // Answers the calendar once it shows: a date as if the user picked it, or Cancel when none.
@@ -64,8 +66,6 @@ void add_booking(const QDate& date) {
          {QStringLiteral(":s"), start},
          {QStringLiteral(":f"), start.addSecs(3600)}});
 }
-
-} // namespace
 
 class test_interchange_windows : public QObject {
     Q_OBJECT
@@ -212,5 +212,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_interchange_windows)
+CORVANE_TEST_MAIN(test_interchange_windows)
+
+} // namespace
+} // namespace test_interchange_windows_file
+
 #include "test_interchange_windows.moc"

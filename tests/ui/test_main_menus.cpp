@@ -21,6 +21,7 @@
 #include "shell/main_menu_handlers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -45,6 +46,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_menus_file {
 namespace {
 
 void flush_unloads() {
@@ -131,8 +133,6 @@ const QStringList all_top_menus = {"mnu_Session",  "mnu_Corvane", "mnu_Departmen
                                    "mnu_Employee", "mnu_Class",   "mnu_Reports",    "mnu_Maintenance",
                                    "mnu_Help",     "mnu_About"};
 
-} // namespace
-
 class test_main_menus : public QObject {
     Q_OBJECT
 
@@ -170,6 +170,9 @@ private Q_SLOTS:
               "mnu_Maintenance/Configuration/Configuration_Item_Type",
               "mnu_Maintenance/Import_Export/Export_Employee_Details"})
             QVERIFY2(!items.contains(QLatin1String(hidden)), hidden);
+        // Out of sight, but enabled with its command.
+        QVERIFY(main.menu_item(QStringLiteral("List_Locations"))->isEnabled());
+        QVERIFY(main.has_command(QStringLiteral("List_Locations")));
         QVERIFY(items.contains(
             QStringLiteral("mnu_Maintenance/mnu_AccessPermissions/Role/Edit_Role_1/Edit_Role")));
         QVERIFY(main.Timer->isActive());
@@ -548,6 +551,40 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Alt and a menu's underlined letter opens that menu; the hidden Event menu, whose caption
+    // underlines the E of Employee too, takes nothing. Corvane and Class share the C: the first
+    // press opens the first of them.
+    void accelerators_open_the_shown_menus_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("session") << int(Qt::Key_S) << "mnu_Session";
+        QTest::newRow("corvane") << int(Qt::Key_C) << "mnu_Corvane";
+        QTest::newRow("department") << int(Qt::Key_D) << "mnu_Department";
+        QTest::newRow("location") << int(Qt::Key_L) << "mnu_Location";
+        QTest::newRow("employee") << int(Qt::Key_E) << "mnu_Employee";
+        QTest::newRow("reports") << int(Qt::Key_P) << "mnu_Reports";
+        QTest::newRow("maintenance") << int(Qt::Key_M) << "mnu_Maintenance";
+        QTest::newRow("help") << int(Qt::Key_H) << "mnu_Help";
+        QTest::newRow("about") << int(Qt::Key_A) << "mnu_About";
+    }
+    void accelerators_open_the_shown_menus() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        test_environment env(database_kind::sample);
+        start_main_window(env);
+        main_container_frm& container = form<main_container_frm>();
+        container.show();
+        QApplication::setActiveWindow(&container);
+        QVERIFY(QTest::qWaitForWindowActive(&container));
+        QTest::keyClick(&container, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        const QString opened = popup->objectName();
+        popup->close();
+        QCOMPARE(opened, menu);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // Only the shown child's menus are on the bar, and only their shortcuts work.
     void shortcuts_live_only_while_their_menus_are_on_the_bar() {
         test_environment env;
@@ -596,5 +633,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_main_menus)
+CORVANE_TEST_MAIN(test_main_menus)
+
+} // namespace
+} // namespace test_main_menus_file
+
 #include "test_main_menus.moc"

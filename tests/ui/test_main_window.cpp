@@ -10,6 +10,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_main_window_file {
 namespace {
 
 void flush_unloads() {
@@ -98,8 +100,6 @@ protected:
 QStringList backups(const QString& home) {
     return QDir(home + QStringLiteral("corvanedatabase/backup")).entryList(QDir::Files);
 }
-
-} // namespace
 
 class test_main_window : public QObject {
     Q_OBJECT
@@ -291,5 +291,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_main_window)
+CORVANE_TEST_MAIN(test_main_window)
+
+} // namespace
+} // namespace test_main_window_file
+
 #include "test_main_window.moc"

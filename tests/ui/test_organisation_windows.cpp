@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -31,6 +32,7 @@ using corvane::test::count;
 using corvane::test::run;
 using corvane::test::test_environment;
 
+namespace test_organisation_windows_file {
 namespace {
 
 template <class W> W* control(QWidget& window, const QString& name) {
@@ -85,8 +87,6 @@ QString rule(int location_id, int class_id, int job_description_id) {
                 {QStringLiteral(":j"), job_description_id}})
         .toString();
 }
-
-} // namespace
 
 class test_organisation_windows : public QObject {
     Q_OBJECT
@@ -599,5 +599,9 @@ void test_organisation_windows::planner_sets_up_a_location_on_the_sample_databas
     CORVANE_VERIFY_BOXES(env);
 }
 
-QTEST_MAIN(test_organisation_windows)
+CORVANE_TEST_MAIN(test_organisation_windows)
+
+} // namespace
+} // namespace test_organisation_windows_file
+
 #include "test_organisation_windows.moc"

@@ -4,6 +4,7 @@
 #include "platform/progress.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "roster/auto/percent_t5_complete_frm.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
 
@@ -17,6 +18,9 @@
 #include <QtTest>
 
 using namespace corvane;
+
+namespace test_progress_windows_file {
+namespace {
 
 class test_progress_windows : public QObject {
     Q_OBJECT
@@ -231,5 +235,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_progress_windows)
+CORVANE_TEST_MAIN(test_progress_windows)
+
+} // namespace
+} // namespace test_progress_windows_file
+
 #include "test_progress_windows.moc"

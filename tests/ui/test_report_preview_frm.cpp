@@ -8,6 +8,7 @@
 #include "reports/report_preview_state.h"
 #include "reports/report_query.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +25,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_report_preview_frm_file {
 namespace {
 
 // A report of `rows` numbered lines.
@@ -39,14 +43,25 @@ std::shared_ptr<report_document> numbered_report(int rows) {
     return std::make_shared<report_document>(layout_report(d, read_report_rows(d, QString()), {}, texts));
 }
 
+// A landscape report whose columns fill the page's width, money at the right-hand edge.
+std::shared_ptr<report_document> landscape_report() {
+    const report_definition d = parse_report_definition(
+        R"({"title": "Wide", "page": "landscape",
+            "query": "SELECT 'Grace Whitfield' AS name, 7.5 AS hours, 123.45 AS wages WHERE {selection}",
+            "columns": [{"field": "name", "caption": "Employee", "width": 200},
+                        {"field": "hours", "caption": "Hours", "width": 37, "alignment": "right"},
+                        {"field": "wages", "caption": "Wages", "width": 40, "alignment": "right"}]})",
+        QStringLiteral("Wide.rpt"));
+    report_text_context texts;
+    return std::make_shared<report_document>(layout_report(d, read_report_rows(d, QString()), {}, texts));
+}
+
 template <class W> W* child(QWidget& window, const char* name) {
     W* widget = window.findChild<W*>(QLatin1String(name));
     if (!widget)
         qFatal("no control %s", name);
     return widget;
 }
-
-} // namespace
 
 class test_report_preview_frm : public QObject {
     Q_OBJECT
@@ -57,6 +72,7 @@ private slots:
     void save_as_pdf();
     void preview_state_limits();
     void the_service_opens_a_modeless_window();
+    void a_preview_opens_maximised_at_the_page_width();
 };
 
 void test_report_preview_frm::pages_and_page_box() {
@@ -96,9 +112,15 @@ void test_report_preview_frm::zoom_and_fit() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Report Viewer"));
     QLabel* view = child<QLabel>(window, "page_view");
     const int width = view->width();
+    const double opened_at = window.state().zoom();
     QTest::mouseClick(child<QToolButton>(window, "zoom_in_button"), Qt::LeftButton);
     QVERIFY(view->width() > width);
-    QCOMPARE(child<QLabel>(window, "zoom_label")->text(), QStringLiteral("125 %"));
+    QCOMPARE(child<QLabel>(window, "zoom_label")->text(),
+             QStringLiteral("%1 %").arg(qRound(opened_at * 125)));
+    // A zoom of one's own holds when the window changes size.
+    const double zoomed = window.state().zoom();
+    window.resize(700, 500);
+    QCOMPARE(window.state().zoom(), zoomed);
     QTest::mouseClick(child<QToolButton>(window, "zoom_out_button"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>(window, "zoom_out_button"), Qt::LeftButton);
     QVERIFY(view->width() < width);
@@ -164,5 +186,45 @@ void test_report_preview_frm::the_service_opens_a_modeless_window() {
     set_report_preview_service(nullptr);
 }
 
-QTEST_MAIN(test_report_preview_frm)
+// A preview asks to open maximised, with the page fitted to the width it gets, so the right-hand
+// columns of a landscape report are in view; it stays fitted when the window changes size. (How
+// large a maximised window becomes is the platform's: the offscreen one here may not maximise.)
+void test_report_preview_frm::a_preview_opens_maximised_at_the_page_width() {
+    test_environment env;
+    install_report_preview_windows();
+    current_report_preview_service()->show_preview(landscape_report(), nullptr, QString());
+    report_preview_frm* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<report_preview_frm*>(w); preview && preview->isVisible())
+            shown = preview;
+    QVERIFY(shown);
+    QVERIFY(shown->windowState() & Qt::WindowMaximized);
+    auto* area = shown->findChild<QScrollArea*>(QStringLiteral("page_area"));
+    QLabel* view = child<QLabel>(*shown, "page_view");
+    const auto fitted = [&] {
+        return view->width() <= area->viewport()->width() &&
+               view->width() > area->viewport()->width() * 9 / 10;
+    };
+    QTRY_VERIFY2(
+        fitted(),
+        qPrintable(QStringLiteral("page %1, area %2").arg(view->width()).arg(area->viewport()->width())));
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    for (const QSize size : {QSize(700, 500), QSize(1400, 800)}) {
+        shown->showNormal();
+        shown->resize(size);
+        QTRY_VERIFY2(fitted(), qPrintable(QStringLiteral("%1 x %2: page %3, area %4")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(view->width())
+                                              .arg(area->viewport()->width())));
+    }
+    shown->close();
+    set_report_preview_service(nullptr);
+}
+
+CORVANE_TEST_MAIN(test_report_preview_frm)
+
+} // namespace
+} // namespace test_report_preview_frm_file
+
 #include "test_report_preview_frm.moc"

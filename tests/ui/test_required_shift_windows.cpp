@@ -11,6 +11,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
@@ -28,6 +29,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_required_shift_windows_file {
 namespace {
 
 template <class T> T* child(QWidget& window, const char* name) {
@@ -76,8 +78,6 @@ template <class F> void drive(const std::function<void()>& open, const std::func
 int stored_shifts() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM required_shift")).toInt();
 }
-
-} // namespace
 
 class test_required_shift_windows : public QObject {
     Q_OBJECT
@@ -290,5 +290,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_required_shift_windows)
+CORVANE_TEST_MAIN(test_required_shift_windows)
+
+} // namespace
+} // namespace test_required_shift_windows_file
+
 #include "test_required_shift_windows.moc"

@@ -16,6 +16,7 @@
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/window_registry.h"
@@ -40,6 +41,7 @@ using corvane::test::open_editor;
 using corvane::test::test_environment;
 using corvane::test::trigger;
 
+namespace test_roster_attendance_file {
 namespace {
 
 const QString monday_text = QStringLiteral("2026-12-07 00:00:00");
@@ -121,8 +123,6 @@ std::function<void(QWidget*)> tick_and_ok(QStringList boxes) {
         click(dialog, "okay_button");
     };
 }
-
-} // namespace
 
 class test_roster_attendance : public QObject {
     Q_OBJECT
@@ -696,5 +696,9 @@ private:
     QString saved_configuration_folder_;
 };
 
-QTEST_MAIN(test_roster_attendance)
+CORVANE_TEST_MAIN(test_roster_attendance)
+
+} // namespace
+} // namespace test_roster_attendance_file
+
 #include "test_roster_attendance.moc"

@@ -11,6 +11,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/window_registry.h"
 
@@ -23,6 +24,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_booking_frm_file {
 namespace {
 
 const QString allocate_question =
@@ -60,8 +62,6 @@ int stored_bookings(int employee_id) {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = %1").arg(employee_id));
 }
-
-} // namespace
 
 class test_roster_booking_frm : public QObject {
     Q_OBJECT
@@ -541,11 +541,14 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_booking_frm) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     test_roster_booking_frm test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_roster_booking_frm_file
 
 #include "test_roster_booking_frm.moc"

@@ -16,6 +16,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/control_geometry.h"
 #include "widgets/twips.h"
 #include "widgets/form_instance.h"
@@ -33,6 +34,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_day_painters_file {
 namespace {
 
 // An emptied information panel goes back to the editor's grey, not to the window's palette.
@@ -126,8 +128,6 @@ QPointF point_of(roster_frm& editor, int period, int position) {
     const QRect cell = g.cell_rect(position - 1, period - 1);
     return {px_to_twips(cell.center().x()), px_to_twips(cell.center().y())};
 }
-
-} // namespace
 
 class test_roster_day_painters : public QObject {
     Q_OBJECT
@@ -742,5 +742,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_day_painters)
+CORVANE_TEST_MAIN(test_roster_day_painters)
+
+} // namespace
+} // namespace test_roster_day_painters_file
+
 #include "test_roster_day_painters.moc"

@@ -22,6 +22,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/colours.h"
 #include "widgets/form_instance.h"
@@ -45,6 +46,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_dialogs_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -96,8 +98,6 @@ QString first_start_of(int employee_id) {
                {{QStringLiteral(":e"), employee_id}})
         .toString();
 }
-
-} // namespace
 
 class test_roster_dialogs : public QObject {
     Q_OBJECT
@@ -612,5 +612,9 @@ private:
     }
 };
 
-QTEST_MAIN(test_roster_dialogs)
+CORVANE_TEST_MAIN(test_roster_dialogs)
+
+} // namespace
+} // namespace test_roster_dialogs_file
+
 #include "test_roster_dialogs.moc"

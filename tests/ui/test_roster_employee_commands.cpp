@@ -20,6 +20,7 @@
 #include "support/editor_session.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/window_registry.h"
@@ -39,6 +40,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_employee_commands_file {
 namespace {
 
 const QString swap_window = QStringLiteral("swap_employees_frm");
@@ -171,8 +173,6 @@ public:
     }
     int printer_choices = 0;
 };
-
-} // namespace
 
 class test_roster_employee_commands : public QObject {
     Q_OBJECT
@@ -548,5 +548,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_roster_employee_commands)
+CORVANE_TEST_MAIN(test_roster_employee_commands)
+
+} // namespace
+} // namespace test_roster_employee_commands_file
+
 #include "test_roster_employee_commands.moc"

@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/combo_face_fit.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -40,6 +41,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_frm_file {
 namespace {
 
 void flush_unloads() {
@@ -130,8 +132,6 @@ int booking_count() {
     return test::count(
         QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"));
 }
-
-} // namespace
 
 class test_roster_frm : public QObject {
     Q_OBJECT
@@ -843,7 +843,7 @@ private Q_SLOTS:
 };
 
 // Three screens side by side, so that the editor can be laid out on each size.
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_frm) {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
     QFile file(config);
@@ -859,5 +859,8 @@ int main(int argc, char** argv) {
     test_roster_frm test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_roster_frm_file
 
 #include "test_roster_frm.moc"

@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "support/url_recorder.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -34,6 +35,7 @@ using namespace corvane;
 using corvane::test::test_environment;
 using corvane::test::url_recorder;
 
+namespace test_roster_help_file {
 namespace {
 
 // The editor on the small organisation, its help folder holding the program's help pages when asked.
@@ -79,8 +81,6 @@ void add_shift(int number, int start, int end) {
 void tick(roster_frm& editor) {
     QMetaObject::invokeMethod(editor.Timer1, "timeout");
 }
-
-} // namespace
 
 class test_roster_help : public QObject {
     Q_OBJECT
@@ -206,5 +206,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_help)
+CORVANE_TEST_MAIN(test_roster_help)
+
+} // namespace
+} // namespace test_roster_help_file
+
 #include "test_roster_help.moc"

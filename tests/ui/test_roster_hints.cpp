@@ -8,6 +8,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
@@ -30,6 +31,7 @@ using namespace corvane;
 using corvane::test::open_editor;
 using corvane::test::test_environment;
 
+namespace test_roster_hints_file {
 namespace {
 
 template <class T> T* control(roster_frm& editor, const char* name) {
@@ -64,8 +66,6 @@ bool shows_picture(QLabel* label, const QString& name) {
 void tick(roster_frm& editor) {
     QMetaObject::invokeMethod(editor.Timer1, "timeout");
 }
-
-} // namespace
 
 class test_roster_hints : public QObject {
     Q_OBJECT
@@ -332,5 +332,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_hints)
+CORVANE_TEST_MAIN(test_roster_hints)
+
+} // namespace
+} // namespace test_roster_hints_file
+
 #include "test_roster_hints.moc"

@@ -22,6 +22,7 @@
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -41,6 +42,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_menu_commands_file {
 namespace {
 
 const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
@@ -86,8 +88,6 @@ QStringList shown_employees() {
 int stored_bookings() {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
 }
-
-} // namespace
 
 class test_roster_menu_commands : public QObject {
     Q_OBJECT
@@ -510,5 +510,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_menu_commands)
+CORVANE_TEST_MAIN(test_roster_menu_commands)
+
+} // namespace
+} // namespace test_roster_menu_commands_file
+
 #include "test_roster_menu_commands.moc"

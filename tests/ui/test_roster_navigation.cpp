@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -35,6 +36,7 @@ using namespace corvane;
 using corvane::test::open_editor;
 using corvane::test::test_environment;
 
+namespace test_roster_navigation_file {
 namespace {
 
 template <class T> T* control(roster_frm& editor, const QString& name) {
@@ -153,8 +155,6 @@ void answer_public_holidays(bool* shown, std::function<void()> meanwhile = {}) {
         form<public_holiday_frm>().done(QDialog::Accepted);
     });
 }
-
-} // namespace
 
 class test_roster_navigation : public QObject {
     Q_OBJECT
@@ -626,5 +626,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_navigation)
+CORVANE_TEST_MAIN(test_roster_navigation)
+
+} // namespace
+} // namespace test_roster_navigation_file
+
 #include "test_roster_navigation.moc"

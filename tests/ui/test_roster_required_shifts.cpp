@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/control_geometry.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -44,6 +45,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_required_shifts_file {
 namespace {
 
 grid_control& grid(roster_frm& editor, const char* name) {
@@ -130,8 +132,6 @@ void put_bar_cursor(roster_frm& editor, int row, int col) {
     bar.set_col(col);
     bar.setFocus();
 }
-
-} // namespace
 
 class test_roster_required_shifts : public QObject {
     Q_OBJECT
@@ -662,5 +662,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_roster_required_shifts)
+CORVANE_TEST_MAIN(test_roster_required_shifts)
+
+} // namespace
+} // namespace test_roster_required_shifts_file
+
 #include "test_roster_required_shifts.moc"

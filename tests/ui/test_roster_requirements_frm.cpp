@@ -15,6 +15,7 @@
 #include "support/editor_gestures.h"
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_requirements_frm_file {
 namespace {
 
 constexpr int waiter = 1, cook = 2;
@@ -94,8 +96,6 @@ template <class T> T* part(QWidget& dialog, const char* name) {
         qFatal("no control %s", name);
     return found;
 }
-
-} // namespace
 
 class test_roster_requirements_frm : public QObject {
     Q_OBJECT
@@ -680,7 +680,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_roster_requirements_frm) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
     int status = 0;
@@ -694,5 +694,8 @@ int main(int argc, char** argv) {
     }
     return status;
 }
+
+} // namespace
+} // namespace test_roster_requirements_frm_file
 
 #include "test_roster_requirements_frm.moc"

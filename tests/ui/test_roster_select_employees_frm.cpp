@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -25,6 +26,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_roster_select_employees_frm_file {
 namespace {
 
 // The editor's view, faked and installed, on the picker week with the job description chosen.
@@ -78,8 +80,6 @@ QStringList column(grid_control& grid, int col) {
         texts << grid.text_at(row, col);
     return texts;
 }
-
-} // namespace
 
 class test_roster_select_employees_frm : public QObject {
     Q_OBJECT
@@ -252,5 +252,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_roster_select_employees_frm)
+CORVANE_TEST_MAIN(test_roster_select_employees_frm)
+
+} // namespace
+} // namespace test_roster_select_employees_frm_file
+
 #include "test_roster_select_employees_frm.moc"

@@ -5,6 +5,7 @@
 #include "reports/report_test_support.h"
 #include "reports/run_report_frm.h"
 #include "support/sql_helpers.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_run_report_frm_file {
 namespace {
 
 QComboBox* combo() {
@@ -26,8 +28,6 @@ void click(const char* name) {
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
-
-} // namespace
 
 class test_run_report_frm : public QObject {
     Q_OBJECT
@@ -98,5 +98,9 @@ void test_run_report_frm::cancel_closes() {
     QVERIFY(!is_loaded<run_report_frm>());
 }
 
-QTEST_MAIN(test_run_report_frm)
+CORVANE_TEST_MAIN(test_run_report_frm)
+
+} // namespace
+} // namespace test_run_report_frm_file
+
 #include "test_run_report_frm.moc"

@@ -14,6 +14,7 @@
 #include "shell/login_frm.h"
 #include "shell/maintenance_time_and_attendance_frm.h"
 #include "shell/settings_windows_frm.h"
+#include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -34,6 +35,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_settings_windows_file {
 namespace {
 
 void flush_unloads() {
@@ -102,8 +104,6 @@ int access_level(int role_id, int facility_id) {
                      "SELECT access_level FROM access_role_facility WHERE role_id = :r AND facility_id = :f"),
                  {{QStringLiteral(":r"), role_id}, {QStringLiteral(":f"), facility_id}});
 }
-
-} // namespace
 
 class test_settings_windows : public QObject {
     Q_OBJECT
@@ -383,5 +383,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(test_settings_windows)
+CORVANE_TEST_MAIN(test_settings_windows)
+
+} // namespace
+} // namespace test_settings_windows_file
+
 #include "test_settings_windows.moc"

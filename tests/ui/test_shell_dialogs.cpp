@@ -12,6 +12,7 @@
 #include "shell/login_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
 #include "widgets/form_instance.h"
@@ -27,6 +28,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_shell_dialogs_file {
 namespace {
 
 void flush_unloads() {
@@ -79,8 +81,6 @@ template <class F> void while_shown(std::function<void(F&)> drive, const std::fu
     show();
     flush_unloads();
 }
-
-} // namespace
 
 class test_shell_dialogs : public QObject {
     Q_OBJECT
@@ -377,5 +377,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_shell_dialogs)
+CORVANE_TEST_MAIN(test_shell_dialogs)
+
+} // namespace
+} // namespace test_shell_dialogs_file
+
 #include "test_shell_dialogs.moc"

@@ -1,5 +1,6 @@
 #include "shell/title_frm.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/form_instance.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,9 @@
 using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
+
+namespace test_title_frm_file {
+namespace {
 
 class test_title_frm : public QObject {
     Q_OBJECT
@@ -76,5 +80,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_title_frm)
+CORVANE_TEST_MAIN(test_title_frm)
+
+} // namespace
+} // namespace test_title_frm_file
+
 #include "test_title_frm.moc"

@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/bound_table_model.h"
 
 #include <QTest>
@@ -9,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_bound_table_model_file {
 namespace {
 
 // The public holidays as the holidays window binds them.
@@ -44,8 +46,6 @@ QStringList shown(const bound_table_model& model) {
         rows << model.index(row, 0).data().toString() + u'|' + model.index(row, 1).data().toString();
     return rows;
 }
-
-} // namespace
 
 class test_bound_table_model : public QObject {
     Q_OBJECT
@@ -272,5 +272,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_bound_table_model)
+CORVANE_TEST_MAIN(test_bound_table_model)
+
+} // namespace
+} // namespace test_bound_table_model_file
+
 #include "test_bound_table_model.moc"

@@ -1,4 +1,5 @@
 #include "platform/run_time_error.h"
+#include "support/test_registry.h"
 #include "widgets/frt_combo.h"
 
 #include <QAbstractItemView>
@@ -6,6 +7,7 @@
 
 using namespace corvane;
 
+namespace test_frt_combo_file {
 namespace {
 
 struct counted_combo {
@@ -24,8 +26,6 @@ struct counted_combo {
         combo.add_item(QStringLiteral("Waiter"), 7);
     }
 };
-
-} // namespace
 
 class test_frt_combo : public QObject {
     Q_OBJECT
@@ -100,5 +100,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_frt_combo)
+CORVANE_TEST_MAIN(test_frt_combo)
+
+} // namespace
+} // namespace test_frt_combo_file
+
 #include "test_frt_combo.moc"

@@ -1,5 +1,6 @@
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/grid_control.h"
 #include "widgets/picture_registry.h"
 #include "widgets/twips.h"
@@ -18,6 +19,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_grid_control_file {
 namespace {
 
 // Writes every event of a grid into one log, with the current cell where it matters.
@@ -98,8 +100,6 @@ void open_modal_box(QWidget* parent) {
 QString twips_text(QPoint at) {
     return QStringLiteral("%1,%2").arg(px_to_twips(at.x())).arg(px_to_twips(at.y()));
 }
-
-} // namespace
 
 class test_grid_control : public QObject {
     Q_OBJECT
@@ -457,5 +457,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_grid_control)
+CORVANE_TEST_MAIN(test_grid_control)
+
+} // namespace
+} // namespace test_grid_control_file
+
 #include "test_grid_control.moc"

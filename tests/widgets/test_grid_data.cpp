@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
+#include "support/test_registry.h"
 #include "widgets/grid_data.h"
 #include "widgets/grid_runs.h"
 #include "widgets/input_codes.h"
@@ -10,6 +11,7 @@
 
 using namespace corvane;
 
+namespace test_grid_data_file {
 namespace {
 
 // A grid of the given shape whose RowColChange events are counted.
@@ -39,8 +41,6 @@ int pictured_cells(const grid_data& grid, const QString& name) {
             count += grid.picture_at(r, c) == name ? 1 : 0;
     return count;
 }
-
-} // namespace
 
 class test_grid_data : public QObject {
     Q_OBJECT
@@ -493,5 +493,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_grid_data)
+CORVANE_TEST_GUILESS_MAIN(test_grid_data)
+
+} // namespace
+} // namespace test_grid_data_file
+
 #include "test_grid_data.moc"

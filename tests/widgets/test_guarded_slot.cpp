@@ -4,6 +4,7 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 #include "widgets/guarded_application.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/refresh_timer.h"
@@ -16,6 +17,7 @@ using namespace corvane;
 using corvane::test::database_kind;
 using corvane::test::test_environment;
 
+namespace test_guarded_slot_file {
 namespace {
 
 const run_time_error refused(err_database, QStringLiteral("update_employee"),
@@ -46,8 +48,6 @@ public:
     raising_object() { setObjectName(QStringLiteral("edit_employee_frm")); }
     bool event(QEvent*) override { throw refused; }
 };
-
-} // namespace
 
 class test_guarded_slot : public QObject {
     Q_OBJECT
@@ -143,10 +143,13 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+CORVANE_TEST_RUNNER(test_guarded_slot) {
     guarded_application app(argc, argv);
     test_guarded_slot test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+} // namespace test_guarded_slot_file
 
 #include "test_guarded_slot.moc"

@@ -1,3 +1,4 @@
+#include "support/test_registry.h"
 #include "widgets/colours.h"
 #include "widgets/picture_registry.h"
 
@@ -7,6 +8,7 @@
 
 using namespace corvane;
 
+namespace test_picture_registry_file {
 namespace {
 
 QString bar_name(int n) {
@@ -36,8 +38,6 @@ QMap<QRgb, double> shares_of(const QImage& image) {
         *it = *it * 100.0 / opaque;
     return counts;
 }
-
-} // namespace
 
 class test_picture_registry : public QObject {
     Q_OBJECT
@@ -133,5 +133,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_picture_registry)
+CORVANE_TEST_MAIN(test_picture_registry)
+
+} // namespace
+} // namespace test_picture_registry_file
+
 #include "test_picture_registry.moc"

@@ -1,3 +1,4 @@
+#include "support/test_registry.h"
 #include "widgets/colours.h"
 #include "widgets/control_geometry.h"
 #include "widgets/input_codes.h"
@@ -10,6 +11,9 @@
 #include <QWidget>
 
 using namespace corvane;
+
+namespace test_window_kit_file {
+namespace {
 
 class test_window_kit : public QObject {
     Q_OBJECT
@@ -150,5 +154,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_window_kit)
+CORVANE_TEST_MAIN(test_window_kit)
+
+} // namespace
+} // namespace test_window_kit_file
+
 #include "test_window_kit.moc"

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
+#include "roster/auto/scheduling_held_facts.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 
@@ -127,175 +128,6 @@ struct candidate_facts {
     bool definite_day_off[8] = {};
 };
 
-// --- the facts a scheduling run holds in memory ---
-
-struct held_employee {
-    int id = 0;
-    int description_id = 0;
-    int total_definite_days_off = 0;
-    int class_id = 0;
-    int department_id = 0;
-    bool has_department = false;
-    double min_week = 0, max_week = 0, max_day = 0, min_day = 0;
-    bool has_min_day = false;
-    int pay_rate = 0;
-    bool retain = false;
-    bool require_rest = false;
-    double minimum_between = 0;
-    bool day_off[8] = {};
-    QList<int> skill_levels; // one per Employee_Job_Description row of the job description
-};
-
-struct held_range {
-    int day_nr = 0, start = 0, end = 0;
-    bool dated = false, defined_shift = false;
-    QDate date;
-};
-
-struct held_booking {
-    QDate date;
-    qint64 start = 0, finish = 0; // seconds since the epoch of the naive date-times
-    bool actual = false;
-    int breaks = 0;
-};
-
-// Two parts: the employees' own facts (read once per run and job description; they change only
-// when the days-off count is written) and their bookings (read again after each save).
-struct held_facts {
-    int job_description_id = -1;
-    std::vector<held_employee> employees; // in id order
-    QHash<int, QList<held_range>> ranges;
-    QHash<int, QList<QPair<QDate, QDate>>> leave;
-    QHash<int, QSet<int>> location_departments;
-    QDate bookings_week;
-    bool bookings_loaded = false;
-    QHash<int, QList<held_booking>> bookings; // the weeks around the run's week
-    QHash<int, qint64> finish_before_window;  // latest finish of a booking dated before the window
-    QHash<int, qint64> start_after_window;    // earliest start of a booking dated after the window
-};
-
-held_facts* g_held = nullptr;
-
-qint64 epoch_seconds(const QVariant& stored) {
-    return db::datetime_from_db(stored).toSecsSinceEpoch();
-}
-
-void hold_static_facts(held_facts& h, int job_description_id) {
-    h.employees.clear();
-    h.ranges.clear();
-    h.leave.clear();
-    h.location_departments.clear();
-    h.job_description_id = job_description_id;
-    {
-        db::query q(
-            QStringLiteral(
-                "SELECT emp.Employee_Id, emp.Description_Id, emp.Total_Definite_Days_Off, emp.Class_Id,"
-                " cl.Min_Hrs_Week, cl.Max_Hrs_Week, cl.Max_Hrs_Day, cl.Min_Hrs_Day, emp.Pay_Rate,"
-                " emp.Retain_Bookings_On_Auto_Roster, cl.require_minimum_hours_between_shifts,"
-                " cl.minimum_hours_between_shifts, emp.Department_Id, e_j.Skill_Level,"
-                " emp.Definite_Day_Off_1, emp.Definite_Day_Off_2, emp.Definite_Day_Off_3,"
-                " emp.Definite_Day_Off_4, emp.Definite_Day_Off_5, emp.Definite_Day_Off_6,"
-                " emp.Definite_Day_Off_7"
-                " FROM Employee emp JOIN Class cl ON cl.Class_Id = emp.Class_Id"
-                " JOIN Employee_Job_Description e_j ON e_j.Employee_Id = emp.Employee_Id"
-                "  AND e_j.Job_Description_Id = :job_description_id"
-                " ORDER BY emp.Employee_Id, e_j.rowid"),
-            QStringLiteral("build_employee_list"));
-        q.bind(QStringLiteral(":job_description_id"), job_description_id).exec();
-        while (q.next()) {
-            const int id = q.integer(0);
-            if (h.employees.empty() || h.employees.back().id != id) {
-                held_employee e;
-                e.id = id;
-                e.description_id = q.integer(1);
-                e.total_definite_days_off = q.integer(2);
-                e.class_id = q.integer(3);
-                e.min_week = q.value(4).toDouble();
-                e.max_week = q.value(5).toDouble();
-                e.max_day = q.value(6).toDouble();
-                e.has_min_day = !q.value(7).isNull();
-                e.min_day = q.value(7).toDouble();
-                e.pay_rate = q.integer(8);
-                e.retain = q.integer(9) != 0;
-                e.require_rest = q.integer(10) != 0;
-                e.minimum_between = q.value(11).toDouble();
-                e.has_department = !q.value(12).isNull();
-                e.department_id = q.integer(12);
-                for (int w = 1; w <= 7; ++w)
-                    e.day_off[w] = q.integer(13 + w) != 0;
-                h.employees.push_back(e);
-            }
-            h.employees.back().skill_levels << q.integer(13);
-        }
-    }
-    {
-        db::query q(
-            QStringLiteral(
-                "SELECT employee_id, day_nr, start_period, end_period, use_date, use_defined_shift,"
-                " \"date\" FROM preference_times ORDER BY employee_id, start_period, end_period, rowid"),
-            QStringLiteral("build_employee_list"));
-        q.exec();
-        while (q.next())
-            h.ranges[q.integer(0)] << held_range{q.integer(1),      q.integer(2),
-                                                 q.integer(3),      q.integer(4) != 0,
-                                                 q.integer(5) != 0, db::date_from_db(q.value(6))};
-    }
-    {
-        db::query q(QStringLiteral("SELECT Employee_Id, From_Date, To_Date FROM Leave"),
-                    QStringLiteral("build_employee_list"));
-        q.exec();
-        while (q.next())
-            h.leave[q.integer(0)] << qMakePair(db::date_from_db(q.value(1)), db::date_from_db(q.value(2)));
-    }
-    {
-        db::query q(QStringLiteral("SELECT Location_Id, Department_Id FROM Department_Location"),
-                    QStringLiteral("build_employee_list"));
-        q.exec();
-        while (q.next())
-            h.location_departments[q.integer(0)].insert(q.integer(1));
-    }
-}
-
-// The bookings of the three weeks around the run's week, with the nearest ones beyond them.
-void hold_bookings(held_facts& h, const QDate& week_start) {
-    const QDate low = week_start.addDays(-7);
-    const QDate high = week_start.addDays(13);
-    h.bookings.clear();
-    h.finish_before_window.clear();
-    h.start_after_window.clear();
-    {
-        db::query q(
-            QStringLiteral("SELECT Employee_Id, \"Date\", Actual, break_period_count, start_datetime,"
-                           " finish_datetime FROM Roster_Booking WHERE \"Date\" BETWEEN :low AND :high"),
-            QStringLiteral("build_employee_list"));
-        q.bind(QStringLiteral(":low"), low).bind(QStringLiteral(":high"), high).exec();
-        while (q.next())
-            h.bookings[q.integer(0)] << held_booking{db::date_from_db(q.value(1)), epoch_seconds(q.value(4)),
-                                                     epoch_seconds(q.value(5)), q.integer(2) != 0,
-                                                     q.integer(3)};
-    }
-    {
-        db::query q(QStringLiteral("SELECT Employee_Id, MAX(finish_datetime) FROM Roster_Booking"
-                                   " WHERE \"Date\" < :low GROUP BY Employee_Id"),
-                    QStringLiteral("build_employee_list"));
-        q.bind(QStringLiteral(":low"), low).exec();
-        while (q.next())
-            if (!q.value(1).isNull())
-                h.finish_before_window.insert(q.integer(0), epoch_seconds(q.value(1)));
-    }
-    {
-        db::query q(QStringLiteral("SELECT Employee_Id, MIN(start_datetime) FROM Roster_Booking"
-                                   " WHERE \"Date\" > :high GROUP BY Employee_Id"),
-                    QStringLiteral("build_employee_list"));
-        q.bind(QStringLiteral(":high"), high).exec();
-        while (q.next())
-            if (!q.value(1).isNull())
-                h.start_after_window.insert(q.integer(0), epoch_seconds(q.value(1)));
-    }
-    h.bookings_week = week_start;
-    h.bookings_loaded = true;
-}
-
 struct search {
     QDate week_start;
     QDate date;
@@ -310,12 +142,7 @@ struct search {
 };
 
 // The candidate query answered from the held facts, row for row.
-QList<candidate_row> held_candidate_rows(const search& s) {
-    held_facts& h = *g_held;
-    if (h.job_description_id != s.job_description_id)
-        hold_static_facts(h, s.job_description_id);
-    if (!h.bookings_loaded || h.bookings_week != s.week_start)
-        hold_bookings(h, s.week_start);
+QList<candidate_row> held_candidate_rows(held_facts& h, const search& s) {
     const qint64 start = s.range_start.toSecsSinceEpoch();
     const qint64 finish = s.range_finish.toSecsSinceEpoch();
     const int period_count = s.last_period - s.first_period + 1;
@@ -446,14 +273,15 @@ void add_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate& wee
 }
 
 // The same from the held leave spans.
-void add_held_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate& week_start) {
+void add_held_leave_days_of_week(const held_facts& h, QHash<int, candidate_facts>& facts,
+                                 const QDate& week_start) {
     for (auto it = facts.begin(); it != facts.end(); ++it) {
         int days = 0;
         for (int offset = 0; offset < 7; ++offset) {
             const QDate date = week_start.addDays(offset);
             if (it->definite_day_off[date.dayOfWeek()])
                 continue;
-            for (const auto& span : g_held->leave.value(it.key()))
+            for (const auto& span : h.leave.value(it.key()))
                 if (span.first <= date && date <= span.second) {
                     ++days;
                     break;
@@ -463,49 +291,86 @@ void add_held_leave_days_of_week(QHash<int, candidate_facts>& facts, const QDate
     }
 }
 
-// Rows of the work table written by one statement: 12 values each stay well inside SQLite's
-// smallest limit on bound values (999).
-constexpr std::size_t work_table_rows_per_statement = 64;
+// Rows of the work table written by one statement: 12 values each stay inside SQLite's smallest
+// limit on bound values (999).
+constexpr std::size_t work_table_rows_per_statement = 83;
+constexpr int work_table_values_per_row = 12;
 
-QString work_table_insert_sql(std::size_t rows) {
-    QString sql =
-        QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
-                       "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
-                       "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
-                       "unused_value, require_minimum_hours_between_shifts, "
-                       "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
-    for (std::size_t i = 0; i < rows; ++i)
-        sql += (i > 0 ? QStringLiteral(", ") : QString()) +
-               QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
-    return sql;
+// The placeholder of value `column` of row `row` (":r<row>c<column>"), made once.
+const QString& work_table_placeholder(std::size_t row, int column) {
+    static const QStringList names = [] {
+        QStringList all;
+        for (std::size_t r = 0; r < work_table_rows_per_statement; ++r)
+            for (int c = 0; c < work_table_values_per_row; ++c)
+                all << QStringLiteral(":r%1c%2").arg(r).arg(c);
+        return all;
+    }();
+    return names[static_cast<qsizetype>(row) * work_table_values_per_row + column];
 }
 
-// The candidates in a few multi-row statements (one for up to 64 candidates) rather than one
-// statement each: the table is written for every search, and the statement runs dominated a run.
-void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
-    db::transaction transaction;
-    for (std::size_t first = 0; first < candidates.size(); first += work_table_rows_per_statement) {
-        const std::size_t rows = std::min(work_table_rows_per_statement, candidates.size() - first);
-        db::query insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
-        QSqlQuery& raw = insert.raw();
-        int k = 0;
-        for (std::size_t i = first; i < first + rows; ++i) {
-            const scheduling_candidate& c = candidates[i];
-            raw.bindValue(k++, c.employee_id);
-            raw.bindValue(k++, c.minimum_hours_per_week);
-            raw.bindValue(k++, static_cast<double>(c.max_to_min_hours_per_week_ratio));
-            raw.bindValue(k++, c.preferred_start_period);
-            raw.bindValue(k++, c.preferred_end_period);
-            raw.bindValue(k++, c.pay_rate);
-            raw.bindValue(k++, c.skill_level);
-            raw.bindValue(k++, c.total_definite_days_off);
-            raw.bindValue(k++, static_cast<double>(c.total_allocated_hours));
-            raw.bindValue(k++, db::flag_to_db(c.require_minimum_hours_between_shifts));
-            raw.bindValue(k++, static_cast<double>(c.minimum_hours_between_shifts));
-            raw.bindValue(k++, static_cast<double>(c.hours_since_last_allocated_shift));
+// The statement for `rows` rows, built once for each number of rows.
+const QString& work_table_insert_sql(std::size_t rows) {
+    static QHash<std::size_t, QString> texts;
+    auto found = texts.find(rows);
+    if (found == texts.end()) {
+        QString sql =
+            QStringLiteral("INSERT INTO employee_list (employee_id, minimum_hours_per_week, "
+                           "max_to_min_hours_per_week_ratio, preferred_start_period, preferred_end_period, "
+                           "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
+                           "unused_value, require_minimum_hours_between_shifts, "
+                           "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
+        for (std::size_t r = 0; r < rows; ++r) {
+            sql += r > 0 ? QStringLiteral(", (") : QStringLiteral("(");
+            for (int c = 0; c < work_table_values_per_row; ++c) {
+                if (c == 9)
+                    sql += QStringLiteral("0, ");
+                sql += work_table_placeholder(r, c) +
+                       (c + 1 < work_table_values_per_row ? QStringLiteral(", ") : QStringLiteral(")"));
+            }
         }
-        insert.exec();
+        found = texts.insert(rows, sql);
     }
+    return *found;
+}
+
+void insert_work_table_statement(const std::vector<scheduling_candidate>& candidates, std::size_t first,
+                                 std::size_t rows) {
+    db::query insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
+    QSqlQuery& raw = insert.raw();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const scheduling_candidate& c = candidates[first + r];
+        const QVariant values[work_table_values_per_row] = {
+            c.employee_id,
+            c.minimum_hours_per_week,
+            static_cast<double>(c.max_to_min_hours_per_week_ratio),
+            c.preferred_start_period,
+            c.preferred_end_period,
+            c.pay_rate,
+            c.skill_level,
+            c.total_definite_days_off,
+            static_cast<double>(c.total_allocated_hours),
+            db::flag_to_db(c.require_minimum_hours_between_shifts),
+            static_cast<double>(c.minimum_hours_between_shifts),
+            static_cast<double>(c.hours_since_last_allocated_shift)};
+        // By name: binding by position makes the driver spell out a name for every value.
+        for (int k = 0; k < work_table_values_per_row; ++k)
+            raw.bindValue(work_table_placeholder(r, k), values[k]);
+    }
+    insert.exec();
+}
+
+// The candidates in as few multi-row statements as the limit on bound values allows rather than one
+// statement each: the table is written for every search, and the statement runs dominated a run.
+// One statement needs no transaction of its own (it would take the shared write lock).
+void insert_work_table_rows(const std::vector<scheduling_candidate>& candidates) {
+    if (candidates.size() <= work_table_rows_per_statement) {
+        insert_work_table_statement(candidates, 0, candidates.size());
+        return;
+    }
+    db::transaction transaction;
+    for (std::size_t first = 0; first < candidates.size(); first += work_table_rows_per_statement)
+        insert_work_table_statement(candidates, first,
+                                    std::min(work_table_rows_per_statement, candidates.size() - first));
     transaction.commit();
 }
 
@@ -604,28 +469,6 @@ candidate_facts facts_of(const candidate_row& r) {
 
 } // namespace
 
-scheduling_run_scope::scheduling_run_scope() : owner_(g_held == nullptr) {
-    if (owner_)
-        g_held = new held_facts();
-}
-
-scheduling_run_scope::~scheduling_run_scope() {
-    if (owner_) {
-        delete g_held;
-        g_held = nullptr;
-    }
-}
-
-void scheduling_facts_changed() {
-    if (g_held)
-        g_held->bookings_loaded = false;
-}
-
-void scheduling_days_off_changed() {
-    if (g_held)
-        g_held->job_description_id = -1;
-}
-
 std::vector<scheduling_candidate> build_employee_list(int day, int location_id, int job_description_id,
                                                       int first_period, int last_period, int include_booked) {
     search s;
@@ -643,7 +486,8 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     s.range_start = make_datetime(s.date).addSecs(qint64(first_period - 1) * minutes * 60);
     s.range_finish = make_datetime(s.date).addSecs(qint64(last_period) * minutes * 60);
 
-    const QList<candidate_row> rows = g_held ? held_candidate_rows(s) : queried_candidate_rows(s);
+    held_facts* held = held_facts_for_search(s.job_description_id, s.week_start);
+    const QList<candidate_row> rows = held ? held_candidate_rows(*held, s) : queried_candidate_rows(s);
 
     QList<int> row_employees; // one entry per row, in the order returned
     QHash<int, candidate_facts> facts;
@@ -675,8 +519,8 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     g_file_Index_position = 1;
     jumble_employee_index();
 
-    if (g_held)
-        add_held_leave_days_of_week(facts, s.week_start);
+    if (held)
+        add_held_leave_days_of_week(*held, facts, s.week_start);
     else
         add_leave_days_of_week(facts, s.week_start);
 

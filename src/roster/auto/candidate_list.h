@@ -7,6 +7,8 @@
 // Periods here are actual periods (1 = the period from midnight), counted on past midnight for a
 // roster day that starts late. Hours already booked count planned bookings only: attendance rows
 // record the same work again.
+#include "roster/auto/scheduling_held_facts.h"
+
 #include <vector>
 
 namespace corvane {
@@ -33,29 +35,6 @@ struct scheduling_candidate {
     double week_planned_hours = 0; // exact hours of the week's planned bookings
     double day_planned_hours = 0;  // exact hours of the date's planned bookings
 };
-
-// While one exists, the candidate searches read the facts they rank by (employees, classes,
-// availability, leave, sites, bookings) into memory once instead of querying them per search. The
-// scheduling runs hold one and call scheduling_facts_changed() after every write of bookings (a
-// save of a day, a hand-over) and scheduling_days_off_changed() after the days-off count is
-// written; outside a run every search queries the database.
-class scheduling_run_scope {
-public:
-    scheduling_run_scope();
-    ~scheduling_run_scope();
-    scheduling_run_scope(const scheduling_run_scope&) = delete;
-    scheduling_run_scope& operator=(const scheduling_run_scope&) = delete;
-
-private:
-    bool owner_;
-};
-
-// Drops the bookings held by the running scope, if any: the next search reads them again. The
-// employees' availability, leave, classes and sites stay held.
-void scheduling_facts_changed();
-
-// Drops the employee facts held by the running scope, if any (the days-off count is among them).
-void scheduling_days_off_changed();
 
 // Builds the candidates for roster day `day`, location, job description and the actual periods
 // first..last. include_booked 0 leaves out employees on the day in memory and employees with a

@@ -152,20 +152,20 @@ public:
     ~window_progress() override { close(); }
 
     void set_label1(const QString& text) override {
-        if (live())
-            window_->Label1->setText(text);
+        if (F* window = live_window())
+            window->Label1->setText(text);
     }
     void set_label2(const QString& text) override {
-        if (live())
-            window_->Label2->setText(text);
+        if (F* window = live_window())
+            window->Label2->setText(text);
     }
     void set_value(int percent) override {
-        if (live())
-            window_->HScroll1->setValue(std::clamp(percent, 0, 100));
+        if (F* window = live_window())
+            window->HScroll1->setValue(std::clamp(percent, 0, 100));
     }
     void refresh() override {
-        if (live())
-            window_->repaint();
+        if (F* window = live_window())
+            window->repaint();
     }
     bool cancelled() const override { return false; }
     void close() override {
@@ -175,8 +175,13 @@ public:
     }
 
 protected:
-    // Only the window still registered as the global instance is ours to change.
-    bool live() const { return window_ && form_slot<F>() == window_; }
+    // Only the window still registered as the global instance is ours to change. The pointer is
+    // taken once, so that what is tested is what is used.
+    F* live_window() const {
+        F* window = window_.data();
+        return window != nullptr && form_slot<F>() == window ? window : nullptr;
+    }
+    bool live() const { return live_window() != nullptr; }
     QPointer<F> window_;
 };
 
@@ -189,12 +194,12 @@ public:
     }
     bool cancelled() const override { return *cancelled_; }
     void set_label3(const QString& text) override {
-        if (live())
-            window_->Label3->setText(text);
+        if (auto* window = live_window())
+            window->Label3->setText(text);
     }
     void update_percent_complete_bar() override {
-        if (live())
-            window_->update_percent_complete_bar();
+        if (auto* window = live_window())
+            window->update_percent_complete_bar();
     }
 
 private:

@@ -8,7 +8,6 @@
 #include "platform/run_time_error.h"
 #include "roster/auto/candidate_list.h"
 #include "roster/auto/scheduling_limits.h"
-#include "roster/model/class_work_rules.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_hours.h"
@@ -23,9 +22,6 @@ namespace corvane {
 int g_be_strict_with_preference_times = 0;
 
 namespace {
-
-// Hours compared with a limit: a hair of slack so that 7.75 + 0.25 counts as 8.
-constexpr double hours_slack = 1e-6;
 
 bool exceeds(double hours, double limit) {
     return limit > 0 && hours > limit + hours_slack;
@@ -62,9 +58,9 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
         roster_employee_record employee;
         employee.employee_Id = c.employee_id;
         employee.class_id = c.class_id;
-        if (!is_employee_within_work_rules(employee, date, true))
+        if (!is_within_work_rules(employee, date, true))
             continue;
-        if (!is_employee_within_work_rules(employee, date, false) ||
+        if (!is_within_work_rules(employee, date, false) ||
             !is_date_within_class_work_rules(c.employee_id, date, false))
             continue;
         if (c.require_minimum_hours_between_shifts != 0 &&
@@ -105,7 +101,7 @@ bool can_employee_work_range(int day, int first_period, int last_period,
     if (g_be_strict_with_preference_times != 0 &&
         !is_range_within_day_availability(employee.employee_Id, day, first_period, last_period))
         result = false;
-    if (!is_employee_within_work_rules(employee, roster_day_date(day), false) ||
+    if (!is_within_work_rules(employee, roster_day_date(day), false) ||
         !is_date_within_class_work_rules(employee.employee_Id, roster_day_date(day), false))
         result = false;
     if (result) {

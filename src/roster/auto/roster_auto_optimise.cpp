@@ -17,8 +17,6 @@ namespace corvane {
 
 namespace {
 
-constexpr double hours_slack = 1e-6;
-
 bool is_worked_cell(const roster_cell& cell, int location_id, int job_description_id) {
     return cell.location_id == location_id && cell.job_description_id == job_description_id;
 }
@@ -40,7 +38,7 @@ int last_booked(int day, int position) {
     return 0;
 }
 
-double day_hours(int day, int position) {
+double position_day_hours(int day, int position) {
     return get_hours_on_day_employee(day, g_roster_data.days[day].employees[position].employee_Id,
                                      g_include_breaks_in_total_hours);
 }
@@ -60,7 +58,7 @@ void cut_pass(int day, int location_id, int job_description_id, trim_end end) {
             const int edge = end == trim_end::last ? last_booked(day, e) : first_booked(day, e);
             if (edge != p || !is_worked_cell(d.cells(p, e), location_id, job_description_id))
                 continue;
-            if (!(day_hours(day, e) > d.employees[e].min_hrs_day + hours_slack))
+            if (!(position_day_hours(day, e) > d.employees[e].min_hrs_day + hours_slack))
                 continue;
             roster_cell& cell = d.cells(p, e);
             cell.location_id = 0;
@@ -97,7 +95,7 @@ public:
         if (is_period_within_break_window(day_, e, p, g_periods_per_hour))
             return false;
         const roster_employee_record& employee = d_.employees[e];
-        const double on_day = day_hours(day_, e);
+        const double on_day = position_day_hours(day_, e);
         if (!(on_day < employee.max_hrs_day))
             return false;
         const employee_limits& limits = limits_of(employee.employee_Id);

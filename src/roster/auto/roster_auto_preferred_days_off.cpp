@@ -44,12 +44,6 @@ bool is_day_off(int employee_id, int weekday) {
     return is_definite_day_off(employee_id, weekday) || is_preferred_day_off(employee_id, weekday);
 }
 
-// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
-bool is_available_for_shift_of(int employee_id, int day, int other_id) {
-    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
-                                            get_last_end_period(other_id, day));
-}
-
 // Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
 bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
     const QVariant minimum = get_class_min_hrs_day_by_employee(other_id);

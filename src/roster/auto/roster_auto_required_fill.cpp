@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "platform/text_lines.h"
 #include "roster/auto/candidate_list.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/model/roster_data.h"
@@ -22,8 +23,6 @@
 namespace corvane {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 void report_shortfall(int day, int asked, int found, const QString& start, const QString& end) {
     insert_report_line(
@@ -118,7 +117,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
         for (int n = 1; n <= 7; ++n) {
             const int day = convert_weekday_to_roster_day_nr(get_day_nr_by_schedule_sequence_nr(n));
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
-            scheduling_facts_changed();
+            scheduling_bookings_changed_on(roster_day_date(day));
             load_day_requirements(day, location_id, class_id, job_description_id,
                                   is_class_job_description_mode());
             progress->set_label2(QStringLiteral("Creating Roster for ") +
@@ -129,7 +128,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
             push_day_employee_ids(day);
             fill_required_shifts_day(day, location_id, job_description_id, progress.get());
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
-            scheduling_facts_changed();
+            scheduling_bookings_changed_on(roster_day_date(day));
             progress->set_value(round_half_even(100.0 / 7 * n));
             progress->refresh();
         }

@@ -68,12 +68,6 @@ double week_hours(int employee_id) {
     return get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
 }
 
-// Availability by the ranges that apply on the day's date, as every scheduling step reads it.
-bool is_available_for_shift_of(int employee_id, int day, int other_id) {
-    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
-                                            get_last_end_period(other_id, day));
-}
-
 // The swap's hour tests: the candidate keeps its weekly and daily minimums with the employee's
 // shift, and the employee gains hours.
 bool swap_keeps_minimums(const list_row& candidate, double o, double u, double m) {

@@ -19,6 +19,7 @@
 #include "roster/auto/scheduling_copy.h"
 #include "roster/auto/scheduling_removal.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_day_prefetch.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
@@ -62,6 +63,9 @@ bool has_class_for(int location_id, int job_description_id) {
 
 void schedule_day(int day, int location_id, int job_description_id, bool bidirectional) {
     if (bidirectional) {
+        // Each booking adds an employee to the day: their rows, classes, ranges and bookings of the
+        // date are read for everybody at once. The day's search writes none of them.
+        const day_prefetch everyone(day, booking_view_filter(), prefetch_employees::everyone);
         auto_schedule_day_bidirectional(day, location_id, job_description_id, true);
         return;
     }
@@ -159,7 +163,7 @@ void auto_create_roster_week() {
                 schedule_day(day, location_id, job_description_id, bidirectional);
             const int class_id = get_current_class_id(0);
             save_roster_day(day, location_id, class_id, job_description_id);
-            scheduling_facts_changed();
+            scheduling_bookings_changed_on(roster_day_date(day));
             initialise_day(day);
             load_roster_day(day, location_id, 0, class_id, job_description_id);
             recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
@@ -167,7 +171,7 @@ void auto_create_roster_week() {
             recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
             extend_shifts_to_requirements(day, location_id, job_description_id);
             save_roster_day(day, location_id, class_id, job_description_id);
-            scheduling_facts_changed();
+            scheduling_bookings_changed_on(roster_day_date(day));
         }
 
         saved = copy.publish();

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
+#include "platform/text_lines.h"
 #include "roster/auto/roster_week_check.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_data.h"
@@ -20,8 +21,6 @@
 namespace corvane {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 QString prompt_ending() {
     return crlf + crlf + QStringLiteral("Press [OK] to continue checking the pr_roster.") + crlf +

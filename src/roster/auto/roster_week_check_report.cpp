@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "platform/text_lines.h"
 #include "roster/auto/roster_week_check.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_booked_runs.h"
@@ -28,7 +29,6 @@ namespace corvane {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 const QString underscores = QString(68, u'_');
 
 // Report_Line reads a doubled apostrophe as one: doubling every apostrophe keeps names such as

@@ -3,6 +3,9 @@
 #include "app/day_numbers.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "roster/auto/scheduling_held_facts.h"
+#include "roster/model/class_work_rules.h"
+#include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
@@ -27,6 +30,11 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
                                            convert_roster_period_to_actual_period(first_period),
                                            convert_roster_period_to_actual_period(last_period));
     return ranges.upper_bound() >= 1;
+}
+
+bool is_available_for_shift_of(int employee_id, int day, int other_id) {
+    return is_range_within_day_availability(employee_id, day, get_first_start_period(other_id, day),
+                                            get_last_end_period(other_id, day));
 }
 
 namespace {
@@ -73,6 +81,8 @@ double get_week_hours_outside_day(int employee_id, int day, int count_breaks) {
 }
 
 bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool preferred) {
+    if (const std::optional<bool> held = held_date_within_class_work_rules(employee_id, date, preferred))
+        return *held;
     struct rule {
         int maximum_days;
         int for_duration;
@@ -115,6 +125,12 @@ bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool pr
         }
     }
     return true;
+}
+
+bool is_within_work_rules(const roster_employee_record& employee, const QDate& date, bool preferred) {
+    if (const std::optional<bool> held = held_within_work_rules(employee.employee_Id, date, preferred))
+        return *held;
+    return is_employee_within_work_rules(employee, date, preferred);
 }
 
 class_rest_rule read_class_rest_rule(int employee_id) {

@@ -7,9 +7,17 @@
 
 namespace corvane {
 
+struct roster_employee_record;
+
 // Whether roster periods first..last of the day lie within one of the employee's availability
 // ranges that apply on the day's date (dated ranges of the date before the weekday's weekly ones).
 bool is_range_within_day_availability(int employee_id, int day, int first_period, int last_period);
+// Whether the employee is available for the periods the other employee works on the day, from the
+// first start to the last end.
+bool is_available_for_shift_of(int employee_id, int day, int other_id);
+
+// Hours compared with a limit get a hair of slack, so that 7.75 + 0.25 counts as 8.
+inline constexpr double hours_slack = 1e-6;
 
 // The employee's hours over roster days 1 to 7: the cells of each day that holds the employee, the
 // saved planned bookings of every other date of the week.
@@ -23,6 +31,9 @@ double get_week_hours_outside_day(int employee_id, int day, int count_breaks);
 // the one ending on it: a date booked before days already scheduled later must not break their
 // windows. Counts the saved planned bookings of other dates.
 bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool preferred);
+
+// is_employee_within_work_rules, answered from the facts a scheduling run holds while it runs.
+bool is_within_work_rules(const roster_employee_record& employee, const QDate& date, bool preferred);
 
 // The minimum rest between shifts of the employee's class.
 struct class_rest_rule {

@@ -14,7 +14,7 @@ namespace corvane {
 
 namespace {
 
-constexpr int day_column_width = 675; // twips: seven columns fill the grid
+constexpr int calendar_day_column_width = 675; // twips: seven columns fill the grid
 constexpr int day_row_height = 300;
 
 bool week_picker() {
@@ -37,7 +37,7 @@ calendar_frm::calendar_frm() : ui_(std::make_unique<Ui::calendar_frm>()) {
     grid_->set_cols(7);
     grid_->set_fixed_rows(1);
     for (int col = 0; col < 7; ++col)
-        grid_->set_col_width(col, day_column_width);
+        grid_->set_col_width(col, calendar_day_column_width);
     for (int row = 0; row < 7; ++row)
         grid_->set_row_height(row, day_row_height);
 

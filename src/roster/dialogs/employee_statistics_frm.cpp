@@ -23,7 +23,7 @@ namespace {
 
 const QString worked_day_picture = QStringLiteral("employee_statistics_frm.Image1");
 constexpr int caption_column_width = 750; // twips
-constexpr int day_column_width = 720;
+constexpr int statistics_day_column_width = 720;
 constexpr int picture_row_height = 480;
 
 // A horizontal blue bar, the mark of a worked day.
@@ -71,7 +71,7 @@ employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::em
     grid.set_cols(8);
     grid.set_col_width(0, caption_column_width);
     for (int col = 1; col <= 7; ++col)
-        grid.set_col_width(col, day_column_width);
+        grid.set_col_width(col, statistics_day_column_width);
     grid.set_row_height(1, picture_row_height);
     connect_guarded(&grid, &grid_control::DblClick, this, [this] { Grid1_DblClick(); });
     connect_guarded(&grid, &grid_control::GotFocus, this, [this] { Grid1_focus_rule(true); });

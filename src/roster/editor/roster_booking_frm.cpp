@@ -5,6 +5,7 @@
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
+#include "platform/text_lines.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/editor/roster_editor_globals.h"
@@ -39,8 +40,6 @@
 namespace corvane {
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 const QString grid_hint = QStringLiteral(
     "Workforce Allocation Grid\r\r\n"

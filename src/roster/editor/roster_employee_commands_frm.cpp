@@ -21,6 +21,7 @@
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_provided_windows.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
@@ -51,10 +52,7 @@ namespace {
 
 const QString add_employee_text = QStringLiteral("<Add Employee>");
 
-// The windows the commands open that other parts of the program provide.
-const QString swap_window = QStringLiteral("swap_employees_frm");
-const QString statistics_window = QStringLiteral("employee_statistics_frm");
-const QString diary_window = QStringLiteral("diary_view_frm");
+// The window of the relationships command, which another part of the program provides.
 const QString relationships_window = QStringLiteral("department_location_relationships_frm");
 
 void show_menu_at_mouse(QAction* entry) {

@@ -15,6 +15,7 @@
 #include "roster/model/roster_selection.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/colours.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
@@ -59,13 +60,6 @@ protected:
 private:
     std::function<bool(QEvent&)> hook_;
 };
-
-void set_text_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
 
 void show_bar_picture(QLabel& picture, int n) {
     picture.setPixmap(named_picture(QStringLiteral("BAR") + QString::number(n))

@@ -23,6 +23,7 @@
 #include "roster/model/roster_selection.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/colours.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
@@ -40,13 +41,6 @@ namespace {
 
 bool is_editing_view_mode(int mode) {
     return mode == booking_view_scheduled || mode == booking_view_actual || mode == booking_view_adherence;
-}
-
-void set_text_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
 }
 
 QString day_date_text() {

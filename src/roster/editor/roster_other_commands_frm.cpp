@@ -19,6 +19,7 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_provided_windows.h"
 #include "roster/editor/roster_view_menus.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
@@ -53,11 +54,6 @@ const struct {
     {"mnuOption_DefinedShiftsEditDefinedShift", &edit_defined_shift_window},
     {"mnuOption_DefinedShiftsDeleteDefinedShif", &delete_defined_shift_window},
 };
-
-const QString swap_window = QStringLiteral("swap_employees_frm");
-const QString statistics_window = QStringLiteral("employee_statistics_frm");
-const QString available_window = QStringLiteral("employees_available_frm");
-const QString diary_window = QStringLiteral("diary_view_frm");
 
 const struct {
     const char* item;

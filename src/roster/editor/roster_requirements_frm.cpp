@@ -10,6 +10,8 @@
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
+
+#include "platform/text_lines.h"
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
 #include "roster/editor/roster_editor_globals.h"
@@ -47,7 +49,6 @@ namespace corvane {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 const QString box_line_end = QStringLiteral("\r\r\n");
 
 const QString select_job_description_text =

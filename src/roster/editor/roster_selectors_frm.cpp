@@ -10,19 +10,13 @@
 #include "ui_roster_frm.h"
 #include "widgets/combo_face_fit.h"
 #include "widgets/balloon_tip.h"
+#include "widgets/colours.h"
 #include "widgets/grid_control.h"
 #include "widgets/picture_registry.h"
 
 namespace corvane {
 
 namespace {
-
-void set_text_colour(QWidget* control, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
-}
 
 void write_grid_cell(grid_control& grid, int row, int col, const QString& text) {
     grid.set_row(row);

@@ -1,5 +1,6 @@
 #include "roster/editor/roster_view_menus.h"
 
+#include "platform/text_lines.h"
 #include "roster/model/roster_data.h"
 
 #include <QTime>
@@ -63,7 +64,6 @@ bool configuration_truth_value(const QString& text) {
 QString finish_before_start_message(const QString& t, const QString& start) {
     const QTime finish = QTime::fromString(t, QStringLiteral("HH:mm"));
     const QTime begins = QTime::fromString(start, QStringLiteral("HH:mm"));
-    const QString crlf = QStringLiteral("\r\n");
     QString text =
         QStringLiteral("Please use '24Hour Time' or the arrow keys ([^] and [v]) on your keyboard to set "
                        "the time.") +

@@ -26,8 +26,6 @@ namespace {
 
 const QString whole_day = QStringLiteral("00.00");
 
-constexpr int start_form = 0;
-constexpr int end_form = -1;
 
 // The period globals as roster_period_count says (48 or 96); any other value leaves them.
 void set_period_globals_from_preference() {
@@ -259,8 +257,8 @@ void import_employee_preferences(const QString& path) {
                 const QString& end = times[2 * d];
                 week.weekday[d] = convert_roster_day_nr_to_weekday(d);
                 if (start != whole_day || end != whole_day) {
-                    week.start_period[d] = convert_24_hour_time_to_actual_period(start, start_form);
-                    week.end_period[d] = convert_24_hour_time_to_actual_period(end, end_form);
+                    week.start_period[d] = convert_24_hour_time_to_actual_period(start, period_start_form);
+                    week.end_period[d] = convert_24_hour_time_to_actual_period(end, period_end_form);
                     // 24.00, or a time that rounds up to it, starts no period of the day.
                     if (week.start_period[d] < 1 || week.start_period[d] > g_periods_per_day)
                         problem = QStringLiteral("the start time of roster day %1 ('%2') starts no period of "
@@ -304,9 +302,9 @@ void import_employee_preferences(const QString& path) {
                     g_preference_times.start_period = week.start_period[d];
                     g_preference_times.end_period = week.end_period[d];
                     g_preference_times.start_time24hr =
-                        convert_actual_period_to_24_hour_time(week.start_period[d], start_form);
+                        convert_actual_period_to_24_hour_time(week.start_period[d], period_start_form);
                     g_preference_times.end_time24hr =
-                        convert_actual_period_to_24_hour_time(week.end_period[d], end_form);
+                        convert_actual_period_to_24_hour_time(week.end_period[d], period_end_form);
                     update_availability_ranges_by_employee_day(g_preference_times);
                 }
             }

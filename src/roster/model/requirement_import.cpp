@@ -31,8 +31,6 @@ namespace {
 const QString missing_values_text = QStringLiteral("There are less Parameters in the file then indicated in "
                                                    "the 'Parameter Count' column :");
 
-constexpr int start_form = 0;
-constexpr int end_form = -1;
 
 // The first line of a requirement or required-shift file is a heading when this
 // preference is 2.
@@ -436,15 +434,15 @@ void import_required_shifts_file(const QString& path) {
         shift.class_id = class_id;
         shift.job_description_id = job_description_id;
         shift.required_staff_count = staff;
-        shift.start_period = convert_24_hour_time_to_roster_period(start_text, start_form);
-        shift.end_period = convert_24_hour_time_to_roster_period(end_text, end_form);
+        shift.start_period = convert_24_hour_time_to_roster_period(start_text, period_start_form);
+        shift.end_period = convert_24_hour_time_to_roster_period(end_text, period_end_form);
         if (shift.end_period < shift.start_period) {
             fail(QStringLiteral("the shift ends (%1) before it starts (%2) in the roster day.")
                      .arg(import_field(fields, 3).trimmed(), import_field(fields, 2).trimmed()));
             return;
         }
-        shift.start_time24hr = convert_roster_period_to_24_hour_time(shift.start_period, start_form);
-        shift.end_time24hr = convert_roster_period_to_24_hour_time(shift.end_period, end_form);
+        shift.start_time24hr = convert_roster_period_to_24_hour_time(shift.start_period, period_start_form);
+        shift.end_time24hr = convert_roster_period_to_24_hour_time(shift.end_period, period_end_form);
         shift.fulfilled_staff_count = 0;
         shift.fulfilled = 0;
         shifts.push_back(shift);

@@ -59,8 +59,16 @@ int recount_period_count() {
 } // namespace
 
 void initialise_roster_week() {
-    for (int day = roster_first_day; day <= roster_last_day; ++day)
-        g_roster_data.days[day] = roster_day_record{};
+    for (int day = roster_first_day; day <= roster_last_day; ++day) {
+        // The day's cells and employees keep their storage (initialise_day empties them): a day
+        // loaded again grows into memory already there rather than reallocating on every employee.
+        roster_day_record& d = g_roster_data.days[day];
+        roster_cell_array cells = std::move(d.cells);
+        roster_list<roster_employee_record> employees = std::move(d.employees);
+        d = roster_day_record{};
+        d.cells = std::move(cells);
+        d.employees = std::move(employees);
+    }
     for (int day = roster_first_day; day <= roster_last_day; ++day)
         initialise_day(day);
 }

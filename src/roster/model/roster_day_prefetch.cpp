@@ -16,17 +16,23 @@ const QString source = QStringLiteral("day_prefetch");
 // The employees with a booking of any kind on the date: the only ones a day load can add.
 const QString booked_employees =
     QStringLiteral("SELECT Employee_Id FROM Roster_Booking WHERE \"Date\" = :date");
+const QString every_employee = QStringLiteral("SELECT Employee_Id FROM Employee");
 
 } // namespace
 
-day_prefetch::day_prefetch(int day, const QString& view_filter) : day_(day), previous_(installed) {
+day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employees who)
+    : day_(day), previous_(installed) {
     const QDate date = roster_day_date(day);
+    const bool everyone = who == prefetch_employees::everyone;
+    const QString& employees = everyone ? every_employee : booked_employees;
 
     db::query staff(QStringLiteral("SELECT Employee_Id, Description_Id, Pay_Rate, Class_Id FROM Employee"
                                    " WHERE Employee_Id IN (") +
-                        booked_employees + u')',
+                        employees + u')',
                     source);
-    staff.bind(QStringLiteral(":date"), date).exec();
+    if (!everyone)
+        staff.bind(QStringLiteral(":date"), date);
+    staff.exec();
     while (staff.next())
         employees_.insert(staff.integer(0),
                           prefetched_employee{staff.integer(1), staff.integer(2), staff.integer(3)});
@@ -36,9 +42,11 @@ day_prefetch::day_prefetch(int day, const QString& view_filter) : day_(day), pre
     db::query classes(
         QStringLiteral("SELECT Class_Id FROM Class WHERE Class_Id IN (SELECT Class_Id FROM Employee"
                        " WHERE Employee_Id IN (") +
-            booked_employees + QStringLiteral("))"),
+            employees + QStringLiteral("))"),
         source);
-    classes.bind(QStringLiteral(":date"), date).exec();
+    if (!everyone)
+        classes.bind(QStringLiteral(":date"), date);
+    classes.exec();
     QList<int> class_ids;
     while (classes.next())
         class_ids << classes.integer(0);
@@ -49,7 +57,9 @@ day_prefetch::day_prefetch(int day, const QString& view_filter) : day_(day), pre
     }
 
     if (day > 0)
-        ranges_ = load_preferred_periods_of_booked_employees(day, convert_roster_day_nr_to_weekday(day));
+        ranges_ =
+            everyone ? load_preferred_periods_of_every_employee(day, convert_roster_day_nr_to_weekday(day))
+                     : load_preferred_periods_of_booked_employees(day, convert_roster_day_nr_to_weekday(day));
 
     db::query rows(
         QStringLiteral("SELECT Employee_Id, Location_Id, Job_Description_Id, Actual, break_period_count,"

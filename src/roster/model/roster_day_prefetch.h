@@ -31,11 +31,16 @@ struct prefetched_booking {
     QDateTime finish_datetime;
 };
 
+// Whose facts a prefetch reads: the employees with a booking on the date (all a day load can add),
+// or every employee (all a scheduler may add to the day).
+enum class prefetch_employees { booked, everyone };
+
 class day_prefetch {
 public:
     // Reads everything for roster day `day` and installs itself; `view_filter` is the condition on
-    // Actual that selects the viewed kind of booking.
-    day_prefetch(int day, const QString& view_filter);
+    // Actual that selects the viewed kind of booking. What it holds stays as read: it is for a
+    // stretch of work that does not write the date's bookings or the employees' rows.
+    day_prefetch(int day, const QString& view_filter, prefetch_employees who = prefetch_employees::booked);
     ~day_prefetch();
     day_prefetch(const day_prefetch&) = delete;
     day_prefetch& operator=(const day_prefetch&) = delete;

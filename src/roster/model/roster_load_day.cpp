@@ -42,6 +42,22 @@ QString hours_minutes(const QDateTime& value) {
     return value.time().toString(QStringLiteral("HH:mm"));
 }
 
+// The editor's name list, grid and class list take their rows for all the day's new employees at
+// once: adding them one by one would grow each list a row at a time, to the same final size.
+void make_room_for_employees(int day, const QList<int>& employee_ids) {
+    const roster_day_record& d = g_roster_data.days[day];
+    int stack_count = g_stack_count;
+    for (const int employee_id : employee_ids)
+        if (get_employee_position(employee_id, day) > d.employee_count)
+            ++stack_count;
+    roster_view& view = current_roster_view();
+    if (stack_count >= view.employee_list_rows()) {
+        view.set_employee_list_rows(stack_count + 1);
+        view.set_grid_rows(stack_count);
+        view.set_class_abrev_grid_rows(stack_count + 1);
+    }
+}
+
 QString control_period_columns() {
     QStringList columns;
     for (int k = 1; k <= roster_period_slots; ++k)
@@ -50,6 +66,10 @@ QString control_period_columns() {
 }
 
 } // namespace
+
+QString booking_view_filter() {
+    return view_filter();
+}
 
 void load_roster_day(int day, int location_id, int mode, int class_id, int job_description_id) {
     const wait_cursor hourglass;
@@ -105,6 +125,7 @@ void load_day_bookings(int day, int location_id, int job_description_id) {
         employee_ids << q.integer(0);
     if (employee_ids.isEmpty())
         return;
+    make_room_for_employees(day, employee_ids);
     // Their details, classes, ranges and bookings in a few statements rather than a few each.
     const day_prefetch prefetch(day, view_filter());
     for (int employee_id : employee_ids)

@@ -8,6 +8,8 @@
 // Which bookings a day holds follows g_roster_data.booking_view_mode: 100 planned, 101 actual,
 // 102 both kinds. Location id 999 stands for all locations.
 
+#include <QString>
+
 namespace corvane {
 
 // The editor's "All Locations" entry.
@@ -24,6 +26,9 @@ void load_day_bookings(int day, int location_id, int job_description_id);
 // viewed kind the employee has on the date, into its booking lists and cells; then flags the short
 // gaps between its runs as breaks.
 void load_employee_day_bookings(int day, int employee_id);
+// The condition on Actual (" AND Actual = 0" and the like) that selects the viewed kind of booking;
+// empty when both kinds are viewed.
+QString booking_view_filter();
 // Rebuilds the day's requirement rows, one per class and job description the location's
 // departments can staff (class 0 for every row in mode 0), and the periods' requirement fields.
 void load_day_requirements(int day, int location_id, int class_id, int job_description_id, int mode);

@@ -13,6 +13,10 @@
 
 namespace corvane {
 
+// The two forms, as callers pass them.
+inline constexpr int period_start_form = 0;
+inline constexpr int period_end_form = -1;
+
 // --- the roster start and the wrap point ---
 
 // s: the user preference roster_start_time_as_actual_period.

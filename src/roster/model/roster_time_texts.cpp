@@ -12,9 +12,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int start_form = 0;
-constexpr int end_form = -1;
-
 struct shift_span {
     int first_period;
     int last_period;
@@ -89,7 +86,7 @@ QString get_start_time_text_on_day_employee(int employee_id, int day, int locati
     for (int p = 1; p <= g_periods_per_day; ++p) {
         const int cell_location = d.cells(p, position).location_id;
         if (location_id == 0 ? cell_location > 0 : cell_location == location_id)
-            return convert_roster_period_to_24_hour_time(p, start_form);
+            return convert_roster_period_to_24_hour_time(p, period_start_form);
     }
     return QString();
 }
@@ -101,7 +98,7 @@ QString get_finish_time_text_on_day_employee(int employee_id, int day) {
     const roster_day_record& d = g_roster_data.days[day];
     for (int p = g_periods_per_day; p >= 1; --p) {
         if (d.cells(p, position).location_id > 0)
-            return convert_roster_period_to_24_hour_time(p, end_form);
+            return convert_roster_period_to_24_hour_time(p, period_end_form);
     }
     return QString();
 }
@@ -113,7 +110,7 @@ QString get_shift_times_text_on_day_employee(int employee_id, int day, int shift
     const std::vector<shift_span> shifts = find_shifts(day, position, 0);
     if (shift_nr > static_cast<int>(shifts.size()))
         return QString();
-    return convert_roster_period_to_24_hour_time(shifts[shift_nr - 1].first_period, start_form).trimmed();
+    return convert_roster_period_to_24_hour_time(shifts[shift_nr - 1].first_period, period_start_form).trimmed();
 }
 
 QString get_shift_time_text_on_day_employee(int employee_id, int day, int shift_nr, int location_id) {
@@ -123,7 +120,7 @@ QString get_shift_time_text_on_day_employee(int employee_id, int day, int shift_
     const std::vector<shift_span> shifts = find_shifts(day, position, location_id);
     if (shift_nr > static_cast<int>(shifts.size()))
         return QString();
-    return convert_roster_period_to_24_hour_time(shifts[shift_nr - 1].last_period, end_form).trimmed();
+    return convert_roster_period_to_24_hour_time(shifts[shift_nr - 1].last_period, period_end_form).trimmed();
 }
 
 QString increment_time_text_quarter_hour(const QString& time_text, const QString& separator) {

@@ -1,5 +1,7 @@
 #include "roster/model/roster_view.h"
 
+#include "roster/model/roster_data.h"
+
 namespace corvane {
 
 namespace {
@@ -44,6 +46,10 @@ void redraw_tally_grid(int day) {
 }
 void display_roster_day(int& day, int split) {
     current_roster_view().display_roster_day(day, split);
+}
+void display_current_roster_day() {
+    int day = g_current_roster_day;
+    display_roster_day(day, 0);
 }
 int is_class_job_description_mode() {
     return current_roster_view().is_class_job_description_mode();

@@ -170,6 +170,8 @@ int get_last_visible_roster_grid_row();
 void fill_employee_list(int day, int job_description_id);
 void redraw_tally_grid(int day);
 void display_roster_day(int& day, int split);
+// Shows the current day again, as stored (after an import changed its rows).
+void display_current_roster_day();
 int is_class_job_description_mode();
 void row_change();
 

@@ -233,12 +233,12 @@ void load_preferred_periods_by_employee_day(int employee_id, int day, int weekda
     }
 }
 
-QHash<int, QList<preference_times_record>> load_preferred_periods_of_booked_employees(int day, int weekday) {
+namespace {
+
+QHash<int, QList<preference_times_record>> preferred_periods_of(const QString& employees, int day,
+                                                                int weekday, const QString& source) {
     QHash<int, QList<preference_times_record>> ranges;
-    db::query q(preferred_periods_sql(QStringLiteral("IN (SELECT Employee_Id FROM Roster_Booking"
-                                                     " WHERE \"Date\" = :date)"),
-                                      false),
-                QStringLiteral("load_preferred_periods_of_booked_employees"));
+    db::query q(preferred_periods_sql(employees, false), source);
     q.bind(QStringLiteral(":weekday"), weekday).bind(QStringLiteral(":date"), roster_day_date(day));
     q.exec();
     while (q.next()) {
@@ -248,6 +248,19 @@ QHash<int, QList<preference_times_record>> load_preferred_periods_of_booked_empl
         ranges[q.integer(0)].append(range);
     }
     return ranges;
+}
+
+} // namespace
+
+QHash<int, QList<preference_times_record>> load_preferred_periods_of_booked_employees(int day, int weekday) {
+    return preferred_periods_of(
+        QStringLiteral("IN (SELECT Employee_Id FROM Roster_Booking WHERE \"Date\" = :date)"), day, weekday,
+        QStringLiteral("load_preferred_periods_of_booked_employees"));
+}
+
+QHash<int, QList<preference_times_record>> load_preferred_periods_of_every_employee(int day, int weekday) {
+    return preferred_periods_of(QStringLiteral("IN (SELECT Employee_Id FROM Employee)"), day, weekday,
+                                QStringLiteral("load_preferred_periods_of_every_employee"));
 }
 
 int get_minimum_preferred_start_period_by_employee_date(int employee_id, const QDate& date) {

@@ -67,6 +67,8 @@ void load_preferred_periods_by_employee_day(int employee_id, int day, int weekda
 // The same ranges, in one query, for every employee with a booking of any kind on the date of
 // roster day `day`: by employee id, each list in the order above.
 QHash<int, QList<preference_times_record>> load_preferred_periods_of_booked_employees(int day, int weekday);
+// The same for every employee.
+QHash<int, QList<preference_times_record>> load_preferred_periods_of_every_employee(int day, int weekday);
 
 // The actual period of the earliest start time among the employee's plain dated rows of the date;
 // the roster start period when there is none, or none has a start time. A failing query shows

@@ -20,15 +20,6 @@ const QString list_condition =
     QStringLiteral("\"date\" = :date AND location_id = :location_id "
                    "AND class_id = :class_id AND job_description_id = :job_description_id");
 
-// The lowest-numbered open shift of the list with exactly the span.
-const QString lowest_open_shift = QStringLiteral(
-    "schedule_sequence_nr = (SELECT MIN(rs2.schedule_sequence_nr) FROM required_shift rs2 "
-    "WHERE rs2.\"date\" = required_shift.\"date\" AND rs2.location_id = required_shift.location_id "
-    "AND rs2.class_id = required_shift.class_id "
-    "AND rs2.job_description_id = required_shift.job_description_id "
-    "AND rs2.start_period = required_shift.start_period "
-    "AND rs2.end_period = required_shift.end_period AND rs2.fulfilled = 0)");
-
 required_shift_record& loaded_shift(int day, int index) {
     return g_roster_data.days[day].required_shifts[index];
 }
@@ -91,27 +82,28 @@ void reset_required_shift_fulfilment(const required_shift_record& shift) {
 }
 
 void mark_required_shift_fulfilled(const required_shift_record& shift) {
-    const QString source = QStringLiteral("mark_required_shift_fulfilled");
-    // Both statements change the lowest-numbered open shift of the list with exactly the span.
-    const auto update_open_shift = [&](const QString& set, const QString& condition) {
-        db::execute(
-            QStringLiteral("UPDATE required_shift SET ") + set + QStringLiteral(" WHERE ") + list_condition +
-                QStringLiteral(" AND start_period = :start_period AND end_period = :end_period AND ") +
-                condition + lowest_open_shift,
-            {{QStringLiteral(":date"), shift.date},
-             {QStringLiteral(":location_id"), shift.location_id},
-             {QStringLiteral(":class_id"), shift.class_id},
-             {QStringLiteral(":job_description_id"), shift.job_description_id},
-             {QStringLiteral(":start_period"), shift.start_period},
-             {QStringLiteral(":end_period"), shift.end_period}},
-            source);
-    };
-    db::transaction guard;
-    update_open_shift(QStringLiteral("fulfilled_staff_count = fulfilled_staff_count + 1"), QString());
-    // Still the same shift: it is open until this marks it.
-    update_open_shift(QStringLiteral("fulfilled = 1"),
-                      QStringLiteral("required_staff_count <= fulfilled_staff_count AND "));
-    guard.commit();
+    // One statement counts the run against the lowest-numbered open shift of the list with exactly
+    // the span and closes that shift when the count reaches its staff (SET reads the row as it was).
+    // The shift is chosen before any row changes: the subquery names no row of the UPDATE, so it is
+    // worked out once, and closing the shift cannot make the next one the lowest open shift too.
+    db::execute(QStringLiteral("UPDATE required_shift SET fulfilled_staff_count = fulfilled_staff_count + 1,"
+                               " fulfilled = CASE WHEN required_staff_count <= fulfilled_staff_count + 1"
+                               " THEN 1 ELSE fulfilled END WHERE ") +
+                    list_condition +
+                    QStringLiteral(" AND start_period = :start_period AND end_period = :end_period"
+                                   " AND schedule_sequence_nr = (SELECT MIN(rs2.schedule_sequence_nr)"
+                                   " FROM required_shift rs2 WHERE rs2.\"date\" = :date"
+                                   " AND rs2.location_id = :location_id AND rs2.class_id = :class_id"
+                                   " AND rs2.job_description_id = :job_description_id"
+                                   " AND rs2.start_period = :start_period AND rs2.end_period = :end_period"
+                                   " AND rs2.fulfilled = 0)"),
+                {{QStringLiteral(":date"), shift.date},
+                 {QStringLiteral(":location_id"), shift.location_id},
+                 {QStringLiteral(":class_id"), shift.class_id},
+                 {QStringLiteral(":job_description_id"), shift.job_description_id},
+                 {QStringLiteral(":start_period"), shift.start_period},
+                 {QStringLiteral(":end_period"), shift.end_period}},
+                QStringLiteral("mark_required_shift_fulfilled"));
 }
 
 void copy_required_shifts_to_date(const QDate& source, const QDate& target) {

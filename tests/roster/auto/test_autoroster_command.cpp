@@ -5,12 +5,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_autoroster_command_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -32,8 +34,6 @@ int bookings_of(int employee_id) {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"),
                  {{QStringLiteral(":id"), employee_id}});
 }
-
-} // namespace
 
 class test_autoroster_command : public QObject {
     Q_OBJECT
@@ -169,5 +169,9 @@ private:
     autoroster_confirmation_window previous_window_ = nullptr;
 };
 
-QTEST_GUILESS_MAIN(test_autoroster_command)
+CORVANE_TEST_GUILESS_MAIN(test_autoroster_command)
+
+} // namespace
+} // namespace test_autoroster_command_file
+
 #include "test_autoroster_command.moc"

@@ -6,6 +6,7 @@
 #include "../model/roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_break_marking_file {
 namespace {
 
 // Classes in hours: Hrs_Before_Break and Length_Of_Compulsory_Break.
@@ -72,8 +74,6 @@ QList<int> range(int first, int last) {
         periods << p;
     return periods;
 }
-
-} // namespace
 
 class test_break_marking : public QObject {
     Q_OBJECT
@@ -412,5 +412,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_break_marking)
+CORVANE_TEST_GUILESS_MAIN(test_break_marking)
+
+} // namespace
+} // namespace test_break_marking_file
+
 #include "test_break_marking.moc"

@@ -4,12 +4,14 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_candidate_list_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -34,8 +36,6 @@ std::vector<scheduling_candidate> build_monday_day_shift() {
     delete_all_employee_list();
     return build_employee_list(1, 1, 1, 37, 68, 0);
 }
-
-} // namespace
 
 class test_candidate_list : public QObject {
     Q_OBJECT
@@ -259,20 +259,20 @@ private slots:
     }
 
     // Within a run a save re-reads only the bookings: the employees' own facts stay held until
-    // the days-off count is written. The work table takes a statement per 64 candidates, in the
+    // the days-off count is written. The work table takes a statement per 83 candidates, in the
     // order of the candidates returned.
     void a_run_reads_again_only_what_changed() {
-        for (int id = 1; id <= 70; ++id)
+        for (int id = 1; id <= 90; ++id)
             add_employee(id, 1);
         const scheduling_run_scope run_scope;
-        QCOMPARE(build_monday_day_shift().size(), std::size_t(70));
+        QCOMPARE(build_monday_day_shift().size(), std::size_t(90));
 
         add_booking(1, monday, at(monday, 8), at(monday, 12), 2);
         scheduling_facts_changed();
         const std::uint64_t before = db::statement_count();
         const auto candidates = build_monday_day_shift();
         const std::uint64_t statements = db::statement_count() - before;
-        QCOMPARE(candidates.size(), std::size_t(69));
+        QCOMPARE(candidates.size(), std::size_t(89));
         QVERIFY(!find(candidates, 1));
         // Emptying the work table, the week's first day (a preference), the three reads of the
         // bookings and two statements of rows.
@@ -355,5 +355,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_candidate_list)
+CORVANE_TEST_GUILESS_MAIN(test_candidate_list)
+
+} // namespace
+} // namespace test_candidate_list_file
+
 #include "test_candidate_list.moc"

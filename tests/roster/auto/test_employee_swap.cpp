@@ -4,6 +4,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_employee_swap_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -29,8 +31,6 @@ void load_monday(int view_mode) {
     initialise_roster_week();
     load_roster_day(1, 1, 0, 0, 1);
 }
-
-} // namespace
 
 class test_employee_swap : public QObject {
     Q_OBJECT
@@ -177,5 +177,9 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_employee_swap)
+CORVANE_TEST_GUILESS_MAIN(test_employee_swap)
+
+} // namespace
+} // namespace test_employee_swap_file
+
 #include "test_employee_swap.moc"

@@ -6,6 +6,7 @@
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
@@ -13,6 +14,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_booking_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -26,8 +28,6 @@ QList<int> booked_on_monday() {
             result << d.employees[e].employee_Id;
     return result;
 }
-
-} // namespace
 
 class test_roster_auto_booking : public QObject {
     Q_OBJECT
@@ -224,5 +224,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_booking)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_booking)
+
+} // namespace
+} // namespace test_roster_auto_booking_file
+
 #include "test_roster_auto_booking.moc"

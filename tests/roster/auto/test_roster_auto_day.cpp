@@ -3,12 +3,14 @@
 #include "roster/model/roster_queries.h"
 #include "scheduling_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_day_file {
 namespace {
 
 // Booked cells of day 1 at location 1 in each period, and whether any lies past the day's end.
@@ -41,8 +43,6 @@ void set_position_figures(int position) {
     e.optimal_mean_hours = 4;
     e.standard_deviation = 30;
 }
-
-} // namespace
 
 class test_roster_auto_day : public QObject {
     Q_OBJECT
@@ -153,5 +153,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_day)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_day)
+
+} // namespace
+} // namespace test_roster_auto_day_file
+
 #include "test_roster_auto_day.moc"

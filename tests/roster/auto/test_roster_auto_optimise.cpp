@@ -3,12 +3,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_optimise_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -50,8 +52,6 @@ void recount() {
     recount_day_staff_allocated_for_location_job(1, 1, 1);
     mark_requirement_met(1);
 }
-
-} // namespace
 
 class test_roster_auto_optimise : public QObject {
     Q_OBJECT
@@ -318,5 +318,9 @@ private:
     std::unique_ptr<test_environment> env_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_optimise)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_optimise)
+
+} // namespace
+} // namespace test_roster_auto_optimise_file
+
 #include "test_roster_auto_optimise.moc"

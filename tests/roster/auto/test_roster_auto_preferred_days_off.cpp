@@ -2,18 +2,18 @@
 #include "platform/beep.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_preferred_days_off_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
 const QDate tuesday = monday.addDays(1);
-
-} // namespace
 
 class test_roster_auto_preferred_days_off : public QObject {
     Q_OBJECT
@@ -143,5 +143,9 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
+
+} // namespace
+} // namespace test_roster_auto_preferred_days_off_file
+
 #include "test_roster_auto_preferred_days_off.moc"

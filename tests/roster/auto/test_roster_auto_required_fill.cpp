@@ -6,12 +6,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_required_fill_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -55,8 +57,6 @@ int planned(const QDate& date, int start_hour, int end_hour, int job_description
          {QStringLiteral(":s"), at(date, start_hour)},
          {QStringLiteral(":f"), at(date, end_hour)}});
 }
-
-} // namespace
 
 class test_roster_auto_required_fill : public QObject {
     Q_OBJECT
@@ -184,5 +184,9 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_required_fill)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_fill)
+
+} // namespace
+} // namespace test_roster_auto_required_fill_file
+
 #include "test_roster_auto_required_fill.moc"

@@ -5,12 +5,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_required_shifts_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -40,8 +42,6 @@ int shift_staff(int p) {
                                 " WHERE start_period <= :p AND end_period >= :p"),
                  {{QStringLiteral(":p"), p}});
 }
-
-} // namespace
 
 class test_roster_auto_required_shifts : public QObject {
     Q_OBJECT
@@ -217,5 +217,9 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_required_shifts)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_required_shifts)
+
+} // namespace
+} // namespace test_roster_auto_required_shifts_file
+
 #include "test_roster_auto_required_shifts.moc"

@@ -4,12 +4,14 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_underutilised_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -34,8 +36,6 @@ QString closing_message(const QString& hours, int helped, int remaining) {
         .arg(helped)
         .arg(remaining);
 }
-
-} // namespace
 
 class test_roster_auto_underutilised : public QObject {
     Q_OBJECT
@@ -201,5 +201,9 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_underutilised)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_underutilised)
+
+} // namespace
+} // namespace test_roster_auto_underutilised_file
+
 #include "test_roster_auto_underutilised.moc"

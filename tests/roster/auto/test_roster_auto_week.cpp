@@ -7,6 +7,7 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -15,6 +16,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_auto_week_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -25,8 +27,6 @@ int planned_on(const QDate& date, int job_description_id = 1) {
                                 " AND Location_Id = 1 AND Job_Description_Id = :j"),
                  {{QStringLiteral(":d"), date}, {QStringLiteral(":j"), job_description_id}});
 }
-
-} // namespace
 
 class test_roster_auto_week : public QObject {
     Q_OBJECT
@@ -161,6 +161,21 @@ private slots:
         QCOMPARE(planned_on(monday), 0);
     }
 
+    // The days the run books count for its later days: with two employees who may work two days in
+    // seven, nobody works a third day, however many days ask for staff.
+    void a_work_rule_limit_reached_within_the_run_holds_on_later_days() {
+        add_work_rule(1, 2, 7, false);
+        for (int id = 3; id <= 8; ++id)
+            add_leave(id, monday, monday.addDays(6));
+        for (int day = 0; day < 5; ++day)
+            add_requirement(monday.addDays(day), 1, 1, 37, 68, 1);
+        auto_create_roster_week();
+        const QList<int> days_worked =
+            column_ints(QStringLiteral("SELECT COUNT(DISTINCT \"Date\") FROM Roster_Booking WHERE Actual = 0"
+                                       " GROUP BY Employee_Id ORDER BY Employee_Id"));
+        QCOMPARE(days_worked, (QList<int>{2, 2}));
+    }
+
     // Another planner saves while the week is being created: the run holds no lock meanwhile, and
     // its write at the end refuses only when the planner changed rows the run replaces.
     void another_planner_saves_while_the_week_is_created_data() {
@@ -284,5 +299,9 @@ private:
     std::unique_ptr<scoped_roster_view> installed_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_auto_week)
+CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
+
+} // namespace
+} // namespace test_roster_auto_week_file
+
 #include "test_roster_auto_week.moc"

@@ -3,12 +3,14 @@
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_week_check_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -42,8 +44,6 @@ void book_hours(int employee_id, const QDate& date, int from_hour, int to_hour, 
                 bool actual = false) {
     add_booking(employee_id, date, at(date, from_hour), at(date, to_hour), location_id, 1, actual);
 }
-
-} // namespace
 
 class test_roster_week_check : public QObject {
     Q_OBJECT
@@ -272,5 +272,9 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_week_check)
+CORVANE_TEST_GUILESS_MAIN(test_roster_week_check)
+
+} // namespace
+} // namespace test_roster_week_check_file
+
 #include "test_roster_week_check.moc"

@@ -1,9 +1,11 @@
 #include "roster/dialogs/calendar_month.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 
+namespace test_calendar_month_file {
 namespace {
 
 // The day cells as rows of text, blanks as ".".
@@ -21,8 +23,6 @@ QStringList rows_of(const calendar_layout& layout) {
 calendar_layout month(int month, int year, int selected_day) {
     return fill_calendar_grid(get_weekday_of_first_of_month(month, year), month, year, selected_day);
 }
-
-} // namespace
 
 class test_calendar_month : public QObject {
     Q_OBJECT
@@ -131,5 +131,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_calendar_month)
+CORVANE_TEST_GUILESS_MAIN(test_calendar_month)
+
+} // namespace
+} // namespace test_calendar_month_file
+
 #include "test_calendar_month.moc"

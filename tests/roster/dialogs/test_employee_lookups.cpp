@@ -6,6 +6,7 @@
 #include "roster/dialogs/supernumerary_lookup.h"
 #include "roster/dialogs/where_is_lookup.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QLocale>
 #include <QTest>
@@ -13,6 +14,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_employee_lookups_file {
 namespace {
 
 void add_employee(int id, const QString& name, int department_id = 1) {
@@ -48,8 +50,6 @@ QStringList names(const QList<employee_name_entry>& entries) {
         list << entry.employee_name;
     return list;
 }
-
-} // namespace
 
 class test_employee_lookups : public QObject {
     Q_OBJECT
@@ -171,5 +171,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_lookups)
+CORVANE_TEST_GUILESS_MAIN(test_employee_lookups)
+
+} // namespace
+} // namespace test_employee_lookups_file
+
 #include "test_employee_lookups.moc"

@@ -9,6 +9,7 @@
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_employee_picker_lists_file {
 namespace {
 
 QStringList listed(const std::vector<employee_picker_row>& rows) {
@@ -25,8 +27,6 @@ QStringList listed(const std::vector<employee_picker_row>& rows) {
         out << QStringLiteral("%1:%2").arg(row.employee_id).arg(row.employee_name);
     return out;
 }
-
-} // namespace
 
 class test_employee_picker_lists : public QObject {
     Q_OBJECT
@@ -212,5 +212,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_picker_lists)
+CORVANE_TEST_GUILESS_MAIN(test_employee_picker_lists)
+
+} // namespace
+} // namespace test_employee_picker_lists_file
+
 #include "test_employee_picker_lists.moc"

@@ -4,11 +4,15 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_required_shift_entry_file {
+namespace {
 
 class test_required_shift_entry : public QObject {
     Q_OBJECT
@@ -113,5 +117,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_required_shift_entry)
+CORVANE_TEST_GUILESS_MAIN(test_required_shift_entry)
+
+} // namespace
+} // namespace test_required_shift_entry_file
+
 #include "test_required_shift_entry.moc"

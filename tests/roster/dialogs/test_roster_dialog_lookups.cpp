@@ -5,6 +5,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_roster_dialog_lookups_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
@@ -35,8 +37,6 @@ void add_defined_shift_range(int employee_id, const QDate& date, int from, int t
                  {QStringLiteral(":e"), to},
                  {QStringLiteral(":date"), date}});
 }
-
-} // namespace
 
 class test_roster_dialog_lookups : public QObject {
     Q_OBJECT
@@ -304,5 +304,9 @@ private:
     fake_roster_view view_;
 };
 
-QTEST_GUILESS_MAIN(test_roster_dialog_lookups)
+CORVANE_TEST_GUILESS_MAIN(test_roster_dialog_lookups)
+
+} // namespace
+} // namespace test_roster_dialog_lookups_file
+
 #include "test_roster_dialog_lookups.moc"

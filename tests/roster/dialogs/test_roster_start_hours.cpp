@@ -1,8 +1,12 @@
 #include "roster/dialogs/roster_start_hours.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
+
+namespace test_roster_start_hours_file {
+namespace {
 
 class test_roster_start_hours : public QObject {
     Q_OBJECT
@@ -46,5 +50,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_start_hours)
+CORVANE_TEST_GUILESS_MAIN(test_roster_start_hours)
+
+} // namespace
+} // namespace test_roster_start_hours_file
+
 #include "test_roster_start_hours.moc"

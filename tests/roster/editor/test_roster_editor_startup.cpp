@@ -5,11 +5,15 @@
 #include "roster/model/roster_data.h"
 #include "support/editor_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_roster_editor_startup_file {
+namespace {
 
 class test_roster_editor_startup : public QObject {
     Q_OBJECT
@@ -190,5 +194,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_editor_startup)
+CORVANE_TEST_GUILESS_MAIN(test_roster_editor_startup)
+
+} // namespace
+} // namespace test_roster_editor_startup_file
+
 #include "test_roster_editor_startup.moc"

@@ -1,8 +1,12 @@
 #include "roster/editor/roster_layout.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
+
+namespace test_roster_layout_file {
+namespace {
 
 class test_roster_layout : public QObject {
     Q_OBJECT
@@ -144,5 +148,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_layout)
+CORVANE_TEST_GUILESS_MAIN(test_roster_layout)
+
+} // namespace
+} // namespace test_roster_layout_file
+
 #include "test_roster_layout.moc"

@@ -1,10 +1,14 @@
 #include "roster/editor/roster_menu_table.h"
 #include "roster/editor/roster_rights.h"
+#include "support/test_registry.h"
 
 #include <QSet>
 #include <QTest>
 
 using namespace corvane;
+
+namespace test_roster_menu_table_file {
+namespace {
 
 class test_roster_menu_table : public QObject {
     Q_OBJECT
@@ -53,5 +57,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_menu_table)
+CORVANE_TEST_GUILESS_MAIN(test_roster_menu_table)
+
+} // namespace
+} // namespace test_roster_menu_table_file
+
 #include "test_roster_menu_table.moc"

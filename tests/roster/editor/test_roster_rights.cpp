@@ -4,12 +4,14 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_rights_file {
 namespace {
 
 void set_menu_level(const QString& menu_name, int level) {
@@ -35,8 +37,6 @@ QList<int> rights() {
             r.AddWorkforceRequirements, r.EditWorkforceRequirements,   r.DeleteWorkforceRequirements,
             r.AddRemovePublicHoliday};
 }
-
-} // namespace
 
 class test_roster_rights : public QObject {
     Q_OBJECT
@@ -144,5 +144,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_rights)
+CORVANE_TEST_GUILESS_MAIN(test_roster_rights)
+
+} // namespace
+} // namespace test_roster_rights_file
+
 #include "test_roster_rights.moc"

@@ -11,12 +11,14 @@
 #include "support/attendance_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_attendance_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -68,8 +70,6 @@ int count_where(const QString& table, const QString& date) {
     return count(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE \"Date\" = :d"),
                  {{QStringLiteral(":d"), date}});
 }
-
-} // namespace
 
 class test_attendance_day : public QObject {
     Q_OBJECT
@@ -377,5 +377,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_attendance_day)
+CORVANE_TEST_GUILESS_MAIN(test_attendance_day)
+
+} // namespace
+} // namespace test_attendance_day_file
+
 #include "test_attendance_day.moc"

@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ using corvane::test::test_environment;
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace test_class_work_rules_file {
 namespace {
 
 // Employee 1 of class 7; employee 2 of class 8, which has no rules.
@@ -47,8 +49,6 @@ roster_employee_record employee(int id) {
     record.employee_Id = id;
     return record;
 }
-
-} // namespace
 
 class test_class_work_rules : public QObject {
     Q_OBJECT
@@ -147,5 +147,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_class_work_rules)
+CORVANE_TEST_GUILESS_MAIN(test_class_work_rules)
+
+} // namespace
+} // namespace test_class_work_rules_file
+
 #include "test_class_work_rules.moc"

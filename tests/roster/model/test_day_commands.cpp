@@ -9,12 +9,14 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_day_commands_file {
 namespace {
 
 // Monday 4 January 2027; roster day d is 3 January + d. The week starts on Monday.
@@ -50,8 +52,6 @@ QString runs_text(const roster_list<roster_booking_record>& list) {
     }
     return runs.join(QStringLiteral(", "));
 }
-
-} // namespace
 
 class test_day_commands : public QObject {
     Q_OBJECT
@@ -461,5 +461,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_day_commands)
+CORVANE_TEST_GUILESS_MAIN(test_day_commands)
+
+} // namespace
+} // namespace test_day_commands_file
+
 #include "test_day_commands.moc"

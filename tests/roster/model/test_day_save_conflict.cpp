@@ -11,12 +11,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_day_save_conflict_file {
 namespace {
 
 // Tuesday 5 January 2027, roster day 2 of a week without sample bookings.
@@ -93,8 +95,6 @@ void show_the_day_in(fake_roster_view& view) {
 }
 
 const QStringList planner_a_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00"};
-
-} // namespace
 
 class test_day_save_conflict : public QObject {
     Q_OBJECT
@@ -275,5 +275,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(test_day_save_conflict)
+CORVANE_TEST_MAIN(test_day_save_conflict)
+
+} // namespace
+} // namespace test_day_save_conflict_file
+
 #include "test_day_save_conflict.moc"

@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_employee_file_import_file {
 namespace {
 
 // Departments KIT (1) and FOH (2); classes Casual (1) and Full Time (2); Casual pays cooks,
@@ -98,8 +100,6 @@ void add_preference_fixture() {
     add_range(1, 1, 50, 60);
     add_range(3, 1, 1, 96);
 }
-
-} // namespace
 
 class test_employee_file_import : public QObject {
     Q_OBJECT
@@ -582,5 +582,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_employee_file_import)
+CORVANE_TEST_GUILESS_MAIN(test_employee_file_import)
+
+} // namespace
+} // namespace test_employee_file_import_file
+
 #include "test_employee_file_import.moc"

@@ -16,12 +16,14 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_load_save_day_file {
 namespace {
 
 // Monday 4 January 2027, a week without sample bookings. Roster day 2 is Tuesday 5 January.
@@ -160,8 +162,6 @@ QString expected_bookings(
                      .arg(breaks);
     return texts.join(QStringLiteral("; "));
 }
-
-} // namespace
 
 class test_load_save_day : public QObject {
     Q_OBJECT
@@ -576,5 +576,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_load_save_day)
+CORVANE_TEST_GUILESS_MAIN(test_load_save_day)
+
+} // namespace
+} // namespace test_load_save_day_file
+
 #include "test_load_save_day.moc"

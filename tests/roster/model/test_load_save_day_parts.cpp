@@ -11,6 +11,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -18,6 +19,7 @@
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_load_save_day_parts_file {
 namespace {
 
 // Monday 4 January 2027, a week without sample bookings; roster day d is 3 January + d.
@@ -75,6 +77,11 @@ void insert_booking(int employee_id, int day, int location_id, int job_descripti
                  {QStringLiteral(":finish"), finish_at}});
 }
 
+// The sample week ships required shifts of its own; these tests set the day's themselves.
+void drop_sample_required_shifts() {
+    db::execute(QStringLiteral("DELETE FROM required_shift"));
+}
+
 void insert_required_shift(int day, int location_id, int class_id, int job_description_id, int sequence,
                            int start, int end, int staff, const QVariant& start_text = QVariant()) {
     db::execute(
@@ -123,8 +130,6 @@ QString fulfilment() {
         items << QStringLiteral("%1:%2%3").arg(q.integer(0)).arg(q.integer(1)).arg(q.integer(2) ? "F" : "");
     return items.join(u' ');
 }
-
-} // namespace
 
 class test_load_save_day_parts : public QObject {
     Q_OBJECT
@@ -470,6 +475,7 @@ private Q_SLOTS:
 
     void required_shifts_load_in_their_order() {
         test_environment env(database_kind::sample);
+        drop_sample_required_shifts();
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         insert_required_shift(2, 1, 0, 3, 2, 40, 48, 1, QStringLiteral("09.45"));
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
@@ -496,6 +502,7 @@ private Q_SLOTS:
 
     void required_shifts_stay_away_without_the_preference() {
         test_environment env(database_kind::sample);
+        drop_sample_required_shifts();
         update_user_preference(QStringLiteral("use_required_shifts"), 0);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
         load_roster_day(2, 1, 0, 0, 3);
@@ -505,6 +512,7 @@ private Q_SLOTS:
 
     void saving_counts_runs_against_the_required_shifts() {
         test_environment env(database_kind::sample);
+        drop_sample_required_shifts();
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 1);
         insert_required_shift(2, 1, 0, 3, 2, 37, 44, 1);
@@ -523,6 +531,7 @@ private Q_SLOTS:
 
     void fulfilment_is_recounted_without_saving() {
         test_environment env(database_kind::sample);
+        drop_sample_required_shifts();
         fake_roster_view view;
         scoped_roster_view installed(&view);
         view.location_id = 1;
@@ -545,6 +554,7 @@ private Q_SLOTS:
 
     void fulfilment_needs_the_preference() {
         test_environment env(database_kind::sample);
+        drop_sample_required_shifts();
         update_user_preference(QStringLiteral("use_required_shifts"), 0);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
         env.boxes().expect(QStringLiteral(
@@ -555,5 +565,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_load_save_day_parts)
+CORVANE_TEST_GUILESS_MAIN(test_load_save_day_parts)
+
+} // namespace
+} // namespace test_load_save_day_parts_file
+
 #include "test_load_save_day_parts.moc"

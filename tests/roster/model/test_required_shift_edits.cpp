@@ -9,6 +9,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_required_shift_edits_file {
 namespace {
 
 // Day 1 of the week is Monday 7 December 2026; the editor shows location 1, class 2, job 3.
@@ -86,8 +88,6 @@ void select_location_class_job(fake_roster_view& view) {
     view.class_job_description_items = {3};
     view.class_job_description_selected = 0;
 }
-
-} // namespace
 
 class test_required_shift_edits : public QObject {
     Q_OBJECT
@@ -480,5 +480,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_required_shift_edits)
+CORVANE_TEST_GUILESS_MAIN(test_required_shift_edits)
+
+} // namespace
+} // namespace test_required_shift_edits_file
+
 #include "test_required_shift_edits.moc"

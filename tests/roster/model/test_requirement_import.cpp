@@ -9,12 +9,14 @@
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_requirement_import_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -142,8 +144,6 @@ void add_shift(const QDate& date, int location_id, int class_id, int job_descrip
                  {QStringLiteral(":j"), job_description_id},
                  {QStringLiteral(":s"), sequence}});
 }
-
-} // namespace
 
 class test_requirement_import : public QObject {
     Q_OBJECT
@@ -672,5 +672,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_requirement_import)
+CORVANE_TEST_GUILESS_MAIN(test_requirement_import)
+
+} // namespace
+} // namespace test_requirement_import_file
+
 #include "test_requirement_import.moc"

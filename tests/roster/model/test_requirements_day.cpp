@@ -3,12 +3,14 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_requirements_day_file {
 namespace {
 
 required_shift_record shift(int sequence, int start, int end, int staff) {
@@ -32,8 +34,6 @@ workforce_requirement_record requirement_row(int location_id, int class_id, int 
 roster_period_record& period(int day, int p) {
     return g_roster_data.days[day].periods[p];
 }
-
-} // namespace
 
 class test_requirements_day : public QObject {
     Q_OBJECT
@@ -283,5 +283,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_requirements_day)
+CORVANE_TEST_GUILESS_MAIN(test_requirements_day)
+
+} // namespace
+} // namespace test_requirements_day_file
+
 #include "test_requirements_day.moc"

@@ -2,12 +2,14 @@
 #include "roster/model/roster_data.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_booked_runs_file {
 namespace {
 
 // Day 1: employee 12 (position 1) at location 5 / job 3 in 10..20, a break 21..22, location 5 /
@@ -25,8 +27,6 @@ void build_day() {
 }
 
 const QString not_in_list = QStringLiteral("Error: Tried to view Employee not in list");
-
-} // namespace
 
 class test_roster_booked_runs : public QObject {
     Q_OBJECT
@@ -211,5 +211,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_booked_runs)
+CORVANE_TEST_GUILESS_MAIN(test_roster_booked_runs)
+
+} // namespace
+} // namespace test_roster_booked_runs_file
+
 #include "test_roster_booked_runs.moc"

@@ -7,6 +7,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_roster_data_file {
 namespace {
 
 // Fills a day with leftovers of a previous use, so a reset has something to clear.
@@ -63,8 +65,6 @@ void verify_reset_day(int day) {
     QCOMPARE(d.workforce_requirements[0][wr_class_id], 0);
     QCOMPARE(get_day_employee_id_list(day), QStringLiteral("9999"));
 }
-
-} // namespace
 
 class test_roster_data : public QObject {
     Q_OBJECT
@@ -324,5 +324,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_data)
+CORVANE_TEST_GUILESS_MAIN(test_roster_data)
+
+} // namespace
+} // namespace test_roster_data_file
+
 #include "test_roster_data.moc"

@@ -6,12 +6,14 @@
 #include "roster/model/roster_hours.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_hours_file {
 namespace {
 
 // Monday 4 January 2027: roster day d is 3 January + d.
@@ -79,8 +81,6 @@ void set_roster_start(int actual_period) {
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), actual_period);
     g_roster_data.roster_start_period = actual_period;
 }
-
-} // namespace
 
 class test_roster_hours : public QObject {
     Q_OBJECT
@@ -509,5 +509,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_hours)
+CORVANE_TEST_GUILESS_MAIN(test_roster_hours)
+
+} // namespace
+} // namespace test_roster_hours_file
+
 #include "test_roster_hours.moc"

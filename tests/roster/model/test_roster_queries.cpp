@@ -4,6 +4,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <functional>
@@ -11,6 +12,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_queries_file {
 namespace {
 
 void add_required_shift(int day, int start_period) {
@@ -26,8 +28,6 @@ void add_requirement_row(int day, int class_id, int job_description_id, int peri
     row[period + wr_period_offset] = value;
     g_roster_data.days[day].workforce_requirements.append(row);
 }
-
-} // namespace
 
 class test_roster_queries : public QObject {
     Q_OBJECT
@@ -398,5 +398,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_queries)
+CORVANE_TEST_GUILESS_MAIN(test_roster_queries)
+
+} // namespace
+} // namespace test_roster_queries_file
+
 #include "test_roster_queries.moc"

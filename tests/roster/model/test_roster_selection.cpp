@@ -4,6 +4,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -11,6 +12,9 @@ using namespace corvane;
 using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
+
+namespace test_roster_selection_file {
+namespace {
 
 class test_roster_selection : public QObject {
     Q_OBJECT
@@ -144,5 +148,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_selection)
+CORVANE_TEST_GUILESS_MAIN(test_roster_selection)
+
+} // namespace
+} // namespace test_roster_selection_file
+
 #include "test_roster_selection.moc"

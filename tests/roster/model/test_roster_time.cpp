@@ -4,20 +4,20 @@
 #include "roster/model/roster_time.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_roster_time_file {
 namespace {
 
 void use_roster_day(int periods_per_day, int roster_start) {
     test::use_periods_per_day(periods_per_day);
     set_roster_start_time_as_actual_period(roster_start);
 }
-
-} // namespace
 
 class test_roster_time : public QObject {
     Q_OBJECT
@@ -341,5 +341,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_time)
+CORVANE_TEST_GUILESS_MAIN(test_roster_time)
+
+} // namespace
+} // namespace test_roster_time_file
+
 #include "test_roster_time.moc"

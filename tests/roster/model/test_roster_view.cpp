@@ -1,11 +1,15 @@
 #include "roster/model/roster_view.h"
 #include "support/fake_roster_view.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
+
+namespace test_roster_view_file {
+namespace {
 
 class test_roster_view : public QObject {
     Q_OBJECT
@@ -83,5 +87,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_roster_view)
+CORVANE_TEST_GUILESS_MAIN(test_roster_view)
+
+} // namespace
+} // namespace test_roster_view_file
+
 #include "test_roster_view.moc"

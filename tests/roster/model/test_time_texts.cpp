@@ -5,16 +5,18 @@
 #include "roster/model/roster_time_texts.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_time_texts_file {
 namespace {
+
 constexpr int employee = 7;
 constexpr int day = 3;
-} // namespace
 
 class test_time_texts : public QObject {
     Q_OBJECT
@@ -217,5 +219,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_time_texts)
+CORVANE_TEST_GUILESS_MAIN(test_time_texts)
+
+} // namespace
+} // namespace test_time_texts_file
+
 #include "test_time_texts.moc"

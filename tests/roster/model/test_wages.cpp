@@ -6,12 +6,14 @@
 #include "roster/model/roster_day_fixture.h"
 #include "roster/model/roster_wages.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::test;
 
+namespace test_wages_file {
 namespace {
 
 const QDate monday(2026, 12, 7); // the week: Mon 7 .. Sun 13 December 2026
@@ -88,8 +90,6 @@ void add_organisation() {
 void start_week() {
     reset_roster_model(monday);
 }
-
-} // namespace
 
 class test_wages : public QObject {
     Q_OBJECT
@@ -240,5 +240,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_wages)
+CORVANE_TEST_GUILESS_MAIN(test_wages)
+
+} // namespace
+} // namespace test_wages_file
+
 #include "test_wages.moc"

@@ -6,12 +6,14 @@
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_availability_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -69,8 +71,6 @@ void set_start_datetime(const QString& where, const QDateTime& value) {
     db::execute(QStringLiteral("UPDATE preference_times SET start_datetime = :v WHERE ") + where,
                 {{QStringLiteral(":v"), value}});
 }
-
-} // namespace
 
 class test_ztable_employee_availability_day : public QObject {
     Q_OBJECT
@@ -412,5 +412,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_availability_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_availability_day)
+
+} // namespace
+} // namespace test_ztable_employee_availability_day_file
+
 #include "test_ztable_employee_availability_day.moc"

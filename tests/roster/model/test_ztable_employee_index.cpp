@@ -2,6 +2,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 #include <algorithm>
@@ -9,6 +10,7 @@
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_index_file {
 namespace {
 
 void add_employee(int id, const QString& name, int department_id) {
@@ -37,8 +39,6 @@ void make_candidate_list(const QList<int>& ids) {
         g_file_Index.append(r);
     }
 }
-
-} // namespace
 
 class test_ztable_employee_index : public QObject {
     Q_OBJECT
@@ -137,5 +137,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_index)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_index)
+
+} // namespace
+} // namespace test_ztable_employee_index_file
+
 #include "test_ztable_employee_index.moc"

@@ -4,12 +4,14 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_list_candidate.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_employee_list_candidate_file {
 namespace {
 
 roster_employee_record candidate(int id) {
@@ -38,8 +40,6 @@ roster_employee_record candidate(int id) {
 int count_rows() {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM employee_list")).toInt();
 }
-
-} // namespace
 
 class test_ztable_employee_list_candidate : public QObject {
     Q_OBJECT
@@ -92,5 +92,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_employee_list_candidate)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_employee_list_candidate)
+
+} // namespace
+} // namespace test_ztable_employee_list_candidate_file
+
 #include "test_ztable_employee_list_candidate.moc"

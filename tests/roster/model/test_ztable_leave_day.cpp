@@ -3,11 +3,15 @@
 #include "roster/model/ztable_leave_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
+
+namespace test_ztable_leave_day_file {
+namespace {
 
 class test_ztable_leave_day : public QObject {
     Q_OBJECT
@@ -45,5 +49,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_leave_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_leave_day)
+
+} // namespace
+} // namespace test_ztable_leave_day_file
+
 #include "test_ztable_leave_day.moc"

@@ -3,12 +3,14 @@
 #include "roster/model/ztable_parameter_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_parameter_day_file {
 namespace {
 
 workforce_requirement_record requirement(int location_id, int class_id, int job_description_id, int value) {
@@ -40,8 +42,6 @@ QStringList rows_of(const QDate& date) {
 }
 
 const QDate monday(2026, 12, 7);
-
-} // namespace
 
 class test_ztable_parameter_day : public QObject {
     Q_OBJECT
@@ -104,5 +104,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_parameter_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_parameter_day)
+
+} // namespace
+} // namespace test_ztable_parameter_day_file
+
 #include "test_ztable_parameter_day.moc"

@@ -6,12 +6,14 @@
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
 using namespace corvane;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_booking_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -35,8 +37,6 @@ roster_booking_record booking(int employee_id, const QDateTime& start, const QDa
 int count_bookings(const QString& where = QStringLiteral("1 = 1")) {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE ") + where).toInt();
 }
-
-} // namespace
 
 class test_ztable_roster_booking_day : public QObject {
     Q_OBJECT
@@ -155,5 +155,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_booking_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_booking_day)
+
+} // namespace
+} // namespace test_ztable_roster_booking_day_file
+
 #include "test_ztable_roster_booking_day.moc"

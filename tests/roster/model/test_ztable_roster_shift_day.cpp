@@ -6,6 +6,7 @@
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -14,6 +15,7 @@ using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
 using corvane::test::test_environment;
 
+namespace test_ztable_roster_shift_day_file {
 namespace {
 
 const QDate monday(2026, 12, 7);
@@ -74,8 +76,6 @@ void add_booking(int employee_id, const QDate& date, int location_id, int job_de
                  {QStringLiteral(":l"), location_id},
                  {QStringLiteral(":j"), job_description_id}});
 }
-
-} // namespace
 
 class test_ztable_roster_shift_day : public QObject {
     Q_OBJECT
@@ -283,5 +283,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(test_ztable_roster_shift_day)
+CORVANE_TEST_GUILESS_MAIN(test_ztable_roster_shift_day)
+
+} // namespace
+} // namespace test_ztable_roster_shift_day_file
+
 #include "test_ztable_roster_shift_day.moc"
