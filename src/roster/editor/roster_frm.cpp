@@ -443,21 +443,8 @@ void roster_frm::Form_Resize() {
 }
 
 bool roster_frm::save_on_leaving(const QString& source) {
-    const int mode = g_roster_data.booking_view_mode;
-    if (mode != booking_view_scheduled && mode != booking_view_actual && mode != booking_view_adherence)
-        return true;
-    try {
-        save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
-                        get_current_job_description_id(), mode != booking_view_scheduled);
-    } catch (const run_time_error& error) {
-        // The day stays in memory and the editor stays open, so nothing is lost. A save refused
-        // because another planner changed the day has told the planner already.
-        if (!save_failure_already_told(error))
-            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
-                         source);
-        return false;
-    }
-    return true;
+    // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
+    return save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source);
 }
 
 void roster_frm::exit_roster_Click() {

@@ -176,7 +176,8 @@ void roster_frm::allign_grids_to_employee_grid() {
     // The booking-type list takes the hour row up to the label's "Hour " caption.
     const QLabel& hour = *ui->hour_label;
     const int caption = (hour.fontMetrics().horizontalAdvance(hour.text()) + 2 * hour.frameWidth() + 4) * 15;
-    set_width_twips(*ui->AllJDAllClassJDCombo, std::max(width_twips(*ui->AllJDAllClassJDCombo), list_width - caption));
+    set_width_twips(*ui->AllJDAllClassJDCombo,
+                    std::max(width_twips(*ui->AllJDAllClassJDCombo), list_width - caption));
     set_width_twips(*ui->workforce_tally_panel, list_width);
     const int picture_width = width_twips(*ui->JobDescriptionBarPicture);
     set_left_twips(*ui->JobDescriptionBarPicture, list_width - picture_width);
