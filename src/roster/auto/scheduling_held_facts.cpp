@@ -2,6 +2,7 @@
 
 #include "app/preferences.h"
 #include "platform/db/database.h"
+#include "roster/auto/scheduling_limits.h"
 #include "roster/model/roster_data.h"
 
 #include <algorithm>
@@ -311,14 +312,8 @@ std::optional<bool> held_date_within_class_work_rules(int employee_id, const QDa
         QList<QDate> worked = held_booked_dates(*h, employee_id, date.addDays(1 - r.for_duration),
                                                 date.addDays(r.for_duration - 1), true);
         worked.removeAll(date);
-        for (int offset = 1 - r.for_duration; offset <= 0; ++offset) {
-            const QDate first = date.addDays(offset);
-            const QDate last = first.addDays(r.for_duration - 1);
-            const auto in_window = std::count_if(worked.cbegin(), worked.cend(),
-                                                 [&](const QDate& d) { return first <= d && d <= last; });
-            if (in_window >= r.maximum_days)
-                return false;
-        }
+        if (is_any_window_full(worked, date, r.for_duration, r.maximum_days))
+            return false;
     }
     return true;
 }

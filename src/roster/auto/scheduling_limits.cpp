@@ -12,6 +12,8 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -30,6 +32,18 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
                                            convert_roster_period_to_actual_period(first_period),
                                            convert_roster_period_to_actual_period(last_period));
     return ranges.upper_bound() >= 1;
+}
+
+bool is_any_window_full(const QList<QDate>& worked, const QDate& date, int for_duration, int maximum_days) {
+    for (int offset = 1 - for_duration; offset <= 0; ++offset) {
+        const QDate first = date.addDays(offset);
+        const QDate last = first.addDays(for_duration - 1);
+        const auto in_window =
+            std::count_if(worked.cbegin(), worked.cend(), [&](const QDate& d) { return first <= d && d <= last; });
+        if (in_window >= maximum_days)
+            return true;
+    }
+    return false;
 }
 
 bool is_available_for_shift_of(int employee_id, int day, int other_id) {
@@ -115,14 +129,8 @@ bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool pr
         QList<QDate> worked;
         while (q.next())
             worked << db::date_from_db(q.value(0));
-        for (int offset = 1 - r.for_duration; offset <= 0; ++offset) {
-            const QDate first = date.addDays(offset);
-            const QDate last = first.addDays(r.for_duration - 1);
-            const auto in_window = std::count_if(worked.cbegin(), worked.cend(),
-                                                 [&](const QDate& d) { return first <= d && d <= last; });
-            if (in_window >= r.maximum_days)
-                return false;
-        }
+        if (is_any_window_full(worked, date, r.for_duration, r.maximum_days))
+            return false;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // shifts. The loaded roster week may hold only some days; the days it does not hold are read from
 // the saved planned bookings.
 #include <QDateTime>
+#include <QList>
 
 namespace corvane {
 
@@ -15,6 +16,10 @@ bool is_range_within_day_availability(int employee_id, int day, int first_period
 // Whether the employee is available for the periods the other employee works on the day, from the
 // first start to the last end.
 bool is_available_for_shift_of(int employee_id, int day, int other_id);
+
+// Whether some window of for_duration days that holds `date` already has maximum_days of the
+// worked dates (the date itself not among them): booking the date would break the rule.
+bool is_any_window_full(const QList<QDate>& worked, const QDate& date, int for_duration, int maximum_days);
 
 // Hours compared with a limit get a hair of slack, so that 7.75 + 0.25 counts as 8.
 inline constexpr double hours_slack = 1e-6;
