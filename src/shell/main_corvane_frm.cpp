@@ -218,7 +218,7 @@ bool main_corvane_frm::has_command(const QString& name) const {
 }
 
 void main_corvane_frm::build_menus() {
-    for (const menu_item_entry& item : main_menu_items()) {
+    for (const menu_entry& item : main_menu_items()) {
         QAction* action = add_menu_entry(menuBar(), QLatin1String(item.name), QLatin1String(item.caption),
                                          QLatin1String(item.parent), (item.flags & menu_submenu) != 0);
         if (item.flags & menu_checkable)
@@ -284,10 +284,12 @@ void main_corvane_frm::connect_commands() {
             item->setEnabled(false);
 
     // Items the design keeps out of sight from the start.
-    for (const menu_item_entry& entry : main_menu_items()) {
-        if (entry.flags & menu_hidden)
+    for (const menu_entry& entry : main_menu_items()) {
+        if (!(entry.flags & menu_hidden))
+            continue;
+        if (entry.flags & menu_disabled)
             disable_and_hide(menu_item(QLatin1String(entry.name)));
-        else if (entry.flags & menu_hidden_only)
+        else
             take_out_of_sight(menu_item(QLatin1String(entry.name)));
     }
 }

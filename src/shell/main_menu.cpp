@@ -7,10 +7,11 @@ namespace corvane {
 namespace {
 
 constexpr int sub = menu_submenu;
-constexpr int hidden = menu_hidden;
+// Hidden and disabled when the window is created.
+constexpr int hidden = menu_hidden | menu_disabled;
 
 // In menu order; a parent comes before its items.
-constexpr std::array main_items = std::to_array<menu_item_entry>({
+constexpr std::array main_items = std::to_array<menu_entry>({
     {"mnu_Session", "&Session", "", sub},
     {"mnuOption_Login", "&Login", "mnu_Session", 0},
     {"End_Session", "&End Session", "mnu_Session", 0},
@@ -39,7 +40,7 @@ constexpr std::array main_items = std::to_array<menu_item_entry>({
     {"Add_Location", "&Add Location", "mnu_Location", 0},
     {"Edit_Location", "&Edit Location", "mnu_Location", 0},
     {"Delete_Location", "&Delete Location", "mnu_Location", 0},
-    {"List_Locations", "&List Locations", "mnu_Location", menu_hidden_only},
+    {"List_Locations", "&List Locations", "mnu_Location", menu_hidden},
 
     {"mnu_Event", "&E&vent", "", sub | hidden},
     {"Add_Event", "&Add Event", "mnu_Event", 0},
@@ -209,7 +210,7 @@ constexpr std::array main_commands = std::to_array<menu_command_entry>({
 
 } // namespace
 
-std::span<const menu_item_entry> main_menu_items() {
+std::span<const menu_entry> main_menu_items() {
     return main_items;
 }
 

@@ -1,28 +1,14 @@
 #pragma once
+#include "app/menu_table.h"
+
 #include <QString>
 
 #include <span>
 
 namespace corvane {
 
-// The main window's menu bar as data: the windows build it from this table, and the permission
-// pass, the window registry and the tests find its items by these names.
-enum menu_item_flags : int {
-    menu_plain = 0,
-    menu_submenu = 1,     // holds the items that name it as parent
-    menu_hidden = 2,      // hidden and disabled when the window is created
-    menu_hidden_only = 4, // hidden but left enabled
-    menu_checkable = 8,
-};
-
-struct menu_item_entry {
-    const char* name;    // objectName; empty for a separator
-    const char* caption; // "-" for a separator
-    const char* parent;  // empty: on the menu bar itself
-    int flags;
-};
-
-std::span<const menu_item_entry> main_menu_items();
+// The main window's menu bar as data.
+std::span<const menu_entry> main_menu_items();
 
 // How a menu item's command is carried out once its window exists.
 enum class command_kind {

@@ -193,7 +193,7 @@ private Q_SLOTS:
     void the_menu_table_is_well_formed() {
         QSet<QString> names;
         QSet<QString> submenus;
-        for (const menu_item_entry& item : main_menu_items()) {
+        for (const menu_entry& item : main_menu_items()) {
             const QString parent = QLatin1String(item.parent);
             QVERIFY2(parent.isEmpty() || submenus.contains(parent), item.caption);
             if (QLatin1String(item.caption) == QLatin1String("-")) {

@@ -140,17 +140,18 @@ void roster_frm::create_control_arrays() {
 }
 
 void roster_frm::create_menus() {
-    for (const roster_menu_entry& entry : roster_menu_table()) {
-        QAction* action = add_menu_entry(menuBar(), entry.name, entry.caption, entry.parent,
-                                         (entry.flags & menu_submenu) != 0);
-        if (!action || entry.name.isEmpty())
+    for (const menu_entry& entry : roster_menu_table()) {
+        const QString name = QString::fromUtf8(entry.name);
+        QAction* action = add_menu_entry(menuBar(), name, QString::fromUtf8(entry.caption),
+                                         QString::fromUtf8(entry.parent), (entry.flags & menu_submenu) != 0);
+        if (!action || name.isEmpty())
             continue;
-        if (!entry.shortcut.isEmpty())
-            action->setShortcut(QKeySequence(entry.shortcut));
-        if (entry.flags & menu_checked) {
+        if (*entry.shortcut != '\0')
+            action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+        if (entry.flags & (menu_checkable | menu_checked))
             action->setCheckable(true);
+        if (entry.flags & menu_checked)
             action->setChecked(true);
-        }
         if (entry.flags & menu_disabled)
             action->setEnabled(false);
         if (entry.flags & menu_hidden)
