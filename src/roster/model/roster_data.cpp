@@ -16,7 +16,6 @@ int g_minutes_per_period = 15;
 int g_split_parameter_grid = 0;
 int g_include_breaks_in_total_hours = 0;
 location_staff_tally g_location_staff_tally;
-roster_booking_record g_roster_booking;
 int g_last_visible_grid_row = 0;
 
 // ---------------------------------------------------------------------------------------------

@@ -169,7 +169,6 @@ extern int g_minutes_per_period;   // 30 or 15
 extern int g_split_parameter_grid; // the requirement grid shows one row per class and job description
 extern int g_include_breaks_in_total_hours;
 extern location_staff_tally g_location_staff_tally;
-extern roster_booking_record g_roster_booking; // scratch record bookings travel through
 extern int g_last_visible_grid_row;            // refreshed by initialise_day
 
 // Resets all eight days (every field cleared), then runs initialise_day for days 0 to 7.

@@ -156,7 +156,7 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
         const int actual = cell.actual;
         const int end =
             get_next_end_period_for_emp_pos(position, day, p, location_id, job_description_id, actual != 0);
-        roster_booking_record& b = g_roster_booking;
+        roster_booking_record b;
         bookings.fill(b, position, p, end);
         b.actual = actual;
         b.scheduled = actual != 0 ? 0 : -1;
@@ -169,32 +169,32 @@ void apply_employee_bookings_to_cells(int day, int position) {
     roster_day_record& d = g_roster_data.days[day];
     roster_employee_record& employee = d.employees[position];
     for (int i = 1; i <= employee.actual_bookings.upper_bound(); ++i) {
-        g_roster_booking = employee.actual_bookings[i];
-        for (int p = g_roster_booking.start_period; p <= g_roster_booking.end_period; ++p) {
+        const roster_booking_record& booking = employee.actual_bookings[i];
+        for (int p = booking.start_period; p <= booking.end_period; ++p) {
             roster_cell& cell = d.cells(p, position);
-            cell.location_id = g_roster_booking.location_id;
-            cell.job_description_id = g_roster_booking.job_description_id;
-            cell.actual = g_roster_booking.actual;
+            cell.location_id = booking.location_id;
+            cell.job_description_id = booking.job_description_id;
+            cell.actual = booking.actual;
             cell.scheduled = 0;
-            cell.start_time = g_roster_booking.start_time;
-            cell.finish_time = g_roster_booking.finish_time;
+            cell.start_time = booking.start_time;
+            cell.finish_time = booking.finish_time;
         }
     }
     for (int i = 1; i <= employee.scheduled_bookings.upper_bound(); ++i) {
-        g_roster_booking = employee.scheduled_bookings[i];
-        for (int p = g_roster_booking.start_period; p <= g_roster_booking.end_period; ++p) {
+        const roster_booking_record& booking = employee.scheduled_bookings[i];
+        for (int p = booking.start_period; p <= booking.end_period; ++p) {
             roster_cell& cell = d.cells(p, position);
             // A period that was both planned and attended keeps what the attendance recorded (the
             // actual save writes these cells back) and only gains the scheduled mark.
             if (cell.actual != 0) {
-                cell.scheduled = g_roster_booking.scheduled;
+                cell.scheduled = booking.scheduled;
                 continue;
             }
-            cell.location_id = g_roster_booking.location_id;
-            cell.job_description_id = g_roster_booking.job_description_id;
-            cell.scheduled = g_roster_booking.scheduled;
-            cell.start_time = g_roster_booking.start_time;
-            cell.finish_time = g_roster_booking.finish_time;
+            cell.location_id = booking.location_id;
+            cell.job_description_id = booking.job_description_id;
+            cell.scheduled = booking.scheduled;
+            cell.start_time = booking.start_time;
+            cell.finish_time = booking.finish_time;
         }
     }
 }

@@ -169,7 +169,7 @@ void load_employee_day_bookings(int day, int employee_id) {
     }
     const QString date_text = booking_date_text(day);
     for (const prefetched_booking& row : rows) {
-        roster_booking_record& b = g_roster_booking;
+        roster_booking_record b;
         b.employee_id = employee_id;
         b.date = date_text;
         b.location_id = row.location_id;

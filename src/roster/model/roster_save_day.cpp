@@ -133,7 +133,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
             }
             const int end = get_next_end_period_for_emp_pos(position, day, start, cell.location_id,
                                                             cell.job_description_id, save_actual);
-            planned_run run{start, end, g_roster_booking};
+            planned_run run{start, end, {}};
             bookings.fill(run.booking, position, start, end);
             run.booking.actual = actual_flag;
             run.booking.scheduled = save_actual ? 0 : -1;
@@ -168,10 +168,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                     insert_parameters_for_day(day);
                 }
 
-                for (const planned_run& run : runs) {
-                    g_roster_booking = run.booking;
-                    insert_roster_booking(g_roster_booking);
-                }
+                for (const planned_run& run : runs)
+                    insert_roster_booking(run.booking);
 
                 if (required_shifts)
                     for (int position = 1; position <= d.employee_count; ++position)
