@@ -88,8 +88,6 @@ class test_roster_help : public QObject {
 private Q_SLOTS:
     void init() {
         g_roster_data = roster_data_struct{};
-        g_tooltip_text.clear();
-        g_tooltip_last_text.clear();
         set_session_operator(1, QStringLiteral("Administrator"));
     }
     void cleanup() {
@@ -188,16 +186,16 @@ private Q_SLOTS:
 
         Q_EMIT test::editor_child<grid_control>(editor, grid.toLatin1().constData())
             .MouseMove(0, 0, 600.0f, 90.0f);
-        QVERIFY(g_tooltip_text.startsWith(text));
-        QCOMPARE(g_tooltip_left, 10);
-        QCOMPARE(g_tooltip_top, top_twips(names));
+        QVERIFY(editor.hint().text.startsWith(text));
+        QCOMPARE(editor.hint().left, 10);
+        QCOMPARE(editor.hint().top, top_twips(names));
         QVERIFY(top_twips(names) > 0);
         tick(editor);
         QVERIFY(!help.isHidden());
         // Each hint line is one line of the box, and the box is tall enough for all of them.
         const QStringList lines = help.toPlainText().split(u'\n');
         QCOMPARE(lines.first(), text);
-        QCOMPARE(lines.size(), g_tooltip_text.count(QStringLiteral("\r\n")) + 1);
+        QCOMPARE(lines.size(), editor.hint().text.count(QStringLiteral("\r\n")) + 1);
         QVERIFY(lines.size() * QFontMetrics(help.font()).lineSpacing() <= help.viewport()->height());
         // The box is placed in whole pixels.
         QVERIFY(qAbs(left_twips(help) - 10) < 15);

@@ -72,8 +72,6 @@ class test_roster_hints : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_tooltip_text.clear();
-        g_tooltip_last_text.clear();
         test::start_editor_session();
     }
     void cleanup() {
@@ -107,11 +105,11 @@ private Q_SLOTS:
         auto* bottom_left = control<QLabel>(editor, "BottomLeftPanel");
         bottom_left->setText(QStringLiteral("Ava Brook"));
         Q_EMIT editor.findChild<grid_control*>(grid)->MouseMove(0, 0, 300.0f, 45.0f);
-        QCOMPARE(g_tooltip_text, text);
-        QCOMPARE(g_tooltip_last_text, zone);
+        QCOMPARE(editor.hint().text, text);
+        QCOMPARE(editor.hint().control, zone);
         const QPoint at = place_of(editor, grid.toLatin1().constData());
-        QCOMPARE(g_tooltip_left, at.x() + 300);
-        QCOMPARE(g_tooltip_top, at.y() + 45 + 320);
+        QCOMPARE(editor.hint().left, at.x() + 300);
+        QCOMPARE(editor.hint().top, at.y() + 45 + 320);
         // The control values leave the panels alone; the others empty the left one.
         QCOMPARE(bottom_left->text().isEmpty(), grid != u"control_grid");
         CORVANE_VERIFY_BOXES(env);
@@ -127,20 +125,20 @@ private Q_SLOTS:
         tick(editor);
         QVERIFY(help->isHidden());
         // The handlers still place the text while the box is off.
-        QCOMPARE(help->toPlainText(), g_tooltip_text);
-        QVERIFY(qAbs(left_twips(*help) - g_tooltip_left) < 15);
+        QCOMPARE(help->toPlainText(), editor.hint().text);
+        QVERIFY(qAbs(left_twips(*help) - editor.hint().left) < 15);
 
         captions->trigger();
         tick(editor);
         QVERIFY(!help->isHidden());
         // The box is placed in whole pixels.
-        QVERIFY(qAbs(left_twips(*help) - g_tooltip_left) < 15);
-        QVERIFY(qAbs(top_twips(*help) - g_tooltip_top) < 15);
+        QVERIFY(qAbs(left_twips(*help) - editor.hint().left) < 15);
+        QVERIFY(qAbs(top_twips(*help) - editor.hint().top) < 15);
 
         // A text of 40 characters gets a box 100 twips wider than the text.
-        g_tooltip_text = QStringLiteral("0123456789012345678901234567890123456789");
+        editor.hint().text = QStringLiteral("0123456789012345678901234567890123456789");
         tick(editor);
-        const int text_width = QFontMetrics(editor.font()).horizontalAdvance(g_tooltip_text) * 15;
+        const int text_width = QFontMetrics(editor.font()).horizontalAdvance(editor.hint().text) * 15;
         const int room =
             (help->viewport()->width() - static_cast<int>(help->document()->documentMargin() * 2)) * 15;
         QVERIFY2(qAbs(room - text_width - 100) < 15, qPrintable(QString::number(room - text_width)));
@@ -150,18 +148,18 @@ private Q_SLOTS:
         // tick.
         move_over(help->viewport(), 5, 5);
         QVERIFY(help->isHidden());
-        QVERIFY(g_tooltip_text.isEmpty());
+        QVERIFY(editor.hint().text.isEmpty());
         tick(editor);
         QVERIFY(help->isHidden());
-        g_tooltip_last_text.clear();
+        editor.hint().control.clear();
         Q_EMIT editor.findChild<grid_control*>(QStringLiteral("tally_grid"))->MouseMove(0, 0, 150.0f, 30.0f);
         tick(editor);
         QVERIFY(!help->isHidden());
 
         // Over the window itself there is no hint.
         move_over(control<QWidget>(editor, "centralwidget"), 2, 700);
-        QVERIFY(g_tooltip_text.isEmpty());
-        QCOMPARE(g_tooltip_last_text, editor.objectName());
+        QVERIFY(editor.hint().text.isEmpty());
+        QCOMPARE(editor.hint().control, editor.objectName());
         tick(editor);
         QVERIFY(help->isHidden());
         CORVANE_VERIFY_BOXES(env);
@@ -174,17 +172,17 @@ private Q_SLOTS:
         editor.menu_item(QStringLiteral("Help_Captions"))->trigger();
         // The requirement grid's zone: its hint stays when the mouse moves onto the hour label.
         editor.hide_help_label_on_control_change(QStringLiteral("parameter_grid"));
-        g_tooltip_text = QStringLiteral("Required staff by period");
+        editor.hint().text = QStringLiteral("Required staff by period");
         tick(editor);
         QVERIFY(!help->isHidden());
         move_over(control<QLabel>(editor, "hour_label"), 3, 3);
         QVERIFY(!help->isHidden());
-        QCOMPARE(g_tooltip_text, QStringLiteral("Required staff by period"));
+        QCOMPARE(editor.hint().text, QStringLiteral("Required staff by period"));
         // The location picture is a zone of its own: the box goes until the next tick.
         move_over(control<QLabel>(editor, "LocationBarPicture"), 4, 2);
         QVERIFY(help->isHidden());
-        QCOMPARE(g_tooltip_text, QStringLiteral("Shows the timebar colour of the selected Location."));
-        QCOMPARE(g_tooltip_left, place_of(editor, "LocationBarPicture").x() + 60);
+        QCOMPARE(editor.hint().text, QStringLiteral("Shows the timebar colour of the selected Location."));
+        QCOMPARE(editor.hint().left, place_of(editor, "LocationBarPicture").x() + 60);
         tick(editor);
         QVERIFY(!help->isHidden());
         CORVANE_VERIFY_BOXES(env);
@@ -195,15 +193,15 @@ private Q_SLOTS:
         roster_frm& editor = test::open_editor_on_organisation();
         auto* jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
         editor.ClassJobDescriptionCombo_GotFocus();
-        QCOMPARE(g_tooltip_text,
+        QCOMPARE(editor.hint().text,
                  QStringLiteral("Select to view Roster bookings by distinct 'Job Description'"));
-        QCOMPARE(g_tooltip_left, place_of(editor, "ClassJobDescriptionCombo").x() + width_twips(*jobs));
-        QCOMPARE(g_tooltip_top, place_of(editor, "ClassJobDescriptionCombo").y());
+        QCOMPARE(editor.hint().left, place_of(editor, "ClassJobDescriptionCombo").x() + width_twips(*jobs));
+        QCOMPARE(editor.hint().top, place_of(editor, "ClassJobDescriptionCombo").y());
         Q_EMIT editor.findChild<grid_control*>(QStringLiteral("Grid2"))->MouseMove(0, 0, 10.0f, 10.0f);
-        QCOMPARE(g_tooltip_text, QStringLiteral("Select to view Roster bookings by 'Job Description'"));
+        QCOMPARE(editor.hint().text, QStringLiteral("Select to view Roster bookings by 'Job Description'"));
         editor.ClassJobDescriptionCombo_LostFocus();
-        QVERIFY(g_tooltip_text.isEmpty());
-        QCOMPARE(g_tooltip_last_text, QStringLiteral("parameter_grid"));
+        QVERIFY(editor.hint().text.isEmpty());
+        QCOMPARE(editor.hint().control, QStringLiteral("parameter_grid"));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -224,7 +222,7 @@ private Q_SLOTS:
         roster_frm& editor = test::open_editor_on_organisation();
         auto* help = control<QPlainTextEdit>(editor, "HelpLabel");
         editor.menu_item(QStringLiteral("Help_Captions"))->trigger();
-        g_tooltip_text = QStringLiteral("Shows the Hour of the Day.");
+        editor.hint().text = QStringLiteral("Shows the Hour of the Day.");
         {
             const busy_guard busy;
             tick(editor);

@@ -162,15 +162,15 @@ void roster_frm::reset_roster_grid_selection() {
 }
 
 void roster_frm::hide_help_label_on_control_change(const QString& name) {
-    if (name == g_tooltip_last_text)
+    if (name == hint_.control)
         return;
     QPlainTextEdit& help = *ui->HelpLabel;
     help.setEnabled(true);
-    g_tooltip_text.clear();
+    hint_.text.clear();
     help.hide();
     help.lower();
     help.update();
-    g_tooltip_last_text = name;
+    hint_.control = name;
 }
 
 } // namespace corvane

@@ -120,9 +120,9 @@ void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float 
         return;
     hide_help_label_on_control_change(ui->Grid->objectName());
     ui->RequiredStaffingLevelLabel->hide();
-    g_tooltip_text = grid_hint;
-    g_tooltip_left = static_cast<int>(std::lround(width_twips(*ui->Employee_List) + x));
-    g_tooltip_top = static_cast<int>(std::lround(top_twips(*ui->Employee_List) + y + 320));
+    hint_.text = grid_hint;
+    hint_.left = static_cast<int>(std::lround(width_twips(*ui->Employee_List) + x));
+    hint_.top = static_cast<int>(std::lround(top_twips(*ui->Employee_List) + y + 320));
     refresh_roster_grid();
     grid_control& grid = *ui->Grid;
     const bool dragging = (mouse_button & left_button) != 0 && grid.cell_selected();

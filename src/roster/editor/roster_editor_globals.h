@@ -11,9 +11,5 @@ extern int g_roster_frm_initialised; // -1 once the selectors are filled
 extern int g_roster_frm_unloading;   // -1 from the editor's unload until its next load
 extern int g_roster_start_period;    // the roster start as an actual period, kept for reference
 extern int g_hour_columns;           // hour columns of the period grids, at least 24
-extern QString g_tooltip_last_text;  // the last hint shown
-extern QString g_tooltip_text;       // the hint the hint box is to show; empty for none
-extern int g_tooltip_left;           // where the hint box is to go, in twips within the window
-extern int g_tooltip_top;
 
 } // namespace corvane

@@ -31,7 +31,6 @@ void initialise_roster_globals(roster_editor_values& values) {
         g_periods_per_day = 96;
         g_minutes_per_period = 15;
     }
-    g_tooltip_last_text.clear();
     values.grid_line_width = get_user_preference(QStringLiteral("gridline_width"));
     values.roster_start_actual_period = get_roster_start_time_as_actual_period();
     g_roster_start_period = values.roster_start_actual_period;

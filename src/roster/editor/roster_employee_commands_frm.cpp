@@ -254,15 +254,15 @@ void roster_frm::Employee_List_DblClick() {
 
 void roster_frm::Employee_List_MouseMove(float x, float y) {
     hide_help_label_on_control_change(QStringLiteral("Employee_List"));
-    g_tooltip_text = QStringLiteral("Shows 'Employees' allocated to this day/pr_roster.\r\r\n"
+    hint_.text = QStringLiteral("Shows 'Employees' allocated to this day/pr_roster.\r\r\n"
                                     "- Click (on empty cell) to add Employee.             \r\r\n"
                                     "- Click+Ctrl (on an Employee) to edit Employee Details.\r\r\n"
                                     "- Click+Shift (on an Employee) to Swap Employee.\r\r\n"
                                     "- Double Click (on an Employee) to see Emplyee Statistics and/or Remove "
                                     "Employee.");
     const QPoint at = ui->Employee_List->mapTo(ui->centralwidget, QPoint(0, 0)) * 15;
-    g_tooltip_left = static_cast<int>(std::lround(at.x() + x));
-    g_tooltip_top = static_cast<int>(std::lround(at.y() + y + 320));
+    hint_.left = static_cast<int>(std::lround(at.x() + x));
+    hint_.top = static_cast<int>(std::lround(at.y() + y + 320));
     set_focus_employee_under_mouse(y);
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     if (employee_id > 0) {

@@ -304,6 +304,7 @@ void roster_frm::Form_Load() {
         initialise_roster_week();
         roster_editor_values values;
         initialise_roster_globals(values);
+        hint_.control.clear();
         grid_line_width = values.grid_line_width;
         roster_start_actual_period = values.roster_start_actual_period;
         initialise_roster_data_struct(g_minutes_per_period);

@@ -7,6 +7,7 @@
 // Every control is placed by the layout code in twips (no Qt layouts), all stacked grids are
 // siblings so that their stacking order decides what covers what. Control arrays are named as
 // "button(0)" .. "button(6)", "Picture1(0)" .. "Picture1(H)" and "SSPanel2(0)" .. "SSPanel2(7)".
+#include "roster/editor/editor_hint.h"
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_view.h"
 
@@ -152,6 +153,8 @@ public:
     void redraw_employee_preference_times(int day, int position);
     void reset_roster_grid_selection() override;
     void hide_help_label_on_control_change(const QString& name);
+    // The hint the hint box is to show next, and the control it was last asked for.
+    editor_hint& hint() { return hint_; }
 
     // --- employee list ---
     void show_employee_summary_panels(const employee_record& employee);
@@ -466,6 +469,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    editor_hint hint_;
+
     // Removes the editor's event filters and its handlers of the controls' signals.
     void detach_from_controls();
     void create_control_arrays();

@@ -79,37 +79,37 @@ QPoint twips_in_window(const QWidget& control, const QWidget& window) {
 void roster_frm::control_MouseMove(const QString& name, double x, double y) {
     const auto place_box = [&](const QWidget& control) {
         const QPoint at = twips_in_window(control, *ui->centralwidget);
-        g_tooltip_left = static_cast<int>(std::lround(at.x() + x));
-        g_tooltip_top = static_cast<int>(std::lround(at.y() + y + 320));
+        hint_.left = static_cast<int>(std::lround(at.x() + x));
+        hint_.top = static_cast<int>(std::lround(at.y() + y + 320));
     };
     if (name == u"Class_Abrev_Grid") {
         hide_help_label_on_control_change(QStringLiteral("Employee_List"));
-        g_tooltip_text = QStringLiteral("Shows the 'Class' of the 'Employee'.");
+        hint_.text = QStringLiteral("Shows the 'Class' of the 'Employee'.");
         place_box(*ui->Class_Abrev_Grid);
         clear_bottom_panels();
         ui->BottomRightPanel->lower();
     } else if (name == u"control_grid") {
         hide_help_label_on_control_change(name);
-        g_tooltip_text = QStringLiteral("Shows the 'Control' data value by period.");
+        hint_.text = QStringLiteral("Shows the 'Control' data value by period.");
         place_box(*ui->control_grid);
     } else if (name == u"hour_grid") {
         hide_help_label_on_control_change(name);
-        g_tooltip_text = QStringLiteral("Shows the Hour of the Day.");
+        hint_.text = QStringLiteral("Shows the Hour of the Day.");
         place_box(*ui->hour_grid);
         set_information_panel(*ui->BottomLeftPanel, false);
         ui->BottomLeftPanel->setText(QString());
     } else if (name == u"LocationBarPicture") {
         hide_help_label_on_control_change(name);
-        g_tooltip_text = QStringLiteral("Shows the timebar colour of the selected Location.");
+        hint_.text = QStringLiteral("Shows the timebar colour of the selected Location.");
         place_box(*ui->LocationBarPicture);
         clear_bottom_panels();
     } else if (name == u"tally_grid") {
         hide_help_label_on_control_change(name);
-        g_tooltip_text = QStringLiteral("Shows the 'Tally' of allocated Employees for the period.");
+        hint_.text = QStringLiteral("Shows the 'Tally' of allocated Employees for the period.");
         place_box(*ui->tally_grid);
         clear_bottom_panels();
     } else if (name == objectName()) {
-        g_tooltip_text.clear();
+        hint_.text.clear();
         hide_help_label_on_control_change(name);
         clear_bottom_panels();
     } else if (name == u"hour_label") {
@@ -123,18 +123,18 @@ void roster_frm::control_MouseMove(const QString& name, double x, double y) {
 
 void roster_frm::ClassJobDescriptionCombo_GotFocus() {
     hide_help_label_on_control_change(QStringLiteral("ClassJobDescriptionCombo"));
-    g_tooltip_text = QStringLiteral("Select to view Roster bookings by distinct 'Job Description'");
+    hint_.text = QStringLiteral("Select to view Roster bookings by distinct 'Job Description'");
     const QPoint at = twips_in_window(*ui->ClassJobDescriptionCombo, *ui->centralwidget);
-    g_tooltip_left = at.x() + width_twips(*ui->ClassJobDescriptionCombo);
-    g_tooltip_top = at.y();
+    hint_.left = at.x() + width_twips(*ui->ClassJobDescriptionCombo);
+    hint_.top = at.y();
 }
 
 void roster_frm::Grid2_MouseMove() {
     hide_help_label_on_control_change(QStringLiteral("ClassJobDescriptionCombo"));
-    g_tooltip_text = QStringLiteral("Select to view Roster bookings by 'Job Description'");
+    hint_.text = QStringLiteral("Select to view Roster bookings by 'Job Description'");
     const QPoint at = twips_in_window(*ui->ClassJobDescriptionCombo, *ui->centralwidget);
-    g_tooltip_left = at.x() + width_twips(*ui->ClassJobDescriptionCombo);
-    g_tooltip_top = at.y();
+    hint_.left = at.x() + width_twips(*ui->ClassJobDescriptionCombo);
+    hint_.top = at.y();
 }
 
 void roster_frm::ClassJobDescriptionCombo_LostFocus() {
@@ -143,7 +143,7 @@ void roster_frm::ClassJobDescriptionCombo_LostFocus() {
 
 void roster_frm::HelpLabel_MouseMove() {
     QPlainTextEdit& help = *ui->HelpLabel;
-    g_tooltip_text.clear();
+    hint_.text.clear();
     help.hide();
     help.lower();
     help.move(0, 0);
@@ -154,17 +154,17 @@ void roster_frm::Timer1_Timer() {
     // The hints end their lines with a carriage return and a CR LF pair: one line break each, as a
     // text box shows them (a plain text edit would break at every carriage return).
     const QString shown =
-        QString(g_tooltip_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\r');
+        QString(hint_.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\r');
     help.setPlainText(shown);
-    set_left_twips(help, g_tooltip_left);
-    set_top_twips(help, g_tooltip_top);
-    if (!g_tooltip_text.isEmpty() && menu_item(QStringLiteral("Help_Captions"))->isChecked()) {
+    set_left_twips(help, hint_.left);
+    set_top_twips(help, hint_.top);
+    if (!hint_.text.isEmpty() && menu_item(QStringLiteral("Help_Captions"))->isChecked()) {
         const QFontMetrics metrics(font());
         const QRect text = metrics.boundingRect(QRect(), 0, shown);
         // The sizes are those of the room for the text; the box's frame and margins come on top.
         const int margin = static_cast<int>(help.document()->documentMargin() * 2) + help.frameWidth() * 2;
         set_width_twips(help, static_cast<int>(
-                                  std::lround(g_tooltip_text.size() * 2.5 + text.width() * twips_per_pixel)) +
+                                  std::lround(hint_.text.size() * 2.5 + text.width() * twips_per_pixel)) +
                                   margin * twips_per_pixel);
         set_height_twips(help, static_cast<int>(std::lround(text.height() * twips_per_pixel * 1.1)) +
                                    margin * twips_per_pixel);

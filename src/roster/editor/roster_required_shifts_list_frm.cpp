@@ -189,9 +189,9 @@ void roster_frm::RequiredShiftDBGrid_MouseDown() {
 
 void roster_frm::RequiredShiftDBGrid_MouseMove() {
     hide_help_label_on_control_change(QStringLiteral("required_shifts_grid"));
-    g_tooltip_left = 10;
-    g_tooltip_top = top_twips(*ui->Employee_List);
-    g_tooltip_text = required_shift_list_has_focus != 0
+    hint_.left = 10;
+    hint_.top = top_twips(*ui->Employee_List);
+    hint_.text = required_shift_list_has_focus != 0
                          ? list_hint(ui->RequiredShiftDBGrid->col())
                          : QStringLiteral("Click to select the 'Required Shifts Grid'");
 }

@@ -263,9 +263,9 @@ void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float
         move_spin_button_beside_list_row(bar.row() + 1);
     }
     hide_help_label_on_control_change(QStringLiteral("required_shifts_grid"));
-    g_tooltip_text = time_bar_hint;
-    g_tooltip_left = 10;
-    g_tooltip_top = top_twips(*ui->Employee_List);
+    hint_.text = time_bar_hint;
+    hint_.left = 10;
+    hint_.top = top_twips(*ui->Employee_List);
 }
 
 void roster_frm::required_shifts_grid_MouseUp() {

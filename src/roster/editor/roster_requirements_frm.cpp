@@ -348,11 +348,11 @@ void roster_frm::parameter_grid_MouseMove(int /*button*/, int /*shift*/, float x
     if (is_busy())
         return;
     hide_help_label_on_control_change(ui->parameter_grid->objectName());
-    g_tooltip_text = QStringLiteral("Workforce Requirements (by time period).\r\r\n"
+    hint_.text = QStringLiteral("Workforce Requirements (by time period).\r\r\n"
                                     "Values in this grid are used for Automatic Roster Creation.\r\r\n"
                                     "- Double Click to edit.                                   .");
-    g_tooltip_left = static_cast<int>(std::lround(left_twips(*ui->parameter_grid) + x));
-    g_tooltip_top = static_cast<int>(std::lround(top_twips(*ui->parameter_grid) + y + 320));
+    hint_.left = static_cast<int>(std::lround(left_twips(*ui->parameter_grid) + x));
+    hint_.top = static_cast<int>(std::lround(top_twips(*ui->parameter_grid) + y + 320));
     clear_bottom_panels();
 }
 

@@ -38,7 +38,6 @@ private Q_SLOTS:
         g_periods_per_day = 70;
         g_minutes_per_period = 77;
         g_current_roster_day = 5;
-        g_tooltip_last_text = QStringLiteral("old hint");
         update_user_preference(QStringLiteral("roster_period_count"), count);
         update_user_preference(QStringLiteral("gridline_width"), 2);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 29);
@@ -51,7 +50,6 @@ private Q_SLOTS:
         QCOMPARE(values.roster_start_actual_period, 29);
         QCOMPARE(g_roster_start_period, 29);
         QCOMPARE(g_current_roster_day, 1);
-        QVERIFY(g_tooltip_last_text.isEmpty());
         CORVANE_VERIFY_BOXES(env);
     }
 
