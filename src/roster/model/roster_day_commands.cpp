@@ -61,21 +61,22 @@ void fill_employee_availability(int employee_id, int day, roster_employee_record
 void fill_employee_class(int employee_id, roster_employee_record& employee, const day_prefetch* prefetch) {
     const std::optional<prefetched_employee> row = prefetch ? prefetch->employee(employee_id) : std::nullopt;
     employee.class_id = row ? row->class_id : get_employee_class_id_by_id(employee_id);
-    if (const std::optional<class_record> details =
+    class_record details;
+    if (const std::optional<class_record> held =
             prefetch ? prefetch->class_details(employee.class_id) : std::nullopt)
-        g_class = *details;
+        details = *held;
     else
-        get_class_details_by_id(employee.class_id, g_class);
-    employee.max_hrs_week = hours_value(g_class.Max_Hrs_Week);
-    employee.min_hrs_week = hours_value(g_class.Min_Hrs_Week);
-    employee.max_hrs_day = hours_value(g_class.Max_Hrs_Day);
-    employee.min_hrs_day = hours_value(g_class.Min_Hrs_Day);
-    employee.has_compulsory_break = g_class.has_compulsory_break;
-    employee.hrs_before_break = hours_value(g_class.Hrs_Before_Break);
-    employee.optimal_minimum_hours = static_cast<float>(hours_value(g_class.optimal_minimum_hours));
-    employee.optimal_maximum_hours = static_cast<float>(hours_value(g_class.optimal_maximum_hours));
-    employee.optimal_mean_hours = static_cast<float>(hours_value(g_class.optimal_mean_hours));
-    employee.standard_deviation = static_cast<float>(hours_value(g_class.standard_deviation));
+        get_class_details_by_id(employee.class_id, details);
+    employee.max_hrs_week = hours_value(details.Max_Hrs_Week);
+    employee.min_hrs_week = hours_value(details.Min_Hrs_Week);
+    employee.max_hrs_day = hours_value(details.Max_Hrs_Day);
+    employee.min_hrs_day = hours_value(details.Min_Hrs_Day);
+    employee.has_compulsory_break = details.has_compulsory_break;
+    employee.hrs_before_break = hours_value(details.Hrs_Before_Break);
+    employee.optimal_minimum_hours = static_cast<float>(hours_value(details.optimal_minimum_hours));
+    employee.optimal_maximum_hours = static_cast<float>(hours_value(details.optimal_maximum_hours));
+    employee.optimal_mean_hours = static_cast<float>(hours_value(details.optimal_mean_hours));
+    employee.standard_deviation = static_cast<float>(hours_value(details.standard_deviation));
 }
 
 void free_cell(roster_cell& cell) {

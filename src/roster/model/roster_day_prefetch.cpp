@@ -51,7 +51,7 @@ day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employe
     while (classes.next())
         class_ids << classes.integer(0);
     for (int class_id : class_ids) {
-        class_record record = g_class;
+        class_record record;
         get_class_details_by_id(class_id, record);
         classes_.insert(class_id, record);
     }

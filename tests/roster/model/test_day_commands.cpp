@@ -97,7 +97,6 @@ private Q_SLOTS:
         QVERIFY(e.preference_times[1].start_period > 0);
         // The candidate fields stay 0 on a day.
         QCOMPARE(e.retain_bookings_on_auto_roster, 0);
-        QCOMPARE(g_class.Class_Id, 2);
     }
 
     void day_zero_gets_no_availability() {

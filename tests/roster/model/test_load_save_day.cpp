@@ -519,6 +519,29 @@ private Q_SLOTS:
     // The day's employees are read for all of them at once: a load of six booked employees takes
     // as many statements as a load of two, and each gets the same availability ranges, class limits
     // and bookings as a read of that one employee gives.
+    // The class windows keep the class being edited in the class record; loading a day (which
+    // reads each employee's class) must leave it as it was.
+    void a_load_leaves_the_class_being_edited_alone() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(96);
+        insert_row(margaret, 1, 1, false, make_datetime(day_date, QTime(8, 0)),
+                   make_datetime(day_date, QTime(12, 0)));
+        g_class = class_record{};
+        g_class.Class_Id = 99;
+        g_class.Class_Name = QStringLiteral("Being edited");
+        g_class.Max_Hrs_Day = 3.5;
+        initialise_roster_week();
+        load_roster_day(day, 1, 0, 0, 0);
+        QCOMPARE(g_roster_data.days[day].employee_count, 1);
+        QVERIFY(g_roster_data.days[day].employees[1].max_hrs_day != 3.5);
+        QCOMPARE(g_class.Class_Id, 99);
+        QCOMPARE(g_class.Class_Name, QStringLiteral("Being edited"));
+        QCOMPARE(g_class.Max_Hrs_Day, 3.5);
+        g_class = class_record{};
+    }
+
     void a_load_reads_its_employees_in_bulk() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
