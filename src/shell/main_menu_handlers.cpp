@@ -104,13 +104,11 @@ void mnuOption_TransferEmployee(main_window_actions& window) {
 
 void mnuOption_EditEmployeeLeave(main_window_actions& window) {
     window.hide_workflow_panel();
-    // The picker does not set its answer when an employee is picked: a cancel left over from an
-    // earlier dialog must not read as this pick's.
-    g_dialog_result = dialog_neutral;
-    window.open_window(QStringLiteral("select_employee_frm"));
-    if (picked())
+    if (const std::optional<int> picked = window.pick_employee_by_name()) {
+        // The leave window shows the employee in g_selected_id.
+        g_selected_id = *picked;
         window.open_window(QStringLiteral("employee_leave_frm"));
-    g_dialog_result = dialog_neutral;
+    }
     window.show_pictorial_workflow();
 }
 
@@ -201,11 +199,8 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
 
 void mnuOption_EditEmployeeByName(main_window_actions& window) {
     window.hide_workflow_panel();
-    // As for the leave command: an old cancel must not read as this pick's.
-    g_dialog_result = dialog_neutral;
-    window.open_window(QStringLiteral("select_employee_frm"));
-    if (picked()) {
-        const int employee_id = g_selected_id;
+    if (const std::optional<int> picked = window.pick_employee_by_name()) {
+        const int employee_id = *picked;
         {
             const wait_cursor hourglass;
             g_selected_id = 0;
@@ -215,7 +210,6 @@ void mnuOption_EditEmployeeByName(main_window_actions& window) {
         }
         window.open_window(QStringLiteral("edit_employee_frm"));
     }
-    g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
 

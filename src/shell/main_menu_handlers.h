@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace corvane {
@@ -15,6 +16,8 @@ public:
     virtual void hide_workflow_panel() = 0;
     virtual void show_pictorial_workflow() = 0;
     virtual void close_help_pane() = 0;
+    // The employee picker by name (select_employee_frm): the employee picked, or nothing.
+    virtual std::optional<int> pick_employee_by_name() = 0;
     // Shows the registered window of that name modally.
     virtual void open_window(const QString& window_name) = 0;
     // The generic select dialog: leaves its answer in g_dialog_result and g_selected_id.

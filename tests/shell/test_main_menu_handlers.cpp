@@ -26,19 +26,21 @@ public:
     QStringList calls;
     int pick_answer = dialog_ok;
     int picked_id = 0;
-    // What the employee picker leaves: it does not set the result when an employee is picked.
-    std::function<void()> on_select_employee = [] {};
+    // The employee picker's answer.
+    std::optional<int> employee_pick = 1;
     // The department the employee windows were handed when they opened.
     int department_at_open = -1;
 
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
+    std::optional<int> pick_employee_by_name() override {
+        calls << QStringLiteral("open select_employee_frm");
+        return employee_pick;
+    }
     void open_window(const QString& window_name) override {
         calls << QStringLiteral("open ") + window_name;
         department_at_open = g_current_department_id;
-        if (window_name == QStringLiteral("select_employee_frm"))
-            on_select_employee();
     }
     void pick(const QString& caption, const QString& table, const QString& label_field,
               const QString& id_field, const QString& where) override {
@@ -230,11 +232,11 @@ private Q_SLOTS:
         run("mnuOption_EditEmployeeLeave", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open employee_leave_frm", "show workflow"}));
+        QCOMPARE(g_selected_id, 1); // the leave window's employee
         window.calls.clear();
-        window.on_select_employee = [] { g_dialog_result = dialog_cancelled; };
+        window.employee_pick = std::nullopt;
         run("mnuOption_EditEmployeeLeave", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm", "show workflow"}));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -406,7 +408,7 @@ private Q_SLOTS:
         test_environment env(database_kind::sample);
         g_dialog_result = dialog_cancelled; // left over from an earlier dialog
         recording_actions window;
-        window.on_select_employee = [] { g_selected_id = 6; };
+        window.employee_pick = 6;
         run("mnuOption_EditEmployeeByName", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open edit_employee_frm", "show workflow"}));
@@ -414,7 +416,6 @@ private Q_SLOTS:
         QCOMPARE(window.department_at_open, 2);
         QCOMPARE(g_selected_id, 0);
         QCOMPARE(g_file_Index_position, 0);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -20,6 +20,7 @@
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/control_geometry.h"
@@ -576,8 +577,8 @@ private Q_SLOTS:
         }
         const auto copy_with_calendar = [&](bool ok) {
             QTimer::singleShot(0, [ok, tuesday] {
-                QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
-                calendar_frm& calendar = form<calendar_frm>();
+                QTRY_VERIFY(test::shown_dialog<calendar_frm>() != nullptr);
+                calendar_frm& calendar = *test::shown_dialog<calendar_frm>();
                 auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
                 for (int r = 0; r < days->rows(); ++r)
                     for (int c = 0; c < days->cols(); ++c)
@@ -621,9 +622,9 @@ private Q_SLOTS:
         s.end_period = 50;
         insert_required_shift(s);
         QTimer::singleShot(0, [source_start] {
-            QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
-            QCOMPARE(g_calendar_start_day, get_user_preference(QStringLiteral("start_day")));
-            calendar_frm& calendar = form<calendar_frm>();
+            QTRY_VERIFY(test::shown_dialog<calendar_frm>() != nullptr);
+            calendar_frm& calendar = *test::shown_dialog<calendar_frm>();
+            QCOMPARE(calendar.start_day(), get_user_preference(QStringLiteral("start_day")));
             auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
             for (int r = 0; r < days->rows(); ++r)
                 for (int c = 0; c < days->cols(); ++c)
@@ -635,8 +636,7 @@ private Q_SLOTS:
         env.boxes().expect(
             QStringLiteral("Are you sure you want to copy 'Required Shifts' from another week?"), mb_yes);
         editor.menu_item(QStringLiteral("mnoOption_copyRequirdShiftsWkCurrentWeek"))->trigger();
-        QCOMPARE(g_calendar_start_day, 0);
-        QCOMPARE(g_calendar_date, source_start);
+        QCOMPARE(last_picked_date(), source_start);
         // The shown day had no source shifts: its own are gone; the next day has the copy.
         QCOMPARE(stored(), QStringList{});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").rows(), 2);

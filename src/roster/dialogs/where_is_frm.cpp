@@ -1,7 +1,6 @@
 #include "roster/dialogs/where_is_frm.h"
 
 #include "data/ztable_department.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/dialogs/where_is_lookup.h"
@@ -65,13 +64,11 @@ void where_is_frm::Combo1_Click() {
 }
 
 void where_is_frm::Command1_Click() {
-    show_calendar();
-    if (g_dialog_result == dialog_cancelled) {
-        g_dialog_result = dialog_neutral;
+    const std::optional<QDate> picked = pick_day(this, 0);
+    if (!picked)
         return;
-    }
-    ui_->Label3->setText(QLocale::system().toString(g_calendar_date, QLocale::ShortFormat));
-    chosen_date_ = g_calendar_date;
+    ui_->Label3->setText(QLocale::system().toString(*picked, QLocale::ShortFormat));
+    chosen_date_ = *picked;
 }
 
 void where_is_frm::Command2_Click() {
