@@ -140,7 +140,6 @@ class test_roster_required_shifts : public QObject {
 private Q_SLOTS:
     void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<add_required_shift_frm>();
         test::unload_editor_and_main_windows();
         test::end_editor_session();
     }
@@ -387,8 +386,8 @@ private Q_SLOTS:
         roster_frm& editor = editor_with_shifts([] {});
         // Nothing required of Cooks: the whole day for one.
         QTimer::singleShot(0, [&env] {
-            QTRY_VERIFY(is_loaded<add_required_shift_frm>() && form<add_required_shift_frm>().isVisible());
-            add_required_shift_frm& dialog = form<add_required_shift_frm>();
+            QTRY_VERIFY(test::shown_dialog<add_required_shift_frm>() != nullptr);
+            add_required_shift_frm& dialog = *test::shown_dialog<add_required_shift_frm>();
             auto* staff = dialog.findChild<QLineEdit*>(QStringLiteral("required_staff_count_text"));
             QCOMPARE(staff->text(), QStringLiteral("1"));
             QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("schedule_sequence_nr_text"))->isReadOnly());
@@ -401,7 +400,6 @@ private Q_SLOTS:
         });
         QTest::mouseClick(&test::editor_child<QPushButton>(editor, "add_required_shift_button"),
                           Qt::LeftButton);
-        QCOMPARE(g_dialog_result, dialog_ok);
         QCOMPARE(stored(), QStringList{QStringLiteral("1:2:1-96")});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").text_at(1, 3), QStringLiteral("2"));
         QCOMPARE(g_roster_data.days[g_current_roster_day].required_shifts.upper_bound(), 1);

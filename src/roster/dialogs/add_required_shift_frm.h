@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -13,13 +15,14 @@ namespace corvane {
 
 // Adds one required shift to the week editor's shown day from the proposal in g_required_shift:
 // the user changes the times (arrow keys, spin buttons or a defined shift) and the staff count; OK
-// stores the shift and answers dialog_ok in g_dialog_result. Cancel is the default button, so
-// Enter and Escape both cancel.
+// stores the shift and answers ok. Cancel is the default button, so Enter and Escape both cancel.
 class add_required_shift_frm : public QDialog {
     Q_OBJECT
 public:
-    add_required_shift_frm();
+    explicit add_required_shift_frm(QWidget* parent = nullptr);
     ~add_required_shift_frm() override;
+    // ok once OK has stored the shift; cancelled until then.
+    dialog_answer answer() const { return answer_; }
 
     void set_fields();
     bool get_fields();
@@ -39,9 +42,10 @@ private:
 
     std::unique_ptr<Ui::add_required_shift_frm> ui_;
     bool loading_ = false;
+    dialog_answer answer_ = dialog_answer::cancelled;
 };
 
-// Shows the dialog modally; it is unloaded when it closes.
-void show_add_required_shift();
+// Shows the dialog modally over the parent: ok when a shift was stored, else cancelled.
+dialog_answer show_add_required_shift(QWidget* parent);
 
 } // namespace corvane
