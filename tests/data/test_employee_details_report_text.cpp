@@ -146,7 +146,6 @@ private Q_SLOTS:
         add_three_employees();
         env.progress().cancel_after_values(cancel_after);
         QCOMPARE(prepare_employee_details_report_text(0), dialog_cancelled);
-        QCOMPARE(g_dialog_result, dialog_cancelled);
         const auto& window = *env.progress().windows().first();
         QCOMPARE(window.values.size(), cancel_after); // no employee after the cancel
         QVERIFY(window.closed);

@@ -21,6 +21,7 @@
 #include "roster/model/ztable_employee_availability_day.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/window_controls.h"
@@ -111,9 +112,7 @@ private slots:
             unregister_window(QLatin1String(name));
         g_database_connection = database_connection_record();
         clear_session_operator();
-        unload_form<swap_employees_frm>();
         unload_form<employees_available_frm>();
-        unload_form<employee_statistics_frm>();
         unload_form<location_colours_frm>();
         unregister_window(QStringLiteral("edit_employee_frm"));
         flush_unloads();
@@ -124,9 +123,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
-        g_selected_id = 1;
-        g_dialog_result = dialog_neutral;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Swap Employee"));
         QCOMPARE(text_of(dialog, "Label2"), QStringLiteral("Employee 1"));
@@ -154,10 +151,9 @@ private slots:
         const int position = find_employee_position(1, 1);
         click(dialog, "Command1");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.answer(), dialog_answer::ok);
         QCOMPARE(get_employee_id_at_position(1, position), 3);
         QCOMPARE(saved_bookings(1, monday), QStringList());
-        QCOMPARE(g_selected_id, 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -173,8 +169,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
-        g_selected_id = 1;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         if (way == "Cancel")
             click(dialog, "Command2");
@@ -183,7 +178,7 @@ private slots:
         else
             dialog.close();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(dialog.answer(), dialog_answer::cancelled);
         QCOMPARE(find_employee_position(1, 1) != 0, true);
         QCOMPARE(saved_bookings(1, monday), QStringList({"1:09:00-17:00"}));
         CORVANE_VERIFY_BOXES(env);
@@ -195,9 +190,7 @@ private slots:
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
         book_hours(3, monday, 16, 18, 2); // employee 3 works elsewhere over the end of the shift
-        g_selected_id = 1;
-        g_dialog_result = dialog_neutral;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         click(dialog, "SSCheck2"); // days off and leave allowed: still nobody else on the day but 2
         click(dialog, "Option3");
@@ -216,7 +209,7 @@ private slots:
         QCOMPARE(text_of(dialog, "Label3"), QStringLiteral("?"));
         click(dialog, "Command1"); // nobody chosen: nothing happens
         QVERIFY(dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.answer(), dialog_answer::cancelled);
         QCOMPARE(saved_bookings(1, monday), QStringList({"1:09:00-17:00"}));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -388,8 +381,7 @@ private slots:
         set_employee_field(1, QStringLiteral("Definite_Day_Off_2"), 1);
         book_hours(1, monday.addDays(3), 8, 12);
         add_leave(1, monday.addDays(1), monday.addDays(1));
-        g_selected_id = 1;
-        employee_statistics_frm& window = form<employee_statistics_frm>();
+        employee_statistics_frm window(1);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Work times for Employee"));
         QCOMPARE(text_of(window, "Label2"), QStringLiteral("Employee 1"));
@@ -423,8 +415,7 @@ private slots:
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
         book_hours(3, monday.addDays(2), 9, 12); // not on the shown Monday
-        g_selected_id = 3;
-        employee_statistics_frm& window = form<employee_statistics_frm>();
+        employee_statistics_frm window(3);
         window.show();
         QVERIFY(find_employee_position(3, 1) != 0);
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -480,14 +471,15 @@ private slots:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         QStringList opened;
         bool cancel_swap = false;
-        register_window(QStringLiteral("swap_employees_frm"), [&] {
+        register_record_window(QStringLiteral("swap_employees_frm"), [&](QWidget*, int employee_id) {
             opened << QStringLiteral("swap");
-            swap_employees_on_day(g_selected_id, 2, g_current_roster_day); // an exchange with Ben
-            if (cancel_swap)
-                g_dialog_result = dialog_cancelled;
+            swap_employees_on_day(employee_id, 2, g_current_roster_day); // an exchange with Ben
+            return cancel_swap ? dialog_answer::cancelled : dialog_answer::ok;
         });
-        register_window(QStringLiteral("employee_statistics_frm"),
-                        [&] { opened << QStringLiteral("days on %1").arg(g_selected_id); });
+        register_record_window(QStringLiteral("employee_statistics_frm"), [&](QWidget*, int employee_id) {
+            opened << QStringLiteral("days on %1").arg(employee_id);
+            return dialog_answer::cancelled;
+        });
         register_window(QStringLiteral("employees_available_frm"),
                         [&] { opened << QStringLiteral("available"); });
         register_window(QStringLiteral("location_colours_frm"), [&] { opened << QStringLiteral("colours"); });
@@ -511,14 +503,14 @@ private slots:
 
         // Cancelled: the exchange made in memory is not saved.
         g_roster_data.SwapEmployeeOnRosterDay = -1;
-        g_selected_id = 1;
+        editor.list_employee_id = 1;
         cancel_swap = true;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList({"swap"}));
         QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
         // OK: the day is saved at once, with the exchange still held in memory from before.
         cancel_swap = false;
-        g_selected_id = 3;
+        editor.list_employee_id = 3;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList({"swap", "swap"}));
         QCOMPARE(first_start_of(3), QStringLiteral("09:00"));
@@ -576,7 +568,8 @@ private slots:
             generic_select_frm& pick = form<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Dev Ellis")));
             QTimer::singleShot(0, [&days_on_name] {
-                employee_statistics_frm& window = form<employee_statistics_frm>();
+                QTRY_VERIFY(test::shown_dialog<employee_statistics_frm>() != nullptr);
+                employee_statistics_frm& window = *test::shown_dialog<employee_statistics_frm>();
                 days_on_name = text_of(window, "Label2");
                 save_screenshot(window, QStringLiteral("employee_statistics_frm_from_editor.png"));
                 click(window, "Command3");

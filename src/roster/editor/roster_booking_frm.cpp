@@ -197,7 +197,6 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
         }
     } else if (gesture == alt_mask) {
         if (g_roster_data.AddRosterBookings != 0) {
-            g_selected_id = 0;
             if (no_job_description) {
                 refuse_for_want_of_job_description(true);
             } else {
@@ -255,7 +254,6 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
                                                   "mouse button to effect this command and avoid this "
                                                   "message."),
                                mb_yes_no) == mb_yes) {
-                    g_selected_id = 0;
                     bool display_breaks = false;
                     allocate_selected_grid_range(display_breaks);
                 } else {

@@ -2,6 +2,7 @@
 // the employees available, and the legend of the location colours.
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_provided_windows.h"
 #include "widgets/guarded_slot.h"
 
 #include "platform/dialog_protocol.h"
@@ -62,8 +63,8 @@ void roster_frm::connect_dialog_commands_events() {
 
 void roster_frm::mnuOption_Swap_Employee_Click() {
     // The pop-up's employee is the one of the row right-clicked; hovering over other rows since
-    // has moved g_selected_id.
-    swap_employee(popup_employee_id > 0 ? popup_employee_id : g_selected_id);
+    // has moved list_employee_id.
+    swap_employee(popup_employee_id > 0 ? popup_employee_id : list_employee_id);
 }
 
 void roster_frm::mnuOption_EmployeeDaysOn_Click() {
@@ -74,7 +75,7 @@ void roster_frm::mnuOption_EmployeeDaysOn_Click() {
         g_dialog_result = dialog_neutral;
         return;
     }
-    open_registered_window(QStringLiteral("employee_statistics_frm"));
+    open_record_window(statistics_window, this, g_selected_id);
     int day = g_current_roster_day;
     display_roster_day(day, g_split_parameter_grid);
     g_dialog_result = dialog_neutral;

@@ -169,7 +169,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
         set_focus_employee_under_mouse(y);
         const int employee_id = employee_id_of_list_row(names.row());
         if (employee_id > 0) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             popup_employee_id = employee_id;
             reset_roster_grid_selection();
             show_menu_at_mouse(menu_item(QStringLiteral("mnuPopup_Employee_List_Grid")));
@@ -197,7 +197,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
     }
     if (employee_id > 0) {
         if (!in_employee_double_click) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             get_employee_details_by_id(employee_id, g_employee);
             show_employee_summary_panels(g_employee);
         }
@@ -209,7 +209,6 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
 
 void roster_frm::add_employees_with_picker() {
     const int job_description_id = get_current_job_description_id();
-    g_selected_id = job_description_id;
     if (job_description_id == 0) {
         message_box(
             QStringLiteral("Please select a 'Job Description' to which you want to add bookings, before "
@@ -223,7 +222,7 @@ void roster_frm::add_employees_with_picker() {
     }
     const int location_id = get_current_location_id();
     if (exists_employees_for_location(location_id)) {
-        show_roster_select_employees();
+        show_roster_select_employees(this, job_description_id);
         update();
         return;
     }
@@ -241,10 +240,8 @@ void roster_frm::Employee_List_DblClick() {
     in_employee_double_click = true;
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     try {
-        if (employee_id > 0) {
-            g_selected_id = employee_id;
-            open_registered_window(statistics_window);
-        }
+        if (employee_id > 0)
+            open_record_window(statistics_window, this, employee_id);
     } catch (...) {
         in_employee_double_click = false;
         throw;
@@ -267,7 +264,7 @@ void roster_frm::Employee_List_MouseMove(float x, float y) {
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     if (employee_id > 0) {
         if (QApplication::activeWindow() == window()) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             get_employee_details_by_id(employee_id, g_employee);
             show_employee_summary_panels(g_employee);
         }
@@ -293,7 +290,7 @@ void roster_frm::Employee_List_KeyUp() {
     const int employee_id = employee_id_of_list_row(names.row());
     if (employee_id <= 0)
         return;
-    g_selected_id = employee_id;
+    list_employee_id = employee_id;
     get_employee_details_by_id(employee_id, g_employee);
     const int weekday = convert_roster_day_nr_to_weekday(g_current_roster_day);
     set_information_panel(*ui->BottomLeftPanel, true);
@@ -319,7 +316,6 @@ void roster_frm::Employee_List_RowColChange() {
 }
 
 void roster_frm::swap_employee(int employee_id) {
-    g_dialog_result = dialog_neutral;
     if (g_roster_data.SwapEmployeeOnRosterDay == 0)
         return;
     if (!booking_view_actual_flag()) {
@@ -328,9 +324,7 @@ void roster_frm::swap_employee(int employee_id) {
     }
     if (!is_window_registered(swap_window))
         return;
-    g_selected_id = employee_id;
-    open_registered_window(swap_window);
-    if (g_dialog_result != dialog_cancelled)
+    if (open_record_window(swap_window, this, employee_id) != dialog_answer::cancelled)
         save_day_after_swap();
     update();
 }
@@ -340,7 +334,7 @@ void roster_frm::mnuOption_RemoveEmployeeFromDay_Click() {
         const wait_cursor cursor;
         update();
     }
-    g_selected_id = popup_employee_id;
+    list_employee_id = popup_employee_id;
     remove_employee_from_day(popup_employee_id);
 }
 

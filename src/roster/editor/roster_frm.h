@@ -213,6 +213,7 @@ public:
     bool in_employee_double_click = false;
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
+    int list_employee_id = 0;  // the employee of the row clicked, keyed or hovered over last
     // --- booking with the mouse and workforce-requirement editing ---
     void connect_booking_events();
     void Grid_MouseDown(int button, int shift, float x, float y);
