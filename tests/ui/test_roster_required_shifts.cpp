@@ -5,7 +5,6 @@
 #include "app/session_operator.h"
 #include "data/ztable_roster_shift.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/add_required_shift_frm.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"

@@ -1,6 +1,5 @@
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"

@@ -3,7 +3,6 @@
 // requirements or lets the scheduler book, by the keys held at the release.
 #include "app/preferences.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 #include "roster/auto/roster_auto_booking.h"

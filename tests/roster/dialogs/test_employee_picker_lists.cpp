@@ -1,7 +1,6 @@
 #include "app/preferences.h"
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/employee_picker_lists.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
