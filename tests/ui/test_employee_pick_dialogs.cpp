@@ -71,9 +71,6 @@ class test_employee_pick_dialogs : public QObject {
 private slots:
     void init() { reset_dialog_protocol(); }
     void cleanup() {
-        unload_form<transfer_employee_frm>();
-        unload_form<where_is_frm>();
-        unload_form<supernumery_frm>();
         flush_unloads();
     }
 
@@ -181,7 +178,7 @@ private slots:
         add_employee(1, QStringLiteral("Zoe"), 1);
         add_employee(2, QStringLiteral("Anna"), 2);
         add_employee(3, QStringLiteral("Anna"), 3);
-        transfer_employee_frm& dialog = form<transfer_employee_frm>();
+        transfer_employee_frm dialog;
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Transfer Employee"));
         auto* employees = control<QComboBox>(dialog, "Combo1");
@@ -222,7 +219,7 @@ private slots:
             "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
             " Actual, start_datetime, finish_datetime) VALUES (2, '2026-12-07 00:00:00', 1, 1,"
             " 0, '2026-12-07 09:00:00', '2026-12-07 17:00:00')"));
-        where_is_frm& dialog = form<where_is_frm>();
+        where_is_frm dialog;
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Roster Bookings by Employee / Date"));
         auto* departments = control<QComboBox>(dialog, "Combo1");
@@ -256,7 +253,7 @@ private slots:
         add_department(2, QStringLiteral("Bar"));
         add_employee(1, QStringLiteral("Zoe"), 1);
         add_employee(2, QStringLiteral("Anna"), 2);
-        supernumery_frm& dialog = form<supernumery_frm>();
+        supernumery_frm dialog;
         dialog.show();
         QCOMPARE(
             control<QLabel>(dialog, "Label1")->text(),

@@ -112,8 +112,6 @@ private slots:
             unregister_window(QLatin1String(name));
         g_database_connection = database_connection_record();
         clear_session_operator();
-        unload_form<employees_available_frm>();
-        unload_form<location_colours_frm>();
         unregister_window(QStringLiteral("edit_employee_frm"));
         flush_unloads();
     }
@@ -224,7 +222,7 @@ private slots:
         add_employee(2, 1);
         set_employee_field(2, QStringLiteral("Definite_Day_Off_1"), 1);
         add_employee(3, 1);
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Available Employees"));
         QVERIFY(control<QRadioButton>(window, "available_option")->isChecked());
@@ -280,7 +278,7 @@ private slots:
 
     void employees_available_spin_buttons_help_and_date_tab() {
         test_environment env;
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -331,8 +329,6 @@ private slots:
         click(window, "use_selected_date_checkbox");
         QVERIFY(tabs->isTabEnabled(0));
         QCOMPARE(tabs->currentIndex(), 0);
-        unload_form<employees_available_frm>();
-        flush_unloads();
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -366,7 +362,7 @@ private slots:
     void employees_available_enter_and_esc_close() {
         QFETCH(int, key);
         test_environment env;
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         QTest::keyClick(control<QLineEdit>(window, "start_time_text"), Qt::Key(key));
         QVERIFY(!window.isVisible());
@@ -441,7 +437,7 @@ private slots:
             db::execute(
                 QStringLiteral("INSERT INTO Location (Location_Id, Location_Name) VALUES (:id, :name)"),
                 {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), QStringLiteral("Site %1").arg(id)}});
-        location_colours_frm& legend = form<location_colours_frm>();
+        location_colours_frm legend;
         legend.show();
         QCOMPARE(legend.windowTitle(), QStringLiteral("Locations"));
         auto* grid = control<grid_control>(legend, "Grid1");
@@ -549,7 +545,8 @@ private slots:
 
         QStringList bars;
         QTimer::singleShot(0, [&bars, &editor] {
-            location_colours_frm& legend = form<location_colours_frm>();
+            QTRY_VERIFY(test::shown_dialog<location_colours_frm>() != nullptr);
+            location_colours_frm& legend = *test::shown_dialog<location_colours_frm>();
             auto* grid = control<grid_control>(legend, QStringLiteral("Grid1"));
             for (int row = 0; row < grid->rows(); ++row)
                 bars << grid->text_at(row, 0) + u'=' + grid->picture_at(row, 1);
@@ -588,7 +585,8 @@ private:
     // Opens the window, searches Monday over the whole day and double-clicks the first name.
     void show_employees_available_after_search_and_double_click() {
         QTimer::singleShot(0, this, [] {
-            employees_available_frm& window = form<employees_available_frm>();
+            QTRY_VERIFY(test::shown_dialog<employees_available_frm>() != nullptr);
+            employees_available_frm& window = *test::shown_dialog<employees_available_frm>();
             auto* list = control<QListWidget>(window, "available_employees_list");
             // A prompt line names nobody.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -601,7 +599,7 @@ private:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
         });
-        show_employees_available();
+        show_employees_available(nullptr);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -50,9 +51,10 @@ const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
 // Runs `act` on the modal window W once it shows; `acted` tells that it did.
 template <class W> void while_modal(const std::function<void(W&)>& act, bool& acted) {
     QTimer::singleShot(0, [act, &acted] {
-        if (!is_loaded<W>() || !form<W>().isVisible())
+        W* window = test::shown_dialog<W>();
+        if (!window)
             return;
-        act(form<W>());
+        act(*window);
         acted = true;
     });
 }
@@ -98,8 +100,6 @@ private Q_SLOTS:
         unload_form<export_quickbooks_frm>();
         unload_form<import_par_ta_frm>();
         unload_form<create_attache_t5_file_frm>();
-        unload_form<where_is_frm>();
-        unload_form<supernumery_frm>();
         unload_form<roster_frm>();
         g_database_connection = database_connection_record();
         g_dialog_result = dialog_neutral;

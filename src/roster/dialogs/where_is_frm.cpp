@@ -5,7 +5,6 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/dialogs/where_is_lookup.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_where_is_frm.h"
@@ -14,12 +13,12 @@
 
 namespace corvane {
 
-void show_where_is() {
-    form<where_is_frm>().exec();
-    unload_form<where_is_frm>();
+void show_where_is(QWidget* parent) {
+    where_is_frm dialog(parent);
+    dialog.exec();
 }
 
-where_is_frm::where_is_frm() : ui_(std::make_unique<Ui::where_is_frm>()) {
+where_is_frm::where_is_frm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::where_is_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);

@@ -65,11 +65,11 @@ void roster_frm::Auto_Check_By_Location_Click() {
 }
 
 void roster_frm::mnuOption_EmployeeWhereIs_Click() {
-    show_where_is();
+    show_where_is(this);
 }
 
 void roster_frm::mnuOption_EmployeeSupernumery_Click() {
-    show_supernumery();
+    show_supernumery(this);
 }
 
 } // namespace corvane
