@@ -16,8 +16,9 @@ namespace corvane::test {
 inline void answer_open_calendar(calendar_frm& calendar, const std::optional<QDate>& date) {
     if (date)
         calendar.show_date(*date);
-    QTest::mouseClick(calendar.findChild<QPushButton*>(date ? QStringLiteral("Command2") : QStringLiteral("Command1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        calendar.findChild<QPushButton*>(date ? QStringLiteral("Command2") : QStringLiteral("Command1")),
+        Qt::LeftButton);
 }
 
 // Answers the calendar once it shows.

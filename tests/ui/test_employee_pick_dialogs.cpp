@@ -70,9 +70,7 @@ class test_employee_pick_dialogs : public QObject {
 
 private slots:
     void init() { reset_dialog_protocol(); }
-    void cleanup() {
-        flush_unloads();
-    }
+    void cleanup() { flush_unloads(); }
 
     void pick_by_name_lists_as_the_user_types() {
         test_environment env;

@@ -85,8 +85,9 @@ private slots:
         window.show();
         // The calendar's own OK: it opens on today.
         QTimer::singleShot(0, [] {
-            QTest::mouseClick(shown_dialog<calendar_frm>()->findChild<QPushButton*>(QStringLiteral("Command2")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                shown_dialog<calendar_frm>()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                Qt::LeftButton);
         });
         click(window, "Command2");
         const QString today = clock_today().toString(QStringLiteral("dddd, MMM d yyyy"));

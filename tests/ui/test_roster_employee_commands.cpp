@@ -282,8 +282,8 @@ private slots:
         QList<int> swapped;
         register_record_window(swap_window, [&swapped, answer](QWidget*, int employee_id) {
             swapped << employee_id;
-            clear_employee_cells(g_current_roster_day, get_employee_position(employee_id, g_current_roster_day),
-                                 0);
+            clear_employee_cells(g_current_roster_day,
+                                 get_employee_position(employee_id, g_current_roster_day), 0);
             rebuild_employee_bookings_from_cells(g_current_roster_day,
                                                  get_employee_position(employee_id, g_current_roster_day));
             return dialog_answer(answer);

@@ -67,7 +67,7 @@ void bind_week(db::query& q) {
 } // namespace
 
 std::vector<employee_picker_row> get_normal_employees_available_list(int job_description_id,
-                                                                    employee_picker_sort sort) {
+                                                                     employee_picker_sort sort) {
     const wait_cursor cursor;
     QString order;
     switch (sort) {

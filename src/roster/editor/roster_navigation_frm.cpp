@@ -150,7 +150,8 @@ void roster_frm::SSCommand3_Click() {
 }
 
 void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
-    const std::optional<picked_date> picked = pick_date(this, get_user_preference(QStringLiteral("start_day")));
+    const std::optional<picked_date> picked =
+        pick_date(this, get_user_preference(QStringLiteral("start_day")));
     repaint();
     if (!picked)
         return;

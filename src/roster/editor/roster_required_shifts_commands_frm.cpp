@@ -61,7 +61,8 @@ void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
                            "want to copy 'Required Shifts' from another week?"),
             mb_yes_no | mb_question) != mb_yes)
         return;
-    const std::optional<picked_date> picked = pick_date(this, get_user_preference(QStringLiteral("start_day")));
+    const std::optional<picked_date> picked =
+        pick_date(this, get_user_preference(QStringLiteral("start_day")));
     if (!picked)
         return;
     const int day = g_current_roster_day;

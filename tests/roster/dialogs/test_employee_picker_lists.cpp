@@ -66,7 +66,8 @@ private slots:
         test::open_picker_week(view, 2, 6);
         QCOMPARE(listed(get_normal_employees_available_list(2)), QStringList{"3:Alex Reed"});
         g_current_roster_day = 1;
-        QCOMPARE(listed(get_normal_employees_available_list(2)), (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
+        QCOMPARE(listed(get_normal_employees_available_list(2)),
+                 (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
         CORVANE_VERIFY_BOXES(env);
     }
 
