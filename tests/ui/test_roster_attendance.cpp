@@ -497,6 +497,18 @@ private Q_SLOTS:
         if (cancel_options)
             // Cancel keeps what the last OK stored.
             QCOMPARE(g_copy_roster_options.copy_roster_bookings, -1);
+
+        // The day copy that follows picks any date: no weekday restriction outlives the command.
+        env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"), mb_yes);
+        int day_copy_start_day = -1;
+        modal_answers day_pick({[&day_copy_start_day](QWidget* calendar) {
+            day_copy_start_day = qobject_cast<calendar_frm*>(calendar)->start_day();
+            click(calendar, "Command1");
+        }});
+        trigger(editor, "mnuOption_CopyRosterFromDayToCurrentDay");
+        QVERIFY(day_pick.all_answered());
+        QCOMPARE(day_copy_start_day, 0);
+        QCOMPARE(test::booking_rows_of(monday_text), monday);
         CORVANE_VERIFY_BOXES(env);
     }
 
