@@ -13,7 +13,7 @@
 #include "platform/message_box.h"
 #include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
@@ -268,8 +268,8 @@ private Q_SLOTS:
         test_environment env;
         insert_role({2, QStringLiteral("Clerks")});
         int role_window_id = 0;
-        register_window(QStringLiteral("edt_role_frm"),
-                        [&role_window_id] { role_window_id = g_selected_id; });
+        register_record_window(QStringLiteral("edt_role_frm"),
+                               [&role_window_id](int role_id) { role_window_id = role_id; });
         main_corvane_frm& main = start_main_window(env);
         QAction* item = main.menu_item(QStringLiteral("Edit_Role"));
         QVERIFY(item->isEnabled());
@@ -284,7 +284,6 @@ private Q_SLOTS:
         item->trigger();
         QCOMPARE(offered, QStringList{QStringLiteral("Clerks")}); // never the administrator role
         QCOMPARE(role_window_id, 2);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -407,7 +406,7 @@ private Q_SLOTS:
         answer_login(QString());
         main.mnuOption_Login->trigger();
         QCOMPARE(g_operator_name, QStringLiteral("Clerk"));
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QVERIFY(!is_loaded<login_frm>());
         QCOMPARE(enabled_top_menus(main), expected_menus);
         CORVANE_VERIFY_BOXES(env);
     }
