@@ -178,6 +178,28 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Picked for a window, the list is that window's dialog and still a window of its own.
+    void a_pick_for_a_window_is_its_dialog() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        QWidget owner;
+        const QWidget* parent_seen = nullptr;
+        bool own_window = false;
+        bool acted = false;
+        while_shown(
+            [&parent_seen, &own_window](generic_select_frm& f) {
+                parent_seen = f.parentWidget();
+                own_window = f.isWindow();
+                QTest::mouseClick(f.Command1, Qt::LeftButton);
+            },
+            acted);
+        QCOMPARE(pick_from_list(&owner, department_request()), std::optional<int>(1));
+        QVERIFY(acted);
+        QCOMPARE(parent_seen, &owner);
+        QVERIFY(own_window);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void escape_does_not_close_the_window() {
         test_environment env;
         add_department(1, QStringLiteral("Sales"));
