@@ -5,6 +5,7 @@
 #include "data/ztable_department.h"
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "maintenance/edit_employee_frm.h"
 #include "maintenance/employee_availability_multiple_frm.h"
 #include "widgets/grid_control.h"
@@ -328,6 +329,52 @@ private slots:
         test::run(QStringLiteral("PRAGMA query_only = 0"));
         QVERIFY(!is_loaded<delete_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Search shows the employee picked among the department's; the window answers that employee
+    // when it closes, for the week editor to refresh. A cancelled search changes nothing.
+    void edit_window_search_answers_the_employee_it_went_to_data() {
+        QTest::addColumn<QString>("pick"); // empty: Cancel
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("picked") << "Ann Able"
+                                << "Ann Able" << 1;
+        QTest::newRow("cancelled") << ""
+                                   << "Bob Baker" << 0;
+    }
+    void edit_window_search_answers_the_employee_it_went_to() {
+        QFETCH(QString, pick);
+        QFETCH(QString, shown);
+        QFETCH(int, picked);
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        QStringList listed;
+        QString shown_after;
+        const edit_employee_result result = drive_edit_window([&](edit_employee_frm& w) {
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+                generic_select_frm& list = form<generic_select_frm>();
+                for (int i = 0; i < list.Combo1->count(); ++i)
+                    listed << list.Combo1->itemText(i);
+                if (pick.isEmpty()) {
+                    QTest::mouseClick(list.Command2, Qt::LeftButton);
+                    return;
+                }
+                list.Combo1->setCurrentIndex(list.Combo1->findText(pick));
+                QTest::mouseClick(list.Command1, Qt::LeftButton);
+            });
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("search_button")), Qt::LeftButton);
+            shown_after = control<QLineEdit>(w, QStringLiteral("employee_name_text"))->text();
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(listed, (QStringList{"Ann Able", "Bob Baker"})); // the department's employees only
+        QCOMPARE(shown_after, shown);
+        QCOMPARE(result.answer, dialog_answer::neutral);
+        QCOMPARE(result.picked_employee_id, picked);
         CORVANE_VERIFY_BOXES(env);
     }
 
