@@ -6,27 +6,56 @@ namespace corvane {
 
 namespace {
 
-QHash<QString, window_opener>& openers() {
-    static QHash<QString, window_opener> registered;
+// Every kind of opener in one form: it takes a record id (which most windows pass over) and
+// answers a pick (which most windows do not make).
+using any_window_opener = std::function<std::optional<int>(int id)>;
+
+QHash<QString, any_window_opener>& openers() {
+    static QHash<QString, any_window_opener> registered;
     return registered;
 }
 
-QHash<QString, record_window_opener>& record_openers() {
-    static QHash<QString, record_window_opener> registered;
-    return registered;
+template <class Opener, class Adapter>
+void register_opener(const QString& window_name, Opener opener, Adapter adapt) {
+    if (!opener)
+        openers().insert(window_name, any_window_opener());
+    else
+        openers().insert(window_name, adapt(std::move(opener)));
 }
 
 } // namespace
 
 void register_window(const QString& window_name, window_opener opener) {
-    // A plain opener replaces a record window of that name.
-    record_openers().remove(window_name);
-    openers().insert(window_name, std::move(opener));
+    register_opener(window_name, std::move(opener), [](window_opener o) {
+        return [o = std::move(o)](int) -> std::optional<int> {
+            o();
+            return std::nullopt;
+        };
+    });
+}
+
+void register_record_window(const QString& window_name, record_window_opener opener) {
+    register_opener(window_name, std::move(opener), [](record_window_opener o) {
+        return [o = std::move(o)](int id) -> std::optional<int> {
+            o(id);
+            return std::nullopt;
+        };
+    });
+}
+
+void register_picker_window(const QString& window_name, picker_window_opener opener) {
+    register_opener(window_name, std::move(opener),
+                    [](picker_window_opener o) { return [o = std::move(o)](int) { return o(); }; });
+}
+
+void register_record_dialog(const QString& window_name, record_dialog_opener opener) {
+    register_opener(window_name, std::move(opener), [](record_dialog_opener o) {
+        return [o = std::move(o)](int id) -> std::optional<int> { return static_cast<int>(o(id)); };
+    });
 }
 
 void unregister_window(const QString& window_name) {
     openers().remove(window_name);
-    record_openers().remove(window_name);
 }
 
 bool is_window_registered(const QString& window_name) {
@@ -34,23 +63,31 @@ bool is_window_registered(const QString& window_name) {
 }
 
 bool open_registered_window(const QString& window_name) {
+    return open_registered_window(window_name, 0);
+}
+
+bool open_registered_window(const QString& window_name, int id) {
     // A copy: the opener may register or unregister windows while it runs.
-    const window_opener opener = openers().value(window_name);
+    const any_window_opener opener = openers().value(window_name);
     if (!opener)
         return false;
-    opener();
+    opener(id);
     return true;
 }
 
-void register_record_window(const QString& window_name, record_window_opener opener) {
-    openers().insert(window_name, [opener] { opener(nullptr, 0); });
-    record_openers().insert(window_name, std::move(opener));
+std::optional<int> pick_with_registered_window(const QString& window_name) {
+    const any_window_opener opener = openers().value(window_name);
+    if (!opener)
+        return std::nullopt;
+    return opener(0);
 }
 
-dialog_answer open_record_window(const QString& window_name, QWidget* parent, int id) {
-    // A copy, as above.
-    const record_window_opener opener = record_openers().value(window_name);
-    return opener ? opener(parent, id) : dialog_answer::cancelled;
+dialog_answer open_record_dialog(const QString& window_name, int id) {
+    const any_window_opener opener = openers().value(window_name);
+    if (!opener)
+        return dialog_answer::cancelled;
+    const std::optional<int> answer = opener(id);
+    return answer ? static_cast<dialog_answer>(*answer) : dialog_answer::cancelled;
 }
 
 } // namespace corvane

@@ -4,8 +4,7 @@
 #include <QString>
 
 #include <functional>
-
-class QWidget;
+#include <optional>
 
 namespace corvane {
 
@@ -13,19 +12,31 @@ namespace corvane {
 // is not offered: its menu item stays disabled. A window's opener shows it (modally, unless the
 // window is the week editor) and returns when the command may go on.
 using window_opener = std::function<void()>;
+// The opener of a window that shows one record (a department, a role, an employee): it takes the
+// record's id.
+using record_window_opener = std::function<void(int id)>;
+// The opener of a window that answers the id of what the user picked in it, or std::nullopt when
+// it was left without a pick.
+using picker_window_opener = std::function<std::optional<int>()>;
+// The opener of a window that shows one record and answers whether the user went through with it
+// (the swap window: ok, or cancelled).
+using record_dialog_opener = std::function<dialog_answer(int id)>;
 
 void register_window(const QString& window_name, window_opener opener);
+void register_record_window(const QString& window_name, record_window_opener opener);
+void register_picker_window(const QString& window_name, picker_window_opener opener);
+void register_record_dialog(const QString& window_name, record_dialog_opener opener);
 void unregister_window(const QString& window_name);
 bool is_window_registered(const QString& window_name);
-// Runs the window's opener; false when no window of that name is registered.
+// Runs the window's opener; false when no window of that name is registered. A record window
+// opened without an id gets 0.
 bool open_registered_window(const QString& window_name);
-
-// A window opened for one record (an employee, ...) given by its id, over a parent window; it
-// answers ok or cancelled. Registering one registers its name as well, so that the commands
-// that open it are offered; opened by name alone it shows no record.
-using record_window_opener = std::function<dialog_answer(QWidget* parent, int id)>;
-void register_record_window(const QString& window_name, record_window_opener opener);
-// Runs the window's opener for the record; cancelled when no such window is registered.
-dialog_answer open_record_window(const QString& window_name, QWidget* parent, int id);
+bool open_registered_window(const QString& window_name, int id);
+// Runs the window's opener and answers what was picked in it; std::nullopt also when no window of
+// that name is registered or the window is not a picker.
+std::optional<int> pick_with_registered_window(const QString& window_name);
+// Runs the window's opener for the record and answers its answer; cancelled also when no window of
+// that name is registered or the window gives no answer.
+dialog_answer open_record_dialog(const QString& window_name, int id);
 
 } // namespace corvane

@@ -2,7 +2,7 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "roster/auto/employee_swap.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "data/employee_record.h"
@@ -467,14 +467,13 @@ private slots:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         QStringList opened;
         bool cancel_swap = false;
-        register_record_window(QStringLiteral("swap_employees_frm"), [&](QWidget*, int employee_id) {
+        register_record_dialog(QStringLiteral("swap_employees_frm"), [&](int employee_id) {
             opened << QStringLiteral("swap");
             swap_employees_on_day(employee_id, 2, g_current_roster_day); // an exchange with Ben
             return cancel_swap ? dialog_answer::cancelled : dialog_answer::ok;
         });
-        register_record_window(QStringLiteral("employee_statistics_frm"), [&](QWidget*, int employee_id) {
+        register_record_window(QStringLiteral("employee_statistics_frm"), [&](int employee_id) {
             opened << QStringLiteral("days on %1").arg(employee_id);
-            return dialog_answer::cancelled;
         });
         register_window(QStringLiteral("employees_available_frm"),
                         [&] { opened << QStringLiteral("available"); });

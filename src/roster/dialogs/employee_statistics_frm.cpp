@@ -52,7 +52,8 @@ dialog_answer show_employee_statistics(QWidget* parent, int employee_id) {
 
 void register_employee_statistics_frm() {
     if (!is_window_registered(QStringLiteral("employee_statistics_frm")))
-        register_record_window(QStringLiteral("employee_statistics_frm"), &show_employee_statistics);
+        register_record_window(QStringLiteral("employee_statistics_frm"),
+                               [](int employee_id) { show_employee_statistics(nullptr, employee_id); });
 }
 
 employee_statistics_frm::employee_statistics_frm(int employee_id, QWidget* parent)

@@ -23,7 +23,9 @@ dialog_answer swap_employee_on_shown_day(QWidget* parent, int employee_id) {
 
 void register_swap_employees_frm() {
     if (!is_window_registered(QStringLiteral("swap_employees_frm")))
-        register_record_window(QStringLiteral("swap_employees_frm"), &swap_employee_on_shown_day);
+        register_record_dialog(QStringLiteral("swap_employees_frm"), [](int employee_id) {
+            return swap_employee_on_shown_day(nullptr, employee_id);
+        });
 }
 
 swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
