@@ -8,7 +8,6 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_location.h"
 #include "data/ztable_reference_field.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/employee_file_import.h"
 #include "roster/model/ztable_employee_index.h"
@@ -186,7 +185,6 @@ void mnuOption_EditEmployeeByName(main_window_actions& window) {
         const int employee_id = *picked;
         {
             const wait_cursor hourglass;
-            g_selected_id = 0;
             load_employee_index(0);
             get_employee_details_by_id(employee_id, g_employee);
             g_current_department_id = g_employee.Department_Id;

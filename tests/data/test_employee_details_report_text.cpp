@@ -158,7 +158,9 @@ private Q_SLOTS:
     void an_earlier_cancel_does_not_cancel_the_next_run() {
         test_environment env;
         add_three_employees();
-        g_dialog_result = dialog_cancelled;
+        env.progress().cancel_after_values(1);
+        QCOMPARE(prepare_employee_details_report_text(0), dialog_cancelled);
+        env.progress().cancel_after_values(-1);
         QCOMPARE(prepare_employee_details_report_text(0), 0);
         QCOMPARE(texts(3, 1), QStringList{QStringLiteral("09:00:00 AM|05:30:00 PM")});
     }

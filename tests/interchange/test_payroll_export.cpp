@@ -47,7 +47,6 @@ struct export_fixture {
     explicit export_fixture(const test_environment& env) {
         g_home_directory = env.home();
         set_folder_globals();
-        reset_dialog_protocol();
         add_organisation();
         add_employee(1, QStringLiteral("Ann Baker"), QStringLiteral("1043"), 2000);
         planned(1, week_monday, QTime(9, 0), 480);

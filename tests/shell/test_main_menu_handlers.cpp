@@ -79,7 +79,6 @@ class test_main_menu_handlers : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { reset_dialog_protocol(); }
 
     void guarded_commands_data() {
         QTest::addColumn<int>("kind");
@@ -145,7 +144,6 @@ private Q_SLOTS:
         recording_actions window;
         run(qPrintable(item), window);
         QCOMPARE(window.calls, calls);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -233,19 +231,19 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // A cancel left over from an earlier dialog does not cancel this pick.
+    // A cancelled pick opens nothing, and does not cancel the next pick.
     void edit_employee_leave_does_not_read_an_old_cancel() {
         test_environment env;
-        g_dialog_result = dialog_cancelled;
         recording_actions window;
+        window.employee_pick = std::nullopt;
+        run("mnuOption_EditEmployeeLeave", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm", "show workflow"}));
+        window.calls.clear();
+        window.employee_pick = 1;
         run("mnuOption_EditEmployeeLeave", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open employee_leave_frm", "show workflow"}));
         QCOMPARE(window.record_at_open, 1); // the employee picked
-        window.calls.clear();
-        window.employee_pick = std::nullopt;
-        run("mnuOption_EditEmployeeLeave", window);
-        QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm", "show workflow"}));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -404,7 +402,6 @@ private Q_SLOTS:
     // The picked employee is shown while the index stays on its first position.
     void edit_employee_by_name() {
         test_environment env(database_kind::sample);
-        g_dialog_result = dialog_cancelled; // left over from an earlier dialog
         recording_actions window;
         window.employee_pick = 6;
         run("mnuOption_EditEmployeeByName", window);
@@ -412,7 +409,6 @@ private Q_SLOTS:
                                             "open edit_employee_frm", "show workflow"}));
         QCOMPARE(g_employee.Employee_Id, 6);
         QCOMPARE(window.department_at_open, 2);
-        QCOMPARE(g_selected_id, 0);
         QCOMPARE(g_file_Index_position, 0);
         CORVANE_VERIFY_BOXES(env);
     }

@@ -153,7 +153,6 @@ void test_main_report_runs::each_command_runs_its_report() {
         expected << pick_department;
     expected << QStringLiteral("show workflow");
     QCOMPARE(window.calls, expected);
-    QCOMPARE(g_dialog_result, dialog_neutral);
     CORVANE_VERIFY_BOXES(env);
 }
 
@@ -229,7 +228,12 @@ void test_main_report_runs::a_cancel_left_by_an_earlier_dialog_does_not_stop_the
     report_control control;
     capturing_previews previews(control);
     recording_actions window;
-    g_dialog_result = dialog_cancelled;
+    // The earlier run, cancelled in its progress window.
+    env.progress().cancel_after_values(1);
+    env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
+    Employee_Details_All_Employees(window, control);
+    QCOMPARE(previews.runs.size(), 0);
+    env.progress().cancel_after_values(-1);
     env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
 
     Employee_Details_All_Employees(window, control);

@@ -69,7 +69,6 @@ class test_employee_pick_dialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { reset_dialog_protocol(); }
     void cleanup() { flush_unloads(); }
 
     void pick_by_name_lists_as_the_user_types() {

@@ -8,7 +8,6 @@
 #include "maintenance/employee_availability_multiple_frm.h"
 #include "maintenance/employee_leave_frm.h"
 #include "maintenance/employee_windows_frm.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"

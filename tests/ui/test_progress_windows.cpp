@@ -26,10 +26,7 @@ class test_progress_windows : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        reset_dialog_protocol();
-        install_progress_windows();
-    }
+    void init() { install_progress_windows(); }
     void cleanup() {
         unload_form<percent_complete_frm>();
         unload_form<percent_t5_complete_frm>();

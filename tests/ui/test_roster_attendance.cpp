@@ -134,7 +134,6 @@ private Q_SLOTS:
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
         g_copy_roster_options = copy_roster_options_record{};
-        reset_dialog_protocol();
         test::start_editor_session();
     }
     void cleanup() {

@@ -104,7 +104,6 @@ class test_roster_dialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { reset_dialog_protocol(); }
     void cleanup() {
         test::unload_editor_and_main_windows();
         for (const char* name : {"swap_employees_frm", "employee_statistics_frm", "employees_available_frm",
@@ -345,11 +344,9 @@ private slots:
             ++opened;
             opened_with = g_employee.Employee_Id;
         });
-        g_selected_id = 9;
         show_employees_available_after_search_and_double_click();
         QCOMPARE(opened, 1);
         QCOMPARE(opened_with, 4);
-        QCOMPARE(g_selected_id, 0);
         QCOMPARE(g_current_department_id, 1);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -516,7 +513,6 @@ private slots:
         QTimer::singleShot(0, [] { QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton); });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(opened, QStringList());
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QTimer::singleShot(0, [] {
             generic_select_frm& pick = form<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Cara Dunn")));
@@ -524,7 +520,6 @@ private slots:
         });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(opened, QStringList({"days on 3"}));
-        QCOMPARE(g_dialog_result, dialog_neutral);
 
         editor.menu_item(QStringLiteral("mnuOption_EmployeeEmployeesAvailableOn"))->trigger();
         editor.menu_item(QStringLiteral("mnuOption_ViewShowLocationColours"))->trigger();
@@ -574,7 +569,6 @@ private slots:
         });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(days_on_name, QStringLiteral("Dev Ellis"));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         // Dev works on the shown Monday: closing kept the day, and it is shown again.
         QVERIFY(find_employee_position(4, 1) != 0);
         CORVANE_VERIFY_BOXES(env);

@@ -6,7 +6,6 @@
 #include "maintenance/edit_employee_frm.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
-#include "platform/dialog_protocol.h"
 #include "reports/report_control.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
 #include "roster/editor/roster_employee_commands.h"

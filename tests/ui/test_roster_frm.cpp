@@ -2,7 +2,6 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"

@@ -102,7 +102,6 @@ private Q_SLOTS:
         unload_form<create_attache_t5_file_frm>();
         unload_form<roster_frm>();
         g_database_connection = database_connection_record();
-        g_dialog_result = dialog_neutral;
         test::end_editor_session();
     }
 
@@ -206,7 +205,6 @@ private Q_SLOTS:
         const QStringList before = shown_employees();
         recording_previews previews;
         env.boxes().allow_unexpected(true); // the week check tells its findings as it goes
-        g_dialog_result = dialog_cancelled;
 
         trigger(editor, item.toLatin1().constData());
 
@@ -219,9 +217,6 @@ private Q_SLOTS:
         QCOMPARE(g_current_roster_day, 1);
         QCOMPARE(shown_employees(), before);
         QCOMPARE(stored_bookings(), 4);
-        if (item != QLatin1String("Auto_Check_By_Current_Location") &&
-            item != QLatin1String("Split_Shift_Roster_All_Departments"))
-            QCOMPARE(g_dialog_result, dialog_neutral);
     }
 
     // The department items ask first; the pick names the department the report prints.

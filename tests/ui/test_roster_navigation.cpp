@@ -150,7 +150,6 @@ private Q_SLOTS:
     void cleanup() {
         unload_form<roster_frm>();
         test::end_editor_session();
-        reset_dialog_protocol();
     }
 
     void day_button_saves_the_day_it_leaves_data() {

@@ -89,7 +89,6 @@ private Q_SLOTS:
     void initTestCase() { set_password_hash_cost(password_hash_cost::minimum); }
     void cleanupTestCase() { set_password_hash_cost(password_hash_cost::interactive); }
     void init() {
-        reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
         g_operator = operator_record();

@@ -6,7 +6,6 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/ztable_employee_index.h"
@@ -123,8 +122,7 @@ QStringList roster_day_hour_labels() {
 }
 
 void prepare_employee_window(int employee_id) {
-    g_selected_id = 0;
-    load_employee_index(g_selected_id);
+    load_employee_index(0);
     get_employee_details_by_id(employee_id, g_employee);
     g_current_department_id = g_employee.Department_Id;
 }

@@ -5,7 +5,6 @@
 #include "roster/editor/roster_provided_windows.h"
 #include "widgets/guarded_slot.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"

@@ -13,7 +13,6 @@
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/edit_employee_frm.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -243,8 +242,6 @@ void roster_frm::add_employees_with_picker() {
                            "that you want to work at the selected Location, then return to this function."),
         mb_ok_only);
     open_registered_window(relationships_window, location_id);
-    // The editor's own pickers still read g_selected_id, which the window's close used to clear.
-    g_selected_id = 0;
 }
 
 void roster_frm::Employee_List_DblClick() {

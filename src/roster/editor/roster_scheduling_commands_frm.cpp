@@ -9,7 +9,6 @@
 #include "roster/dialogs/where_is_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_selection.h"
-#include "platform/dialog_protocol.h"
 #include "dialogs/generic_select_frm.h"
 
 namespace corvane {
