@@ -124,8 +124,9 @@ void create_required_shifts_falling(int day, int location_id, int class_id, int 
         int staff = i == last ? r : r - required(day, i + 1);
         if (staff <= 0)
             staff = r;
-        const bool has_template = get_class_shift_details_by_end_period(class_id, i, g_class_shift);
-        const int start = has_template ? g_class_shift.start_period : earliest;
+        class_shift_record shift_template;
+        const bool has_template = get_class_shift_details_by_end_period(class_id, i, shift_template);
+        const int start = has_template ? shift_template.start_period : earliest;
         if (start <= i)
             insert_shift(day, location_id, class_id, job_description_id, start, i, staff);
         // The template leaves the periods before it to a second shift, when there are any.

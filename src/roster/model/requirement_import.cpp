@@ -302,7 +302,6 @@ void apply_weighting_rules(const QDate& date, int location_id, const QString& re
             rule.location_id = -1;
             get_weighting_details(location_id, 0, pair_job_description_id, rule);
             if (rule.location_id == location_id && rule.job_description_id == pair_job_description_id) {
-                g_weighting = rule;
                 if (rule.control_value == 0)
                     throw run_time_error(err_invalid_argument, procedure,
                                          QStringLiteral("the weighting rule of location %1 and job "

@@ -17,8 +17,6 @@ namespace corvane {
 
 // The shared range record of the availability editor, the availability import and the roster model.
 extern preference_times_record g_preference_times;
-// The ranges of one of the availability editor's grids.
-extern roster_list<preference_times_record> g_preference_times_list;
 
 // --- writers ---
 
