@@ -462,8 +462,7 @@ void import_required_shifts_file(const QString& path) {
         for (required_shift_record& shift : shifts) {
             shift.schedule_sequence_nr =
                 count_required_shifts(date, location_id, class_id, job_description_id) + 1;
-            g_required_shift = shift;
-            insert_required_shift(g_required_shift);
+            insert_required_shift(shift);
         }
         transaction.commit();
     } catch (const run_time_error& error) {

@@ -9,7 +9,6 @@
 
 namespace corvane {
 
-preference_times_record g_preference_times;
 
 namespace {
 
