@@ -229,10 +229,10 @@ void Edit_Class(main_window_actions& window) {
     window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
                 QStringLiteral("Class_Id"), QString());
     if (picked()) {
-        get_class_details_by_id(g_selected_id, g_class);
-        g_current_class_id = g_selected_id;
-        g_class.Class_Id = g_selected_id;
-        window.open_window(QStringLiteral("edit_class_frm"));
+        class_record edited;
+        get_class_details_by_id(g_selected_id, edited);
+        edited.Class_Id = g_selected_id;
+        window.open_window(QStringLiteral("edit_class_frm"), edited);
     }
     g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
@@ -242,8 +242,9 @@ void Edit_Operator1(main_window_actions& window) {
     window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
                 QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString());
     if (picked()) {
-        get_operator_details_by_id(g_selected_id, g_operator);
-        window.open_window(QStringLiteral("edit_operator_frm"));
+        operator_record edited;
+        get_operator_details_by_id(g_selected_id, edited);
+        window.open_window(QStringLiteral("edit_operator_frm"), edited);
     }
     g_dialog_result = dialog_neutral;
 }
@@ -268,8 +269,9 @@ void mnuOption_EditReferenceField(main_window_actions& window) {
                 QStringLiteral("reference_field_label"), QStringLiteral("reference_field_id"),
                 QStringLiteral("WHERE system = 0"));
     if (picked()) {
-        get_reference_field_details_by_id(g_selected_id, g_reference_field);
-        window.open_window(QStringLiteral("edit_reference_field_frm"));
+        reference_field_record edited;
+        get_reference_field_details_by_id(g_selected_id, edited);
+        window.open_window(QStringLiteral("edit_reference_field_frm"), edited);
     }
     g_dialog_result = dialog_neutral;
 }

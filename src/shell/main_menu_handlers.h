@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/window_registry.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,8 +17,8 @@ public:
     virtual void hide_workflow_panel() = 0;
     virtual void show_pictorial_workflow() = 0;
     virtual void close_help_pane() = 0;
-    // Shows the registered window of that name modally.
-    virtual void open_window(const QString& window_name) = 0;
+    // Shows the registered window of that name modally, on the input it takes (window_registry.h).
+    virtual void open_window(const QString& window_name, const window_input& input = {}) = 0;
     // The generic select dialog: leaves its answer in g_dialog_result and g_selected_id.
     virtual void pick(const QString& caption, const QString& table, const QString& label_field,
                       const QString& id_field, const QString& where) = 0;

@@ -22,7 +22,6 @@ void register_settings_windows() {
         void (*show)();
     } windows[] = {
         {"add_operator_frm", show_add_operator},
-        {"edit_operator_frm", show_edit_operator},
         {"delete_operator_frm", show_delete_operator},
         {"add_role_frm", show_add_role},
         {"edt_role_frm", show_edit_role},
@@ -39,6 +38,10 @@ void register_settings_windows() {
         if (!is_window_registered(name))
             register_window(name, window.show);
     }
+    if (!is_window_registered(QStringLiteral("edit_operator_frm")))
+        register_window_with_input(QStringLiteral("edit_operator_frm"), [](const window_input& input) {
+            show_edit_operator(window_input_as<operator_record>(input));
+        });
 }
 
 } // namespace corvane

@@ -6,14 +6,18 @@ namespace corvane {
 
 namespace {
 
-QHash<QString, window_opener>& openers() {
-    static QHash<QString, window_opener> registered;
+QHash<QString, window_input_opener>& openers() {
+    static QHash<QString, window_input_opener> registered;
     return registered;
 }
 
 } // namespace
 
 void register_window(const QString& window_name, window_opener opener) {
+    openers().insert(window_name, [opener = std::move(opener)](const window_input&) { opener(); });
+}
+
+void register_window_with_input(const QString& window_name, window_input_opener opener) {
     openers().insert(window_name, std::move(opener));
 }
 
@@ -25,12 +29,12 @@ bool is_window_registered(const QString& window_name) {
     return openers().contains(window_name);
 }
 
-bool open_registered_window(const QString& window_name) {
+bool open_registered_window(const QString& window_name, const window_input& input) {
     // A copy: the opener may register or unregister windows while it runs.
-    const window_opener opener = openers().value(window_name);
+    const window_input_opener opener = openers().value(window_name);
     if (!opener)
         return false;
-    opener();
+    opener(input);
     return true;
 }
 

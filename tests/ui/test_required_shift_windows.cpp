@@ -219,9 +219,11 @@ private Q_SLOTS:
                                            QStringLiteral("15:00"),
                                            {1}},
                                           0);
-        get_defined_shift_details_by_id(id, g_defined_shift);
+        defined_shift_record shown;
+        get_defined_shift_details_by_id(id, shown);
         drive<edit_defined_shift_frm>(
-            [] {
+            [&shown] {
+                form<edit_defined_shift_frm>().edit(shown);
                 form<edit_defined_shift_frm>().exec();
                 unload_form<edit_defined_shift_frm>();
             },

@@ -115,7 +115,6 @@ private slots:
         reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
-        g_operator = operator_record();
         register_settings_windows();
     }
     void cleanup() {
@@ -179,7 +178,8 @@ private slots:
         test_environment env;
         make_fixture();
         set_session_operator(2, QStringLiteral("clerk"));
-        get_operator_details_by_id(1, g_operator);
+        operator_record edited;
+        get_operator_details_by_id(1, edited);
         while_shown<edit_operator_frm>(
             [](edit_operator_frm& edit) {
                 QVERIFY(!control<QLineEdit>(edit, "password_text")->isEnabled());
@@ -187,7 +187,7 @@ private slots:
                 QVERIFY(!control<QPushButton>(edit, "Command1")->isEnabled());
                 QTest::mouseClick(control<QPushButton>(edit, "Command2"), Qt::LeftButton);
             },
-            [] { show_edit_operator(); });
+            [&edited] { show_edit_operator(edited); });
         QCOMPARE(g_dialog_result, dialog_cancelled);
         CORVANE_VERIFY_BOXES(env);
     }

@@ -122,8 +122,9 @@ void roster_frm::mnuOption_DefinedShiftsEditDefinedShift_Click() {
     show_generic_select(QStringLiteral("defined_shift"), QStringLiteral("defined_shift"),
                         QStringLiteral("defined_shift_name"), QStringLiteral("defined_shift_id"));
     if (g_dialog_result != dialog_cancelled) {
-        get_defined_shift_details_by_id(g_selected_id, g_defined_shift);
-        open_registered_window(edit_defined_shift_window);
+        defined_shift_record edited;
+        get_defined_shift_details_by_id(g_selected_id, edited);
+        open_registered_window(edit_defined_shift_window, edited);
     }
     g_dialog_result = dialog_neutral;
 }
