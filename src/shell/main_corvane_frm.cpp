@@ -83,7 +83,9 @@ void register_shell_windows() {
     if (!is_window_registered(QStringLiteral("add_class_frm")))
         register_window(QStringLiteral("add_class_frm"), [] { show_add_class(); });
     if (!is_window_registered(QStringLiteral("edit_class_frm")))
-        register_window(QStringLiteral("edit_class_frm"), [] { show_edit_class(); });
+        register_window_with_input(QStringLiteral("edit_class_frm"), [](const window_input& input) {
+            show_edit_class(window_input_as<class_record>(input));
+        });
     if (!is_window_registered(QStringLiteral("delete_class_frm")))
         register_window(QStringLiteral("delete_class_frm"), [] { show_delete_class(); });
     if (!is_window_registered(QStringLiteral("run_report_frm")))
@@ -322,8 +324,8 @@ std::optional<int> main_corvane_frm::pick_employee_by_name() {
     return pick_employee(this);
 }
 
-void main_corvane_frm::open_window(const QString& window_name) {
-    open_registered_window(window_name);
+void main_corvane_frm::open_window(const QString& window_name, const window_input& input) {
+    open_registered_window(window_name, input);
 }
 
 void main_corvane_frm::open_record_window(const QString& window_name, int id) {

@@ -133,7 +133,6 @@ private Q_SLOTS:
     void init() {
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
-        g_copy_roster_options = copy_roster_options_record{};
         test::start_editor_session();
     }
     void cleanup() {
@@ -475,7 +474,7 @@ private Q_SLOTS:
         prepare(env);
         roster_frm& editor = open_editor();
         const QStringList monday = test::booking_rows_of(monday_text);
-        g_copy_roster_options = copy_roster_options_record{0, -1, 0, -1};
+        editor.copy_roster_options() = copy_roster_options_record{0, -1, 0, -1};
 
         env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another"), answer);
         const bool extended = item.contains(QStringLiteral("Exteded"));
@@ -495,7 +494,7 @@ private Q_SLOTS:
         QCOMPARE(test::booking_rows_of(monday_text), monday);
         if (cancel_options)
             // Cancel keeps what the last OK stored.
-            QCOMPARE(g_copy_roster_options.copy_roster_bookings, -1);
+            QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
 
         // The day copy that follows picks any date: no weekday restriction outlives the command.
         env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"), mb_yes);
@@ -527,8 +526,8 @@ private Q_SLOTS:
                                tick_and_ok({QStringLiteral("roster_bookings_checkbox")})});
         trigger(editor, "mnuOption_EditCopyRosterExtededFromWeek");
         QVERIFY(answers.all_answered());
-        QCOMPARE(g_copy_roster_options.copy_roster_bookings, -1);
-        QCOMPARE(g_copy_roster_options.copy_workforce_requirements, 0);
+        QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
+        QCOMPARE(editor.copy_roster_options().copy_workforce_requirements, 0);
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-14 00:00:00' AND Actual = 0")),
                  test::booking_rows_of(monday_text).size());
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-15 00:00:00' AND Employee_Id = 4")), 1);

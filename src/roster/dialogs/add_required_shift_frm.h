@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/dialog_answer.h"
+#include "roster/model/required_shift_record.h"
 
 #include <QDialog>
 
@@ -13,7 +14,7 @@ class add_required_shift_frm;
 
 namespace corvane {
 
-// Adds one required shift to the week editor's shown day from the proposal in g_required_shift:
+// Adds one required shift to the week editor's shown day from a proposal:
 // the user changes the times (arrow keys, spin buttons or a defined shift) and the staff count; OK
 // stores the shift and answers ok. Cancel is the default button, so Enter and Escape both cancel.
 class add_required_shift_frm : public QDialog {
@@ -24,6 +25,8 @@ public:
     // ok once OK has stored the shift; cancelled until then.
     dialog_answer answer() const { return answer_; }
 
+    // Shows the proposal; OK stores it as the user changed it.
+    void show_proposal(const required_shift_record& proposal);
     void set_fields();
     bool get_fields();
     void load_defined_shifts();
@@ -42,10 +45,12 @@ private:
 
     std::unique_ptr<Ui::add_required_shift_frm> ui_;
     bool loading_ = false;
+    required_shift_record shift_; // the proposal, then the shift as entered
     dialog_answer answer_ = dialog_answer::cancelled;
 };
 
-// Shows the dialog modally over the parent: ok when a shift was stored, else cancelled.
-dialog_answer show_add_required_shift(QWidget* parent);
+// Shows the dialog modally over the parent with the proposal: ok when the shift was stored,
+// else cancelled.
+dialog_answer show_add_required_shift(QWidget* parent, const required_shift_record& proposal);
 
 } // namespace corvane

@@ -66,11 +66,11 @@ std::optional<picked_date> pick_source_week(QWidget* parent) {
     return pick_date(parent, get_user_preference(QStringLiteral("start_day")));
 }
 
-// The copy options, kept for the next use of the dialog once they were confirmed.
-std::optional<copy_roster_options_record> pick_options(QWidget* parent) {
+// The copy options; once confirmed they are kept in `kept` for the next use of the dialog.
+std::optional<copy_roster_options_record> pick_options(QWidget* parent, copy_roster_options_record& kept) {
     std::optional<copy_roster_options_record> options = pick_copy_roster_options(parent);
     if (options)
-        g_copy_roster_options = *options;
+        kept = *options;
     return options;
 }
 
@@ -106,7 +106,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
         return;
     // The options are asked even when the calendar was cancelled; either cancel ends the command.
     const std::optional<picked_date> picked = pick_date(this, day_copy_start_day);
-    const std::optional<copy_roster_options_record> options = pick_options(this);
+    const std::optional<copy_roster_options_record> options = pick_options(this, copy_roster_options_);
     if (!picked || !options)
         return;
     const QDate source = picked->date;
@@ -121,7 +121,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
         return;
     // The options are asked even when the calendar was cancelled; either cancel ends the command.
     const std::optional<picked_date> picked = pick_source_week(this);
-    const std::optional<copy_roster_options_record> options = pick_options(this);
+    const std::optional<copy_roster_options_record> options = pick_options(this, copy_roster_options_);
     if (!picked || !options)
         return;
     const QDate source = picked->date;

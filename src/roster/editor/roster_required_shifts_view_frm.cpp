@@ -232,8 +232,8 @@ void roster_frm::add_required_shift_button_Click() {
         return;
     }
     const int day = g_current_roster_day;
-    fill_required_shift_add_defaults(day);
-    if (show_add_required_shift(this) != dialog_answer::ok)
+    const required_shift_record proposal = fill_required_shift_add_defaults(day);
+    if (show_add_required_shift(this, proposal) != dialog_answer::ok)
         return;
     full_reload_required_shifts(get_current_job_description_id());
 }
