@@ -153,7 +153,7 @@ bool scheduling_copy::publish() {
         changed << groups;
     }
 
-    db::transaction transaction;
+    db::transaction transaction(db::main_connection, db::transaction::writes::shared_file);
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const row_groups now = read_row_groups(tables_[i].layout, first_, last_, QStringLiteral("main"));
         for (const row_group& group : changed[i])
