@@ -1,7 +1,6 @@
 #include "shell/login_frm.h"
 
 #include "data/ztable_access_operator.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -17,9 +16,10 @@
 
 namespace corvane {
 
-void show_login() {
-    form<login_frm>().exec();
+dialog_answer show_login() {
+    const int code = form<login_frm>().exec();
     unload_form<login_frm>();
+    return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
 
 login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::login_frm>()) {
@@ -50,20 +50,21 @@ void login_frm::reject() {
 }
 
 void login_frm::Command1_Click() {
-    if (!log_in_operator(ui_->username_text->text(), ui_->password_text->text())) {
+    const std::optional<operator_record> logged_in =
+        log_in_operator(ui_->username_text->text(), ui_->password_text->text());
+    if (!logged_in) {
         message_box(QStringLiteral("Invalid User Id or Password. Try another combination"));
         return;
     }
     hide();
-    if (g_operator.update_password != 0) {
+    if (logged_in->update_password != 0) {
         message_box(QStringLiteral("Please change your password to something new."));
-        open_registered_window(QStringLiteral("edit_operator_frm"));
+        open_registered_window(QStringLiteral("edit_operator_frm"), *logged_in);
     }
     done(QDialog::Accepted);
 }
 
 void login_frm::Command2_Click() {
-    g_dialog_result = dialog_cancelled;
     done(QDialog::Rejected);
 }
 

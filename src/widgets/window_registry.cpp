@@ -6,15 +6,56 @@ namespace corvane {
 
 namespace {
 
-QHash<QString, window_opener>& openers() {
-    static QHash<QString, window_opener> registered;
+// Every kind of opener in one form: it takes what the window opens on (which most windows pass
+// over) and answers a pick (which most windows do not make).
+using any_window_opener = std::function<std::optional<int>(const window_input& input)>;
+
+QHash<QString, any_window_opener>& openers() {
+    static QHash<QString, any_window_opener> registered;
     return registered;
+}
+
+template <class Opener, class Adapter>
+void register_opener(const QString& window_name, Opener opener, Adapter adapt) {
+    if (!opener)
+        openers().insert(window_name, any_window_opener());
+    else
+        openers().insert(window_name, adapt(std::move(opener)));
 }
 
 } // namespace
 
 void register_window(const QString& window_name, window_opener opener) {
-    openers().insert(window_name, std::move(opener));
+    register_opener(window_name, std::move(opener), [](window_opener o) {
+        return [o = std::move(o)](const window_input&) -> std::optional<int> {
+            o();
+            return std::nullopt;
+        };
+    });
+}
+
+void register_record_window(const QString& window_name, record_window_opener opener) {
+    register_opener(window_name, std::move(opener), [](record_window_opener o) {
+        return [o = std::move(o)](const window_input& input) -> std::optional<int> {
+            o(window_input_as<int>(input));
+            return std::nullopt;
+        };
+    });
+}
+
+void register_picker_window(const QString& window_name, picker_window_opener opener) {
+    register_opener(window_name, std::move(opener), [](picker_window_opener o) {
+        return [o = std::move(o)](const window_input&) { return o(); };
+    });
+}
+
+void register_window_with_input(const QString& window_name, window_input_opener opener) {
+    register_opener(window_name, std::move(opener), [](window_input_opener o) {
+        return [o = std::move(o)](const window_input& input) -> std::optional<int> {
+            o(input);
+            return std::nullopt;
+        };
+    });
 }
 
 void unregister_window(const QString& window_name) {
@@ -25,13 +66,24 @@ bool is_window_registered(const QString& window_name) {
     return openers().contains(window_name);
 }
 
-bool open_registered_window(const QString& window_name) {
+bool open_registered_window(const QString& window_name, const window_input& input) {
     // A copy: the opener may register or unregister windows while it runs.
-    const window_opener opener = openers().value(window_name);
+    const any_window_opener opener = openers().value(window_name);
     if (!opener)
         return false;
-    opener();
+    opener(input);
     return true;
+}
+
+bool open_registered_window(const QString& window_name, int id) {
+    return open_registered_window(window_name, window_input(id));
+}
+
+std::optional<int> pick_with_registered_window(const QString& window_name) {
+    const any_window_opener opener = openers().value(window_name);
+    if (!opener)
+        return std::nullopt;
+    return opener(window_input());
 }
 
 } // namespace corvane

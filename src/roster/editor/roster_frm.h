@@ -9,6 +9,7 @@
 // "button(0)" .. "button(6)", "Picture1(0)" .. "Picture1(H)" and "SSPanel2(0)" .. "SSPanel2(7)".
 #include "roster/editor/editor_hint.h"
 #include "roster/editor/roster_editor_startup.h"
+#include "roster/model/roster_copy_days.h"
 #include "roster/model/roster_view.h"
 
 #include <QMainWindow>
@@ -38,6 +39,7 @@ namespace corvane {
 
 class balloon_tip;
 class report_control;
+struct edit_employee_result;
 struct employee_record;
 struct roster_cell;
 class grid_control;
@@ -155,6 +157,9 @@ public:
     void hide_help_label_on_control_change(const QString& name);
     // The hint the hint box is to show next, and the control it was last asked for.
     editor_hint& hint() { return hint_; }
+    // What the extended copies copy: the copy options dialog's last OK, kept while the editor is
+    // open (a Cancel leaves them as they were).
+    copy_roster_options_record& copy_roster_options() { return copy_roster_options_; }
 
     // --- employee list ---
     void show_employee_summary_panels(const employee_record& employee);
@@ -187,7 +192,7 @@ public:
     void Employee_List_RowColChange();
     void add_employees_with_picker();
     void swap_employee(int employee_id);
-    void edit_employee(int employee_id);
+    edit_employee_result edit_employee(int employee_id);
     void mnuOption_RemoveEmployeeFromDay_Click();
     void mnuFind_Employee_In_List_Click();
     void mnuOption_Edit_Employee_Details_Click();
@@ -470,6 +475,7 @@ protected:
 
 private:
     editor_hint hint_;
+    copy_roster_options_record copy_roster_options_;
 
     // Removes the editor's event filters and its handlers of the controls' signals.
     void detach_from_controls();

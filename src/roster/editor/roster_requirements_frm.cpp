@@ -192,17 +192,14 @@ void roster_frm::connect_requirement_events() {
 
 void roster_frm::show_required_staff_levels_frm() {
     grid_control& requirements = *ui->parameter_grid;
-    g_requirement_row_class_id = get_current_class_id(requirements.row());
-    g_requirement_row_job_description_id = get_requirement_row_job_description_id(requirements.row());
+    const requirement_row row{get_current_class_id(requirements.row()),
+                              get_requirement_row_job_description_id(requirements.row())};
     // The grid has grey columns past the last slot: a slot beyond the day is not offered.
     if (requirements.col() >= slot_count())
         return;
     show_roster_required_staff_levels(
-        requirements.col() + 1,
-        [this] {
-            fill_parameter_grid(g_current_roster_day, g_split_parameter_grid,
-                                g_requirement_row_job_description_id);
-        },
+        row, requirements.col() + 1,
+        [this, row] { fill_parameter_grid(g_current_roster_day, g_split_parameter_grid, row.job_description_id); },
         this);
 }
 
@@ -285,9 +282,7 @@ void roster_frm::parameter_grid_DblClick() {
     if (is_busy())
         return;
     grid_control& requirements = *ui->parameter_grid;
-    g_requirement_row_class_id = get_current_class_id(requirements.row());
-    g_requirement_row_job_description_id = get_requirement_row_job_description_id(requirements.row());
-    if (g_split_parameter_grid == 0 && g_requirement_row_job_description_id == 0) {
+    if (g_split_parameter_grid == 0 && get_requirement_row_job_description_id(requirements.row()) == 0) {
         // "All Job Descriptions": the grid opens one row per job description to pick from.
         QAction* popup_item = menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
         if (popup_item)
@@ -567,15 +562,10 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
 }
 
 void roster_frm::Use_Weighting_Rules_Click() {
-    g_dialog_result = dialog_neutral;
-    if (app_window_service* windows = app_windows())
-        windows->show_file_picker(QStringLiteral("Import Parameters Using Weighting Rules"),
-                                  QStringLiteral("Import Data from file :"), QString());
-    else
-        g_dialog_result = dialog_cancelled;
-    if (g_dialog_result == dialog_cancelled)
-        return;
-    import_parameters_using_weighting_rules(g_import_file_path, -1);
+    if (const std::optional<QString> file =
+            app_windows()->pick_file(QStringLiteral("Import Parameters Using Weighting Rules"),
+                                     QStringLiteral("Import Data from file :"), QString()))
+        import_parameters_using_weighting_rules(*file, -1);
 }
 
 } // namespace corvane
