@@ -3,6 +3,7 @@
 #include "app/day_numbers.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "platform/db/positional_statement.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_held_facts.h"
 #include "roster/model/roster_data.h"
@@ -294,19 +295,6 @@ void add_held_leave_days_of_week(const held_facts& h, QHash<int, candidate_facts
 // Rows of the work table written by one statement: 12 values each stay inside SQLite's smallest
 // limit on bound values (999).
 constexpr std::size_t work_table_rows_per_statement = 83;
-constexpr int work_table_values_per_row = 12;
-
-// The placeholder of value `column` of row `row` (":r<row>c<column>"), made once.
-const QString& work_table_placeholder(std::size_t row, int column) {
-    static const QStringList names = [] {
-        QStringList all;
-        for (std::size_t r = 0; r < work_table_rows_per_statement; ++r)
-            for (int c = 0; c < work_table_values_per_row; ++c)
-                all << QStringLiteral(":r%1c%2").arg(r).arg(c);
-        return all;
-    }();
-    return names[static_cast<qsizetype>(row) * work_table_values_per_row + column];
-}
 
 // The statement for `rows` rows, built once for each number of rows.
 const QString& work_table_insert_sql(std::size_t rows) {
@@ -319,15 +307,9 @@ const QString& work_table_insert_sql(std::size_t rows) {
                            "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
                            "unused_value, require_minimum_hours_between_shifts, "
                            "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
-        for (std::size_t r = 0; r < rows; ++r) {
-            sql += r > 0 ? QStringLiteral(", (") : QStringLiteral("(");
-            for (int c = 0; c < work_table_values_per_row; ++c) {
-                if (c == 9)
-                    sql += QStringLiteral("0, ");
-                sql += work_table_placeholder(r, c) +
-                       (c + 1 < work_table_values_per_row ? QStringLiteral(", ") : QStringLiteral(")"));
-            }
-        }
+        for (std::size_t r = 0; r < rows; ++r)
+            sql += r > 0 ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)")
+                         : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
         found = texts.insert(rows, sql);
     }
     return *found;
@@ -335,26 +317,24 @@ const QString& work_table_insert_sql(std::size_t rows) {
 
 void insert_work_table_statement(const std::vector<scheduling_candidate>& candidates, std::size_t first,
                                  std::size_t rows) {
-    db::query insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
-    QSqlQuery& raw = insert.raw();
+    // Bound by position straight into SQLite: through the driver, by name, binding cost more than
+    // the statement.
+    db::positional_statement insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
+    int position = 0;
     for (std::size_t r = 0; r < rows; ++r) {
         const scheduling_candidate& c = candidates[first + r];
-        const QVariant values[work_table_values_per_row] = {
-            c.employee_id,
-            c.minimum_hours_per_week,
-            static_cast<double>(c.max_to_min_hours_per_week_ratio),
-            c.preferred_start_period,
-            c.preferred_end_period,
-            c.pay_rate,
-            c.skill_level,
-            c.total_definite_days_off,
-            static_cast<double>(c.total_allocated_hours),
-            db::flag_to_db(c.require_minimum_hours_between_shifts),
-            static_cast<double>(c.minimum_hours_between_shifts),
-            static_cast<double>(c.hours_since_last_allocated_shift)};
-        // By name: binding by position makes the driver spell out a name for every value.
-        for (int k = 0; k < work_table_values_per_row; ++k)
-            raw.bindValue(work_table_placeholder(r, k), values[k]);
+        insert.bind(++position, c.employee_id);
+        insert.bind(++position, c.minimum_hours_per_week);
+        insert.bind(++position, static_cast<double>(c.max_to_min_hours_per_week_ratio));
+        insert.bind(++position, c.preferred_start_period);
+        insert.bind(++position, c.preferred_end_period);
+        insert.bind(++position, c.pay_rate);
+        insert.bind(++position, c.skill_level);
+        insert.bind(++position, c.total_definite_days_off);
+        insert.bind(++position, static_cast<double>(c.total_allocated_hours));
+        insert.bind(++position, db::flag_to_db(c.require_minimum_hours_between_shifts));
+        insert.bind(++position, static_cast<double>(c.minimum_hours_between_shifts));
+        insert.bind(++position, static_cast<double>(c.hours_since_last_allocated_shift));
     }
     insert.exec();
 }
