@@ -14,6 +14,7 @@
 #include "roster/auto/roster_week_check_report.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -107,12 +108,12 @@ QString run_op(const QString& op) {
             continue;
         }
         for (int day = 1; day <= 7; ++day) {
-            g_current_roster_day = day;
+            current_week().set_current_day(day);
             initialise_day(day);
             load_roster_day(day, location, 0, 0, bench_job_description);
             auto_create_required_shifts_for_location_job_description();
         }
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
         automatically_generate_roster_by_required_shifts(location, 0, bench_job_description);
     }
     QString extra;

@@ -40,7 +40,7 @@ private:
     int answer_;
 };
 
-// Shows the diary for the editor's shown day (g_current_roster_day of the loaded week), built
+// Shows the diary for the editor's shown day (current_week().current_day() of the loaded week), built
 // afresh each time. Answers dialog_ok (101) with the picked employee in g_selected_id, or
 // dialog_cancelled (100) when it was closed without a pick; g_dialog_result holds the same.
 int show_leave_diary();

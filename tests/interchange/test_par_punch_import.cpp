@@ -65,7 +65,7 @@ struct editor_fixture {
         view.class_job_description_items = {cook};
         view.grid2[{0, 0}] = QStringLiteral("1");
         start_week();
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
     }
 };
 
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().shown().first().title, QStringLiteral("Check Date"));
         QCOMPARE(env.boxes().shown().first().style, mb_yes_no | mb_exclamation);
         QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,")), 1);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -388,3 +388,4 @@ CORVANE_TEST_GUILESS_MAIN(test_par_punch_import)
 } // namespace test_par_punch_import_file
 
 #include "test_par_punch_import.moc"
+#include "roster/model/roster_week.h"

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_fixture.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 
@@ -133,8 +134,8 @@ struct editor_state {
 inline void set_up_week(int periods_per_day = 96, int start_hour = 6) {
     reset_roster_model(week_start);
     use_roster_day_scale(periods_per_day, start_hour * periods_per_day / 24 + 1);
-    g_roster_data.booking_view_mode = 100;
-    g_current_roster_day = 1;
+    current_week().data.booking_view_mode = 100;
+    current_week().set_current_day(1);
 }
 
 } // namespace corvane::test::reports

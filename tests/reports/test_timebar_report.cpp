@@ -138,7 +138,7 @@ void test_timebar_report::split_requirement_grid_follows_the_row() {
     editor.view.class_job_description_items = {0, barista, baker};
     recording_previews previews;
     report_control control;
-    g_split_parameter_grid = -1;
+    current_week().periods.split_parameter_grid = -1;
     run_timebar_report(control);
     QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(),
              1.5); // the barista row
@@ -210,3 +210,4 @@ CORVANE_TEST_MAIN(test_timebar_report)
 } // namespace test_timebar_report_file
 
 #include "test_timebar_report.moc"
+#include "roster/model/roster_week.h"

@@ -96,7 +96,7 @@ public:
         calls << QStringLiteral("fill_employee_list(%1,%2)").arg(day).arg(job_description_id);
     }
     void redraw_tally_grid(int day) override { calls << QStringLiteral("redraw_tally_grid(%1)").arg(day); }
-    void display_roster_day(int& day, int split) override {
+    void display_roster_day(int day, int split) override {
         calls << QStringLiteral("display_roster_day(%1,%2)").arg(day).arg(split);
     }
     void row_change() override { calls << QStringLiteral("row_change"); }

@@ -5,6 +5,7 @@
 // working only at the second location. The roster week starts on Monday 7 December 2026.
 #include "platform/dialog_protocol.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 
@@ -75,13 +76,13 @@ inline void open_picker_week(fake_roster_view& view, int job_description_id, int
     view.location_id = 1;
     view.class_job_description_items = {0, 1, 2};
     view.class_job_description_selected = job_description_id;
-    g_roster_data = roster_data_struct{};
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_periods_per_hour = 4;
-    g_periods_per_day = 96;
+    current_week().data = roster_data_struct{};
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().periods.per_hour = 4;
+    current_week().periods.per_day = 96;
     set_roster_week_containing_date(picker_week_start);
     initialise_roster_week();
-    g_current_roster_day = day;
+    current_week().set_current_day(day);
     g_selected_id = job_description_id;
 }
 

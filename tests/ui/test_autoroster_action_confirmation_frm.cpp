@@ -2,6 +2,7 @@
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -72,7 +73,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, result);
         QFETCH(int, method);
-        g_roster_data.automatic_scheduling_method = 7;
+        current_week().data.automatic_scheduling_method = 7;
         bool acted = false;
         while_shown(
             [&](autoroster_action_confirmation_frm& w) {
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(acted);
         QVERIFY(!is_loaded<autoroster_action_confirmation_frm>());
         QCOMPARE(g_dialog_result, result);
-        QCOMPARE(g_roster_data.automatic_scheduling_method, method);
+        QCOMPARE(current_week().data.automatic_scheduling_method, method);
     }
 
     void escape_cancels() {

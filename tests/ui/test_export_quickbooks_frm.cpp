@@ -55,7 +55,7 @@ struct window_fixture {
         view.class_job_description_items = {cook};
         view.grid2[{0, 0}] = QStringLiteral("1");
         start_week();
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
     }
 };
 
@@ -134,3 +134,4 @@ CORVANE_TEST_MAIN(test_export_quickbooks_frm)
 } // namespace test_export_quickbooks_frm_file
 
 #include "test_export_quickbooks_frm.moc"
+#include "roster/model/roster_week.h"

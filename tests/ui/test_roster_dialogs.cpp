@@ -19,6 +19,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
@@ -77,7 +78,7 @@ void click(QWidget& window, const char* name) {
 // employee 3 free all week.
 void set_up_swap_week(fake_roster_view& view) {
     reset_scheduling_week();
-    g_roster_data.booking_view_mode = booking_view_scheduled;
+    current_week().data.booking_view_mode = booking_view_scheduled;
     set_up_pass_view(view);
     add_location(1);
     add_location(2, 2);
@@ -89,7 +90,7 @@ void set_up_swap_week(fake_roster_view& view) {
     book_hours(2, monday, 10, 14);
     add_employee(3, 1);
     load_roster_day(1, 1, 0, 0, 1);
-    g_current_roster_day = 1;
+    current_week().set_current_day(1);
 }
 
 QString first_start_of(int employee_id) {
@@ -411,7 +412,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(3, 4).center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(3, 4).center());
         QVERIFY(!window.isVisible());
-        QCOMPARE(g_current_roster_day, 4);
+        QCOMPARE(current_week().current_day(), 4);
         QVERIFY(view.calls.contains(QStringLiteral("show_current_day_header(4)")));
         QVERIFY(view.calls.contains(QStringLiteral("display_roster_day(4,0)")));
         CORVANE_VERIFY_BOXES(env);
@@ -482,7 +483,7 @@ private slots:
         bool cancel_swap = false;
         register_window(QStringLiteral("swap_employees_frm"), [&] {
             opened << QStringLiteral("swap");
-            swap_employees_on_day(g_selected_id, 2, g_current_roster_day); // an exchange with Ben
+            swap_employees_on_day(g_selected_id, 2, current_week().current_day()); // an exchange with Ben
             if (cancel_swap)
                 g_dialog_result = dialog_cancelled;
         });
@@ -494,7 +495,7 @@ private slots:
         roster_frm& editor = test::open_editor(QRect(0, 0, 1024, 768), test::editor_menu_bar::shown);
         QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
 
-        g_roster_data.booking_view_mode = booking_view_adherence;
+        current_week().data.booking_view_mode = booking_view_adherence;
         env.boxes().expect(
             QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' "
                            "mode.\r\n\r\nYou cannot swap "
@@ -504,13 +505,13 @@ private slots:
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList());
 
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        g_roster_data.SwapEmployeeOnRosterDay = 0;
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().data.SwapEmployeeOnRosterDay = 0;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList());
 
         // Cancelled: the exchange made in memory is not saved.
-        g_roster_data.SwapEmployeeOnRosterDay = -1;
+        current_week().data.SwapEmployeeOnRosterDay = -1;
         g_selected_id = 1;
         cancel_swap = true;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();

@@ -5,6 +5,7 @@
 #include "roster/dialogs/employee_days_on.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -45,7 +46,7 @@ void show_employee_statistics() {
     const bool jumped = window.jumped();
     unload_form<employee_statistics_frm>();
     if (jumped)
-        current_roster_view().find_employee_in_day_list(g_selected_id, g_last_visible_grid_row);
+        current_roster_view().find_employee_in_day_list(g_selected_id, current_week().last_visible_grid_row);
 }
 
 void register_employee_statistics_frm() {

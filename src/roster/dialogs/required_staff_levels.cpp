@@ -2,6 +2,7 @@
 
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_requirements_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -42,7 +43,7 @@ int required_staff_value(const QString& text) {
 }
 
 void set_required_staff_level(int slot, int value) {
-    set_requirement_for_slot(g_current_roster_day, slot, value, g_split_parameter_grid,
+    set_requirement_for_slot(current_week().current_day(), slot, value, current_week().periods.split_parameter_grid,
                              g_requirement_row_class_id, g_requirement_row_job_description_id);
 }
 

@@ -27,7 +27,7 @@ int required_staff_value(const QString& text);
 // The largest level a slot takes.
 inline constexpr int required_staff_limit = 32767;
 
-// Writes the level into `slot` (1 based) of g_current_roster_day for the recorded requirement row,
+// Writes the level into `slot` (1 based) of current_week().current_day() for the recorded requirement row,
 // as the requirement grid is split or not.
 void set_required_staff_level(int slot, int value);
 

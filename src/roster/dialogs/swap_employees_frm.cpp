@@ -7,6 +7,7 @@
 #include "platform/dialog_protocol.h"
 #include "roster/auto/employee_swap.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -39,7 +40,7 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     connect_guarded(ui_->Option2, &QRadioButton::clicked, this, [this] { Option_Click(); });
     connect_guarded(ui_->Option3, &QRadioButton::clicked, this, [this] { Option_Click(); });
     for (QCheckBox* check : {ui_->SSCheck1, ui_->SSCheck2, ui_->underutilised_check})
-        connect_guarded(check, &QCheckBox::clicked, this, [this] { find_employees(g_current_roster_day); });
+        connect_guarded(check, &QCheckBox::clicked, this, [this] { find_employees(current_week().current_day()); });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -48,7 +49,7 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     get_employee_details_by_id(g_selected_id, g_employee);
     ui_->Label6->setText(get_class_name_by_id(g_employee.Class_Id).trimmed());
     ui_->Label7->setText(get_job_description_by_id(g_employee.Description_Id));
-    find_employees(g_current_roster_day);
+    find_employees(current_week().current_day());
 }
 
 swap_employees_frm::~swap_employees_frm() = default;
@@ -99,7 +100,7 @@ void swap_employees_frm::List1_Click() {
 }
 
 void swap_employees_frm::Option_Click() {
-    find_employees(g_current_roster_day);
+    find_employees(current_week().current_day());
     ui_->Label8->setText(QString());
     ui_->Label9->setText(QString());
 }
@@ -109,7 +110,7 @@ void swap_employees_frm::Command1_Click() {
     const QListWidgetItem* item = ui_->List1->currentItem();
     if (!item)
         return;
-    if (!swap_employees_on_day(g_selected_id, item->data(Qt::UserRole).toInt(), g_current_roster_day))
+    if (!swap_employees_on_day(g_selected_id, item->data(Qt::UserRole).toInt(), current_week().current_day()))
         return;
     done(QDialog::Accepted);
 }

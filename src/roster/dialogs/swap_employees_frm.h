@@ -35,7 +35,7 @@ private:
     std::unique_ptr<Ui::swap_employees_frm> ui_;
 };
 
-// Shows the window modally for g_selected_id on g_current_roster_day; it is unloaded when it closes.
+// Shows the window modally for g_selected_id on current_week().current_day(); it is unloaded when it closes.
 void show_swap_employees();
 // Registers the window under its name for the commands that open it.
 void register_swap_employees_frm();

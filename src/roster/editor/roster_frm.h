@@ -10,6 +10,7 @@
 #include "roster/editor/editor_hint.h"
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QMainWindow>
 #include <QVector>
@@ -60,6 +61,9 @@ public:
     QTimer* Timer2 = nullptr;
     std::unique_ptr<balloon_tip> job_description_tooltip;
 
+    // The week document the editor shows and listens to.
+    roster_week& week() { return week_; }
+
     // A menu item of the editor by name (nullptr when there is none).
     QAction* menu_item(const QString& name) const;
 
@@ -71,6 +75,13 @@ public:
     int requirements_resolution = 0;
     int grid_line_width = 0;
     int roster_start_actual_period = 0;
+    // -1 while start-up runs or a painter rebuilds a grid: the grids' and selectors' handlers
+    // leave the events alone. Plain assignments: a routine that clears it in the middle of
+    // start-up means it.
+    int frm_loading = 0;
+    int frm_initialised = 0;   // -1 once the selectors are filled
+    int frm_unloading = 0;     // -1 from the unload on
+    int hour_column_count = 0; // hour columns of the period grids, at least 24
 
     // --- start-up and shut-down ---
     void Form_Load();
@@ -460,7 +471,7 @@ public:
     void set_class_abrev_grid_rows(int rows) override;
     void fill_employee_list(int day, int job_description_id) override;
     void redraw_tally_grid(int day) override;
-    void display_roster_day(int& day, int split) override;
+    void display_roster_day(int day, int split) override;
     void row_change() override;
     void set_undo_enabled(bool enabled) override;
 
@@ -488,6 +499,10 @@ private:
 
     bool load_started_ = false;
     roster_view* previous_view_ = nullptr;
+    // The week this editor shows: the one current when the editor was made (the program's, or
+    // one a test installed). The week outlives the window: what it decided (the Time & Attendance
+    // refresh, the view) holds when the editor opens again.
+    roster_week& week_;
 };
 
 // Selects cells of a grid (current cell at the first) and sets a picture or text over them all.

@@ -5,6 +5,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -21,7 +22,7 @@ int grid_text_to_integer(const QString& text, const char* source) {
 }
 
 int requirement_row(int row) {
-    return g_split_parameter_grid != 0 ? row : 0;
+    return current_week().periods.split_parameter_grid != 0 ? row : 0;
 }
 
 } // namespace
@@ -63,10 +64,10 @@ bool has_selected_bookings() {
     const int first_col = std::min(s.start_col, s.end_col);
     const int last_col = std::max(s.start_col, s.end_col);
     // Rows below the last employee (the "<Add Employee>" row, rows added for display) hold no one.
-    const int last_position = std::min(last_row + 1, g_roster_data.days[g_current_roster_day].employee_count);
+    const int last_position = std::min(last_row + 1, current_week().data.days[current_week().current_day()].employee_count);
     for (int p = first_col + 1; p <= last_col + 1; ++p)
         for (int e = first_row + 1; e <= last_position; ++e)
-            if (get_cell_location_id(g_current_roster_day, p, e) != 0)
+            if (get_cell_location_id(current_week().current_day(), p, e) != 0)
                 return true;
     return false;
 }

@@ -15,7 +15,7 @@ int get_current_job_description_id();
 // not a whole number raises run_time_error 13 (type mismatch).
 int get_current_class_id(int row);
 // The job description id (column 1) and text (column 2) of Grid2 at the row when the requirement
-// grid is split per class and job description (g_split_parameter_grid), else at row 0.
+// grid is split per class and job description (current_week().periods.split_parameter_grid), else at row 0.
 int get_requirement_row_job_description_id(int row);
 QString get_requirement_row_text(int row);
 // Whether a selected cell of the allocation grid on the current day holds a booking; only the

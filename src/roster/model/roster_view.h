@@ -6,17 +6,11 @@
 // Grid coordinates are those of the editor's grids: in the allocation grid `Grid` row r shows
 // employee position r + 1 and column c period c + 1; `Employee_List` has one row per position
 // beside the same row of `Grid`, then a last row "<Add Employee>".
+#include "roster/model/roster_grid_selection.h"
+
 #include <QString>
 
 namespace corvane {
-
-// A selection of cells of the allocation grid, rows and columns as the grid counts them.
-struct roster_grid_selection {
-    int start_row = 0;
-    int end_row = 0;
-    int start_col = 0;
-    int end_col = 0;
-};
 
 class roster_view {
 public:
@@ -71,7 +65,7 @@ public:
     virtual int get_last_visible_roster_grid_row();
     virtual void fill_employee_list(int day, int job_description_id) = 0;
     virtual void redraw_tally_grid(int day) = 0;
-    virtual void display_roster_day(int& day, int split) = 0;
+    virtual void display_roster_day(int day, int split) = 0;
     virtual void row_change() = 0;
     // The enabled state of the editor's "&Undo" menu item.
     virtual void set_undo_enabled(bool enabled) = 0;
@@ -151,7 +145,7 @@ public:
     int get_last_visible_roster_grid_row() override { return 0; }
     void fill_employee_list(int, int) override {}
     void redraw_tally_grid(int) override {}
-    void display_roster_day(int&, int) override {}
+    void display_roster_day(int, int) override {}
     void row_change() override {}
     void set_undo_enabled(bool) override {}
 };
@@ -169,7 +163,7 @@ roster_view& current_roster_view();
 int get_last_visible_roster_grid_row();
 void fill_employee_list(int day, int job_description_id);
 void redraw_tally_grid(int day);
-void display_roster_day(int& day, int split);
+void display_roster_day(int day, int split);
 // Shows the current day again, as stored (after an import changed its rows).
 void display_current_roster_day();
 int is_class_job_description_mode();

@@ -2,6 +2,7 @@
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
@@ -65,7 +66,7 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
         view_->location_id = 1;
         view_->class_job_description_items = {1};
@@ -112,7 +113,7 @@ private slots:
     void a_shortfall_is_reported_and_the_found_stay_booked() {
         add_employee(1, 1);
         add_required_shift(monday, 1, 3, 37, 68, 1);
-        g_roster_data.days[1].required_shifts = roster_list<required_shift_record>::with_element_zero();
+        current_week().data.days[1].required_shifts = roster_list<required_shift_record>::with_element_zero();
         load_day_required_shifts(1, 1, 0, 1);
         fill_required_shifts_day(1, 1, 1);
         QCOMPARE(
@@ -127,7 +128,7 @@ private slots:
                 QStringLiteral("   c) Allocation of an available Employee would violate the 'Work Rules' "
                                "for the Class of the Employee."),
                 QString(60, u'.')}));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
     }
 
     void shifts_with_nothing_to_ask_are_passed_over_data() {
@@ -146,7 +147,7 @@ private slots:
         add_required_shift(monday, 1, staff, 37, 68, fulfilled_count, fulfilled);
         load_day_required_shifts(1, 1, 0, 1);
         fill_required_shifts_day(1, 1, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
         QCOMPARE(report_lines(1).size(), 1);
         QVERIFY(report_lines(1).at(0).contains(QStringLiteral("There are no errors.")));
     }

@@ -35,7 +35,7 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
         view_->location_id = 1;
         view_->class_job_description_items = {1};
@@ -90,8 +90,8 @@ private slots:
                      " AND a.start_datetime < b.finish_datetime AND b.start_datetime < a.finish_datetime")),
                  0);
         // The shown day is the only one in memory afterwards.
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
-        QCOMPARE(g_roster_data.days[6].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[6].employee_count, 0);
     }
 
     void clearing_the_week_keeps_what_scheduling_must_not_touch() {
@@ -305,3 +305,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
 } // namespace test_roster_auto_week_file
 
 #include "test_roster_auto_week.moc"
+#include "roster/model/roster_week.h"

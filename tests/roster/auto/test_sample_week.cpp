@@ -45,7 +45,7 @@ private slots:
         QFETCH(int, days);
         test_environment env(database_kind::sample);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         fake_roster_view view;
         view.location_id = 1;
         view.class_job_description_items = {job_description_id};
@@ -90,3 +90,4 @@ CORVANE_TEST_MAIN(test_sample_week)
 } // namespace test_sample_week_file
 
 #include "test_sample_week.moc"
+#include "roster/model/roster_week.h"

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
@@ -66,7 +67,7 @@ private slots:
         scoped_roster_view installed(&view);
         test::open_picker_week(view, 2, 6);
         QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
         QCOMPARE(listed(get_normal_employees_available_list()), (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -190,7 +191,7 @@ private slots:
         scoped_roster_view installed(&view);
         test::open_picker_week(view, 1);
         QVERIFY(place_employee_on_day(3, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QCOMPARE(get_employee_id_at_position(1, 1), 3);
         QCOMPARE(g_employee.Employee_Id, 3);
         QCOMPARE(g_employee.Class_Id, 1);
@@ -198,9 +199,9 @@ private slots:
         QVERIFY(is_employee_booked_on_day(1, 3));
         // A second placement (a second row of the same employee) makes no second position.
         QVERIFY(!place_employee_on_day(3, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QVERIFY(!place_employee_on_day(99, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         // Without append the employee is put on the day by loading its bookings.
         QVERIFY(place_employee_on_day(1, false));
         QCOMPARE(get_employee_id_at_position(1, 2), 1);

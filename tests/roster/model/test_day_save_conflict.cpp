@@ -7,6 +7,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
@@ -71,7 +72,7 @@ int requirement_of_period_10() {
 // also rewrites the requirement row), and Jack booked 14:00-18:00 in memory, not yet saved.
 void open_day_with_an_unsaved_booking() {
     use_roster_day_scale(96, 1);
-    g_current_roster_day = day;
+    current_week().set_current_day(day);
     book_row(db::main_connection, margaret, location, 8, 12);
     book_row(db::main_connection, grace, location, 9, 13);
     db::execute(QStringLiteral("INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id,"
@@ -79,7 +80,7 @@ void open_day_with_an_unsaved_booking() {
                 {{QStringLiteral(":date"), day_date}});
     initialise_roster_week();
     load_roster_day(day, location, 0, 0, job);
-    QCOMPARE(g_roster_data.days[day].employee_count, 2);
+    QCOMPARE(current_week().data.days[day].employee_count, 2);
     const int position = add_employee_to_day(jack, day, 0);
     // Roster periods of 14:00-18:00 with the day starting at midnight.
     allocate_employee_periods(position, day, location, job, 57, 72, 0, QStringLiteral("14:00"),
@@ -102,8 +103,8 @@ class test_day_save_conflict : public QObject {
 private Q_SLOTS:
     void init() {
         reset_roster_model(week_start);
-        g_roster_data.roster_start_period = 1;
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.roster_start_period = 1;
+        current_week().data.booking_view_mode = booking_view_scheduled;
     }
 
     // What the other planner does between A's read and A's save, and what A answers.
@@ -150,7 +151,7 @@ private Q_SLOTS:
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         // A also raises the requirement of period 10 in memory.
-        g_roster_data.days[day].workforce_requirements[1][10 + wr_period_offset] = 4;
+        current_week().data.days[day].workforce_requirements[1][10 + wr_period_offset] = 4;
 
         {
             second_connection planner_b(env);

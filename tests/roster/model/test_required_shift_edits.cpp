@@ -6,6 +6,7 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
@@ -63,7 +64,7 @@ QStringList stored(int location_id = 1, const QDate& date = monday) {
 // The same of the day's list in memory (fulfilled as 0/1).
 QStringList in_memory() {
     QStringList rows;
-    const auto& list = g_roster_data.days[day].required_shifts;
+    const auto& list = current_week().data.days[day].required_shifts;
     for (int k = 1; k <= list.upper_bound(); ++k)
         rows << QStringLiteral("%1:%2:%3-%4:%5/%6")
                     .arg(list[k].schedule_sequence_nr)
@@ -182,7 +183,7 @@ private Q_SLOTS:
         if (!message.isEmpty())
             env.boxes().expect(message);
         const time_bar_edge_move move = move_time_bar_edge(day, 1, cursor, later);
-        const required_shift_record& s = g_roster_data.days[day].required_shifts[1];
+        const required_shift_record& s = current_week().data.days[day].required_shifts[1];
         QCOMPARE(QStringLiteral("%1-%2").arg(s.start_period).arg(s.end_period), expected);
         QCOMPARE(move.cursor_jump, jump);
         QCOMPARE(move.changed, expected != QStringLiteral("%1-%2").arg(start).arg(end));
@@ -272,9 +273,9 @@ private Q_SLOTS:
         QCOMPARE(stored(), (QStringList{QStringLiteral("1:2:10-14:2/1"), QStringLiteral("2:2:15-20:0/0"),
                                         QStringLiteral("3:1:30-40:0/0")}));
         QCOMPARE(in_memory(), stored());
-        QCOMPARE(g_roster_data.days[day].required_shifts[1].end_time24hr,
+        QCOMPARE(current_week().data.days[day].required_shifts[1].end_time24hr,
                  convert_roster_period_to_24_hour_time(14, -1));
-        QCOMPARE(g_roster_data.days[day].required_shifts[2].start_time24hr,
+        QCOMPARE(current_week().data.days[day].required_shifts[2].start_time24hr,
                  convert_roster_period_to_24_hour_time(15, 0));
         // At the last period: a one-period second part.
         QVERIFY(split_required_shift(day, 3, 40));
@@ -465,7 +466,7 @@ private Q_SLOTS:
         test::use_periods_per_day(periods);
         // Column 10: with quarter hours period 11; with half hours roster period 11 (the shifts'
         // staff) against quarter hour 21 (the requirement).
-        roster_day_record& d = g_roster_data.days[day];
+        roster_day_record& d = current_week().data.days[day];
         const int requirement_period = periods == 48 ? 21 : 11;
         d.periods[requirement_period].required_staff = requirement;
         d.periods[11].required_shift_staff = staff;

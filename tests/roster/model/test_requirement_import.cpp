@@ -6,6 +6,7 @@
 #include "roster/model/requirement_import.h"
 #include "roster/model/import_fixture.h"
 #include "roster/model/roster_day_fixture.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -95,7 +96,7 @@ struct editor_state {
     scoped_roster_view installed{&view};
     editor_state() {
         reset_roster_model(monday);
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
         view.location_id = main_location;
         view.class_job_description_items = {cook, waiter};
         view.class_job_description_selected = 0;
@@ -565,7 +566,7 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 2);
-        g_current_roster_day = 3; // Wednesday 9 December
+        current_week().set_current_day(3); // Wednesday 9 December
         const QDate wednesday = monday.addDays(2);
         add_shift(wednesday, main_location, 0, cook, 1);   // replaced
         add_shift(wednesday, main_location, 0, cook, 2);   // replaced

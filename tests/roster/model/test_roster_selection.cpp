@@ -1,6 +1,7 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         view.grid2[{2, 0}] = QStringLiteral("3");
         view.grid2[{2, 1}] = QStringLiteral("12");
         view.grid2[{2, 2}] = QStringLiteral("Casual / Waiter");
-        g_split_parameter_grid = split;
+        current_week().periods.split_parameter_grid = split;
         QCOMPARE(get_current_class_id(0), 3);
         QCOMPARE(get_requirement_row_job_description_id(row), job_description_id);
         QCOMPARE(get_requirement_row_text(row), text);
@@ -110,11 +111,11 @@ private Q_SLOTS:
         test_environment env(test::database_kind::none);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        g_current_roster_day = 2;
+        current_week().set_current_day(2);
         test::put_employees(2, {12, 7, 31});
         test::book(2, 2, 20, 30, 5, 1);
         // Rows the editor added for display: cells exist beyond the employees.
-        g_roster_data.days[2].cells.redim_preserve_positions(6);
+        current_week().data.days[2].cells.redim_preserve_positions(6);
         test::book(2, 5, 1, 96, 5, 1);
         view.has_selection = has_selection;
         view.selection = {start_row, end_row, start_col, end_col};

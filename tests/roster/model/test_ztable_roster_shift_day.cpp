@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
 
     void insert_update_and_count() {
         test_environment env;
-        g_roster_data.week_start_date = QDate(2026, 12, 5);
+        current_week().data.week_start_date = QDate(2026, 12, 5);
         required_shift_record s = shift(1, 2, 37, 68);
         s.start_time24hr = QStringLiteral(" 09.00 ");
         s.fulfilled_staff_count = 1;
@@ -198,12 +199,12 @@ private Q_SLOTS:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         select_location_class_job(view);
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         const int positions = int(runs.size() / 2);
         QList<int> ids;
         for (int p = 1; p <= positions; ++p)
             ids << 10 + p;
-        roster_day_record& day = g_roster_data.days[1];
+        roster_day_record& day = current_week().data.days[1];
         day.employees = roster_list<roster_employee_record>::with_element_zero();
         for (int id : ids) {
             roster_employee_record e;
@@ -240,7 +241,7 @@ private Q_SLOTS:
     void moving_a_loaded_shift() {
         test_environment env;
         test::use_periods_per_day(48);
-        roster_day_record& day = g_roster_data.days[2];
+        roster_day_record& day = current_week().data.days[2];
         day.required_shifts.append(shift(1, 1, 2, 47));
         day.required_shifts.append(shift(2, 1, 1, 48));
 
