@@ -141,7 +141,7 @@ void save_shown_day_for_report() {
 }
 
 void restore_editor_after_report() {
-    const int location = current_roster_view().location_combo_item_data();
+    const int location = get_current_location_id();
     initialise_roster_week();
     load_roster_day(current_week().current_day(), location, 0, get_current_class_id(0),
                     get_current_job_description_id());

@@ -5,6 +5,7 @@
 #include "interchange/vendor_par_microsystems.h"
 #include "interchange/ztable_clock_in.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -61,9 +62,9 @@ struct editor_fixture {
     fake_roster_view view;
     scoped_roster_view installed{&view};
     editor_fixture() {
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
         current_week().set_current_day(1);
     }

@@ -9,6 +9,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -54,9 +55,9 @@ struct export_fixture {
         planned(1, week_monday, QTime(9, 0), 480);
         planned(1, week_monday.addDays(1), QTime(9, 0), 480);
         planned(1, shown_monday, QTime(9, 0), 240);
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         reset_roster_model(shown_monday);
         current_week().data.booking_view_mode = booking_view_scheduled;
         current_week().set_current_day(1);

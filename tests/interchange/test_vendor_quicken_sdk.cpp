@@ -9,6 +9,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -111,9 +112,9 @@ struct export_fixture {
         attended(3, 1, QTime(13, 0), 435, waiter);
         attended(1, 2, QTime(10, 0), 120, cook);
         attended(1, 2, QTime(12, 0), 120, waiter);
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
         current_week().data.booking_view_mode = booking_view_actual;
         current_week().set_current_day(1);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         set_folder_globals();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.class_job_description_items = {job_description_id};
+        test::set_job_description_list({job_description_id});
         current_week().data.booking_view_mode = view_mode;
         if (!message.isEmpty())
             env.boxes().expect(message);

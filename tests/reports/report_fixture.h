@@ -9,6 +9,7 @@
 #include "roster/model/roster_day_fixture.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 
 #include <QDate>
@@ -123,11 +124,9 @@ struct editor_state {
     scoped_roster_view installed{&view};
 
     editor_state() {
-        view.location_id = harbour;
-        view.class_job_description_items = {0, barista};
-        view.class_job_description_selected = 1;
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QString::number(barista);
+        current_week().set_location_id(harbour);
+        test::set_job_description_list({0, barista}, 1);
+        test::set_requirement_row(0, 0, barista);
     }
 };
 

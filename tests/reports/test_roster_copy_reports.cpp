@@ -247,8 +247,8 @@ void test_roster_copy_reports::sign_on_sheet_needs_one_job_description() {
     use_shipped_reports(env);
     add_organisation();
     editor_state editor;
-    editor.view.class_job_description_selected = selected;
-    editor.view.class_job_description_mode = class_mode;
+    test::set_job_description_list({0, barista}, selected);
+    current_week().set_class_job_description_mode(class_mode);
     current_week().periods.split_parameter_grid = split;
     recording_previews previews;
     report_control control;
@@ -337,7 +337,7 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
     use_shipped_reports(env);
     add_organisation();
     editor_state editor;
-    editor.view.location_id = market;
+    current_week().set_location_id(market);
     recording_previews previews;
     report_control control;
     run_split_shift_report(control, std::nullopt);

@@ -205,7 +205,7 @@ void test_utilisation_report::commands_need_one_job_description() {
     add_organisation();
     insert_report_line(QStringLiteral("kept"), 1);
     editor_state editor;
-    editor.view.class_job_description_selected = selected;
+    test::set_job_description_list({0, barista}, selected);
     current_week().periods.split_parameter_grid = split;
     recording_previews previews;
     report_control control;

@@ -7,6 +7,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 
 #include <QDate>
@@ -72,10 +73,9 @@ inline void add_picker_availability(int employee_id, int weekday, const QString&
 
 // The editor at location 1 with job description `job_description_id` chosen, on day `day` of the
 // picker week (which starts on a Monday unless start_day says otherwise).
-inline void open_picker_week(fake_roster_view& view, int job_description_id, int day = 1) {
-    view.location_id = 1;
-    view.class_job_description_items = {0, 1, 2};
-    view.class_job_description_selected = job_description_id;
+inline void open_picker_week(int job_description_id, int day = 1) {
+    current_week().set_location_id(1);
+    test::set_job_description_list({0, 1, 2}, job_description_id);
     current_week().data = roster_data_struct{};
     current_week().data.booking_view_mode = booking_view_scheduled;
     current_week().periods.per_hour = 4;

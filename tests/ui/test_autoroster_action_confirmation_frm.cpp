@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -46,8 +47,8 @@ private slots:
         reset_scheduling_week();
         add_location(1);
         add_job_description(1);
-        view_.location_id = 1;
-        view_.class_job_description_items = {1};
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
         installed_ = std::make_unique<scoped_roster_view>(&view_);
         install_autoroster_action_confirmation();
     }

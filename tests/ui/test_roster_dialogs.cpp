@@ -76,10 +76,10 @@ void click(QWidget& window, const char* name) {
 
 // Employees 1 (Monday 09:00-17:00) and 2 (Monday 10:00-14:00) on the shown Monday at location 1,
 // employee 3 free all week.
-void set_up_swap_week(fake_roster_view& view) {
+void set_up_swap_week() {
     reset_scheduling_week();
     current_week().data.booking_view_mode = booking_view_scheduled;
-    set_up_pass_view(view);
+    set_up_pass_selection();
     add_location(1);
     add_location(2, 2);
     add_job_description(1);
@@ -124,7 +124,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         g_selected_id = 1;
         g_dialog_result = dialog_neutral;
         swap_employees_frm& dialog = form<swap_employees_frm>();
@@ -173,7 +173,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         g_selected_id = 1;
         swap_employees_frm& dialog = form<swap_employees_frm>();
         dialog.show();
@@ -194,7 +194,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         book_hours(3, monday, 16, 18, 2); // employee 3 works elsewhere over the end of the shift
         g_selected_id = 1;
         g_dialog_result = dialog_neutral;
@@ -385,7 +385,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         set_employee_field(1, QStringLiteral("Definite_Day_Off_2"), 1);
         book_hours(1, monday.addDays(3), 8, 12);
         add_leave(1, monday.addDays(1), monday.addDays(1));
@@ -422,7 +422,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         book_hours(3, monday.addDays(2), 9, 12); // not on the shown Monday
         g_selected_id = 3;
         employee_statistics_frm& window = form<employee_statistics_frm>();

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(bookings_of(2, "2026-12-07").size(), 1);
         QCOMPARE(current_week().data.days[1].employee_count, 2); // the cooks, read again
         QVERIFY(booked_periods(1, 2) > 0);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("2"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("2"));
         QCOMPARE(editor.shown_job_description_id, 2);
         QVERIFY(editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), -1);
@@ -367,7 +367,7 @@ private Q_SLOTS:
         jobs->set_list_index(2);
         QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
         QCOMPARE(bookings_of(4, "2026-12-07").size(), 1);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("1"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
         QCOMPARE(current_week().data.days[1].employee_count, 2); // the waiters
         CORVANE_VERIFY_BOXES(env);
     }
@@ -384,7 +384,7 @@ private Q_SLOTS:
         // Unlike a first pick in the list, the double click saves before it switches.
         QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
         QCOMPARE(jobs->list_index(), 2);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("1"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
         QCOMPARE(current_week().data.days[1].employee_count, 2);
 
         // With one job description chosen it does nothing.
@@ -406,7 +406,7 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("Error: ClassJobDescriptionCombo_Click: "));
         jobs->set_list_index(2);
         QCOMPARE(jobs->list_index(), 1);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("2"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("2"));
         QCOMPARE(booked_periods(1, 2), 0);
         QCOMPARE(monday_bookings(), 4);
         CORVANE_VERIFY_BOXES(env);
@@ -495,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(jobs->list_count(), 3);
         QCOMPARE(jobs->itemText(0), QStringLiteral("All Class / Job Descriptions"));
         QCOMPARE(jobs->itemText(1), QStringLiteral("FT/Cook"));
-        QCOMPARE(editor.grid2_text(1, 0), QStringLiteral("1"));
+        QCOMPARE(editor.requirement_mirror_text(1, 0), QStringLiteral("1"));
         QCOMPARE(editor.save_before_job_description_change, 0);
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), 0);
         QCOMPARE(current_week().data.days[1].employee_count, 3);

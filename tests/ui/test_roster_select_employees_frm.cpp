@@ -32,7 +32,7 @@ namespace {
 // The editor's view, faked and installed, on the picker week with the job description chosen.
 struct picker_week {
     explicit picker_week(int job_description_id, int day = 1) {
-        test::open_picker_week(view, job_description_id, day);
+        test::open_picker_week(job_description_id, day);
     }
     fake_roster_view view;
     scoped_roster_view installed{&view};

@@ -41,9 +41,19 @@
 
 namespace corvane {
 
-roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(current_week()) {
+roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&current_week()) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The week document follows the selectors whatever changes them (code or the user), before
+    // any handler of the change runs.
+    for (frt_combo* selector : {ui->LocationCombo, ui->ClassJobDescriptionCombo, ui->AllJDAllClassJDCombo}) {
+        connect(selector, &QComboBox::currentIndexChanged, this, &roster_frm::publish_selection);
+        const QAbstractItemModel* entries = selector->model();
+        connect(entries, &QAbstractItemModel::rowsInserted, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::rowsRemoved, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::modelReset, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::dataChanged, this, &roster_frm::publish_selection);
+    }
     // The controls are placed by code for a window of at least fit_minimum_size(); a smaller
     // window scrolls them.
     auto* scroller = new QScrollArea;
@@ -100,6 +110,8 @@ roster_frm::~roster_frm() {
     detach_from_controls();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+    if (week_)
+        week_->clear_selection();
 }
 
 void roster_frm::detach_from_controls() {
@@ -494,6 +506,9 @@ void roster_frm::Form_Unload() {
         job_description_tooltip->close();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+    // Without the editor nothing is selected, as before it opened.
+    if (week_)
+        week_->clear_selection();
 }
 
 void register_roster_frm() {

@@ -13,6 +13,7 @@
 #include "roster/model/roster_week.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -62,7 +63,7 @@ public:
     std::unique_ptr<balloon_tip> job_description_tooltip;
 
     // The week document the editor shows and listens to.
-    roster_week& week() { return week_; }
+    roster_week& week() { return week_ ? *week_ : current_week(); }
 
     // A menu item of the editor by name (nullptr when there is none).
     QAction* menu_item(const QString& name) const;
@@ -444,11 +445,17 @@ public:
     void connect_help_key_events();
 
     // --- roster_view ---
-    int location_combo_item_data() override;
-    int is_class_job_description_mode() override;
-    int class_job_description_combo_count() override;
-    int class_job_description_combo_item_data() override;
-    QString grid2_text(int row, int col) override;
+    // The selectors as the editor reads them (the model reads the week document instead).
+    int location_combo_item_data();
+    int is_class_job_description_mode();
+    int class_job_description_combo_count();
+    int class_job_description_combo_item_data();
+    // A cell of the requirement mirror Grid2; reading moves Grid2's current row and column.
+    QString requirement_mirror_text(int row, int col);
+    // Writes the selectors' state (LocationCombo, ClassJobDescriptionCombo, AllJDAllClassJDCombo)
+    // and the requirement rows of Grid2 into the week document.
+    void publish_selection();
+    void publish_requirement_rows();
     int grid_rows() override;
     void set_grid_rows(int rows) override;
     int grid_row() override;
@@ -502,7 +509,7 @@ private:
     // The week this editor shows: the one current when the editor was made (the program's, or
     // one a test installed). The week outlives the window: what it decided (the Time & Attendance
     // refresh, the view) holds when the editor opens again.
-    roster_week& week_;
+    QPointer<roster_week> week_;
 };
 
 // Selects cells of a grid (current cell at the first) and sets a picture or text over them all.

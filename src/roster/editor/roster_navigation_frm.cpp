@@ -198,7 +198,7 @@ void roster_frm::restore_job_description_combo(int class_id, int job_description
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     int index = 0;
     for (int i = 1; i < combo.list_count(); ++i)
-        if (combo.item_data(i) == job_description_id && grid2_text(i, 0).toInt() == class_id)
+        if (combo.item_data(i) == job_description_id && requirement_mirror_text(i, 0).toInt() == class_id)
             index = i;
     selection_events_muted = -1;
     combo.set_list_index(index);
@@ -242,7 +242,7 @@ void roster_frm::change_job_description() {
     const int location_id = get_current_location_id();
     // The selection of the day still shown, for a save that fails.
     const int shown_class_id = get_current_class_id(0);
-    const int shown_id = grid2_text(0, 1).toInt();
+    const int shown_id = requirement_mirror_text(0, 1).toInt();
     if (is_busy()) {
         restore_job_description_combo(shown_class_id, shown_id);
         return;

@@ -43,6 +43,7 @@ void roster_frm::load_class_job_description_combo(int location_id, int view_by, 
     }
     // The entry the list opens on shows whole; the list itself opens as wide as its entries.
     fit_face_font(combo, {combo.itemText(0)}, 7, 5);
+    publish_requirement_rows();
     combo.set_list_index(0);
     split = 0;
 }
@@ -52,6 +53,7 @@ void roster_frm::set_current_class_job_description(int class_id, int job_descrip
     write_grid_cell(mirror, 0, 0, QString::number(class_id));
     write_grid_cell(mirror, 0, 1, QString::number(job_description_id));
     write_grid_cell(mirror, 0, 2, QString());
+    publish_requirement_rows();
 }
 
 int roster_frm::is_class_job_description_mode() {

@@ -52,9 +52,6 @@ void display_current_roster_day() {
     int day = current_week().current_day();
     display_roster_day(day, 0);
 }
-int is_class_job_description_mode() {
-    return current_roster_view().is_class_job_description_mode();
-}
 void row_change() {
     current_roster_view().row_change();
 }

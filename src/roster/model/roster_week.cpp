@@ -1,6 +1,5 @@
 #include "roster/model/roster_week.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace corvane {
@@ -30,7 +29,7 @@ void roster_week::set_current_day(int day) {
     emit day_changed(day);
 }
 
-void roster_week::set_location_id(int location_id) {
+void roster_week::set_location_id(std::optional<int> location_id) {
     if (location_id_ == location_id)
         return;
     location_id_ = location_id;
@@ -52,16 +51,8 @@ void roster_week::set_class_job_description_mode(int mode) {
     emit selection_changed();
 }
 
-namespace {
-
-bool same_row(const roster_requirement_row& a, const roster_requirement_row& b) {
-    return a.class_id == b.class_id && a.job_description_id == b.job_description_id && a.text == b.text;
-}
-
-} // namespace
-
 void roster_week::set_requirement_rows(std::vector<roster_requirement_row> rows) {
-    if (std::equal(rows.begin(), rows.end(), requirement_rows_.begin(), requirement_rows_.end(), same_row))
+    if (rows == requirement_rows_)
         return;
     requirement_rows_ = std::move(rows);
     emit selection_changed();
@@ -71,20 +62,22 @@ void roster_week::set_current_requirement_row(const roster_requirement_row& row)
     if (requirement_rows_.empty()) {
         requirement_rows_.push_back(row);
     } else {
-        if (same_row(requirement_rows_.front(), row))
+        if (requirement_rows_.front() == row)
             return;
         requirement_rows_.front() = row;
     }
     emit selection_changed();
 }
 
-void roster_week::set_grid_selection(bool has_selection, const roster_grid_selection& selection) {
-    const roster_grid_selection& s = grid_selection_;
-    if (has_grid_selection_ == has_selection && s.start_row == selection.start_row &&
-        s.end_row == selection.end_row && s.start_col == selection.start_col && s.end_col == selection.end_col)
+void roster_week::clear_selection() {
+    if (location_id_ == 0 && job_description_count_ == 0 && job_description_id_ == 0 &&
+        class_job_description_mode_ == 0 && requirement_rows_.empty())
         return;
-    has_grid_selection_ = has_selection;
-    grid_selection_ = selection;
+    location_id_ = 0;
+    job_description_count_ = 0;
+    job_description_id_ = 0;
+    class_job_description_mode_ = 0;
+    requirement_rows_.clear();
     emit selection_changed();
 }
 

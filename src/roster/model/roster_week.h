@@ -9,10 +9,10 @@
 // document adds nothing to them. What other parts react to goes through setters that signal.
 #include "app/id_stack.h"
 #include "roster/model/roster_data.h"
-#include "roster/model/roster_grid_selection.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -29,10 +29,13 @@ struct roster_period_settings {
 
 // One row of the requirement list the editor offers beside ClassJobDescriptionCombo: row 0 the
 // current class and job description, then one row per entry of the combo after its first.
+// An id the editor has not written yet is empty: reading it is a type mismatch, as reading a
+// number out of an empty cell is.
 struct roster_requirement_row {
-    int class_id = 0;
-    int job_description_id = 0;
+    std::optional<int> class_id;
+    std::optional<int> job_description_id;
     QString text;
+    bool operator==(const roster_requirement_row&) const = default;
 };
 
 class roster_week : public QObject {
@@ -53,9 +56,10 @@ public:
     void set_current_day(int day);
 
     // --- the editor's selection (selection_changed when any part changes) ---
-    // The location id of LocationCombo's selected entry.
-    int location_id() const { return location_id_; }
-    void set_location_id(int location_id);
+    // The location id of LocationCombo's selected entry; empty while the combo has no entry
+    // chosen (the program-wide document: location 0).
+    std::optional<int> location_id() const { return location_id_; }
+    void set_location_id(std::optional<int> location_id);
     // ClassJobDescriptionCombo: its number of entries and the job description id of its selected
     // entry.
     int job_description_count() const { return job_description_count_; }
@@ -70,12 +74,9 @@ public:
     void set_requirement_rows(std::vector<roster_requirement_row> rows);
     // Writes row 0 (adding it when there are no rows).
     void set_current_requirement_row(const roster_requirement_row& row);
-
-    // The allocation grid's selected cells on the shown day (rows and columns as the grid counts
-    // them); the editor keeps it up to date.
-    bool has_grid_selection() const { return has_grid_selection_; }
-    roster_grid_selection grid_selection() const { return grid_selection_; }
-    void set_grid_selection(bool has_selection, const roster_grid_selection& selection);
+    // Nothing selected, as with no editor open: location 0, an empty job-description list, per job
+    // description, no requirement rows.
+    void clear_selection();
 
     // Whether any day holds an edit that no save has written yet.
     bool has_unsaved_changes() const;
@@ -96,13 +97,11 @@ private:
     static roster_week* installed_;
 
     int current_day_ = 1;
-    int location_id_ = 0;
+    std::optional<int> location_id_ = 0;
     int job_description_count_ = 0;
     int job_description_id_ = 0;
     int class_job_description_mode_ = 0;
     std::vector<roster_requirement_row> requirement_rows_;
-    bool has_grid_selection_ = false;
-    roster_grid_selection grid_selection_;
 };
 
 // The document the editor (or a test) installed, else the program-wide one. A hot loop takes it

@@ -3,6 +3,7 @@
 #include "roster/auto/autoroster_confirmation.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -45,9 +46,9 @@ private slots:
         current_week().data.booking_view_mode = booking_view_scheduled;
         current_week().data.automatic_scheduling_method = 0;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         previous_window_ = set_autoroster_confirmation_window(&scripted_dialog);
         g_shown = 0;
@@ -92,7 +93,7 @@ private slots:
         QFETCH(int, job_description);
         QFETCH(QString, box);
         current_week().data.booking_view_mode = view_mode;
-        view_->class_job_description_items = {job_description};
+        test::set_job_description_list({job_description});
         env_->boxes().expect(box);
         automatically_generate_roster();
         QCOMPARE(g_shown, 0);

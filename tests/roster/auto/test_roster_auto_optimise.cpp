@@ -1,6 +1,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -297,10 +298,10 @@ private slots:
         QFETCH(int, view);
         QFETCH(bool, runs);
         fake_roster_view fake;
-        fake.location_id = 1;
-        fake.class_job_description_items = {1};
-        fake.grid2[{0, 0}] = QStringLiteral("0");
         scoped_roster_view installed(&fake);
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         current_week().data.booking_view_mode = view;
         put_on_monday(1);
         book(1, 1, 41, 64, 1, 1);

@@ -5,6 +5,7 @@
 #include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -68,9 +69,9 @@ private slots:
         reset_scheduling_week();
         current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         add_location(1);
         add_job_description(1);
@@ -155,7 +156,7 @@ private slots:
     void fills_the_job_description_passed_in() {
         add_employee(1, 1, 1, 2500, 1, 96, 2);
         add_required_shift(monday, 1, 1, 37, 68, 0, false, 2);
-        view_->class_job_description_items = {1}; // the editor shows another job description
+        test::set_job_description_list({1}); // the editor shows another job description
         automatically_generate_roster_by_required_shifts(1, 0, 2);
         QCOMPARE(planned(monday, 9, 17, 2), 1);
         QCOMPARE(planned(monday, 9, 17, 1), 0);

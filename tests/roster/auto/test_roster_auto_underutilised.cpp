@@ -46,7 +46,7 @@ private slots:
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
         current_week().data.booking_view_mode = booking_view_scheduled;
-        set_up_pass_view(view_);
+        set_up_pass_selection();
         add_location(1);
         add_location(2, 2);
         add_job_description(1);

@@ -2,6 +2,7 @@
 #include "roster/auto/roster_week_check_report.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -53,9 +54,9 @@ private slots:
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
         current_week().data.booking_view_mode = booking_view_scheduled;
-        view_.location_id = 1;
-        view_.class_job_description_items = {1};
-        view_.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         add_location(1);
         add_location(2, 2);
         add_job_description(1);

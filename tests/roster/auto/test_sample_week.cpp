@@ -6,6 +6,7 @@
 #include "roster/auto/roster_auto_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -47,9 +48,9 @@ private slots:
         reset_scheduling_week();
         current_week().data.booking_view_mode = booking_view_scheduled;
         fake_roster_view view;
-        view.location_id = 1;
-        view.class_job_description_items = {job_description_id};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({job_description_id});
+        test::set_requirement_row(0, 0);
         const scoped_roster_view installed(&view);
         // The confirmation's default: the week's bookings go first, but for those kept on purpose.
         for (int d = 0; d < 7; ++d)

@@ -53,7 +53,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, job_description, day);
+        test::open_picker_week(job_description, day);
         QCOMPARE(listed(get_normal_employees_available_list()), expected);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -65,7 +65,7 @@ private slots:
         update_user_preference(QStringLiteral("start_day"), 3);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 2, 6);
+        test::open_picker_week(2, 6);
         QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
         current_week().set_current_day(1);
         QCOMPARE(listed(get_normal_employees_available_list()), (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
@@ -82,7 +82,7 @@ private slots:
         test::add_picker_availability(3, 1, QStringLiteral("09.00"), QStringLiteral("17.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1);
+        test::open_picker_week(1);
         add_employee_to_day(2, 1, 1);
         // Sam O'Neil's leave ends on the day itself; Alex Reed (2) is on the day.
         QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
@@ -108,7 +108,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 0, 2);
+        test::open_picker_week(0, 2);
         QCOMPARE(listed(get_normal_employees_available_list(static_cast<employee_picker_sort>(sort))),
                  expected);
         CORVANE_VERIFY_BOXES(env);
@@ -137,7 +137,7 @@ private slots:
                                  QStringLiteral("16:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1, 2);
+        test::open_picker_week(1, 2);
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
         // 0 hours first, the larger class maximum first among equal hours; then Sam's 7.5.
         QCOMPARE(listed(rows), (QStringList{"3:Alex Reed", "4:Blair Hunt", "1:Sam O'Neil"}));
@@ -161,7 +161,7 @@ private slots:
         test::add_picker_availability(2, 2, QStringLiteral("08.00"), QStringLiteral("16.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 2, 2);
+        test::open_picker_week(2, 2);
         // Sam twice (two ranges, any job description); Alex Reed (3) has no range on Tuesday; the
         // casual class without a maximum lists nobody.
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
@@ -189,7 +189,7 @@ private slots:
                                  QStringLiteral("14:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1);
+        test::open_picker_week(1);
         QVERIFY(place_employee_on_day(3, true));
         QCOMPARE(current_week().data.days[1].employee_count, 1);
         QCOMPARE(get_employee_id_at_position(1, 1), 3);

@@ -11,6 +11,7 @@
 #include "roster_day_fixture.h"
 #include "support/attendance_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -48,10 +49,9 @@ struct editor_selection {
     fake_roster_view view;
     roster_view* previous = nullptr;
     explicit editor_selection(int location_id) {
-        view.location_id = location_id;
-        view.class_job_description_items = {0};
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QStringLiteral("0");
+        current_week().set_location_id(location_id);
+        test::set_job_description_list({0});
+        test::set_requirement_row(0, 0, 0);
         previous = set_roster_view(&view);
     }
     ~editor_selection() { set_roster_view(previous); }

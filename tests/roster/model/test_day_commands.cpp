@@ -9,6 +9,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -409,8 +410,8 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 1;
-        view.class_job_description_items = {3};
+        current_week().set_location_id(1);
+        test::set_job_description_list({3});
         view.employee_list = QStringList{QStringLiteral("Grace Whitfield"), QString(),
                                          QStringLiteral("Jack Morrison"), QStringLiteral("<Add Employee>")};
         current_week().set_current_day(4);

@@ -10,6 +10,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -89,10 +90,10 @@ void open_day_with_an_unsaved_booking() {
 }
 
 // The editor's selection: location 1, any class, job description 3.
-void show_the_day_in(fake_roster_view& view) {
-    view.location_id = location;
-    view.class_job_description_items = {job};
-    view.grid2[{0, 0}] = QStringLiteral("0");
+void show_the_day_in_selection() {
+    current_week().set_location_id(location);
+    test::set_job_description_list({job});
+    test::set_requirement_row(0, 0);
 }
 
 const QStringList planner_a_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00"};
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QFETCH(bool, jack_in_memory);
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         // A also raises the requirement of period 10 in memory.
@@ -213,7 +214,7 @@ private Q_SLOTS:
     void a_save_that_is_not_stale_writes_without_a_question() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         {
@@ -251,7 +252,7 @@ private Q_SLOTS:
     void a_stale_save_inside_a_transaction_refuses_without_a_question() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         {

@@ -11,6 +11,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -303,9 +304,9 @@ private Q_SLOTS:
         test_environment env(database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 2;
-        view.class_job_description_items = {5};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(2);
+        test::set_job_description_list({5});
+        test::set_requirement_row(0, 0);
         insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
         insert_booking(grace, 3, 1, 3, false, QTime(9, 0), QTime(12, 0));
         insert_booking(grace, 4, 2, 3, false, QTime(9, 0), QTime(12, 0));
@@ -535,9 +536,9 @@ private Q_SLOTS:
         drop_sample_required_shifts();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 1;
-        view.class_job_description_items = {3};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({3});
+        test::set_requirement_row(0, 0);
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
         test::put_employees(2, {grace, jack});

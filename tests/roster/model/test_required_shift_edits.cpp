@@ -9,6 +9,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -82,12 +83,10 @@ void store(std::initializer_list<required_shift_record> shifts) {
     reload_day_required_shifts(day, 3);
 }
 
-void select_location_class_job(fake_roster_view& view) {
-    view.location_id = 1;
-    view.grid2[{0, 0}] = QStringLiteral("2");
-    view.grid2[{0, 1}] = QStringLiteral("3");
-    view.class_job_description_items = {3};
-    view.class_job_description_selected = 0;
+void select_location_class_job() {
+    current_week().set_location_id(1);
+    test::set_requirement_row(0, 2, 3);
+    test::set_job_description_list({3});
 }
 
 class test_required_shift_edits : public QObject {
@@ -100,7 +99,7 @@ private Q_SLOTS:
         test::reset_roster_model(monday);
         g_required_shift = required_shift_record{};
         view_ = fake_roster_view{};
-        select_location_class_job(view_);
+        select_location_class_job();
     }
 
     void key_commands_data() {

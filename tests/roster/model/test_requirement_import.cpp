@@ -8,6 +8,7 @@
 #include "roster/model/roster_day_fixture.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -97,11 +98,9 @@ struct editor_state {
     editor_state() {
         reset_roster_model(monday);
         current_week().set_current_day(1);
-        view.location_id = main_location;
-        view.class_job_description_items = {cook, waiter};
-        view.class_job_description_selected = 0;
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QString::number(cook);
+        current_week().set_location_id(main_location);
+        test::set_job_description_list({cook, waiter});
+        test::set_requirement_row(0, 0, cook);
     }
 };
 
@@ -546,7 +545,7 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        editor.view.class_job_description_items = {cleaner};
+        test::set_job_description_list({cleaner});
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
         env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(QFINDTESTDATA("../../data/files/requirement_weighting.csv"),

@@ -6,6 +6,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -60,11 +61,10 @@ void mark(int start_period, int end_period) {
 }
 
 // The editor shows location 1, class 2 and job description 3.
-void select_location_class_job(fake_roster_view& view) {
-    view.location_id = 1;
-    view.grid2[{0, 0}] = QStringLiteral("2");
-    view.class_job_description_items = {3};
-    view.class_job_description_selected = 0;
+void select_location_class_job() {
+    current_week().set_location_id(1);
+    test::set_requirement_row(0, 2);
+    test::set_job_description_list({3});
 }
 
 void add_booking(int employee_id, const QDate& date, int location_id, int job_description_id) {
@@ -152,7 +152,7 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        select_location_class_job(view);
+        select_location_class_job();
         const QDate tuesday = monday.addDays(1);
         insert_required_shift(shift(1, 2, 37, 68));
         required_shift_record half_done = shift(2, 3, 41, 60);
@@ -198,7 +198,7 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        select_location_class_job(view);
+        select_location_class_job();
         current_week().data.week_start_date = monday;
         const int positions = int(runs.size() / 2);
         QList<int> ids;
