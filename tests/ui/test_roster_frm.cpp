@@ -8,6 +8,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
@@ -172,6 +173,12 @@ private Q_SLOTS:
         QCOMPARE(grid_row_texts(mirror, 0), (QStringList{"0", "0", ""}));
         QCOMPARE(grid_row_texts(mirror, 1).mid(0, 2), (QStringList{"0", "2"}));
         QCOMPARE(grid_row_texts(mirror, 2).mid(0, 2), (QStringList{"0", "1"}));
+        // The week document holds what the selectors show.
+        QCOMPARE(get_current_location_id(), 1);
+        QCOMPARE(current_week().job_description_count(), 3);
+        QCOMPARE(current_week().job_description_id(), 0);
+        QCOMPARE(is_class_job_description_mode(), 0);
+        QCOMPARE(get_current_class_id(2), 0);
         QCOMPARE(mirror->col_width(0), 1);
         QCOMPARE(mirror->col_width(1), 1);
 
@@ -435,6 +442,10 @@ private Q_SLOTS:
         QCOMPARE(mirror->text_at(1, 2), QStringLiteral("Cook"));
         QCOMPARE(mirror->text_at(2, 2), QStringLiteral("Waiter"));
         QCOMPARE(mirror->text_at(2, 1), QStringLiteral("1"));
+        // The week's requirement rows follow the mirror: the model reads them there.
+        QCOMPARE(current_week().requirement_rows().size(), std::size_t(3));
+        QCOMPARE(get_requirement_row_text(2), QStringLiteral("Waiter"));
+        QCOMPARE(get_requirement_row_job_description_id(1), 2);
         QCOMPARE(current_week().periods.split_parameter_grid, -1);
         QVERIFY(editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
         QCOMPARE(editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"))->text(),
@@ -694,6 +705,9 @@ private Q_SLOTS:
         QVERIFY(!is_loaded<roster_frm>());
         QCOMPARE(booking_count(), bookings_left);
         QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
+        // Without the editor nothing is selected.
+        QCOMPARE(get_current_location_id(), 0);
+        QCOMPARE(current_week().job_description_count(), 0);
         QVERIFY(&current_roster_view() != static_cast<roster_view*>(&editor));
         CORVANE_VERIFY_BOXES(env);
     }

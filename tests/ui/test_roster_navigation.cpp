@@ -534,6 +534,19 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void a_save_leaves_nothing_to_undo() {
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation();
+        QAction* undo = editor.menu_item(QStringLiteral("Undo"));
+        undo->setEnabled(true);
+        unbook(1, 1);
+        // The save tells the week, and the editor's Undo item follows.
+        save_roster_day(1, 1, 0, 0);
+        QVERIFY(bookings_of(1, "2026-12-07").isEmpty());
+        QVERIFY(!undo->isEnabled());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void the_toolbar_saves_only_in_the_editing_views() {
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();

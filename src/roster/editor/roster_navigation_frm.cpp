@@ -81,6 +81,7 @@ void roster_frm::button_Click(int index) {
                             QStringLiteral("button_Click")))
             return;
         current_week().set_current_day(index + 1);
+        // Shown even when the day stays (day_changed shows it when the day changes).
         show_current_day_header(current_week().current_day());
         clear_bottom_panels();
         wait_cursor hourglass;

@@ -228,6 +228,7 @@ void roster_frm::expand_parameter_grid(int& split) {
         mirror.set_col(2);
         mirror.set_text(combo.itemText(i));
     }
+    publish_requirement_rows();
     requirements.set_high_light(true);
     fill_grid_cells_picture(requirements, 0, 0, 0, requirements.cols() - 1, QStringLiteral("GreyBar"));
     requirements.set_high_light(false);

@@ -15,7 +15,6 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
-#include "roster/model/roster_view.h"
 #include "roster/model/ztable_parameter_day.h"
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/run_booking.h"
@@ -198,9 +197,10 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         }
     }
 
-    current_roster_view().set_undo_enabled(false);
     d.loaded = -1;
     d.unsaved_changes = 0;
+    // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
+    current_week().notify_day_saved(day);
 }
 
 void update_required_shift_fulfilled_values(int day) {

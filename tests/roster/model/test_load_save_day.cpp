@@ -19,6 +19,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace corvane;
@@ -218,9 +219,11 @@ private Q_SLOTS:
         const cell_picture jack_cells = picture_of(jack);
         const QList<int> tallies_before = tallies();
 
+        QSignalSpy saves(&current_week(), &roster_week::day_saved);
         save_roster_day(day, 1, 0, 1);
         QCOMPARE(current_week().data.days[day].loaded, -1);
-        QVERIFY(!view.undo_enabled);
+        QCOMPARE(saves.size(), 1); // the editor's Undo item follows it
+        QCOMPARE(saves.first().first().toInt(), day);
 
         const QString d = QStringLiteral("2027-01-05 ");
         const QString next = QStringLiteral("2027-01-06 ");
@@ -374,6 +377,7 @@ private Q_SLOTS:
         current_week().data.days[day].loaded = 0;
         db::execute(QStringLiteral("CREATE TRIGGER refuse_jack BEFORE INSERT ON Roster_Booking"
                                    " WHEN NEW.Employee_Id = 12 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QSignalSpy saves(&current_week(), &roster_week::day_saved);
         bool raised = false;
         try {
             save_roster_day(day, 1, 0, 0);
@@ -383,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(raised);
         QCOMPARE(rows_of_date(), before);
         QCOMPARE(current_week().data.days[day].loaded, 0);
-        QVERIFY(view.undo_enabled);
+        QVERIFY(saves.isEmpty()); // a failed save leaves Undo as it was
     }
 
     void each_run_becomes_one_row_data() {
