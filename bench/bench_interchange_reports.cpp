@@ -17,6 +17,7 @@
 #include "roster/auto/roster_auto_week.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QDir>
 #include <QElapsedTimer>

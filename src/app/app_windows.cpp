@@ -1,7 +1,5 @@
 #include "app/app_windows.h"
 
-#include "platform/dialog_protocol.h"
-
 namespace corvane {
 
 namespace {
@@ -14,8 +12,8 @@ public:
     void unload_container() override {}
     void show_splash() override {}
     void show_main_window() override {}
-    void show_file_picker(const QString&, const QString&, const QString&) override {
-        g_dialog_result = dialog_cancelled;
+    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
     }
 };
 

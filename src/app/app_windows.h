@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 namespace corvane {
 
 // The windows that start-up and the database session show, as the logic sees them. The program
@@ -22,10 +24,10 @@ public:
     // The main window main_corvane_frm as the container's child, shown without waiting.
     virtual void show_main_window() = 0;
 
-    // The file picker generic_import_frm with these captions, shown modally. It answers through
-    // g_dialog_result (dialog_ok or dialog_cancelled) and g_import_file_path.
-    virtual void show_file_picker(const QString& caption, const QString& frame_caption,
-                                  const QString& button_caption) = 0;
+    // The file picker generic_import_frm with these captions, shown modally: the chosen path, or
+    // std::nullopt when it was cancelled or closed.
+    virtual std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                             const QString& button_caption) = 0;
 };
 
 app_window_service* app_windows();

@@ -9,7 +9,6 @@
 #include "app/session_operator.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "platform/settings.h"
@@ -51,13 +50,12 @@ bool open_failed(int attempt, const QString& version, const QString& location, c
                 "Press [Cancel] to close Corvane. Resolve the database location/problem and restart."),
         mb_yes_no_cancel);
     if (answer == mb_yes) {
-        g_dialog_result = dialog_neutral;
-        app_windows()->show_file_picker(QStringLiteral("Corvane Database Location"),
-                                        QStringLiteral("Corvane Database Location :"),
-                                        QStringLiteral("&Select Database Location"));
-        if (g_dialog_result == dialog_cancelled)
+        const std::optional<QString> picked_location = app_windows()->pick_file(
+            QStringLiteral("Corvane Database Location"), QStringLiteral("Corvane Database Location :"),
+            QStringLiteral("&Select Database Location"));
+        if (!picked_location)
             return false;
-        return open_corvane_database(attempt + 1, version, g_import_file_path);
+        return open_corvane_database(attempt + 1, version, *picked_location);
     }
     if (answer == mb_no)
         message_box(error_text, mb_ok_only);

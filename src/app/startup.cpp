@@ -7,7 +7,6 @@
 #include "app/paths.h"
 #include "app/preferences.h"
 #include "app/versions.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 
@@ -109,7 +108,6 @@ startup_outcome run_startup_sequence() {
             windows->unload_container();
             return startup_outcome::no_application_folder;
         }
-        g_dialog_result = dialog_neutral;
         write_log(QString(32, u'-'));
         write_log(QStringLiteral("Starting Corvane."));
         write_log(QStringLiteral("Application version nr is: ") + g_application_version);

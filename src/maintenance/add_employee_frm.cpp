@@ -4,7 +4,6 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "maintenance/employee_lists.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
@@ -151,7 +150,6 @@ void add_employee_frm::Command1_Click() {
         fieldbox[0]->setFocus();
         return;
     }
-    g_dialog_result = dialog_neutral;
     unload_form<add_employee_frm>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/ztable_department.h"
 #include "maintenance/organisation_edits.h"
-#include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
 
@@ -41,10 +40,10 @@ void add_department_frm::Command1_Click() {
         done(QDialog::Accepted);
 }
 
-edit_department_frm::edit_department_frm()
+edit_department_frm::edit_department_frm(int department_id)
     : department_details_frm(QStringLiteral("edit_department_frm"), QStringLiteral("Edit Department Frm"),
                              false),
-      department_id_(g_selected_id) {
+      department_id_(department_id) {
     ui_->Text1->setText(get_department_name_by_id(department_id_).trimmed());
     ui_->Text2->setText(get_department_code_by_id(department_id_).trimmed());
 }

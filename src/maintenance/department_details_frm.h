@@ -36,11 +36,11 @@ private:
     void Command1_Click() override;
 };
 
-// Changes the name and code of the department in g_selected_id.
+// Changes the name and code of the department.
 class edit_department_frm : public department_details_frm {
     Q_OBJECT
 public:
-    edit_department_frm();
+    explicit edit_department_frm(int department_id);
 
 private:
     void Command1_Click() override;

@@ -1,7 +1,6 @@
 #include "maintenance/diary_view_frm.h"
 
 #include "maintenance/employee_leave.h"
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
@@ -24,15 +23,15 @@ QDate shown_day() {
 
 } // namespace
 
-int show_leave_diary() {
-    form<diary_view_frm>().exec();
-    const int answer = form<diary_view_frm>().answer();
+std::optional<int> pick_from_leave_diary() {
+    diary_view_frm& diary = form<diary_view_frm>();
+    diary.exec();
+    const std::optional<int> picked = diary.picked();
     unload_form<diary_view_frm>();
-    g_dialog_result = answer;
-    return answer;
+    return picked;
 }
 
-diary_view_frm::diary_view_frm() : ui_(std::make_unique<Ui::diary_view_frm>()), answer_(dialog_cancelled) {
+diary_view_frm::diary_view_frm() : ui_(std::make_unique<Ui::diary_view_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
@@ -94,13 +93,12 @@ void diary_view_frm::pick(QTableWidget* grid) {
     const QTableWidgetItem* id = grid->currentRow() >= 0 ? grid->item(grid->currentRow(), 1) : nullptr;
     if (!id || id->text().isEmpty())
         return;
-    g_selected_id = id->text().toInt();
-    answer_ = dialog_ok;
+    picked_ = id->text().toInt();
     done(QDialog::Accepted);
 }
 
 void diary_view_frm::Command1_Click() {
-    answer_ = dialog_cancelled;
+    picked_.reset();
     done(QDialog::Rejected);
 }
 

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class QTableWidget;
 
@@ -22,8 +23,8 @@ public:
     diary_view_frm();
     ~diary_view_frm() override;
 
-    // The answer of the showing: dialog_ok after a pick, else dialog_cancelled.
-    int answer() const { return answer_; }
+    // The employee picked in this showing; std::nullopt until a pick.
+    std::optional<int> picked() const { return picked_; }
 
 public slots:
     void reject() override;
@@ -37,12 +38,11 @@ private:
     void pick(QTableWidget* grid);
     void Command1_Click();
     std::unique_ptr<Ui::diary_view_frm> ui_;
-    int answer_;
+    std::optional<int> picked_;
 };
 
 // Shows the diary for the editor's shown day (current_week().current_day() of the loaded week), built
-// afresh each time. Answers dialog_ok (101) with the picked employee in g_selected_id, or
-// dialog_cancelled (100) when it was closed without a pick; g_dialog_result holds the same.
-int show_leave_diary();
+// afresh each time. Answers the picked employee, or std::nullopt when it was closed without a pick.
+std::optional<int> pick_from_leave_diary();
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include "data/ztable_department.h"
 #include "data/ztable_department_type.h"
 #include "maintenance/department_type_edit.h"
-#include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
 
@@ -18,8 +17,8 @@ constexpr int slot_height = 22;
 
 } // namespace
 
-edit_department_type_frm::edit_department_type_frm()
-    : ui_(std::make_unique<Ui::edit_department_type_frm>()), department_id_(g_selected_id) {
+edit_department_type_frm::edit_department_type_frm(int department_id)
+    : ui_(std::make_unique<Ui::edit_department_type_frm>()), department_id_(department_id) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);

@@ -14,13 +14,13 @@ class QComboBox;
 
 namespace corvane {
 
-// The department type of the department in g_selected_id: for each of the employees' ten general
+// The department type of a department: for each of the employees' ten general
 // fields, the reference field it holds (Combo(0) to Combo(9)). OK stores the choices and empties
 // the employees' values of every slot whose field changed; Cancel and the close box write nothing.
 class edit_department_type_frm : public QDialog {
     Q_OBJECT
 public:
-    edit_department_type_frm();
+    explicit edit_department_type_frm(int department_id);
     ~edit_department_type_frm() override;
 
     void load_reference_fields();

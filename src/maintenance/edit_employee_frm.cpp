@@ -8,12 +8,11 @@
 #include "data/ztable_employee.h"
 #include "maintenance/employee_lists.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
@@ -57,9 +56,15 @@ QPixmap class_to_job_picture(QSize size) {
 
 } // namespace
 
-void show_edit_employee() {
-    form<edit_employee_frm>().exec();
+edit_employee_result show_edit_employee() {
+    edit_employee_frm& window = form<edit_employee_frm>();
+    // Taken as it changes: OK unloads the window, which may be gone by the time exec() returns.
+    edit_employee_result result = window.result();
+    QObject::connect(&window, &edit_employee_frm::result_changed, &window,
+                     [&result](const edit_employee_result& changed) { result = changed; });
+    window.exec();
     unload_form<edit_employee_frm>();
+    return result;
 }
 
 edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_frm>()) {
@@ -112,7 +117,6 @@ edit_employee_frm::~edit_employee_frm() = default;
 
 void edit_employee_frm::Form_Load() {
     place_dialog(this, 2.0 / 5.0, 1.0 / 3.0);
-    g_dialog_result = dialog_neutral;
     loading = true;
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
@@ -392,8 +396,13 @@ void edit_employee_frm::employee_job_description_list_DblClick() {
 void edit_employee_frm::Command1_Click() {
     if (!save_shown_employee())
         return;
-    g_dialog_result = dialog_ok;
+    set_result(dialog_answer::ok, result_.picked_employee_id);
     unload_form<edit_employee_frm>();
+}
+
+void edit_employee_frm::set_result(dialog_answer answer, int picked_employee_id) {
+    result_ = {answer, picked_employee_id};
+    emit result_changed(result_);
 }
 
 void edit_employee_frm::next_employee_button_Click() {
@@ -410,26 +419,28 @@ void edit_employee_frm::search_button_Click() {
     // What was typed for the employee on show is saved first, as Next and Previous do.
     if (!save_shown_employee())
         return;
-    if (g_current_department_id != 0)
-        show_generic_select(QStringLiteral("Employee"),
-                            QStringLiteral("Employee WHERE Department_Id = :department_id"),
-                            QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"), QString(),
-                            {{QStringLiteral("department_id"), g_current_department_id}});
-    else
-        show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
-                            QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
-    if (g_dialog_result != dialog_cancelled) {
-        get_employee_details_by_id(g_selected_id, g_employee);
-        set_fields();
-        g_file_Index_position = employee_index_position(g_selected_id);
+    generic_select_request request{QStringLiteral("Employee"),
+                                   QStringLiteral("Employee"),
+                                   QStringLiteral("Employee_Name"),
+                                   QStringLiteral("Employee_Id"),
+                                   {},
+                                   {}};
+    if (g_current_department_id != 0) {
+        request.table = QStringLiteral("Employee WHERE Department_Id = :department_id");
+        request.bindings = {{QStringLiteral("department_id"), g_current_department_id}};
     }
-    g_dialog_result = dialog_neutral;
+    if (const std::optional<int> employee_id = pick_from_list(this, request)) {
+        get_employee_details_by_id(*employee_id, g_employee);
+        set_fields();
+        g_file_Index_position = employee_index_position(*employee_id);
+        set_result(result_.answer, *employee_id);
+    }
 }
 
 void edit_employee_frm::preferred_work_times_button_Click() {
-    g_selected_id = g_employee.Employee_Id;
+    set_result(result_.answer, g_employee.Employee_Id);
     get_fields();
-    open_registered_window(availability_editor);
+    open_registered_window(availability_editor, g_employee.Employee_Id);
 }
 
 } // namespace corvane

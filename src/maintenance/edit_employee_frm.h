@@ -1,5 +1,6 @@
 #pragma once
 #include "maintenance/employee_edit.h"
+#include "platform/dialog_answer.h"
 
 #include <QDialog>
 #include <QList>
@@ -20,14 +21,30 @@ namespace corvane {
 class bound_table_model;
 class refresh_timer;
 
+// What the employee window answers when it has closed.
+struct edit_employee_result {
+    // ok after OK saved the employee on show; neutral when the window was left otherwise.
+    dialog_answer answer = dialog_answer::neutral;
+    // The employee the window last went to through Search or whose work times it opened; 0 when
+    // it did neither.
+    int picked_employee_id = 0;
+};
+
 // Shows g_employee, checks and saves it, and steps through the employee index g_file_Index or
-// searches the department's employees. Answers dialog_ok after OK, dialog_neutral otherwise.
+// searches the department's employees.
 class edit_employee_frm : public QDialog {
     Q_OBJECT
 public:
     edit_employee_frm();
     ~edit_employee_frm() override;
 
+    const edit_employee_result& result() const { return result_; }
+
+signals:
+    // The result as it changes, for the caller that waits for the window to close.
+    void result_changed(const corvane::edit_employee_result& result);
+
+public:
     QList<QCheckBox*> preferred_days_off_checkbox;
     QList<QCheckBox*> definite_days_off_checkbox;
     QList<QLabel*> alternate_day_off_label; // 1 to 7; element 0 unused
@@ -100,9 +117,11 @@ private:
     void alternate_day_off_grid_show_help();
 
     std::unique_ptr<Ui::edit_employee_frm> ui_;
+    void set_result(dialog_answer answer, int picked_employee_id);
+    edit_employee_result result_;
 };
 
 // Shows the window modally; it is unloaded when it closes.
-void show_edit_employee();
+edit_employee_result show_edit_employee();
 
 } // namespace corvane

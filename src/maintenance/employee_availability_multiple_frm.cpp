@@ -4,7 +4,6 @@
 #include "app/preferences.h"
 #include "data/ztable_employee.h"
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "widgets/control_arrays.h"
@@ -40,12 +39,12 @@ template <class W> W* renamed(W* control, const QString& name, int index) {
 
 } // namespace
 
-void show_employee_availability() {
-    form<employee_availability_multiple_frm>().exec();
+void show_employee_availability(int employee_id) {
+    form<employee_availability_multiple_frm>(employee_id).exec();
     unload_form<employee_availability_multiple_frm>();
 }
 
-employee_availability_multiple_frm::employee_availability_multiple_frm()
+employee_availability_multiple_frm::employee_availability_multiple_frm(int employee_id)
     : ui_(std::make_unique<Ui::employee_availability_multiple_frm>()) {
     ui_->setupUi(this);
     const QString range_grid = QStringLiteral("availability_range_grid");
@@ -78,6 +77,7 @@ employee_availability_multiple_frm::employee_availability_multiple_frm()
                     [this] { by_date_calendar_picked(); });
     connect_guarded(ui_->by_date_defined_shift_calendar, &QCalendarWidget::selectionChanged, this,
                     [this] { by_date_defined_shift_calendar_picked(); });
+    shown_employee_id = employee_id;
     Form_Load();
 }
 
@@ -86,7 +86,6 @@ employee_availability_multiple_frm::~employee_availability_multiple_frm() = defa
 void employee_availability_multiple_frm::Form_Load() {
     place_dialog(this, 1.0 / 3.0, 1.0 / 2.0);
     window_loading = -1;
-    shown_employee_id = g_selected_id;
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
         period_count = periods;

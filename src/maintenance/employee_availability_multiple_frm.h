@@ -16,13 +16,13 @@ namespace corvane {
 
 class grid_control;
 
-// Shows when the employee g_selected_id is available: weekly, dated and defined-shift ranges, one
+// Shows when an employee is available: weekly, dated and defined-shift ranges, one
 // kind per tab, as times in a grid and as a shaded bar under a ruler of hours. A definite day off
 // (as ticked on the employee window, g_employee) blocks its weekday.
 class employee_availability_multiple_frm : public QDialog {
     Q_OBJECT
 public:
-    employee_availability_multiple_frm();
+    explicit employee_availability_multiple_frm(int employee_id);
     ~employee_availability_multiple_frm() override;
 
     QList<grid_control*> availability_range_grid;
@@ -81,6 +81,6 @@ private:
 };
 
 // Shows the window modally; it is unloaded when it closes.
-void show_employee_availability();
+void show_employee_availability(int employee_id);
 
 } // namespace corvane

@@ -1,7 +1,6 @@
 #include "maintenance/employee_leave_frm.h"
 
 #include "maintenance/employee_leave.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
@@ -15,12 +14,13 @@
 
 namespace corvane {
 
-void show_employee_leave() {
-    form<employee_leave_frm>().exec();
+void show_employee_leave(int employee_id) {
+    form<employee_leave_frm>(employee_id).exec();
     unload_form<employee_leave_frm>();
 }
 
-employee_leave_frm::employee_leave_frm() : ui_(std::make_unique<Ui::employee_leave_frm>()) {
+employee_leave_frm::employee_leave_frm(int employee_id)
+    : ui_(std::make_unique<Ui::employee_leave_frm>()), employee_id_(employee_id) {
     ui_->setupUi(this);
     Data1 = new bound_table_model(
         QStringLiteral("Leave"),
@@ -45,15 +45,14 @@ employee_leave_frm::~employee_leave_frm() = default;
 void employee_leave_frm::Form_Load() {
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     Data1->set_filter(QStringLiteral("Employee_Id = :employee_id"),
-                      {{QStringLiteral("employee_id"), g_selected_id}});
+                      {{QStringLiteral("employee_id"), employee_id_}});
     ui_->DBGrid1->set_bound_model(Data1);
     ui_->DBGrid1->requery();
     ui_->DBGrid1->horizontalHeader()->setStretchLastSection(true);
 }
 
 void employee_leave_frm::Command2_Click() {
-    // The row is for the employee the window was opened for at the moment of the click.
-    const int employee_id = g_selected_id;
+    const int employee_id = employee_id_;
     message_box(leave_item_statement_text(employee_id));
     ui_->DBGrid1->write_pending();
     if (!add_leave_item(employee_id))

@@ -11,12 +11,12 @@ namespace corvane {
 
 class bound_table_model;
 
-// Every leave row of the employee g_selected_id, generated days off included, edited in a grid;
-// "Add New Leave Item" adds an empty row. Changes are written at once.
+// Every leave row of one employee, generated days off included, edited in a grid; "Add New Leave
+// Item" adds an empty row. Changes are written at once.
 class employee_leave_frm : public QDialog {
     Q_OBJECT
 public:
-    employee_leave_frm();
+    explicit employee_leave_frm(int employee_id);
     ~employee_leave_frm() override;
 
     bound_table_model* Data1 = nullptr;
@@ -29,9 +29,10 @@ private:
     void Command2_Click();
     void Command1_Click();
     std::unique_ptr<Ui::employee_leave_frm> ui_;
+    int employee_id_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-void show_employee_leave();
+// Shows the window modally for the employee; it is unloaded when it closes.
+void show_employee_leave(int employee_id);
 
 } // namespace corvane

@@ -23,10 +23,14 @@ void register_employee_windows() {
     register_once(QStringLiteral("add_employee_frm"), [] { show_add_employee(); });
     register_once(QStringLiteral("delete_employee_frm"), [] { show_delete_employee(); });
     register_once(QStringLiteral("edit_employee_frm"), [] { show_edit_employee(); });
-    register_once(QStringLiteral("employee_availability_multiple_frm"), [] { show_employee_availability(); });
-    register_once(QStringLiteral("employee_leave_frm"), [] { show_employee_leave(); });
-    // The editor's diary command calls show_leave_diary() itself for its answer.
-    register_once(QStringLiteral("diary_view_frm"), [] { show_leave_diary(); });
+    if (!is_window_registered(QStringLiteral("employee_availability_multiple_frm")))
+        register_record_window(QStringLiteral("employee_availability_multiple_frm"),
+                               [](int employee_id) { show_employee_availability(employee_id); });
+    if (!is_window_registered(QStringLiteral("employee_leave_frm")))
+        register_record_window(QStringLiteral("employee_leave_frm"),
+                               [](int employee_id) { show_employee_leave(employee_id); });
+    if (!is_window_registered(QStringLiteral("diary_view_frm")))
+        register_picker_window(QStringLiteral("diary_view_frm"), [] { return pick_from_leave_diary(); });
 }
 
 } // namespace corvane

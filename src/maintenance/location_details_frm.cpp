@@ -2,7 +2,6 @@
 
 #include "data/ztable_location.h"
 #include "maintenance/organisation_edits.h"
-#include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
 
@@ -43,10 +42,10 @@ void add_location_frm::Command1_Click() {
         done(outcome == edit_outcome::saved ? QDialog::Accepted : QDialog::Rejected);
 }
 
-edit_location_frm::edit_location_frm()
+edit_location_frm::edit_location_frm(int location_id)
     : location_details_frm(QStringLiteral("edit_location_frm"), QStringLiteral("Edit Location Form"), false,
                            1.0 / 3.0),
-      location_id_(g_selected_id) {
+      location_id_(location_id) {
     ui_->Text1->setText(get_Location_name_by_id(location_id_).trimmed());
     ui_->Text2->setText(get_location_code_by_id(location_id_).trimmed());
     ui_->Text3->setText(get_location_cost_centre_by_id(location_id_).trimmed());

@@ -38,11 +38,11 @@ private:
     void Command1_Click() override;
 };
 
-// Changes name, code and cost centre of the location in g_selected_id.
+// Changes name, code and cost centre of the location.
 class edit_location_frm : public location_details_frm {
     Q_OBJECT
 public:
-    edit_location_frm();
+    explicit edit_location_frm(int location_id);
 
 private:
     void Command1_Click() override;

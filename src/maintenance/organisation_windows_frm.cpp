@@ -26,21 +26,31 @@ template <class F> void register_modal(const char* window_name) {
         register_window(name, [] { show_modal<F>(); });
 }
 
+// A window of one record: its opener is given the record's id.
+template <class F> void register_record_modal(const char* window_name) {
+    const QString name = QLatin1String(window_name);
+    if (!is_window_registered(name))
+        register_record_window(name, [](int id) {
+            form<F>(id).exec();
+            unload_form<F>();
+        });
+}
+
 } // namespace
 
 void register_organisation_windows() {
     register_modal<add_department_frm>("add_department_frm");
-    register_modal<edit_department_frm>("edit_department_frm");
+    register_record_modal<edit_department_frm>("edit_department_frm");
     register_modal<delete_department_frm>("delete_department_frm");
     register_modal<add_location_frm>("add_location_frm");
-    register_modal<edit_location_frm>("edit_location_frm");
+    register_record_modal<edit_location_frm>("edit_location_frm");
     register_modal<delete_location_frm>("delete_location_frm");
-    register_modal<department_location_relationships_frm>("department_location_relationships_frm");
+    register_record_modal<department_location_relationships_frm>("department_location_relationships_frm");
     register_modal<department_class_relationships_Frm>("department_class_relationships_Frm");
     register_modal<add_reference_field_frm>("add_reference_field_frm");
     register_modal<edit_reference_field_frm>("edit_reference_field_frm");
     register_modal<delete_reference_field_frm>("delete_reference_field_frm");
-    register_modal<edit_department_type_frm>("edit_department_type_frm");
+    register_record_modal<edit_department_type_frm>("edit_department_type_frm");
     register_modal<auto_roster_preferences>("auto_roster_preferences");
     register_modal<weighting_frm>("weighting_frm");
 }

@@ -1,6 +1,5 @@
 #include "maintenance/relationship_editor_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
@@ -162,16 +161,11 @@ void relationship_editor_frm::Command1_Click() {
     done(QDialog::Accepted);
 }
 
-department_location_relationships_frm::department_location_relationships_frm()
+department_location_relationships_frm::department_location_relationships_frm(int location_id)
     : relationship_editor_frm(relationship_kind::department_location,
                               QStringLiteral("department_location_relationships_frm"),
                               QStringLiteral("Department - Location Relationships"),
-                              g_selected_id > 0 ? view_by_other : view_by_department) {}
-
-void department_location_relationships_frm::done(int result) {
-    g_selected_id = 0;
-    relationship_editor_frm::done(result);
-}
+                              location_id > 0 ? view_by_other : view_by_department) {}
 
 department_class_relationships_Frm::department_class_relationships_Frm()
     : relationship_editor_frm(relationship_kind::department_class,

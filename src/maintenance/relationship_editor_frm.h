@@ -53,13 +53,12 @@ private:
     int shown_id_ = 0; // 0: no item shown (empty list)
 };
 
-// Which departments' employees may work at which locations. Opens by location when g_selected_id
-// is above 0 and sets it back to 0 when it closes.
+// Which departments' employees may work at which locations. Opens by location when given a
+// location (an id above 0), by department otherwise.
 class department_location_relationships_frm : public relationship_editor_frm {
     Q_OBJECT
 public:
-    department_location_relationships_frm();
-    void done(int result) override;
+    explicit department_location_relationships_frm(int location_id = 0);
 };
 
 // Which classes belong to which departments.

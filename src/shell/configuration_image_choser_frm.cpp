@@ -1,6 +1,5 @@
 #include "shell/configuration_image_choser_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "shell/employee_image.h"
@@ -74,7 +73,6 @@ void configuration_image_choser_frm::button_ok_Click() {
     // Any picture selected is saved, the first one too; without a selection nothing is.
     if (ui_->thumbnail_box->currentRow() >= 0)
         change_image();
-    g_dialog_result = dialog_ok;
     done(QDialog::Accepted);
 }
 
@@ -84,7 +82,6 @@ void configuration_image_choser_frm::thumbnail_box_item_picked() {
 }
 
 void configuration_image_choser_frm::close_chosen() {
-    g_dialog_result = dialog_ok;
     done(QDialog::Accepted);
 }
 

@@ -13,7 +13,7 @@ namespace corvane {
 
 // The chooser of the guide's employee picture: the sixteen pictures with their captions. OK saves
 // the selected one; picking a picture (double-click or Enter) saves it and closes a moment later;
-// Cancel saves nothing. A saved choice answers dialog_ok in g_dialog_result.
+// Cancel saves nothing. A saved choice ends the window Accepted.
 class configuration_image_choser_frm : public QDialog {
     Q_OBJECT
 public:

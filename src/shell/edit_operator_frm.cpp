@@ -1,7 +1,6 @@
 #include "shell/edit_operator_frm.h"
 
 #include "data/ztable_access_operator.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "shell/operator_maintenance.h"
@@ -14,9 +13,10 @@
 
 namespace corvane {
 
-void show_edit_operator() {
-    form<edit_operator_frm>().exec();
+dialog_answer show_edit_operator() {
+    const int code = form<edit_operator_frm>().exec();
     unload_form<edit_operator_frm>();
+    return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
 
 edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_frm>()) {
@@ -40,7 +40,6 @@ edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_
 edit_operator_frm::~edit_operator_frm() = default;
 
 void edit_operator_frm::reject() {
-    g_dialog_result = dialog_cancelled;
     done(QDialog::Rejected);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -18,7 +20,7 @@ public:
     ~edit_operator_frm() override;
 
 public slots:
-    void reject() override; // Cancel: g_dialog_result becomes dialog_cancelled
+    void reject() override; // Cancel
 
 private:
     void set_fields();
@@ -26,7 +28,8 @@ private:
     std::unique_ptr<Ui::edit_operator_frm> ui_;
 };
 
-// Shows the window modally for g_operator; it is unloaded when it closes.
-void show_edit_operator();
+// Shows the window modally for g_operator; it is unloaded when it closes. Answers ok when the
+// operator was saved, cancelled otherwise.
+dialog_answer show_edit_operator();
 
 } // namespace corvane

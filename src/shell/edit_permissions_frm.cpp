@@ -1,7 +1,6 @@
 #include "shell/edit_permissions_frm.h"
 
 #include "data/ztable_access_role.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "shell/role_maintenance.h"
@@ -24,12 +23,12 @@ const QString grid_hint =
 
 } // namespace
 
-void show_edit_permissions() {
-    form<edit_permissions_frm>().exec();
+void show_edit_permissions(int role_id) {
+    form<edit_permissions_frm>(role_id).exec();
     unload_form<edit_permissions_frm>();
 }
 
-edit_permissions_frm::edit_permissions_frm() : ui_(std::make_unique<Ui::edit_permissions_frm>()) {
+edit_permissions_frm::edit_permissions_frm(int role_id) : ui_(std::make_unique<Ui::edit_permissions_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
@@ -56,7 +55,7 @@ edit_permissions_frm::edit_permissions_frm() : ui_(std::make_unique<Ui::edit_per
         }
     });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });
-    set_fields(g_selected_id);
+    set_fields(role_id);
 }
 
 edit_permissions_frm::~edit_permissions_frm() = default;

@@ -14,12 +14,12 @@ namespace corvane {
 
 class grid_control;
 
-// The access levels of the role g_selected_id, one grid row per facility; a double-click toggles
+// The access levels of a role, one grid row per facility; a double-click toggles
 // a facility between "Read/Write" and "No Access" and writes it at once.
 class edit_permissions_frm : public QDialog {
     Q_OBJECT
 public:
-    edit_permissions_frm();
+    explicit edit_permissions_frm(int role_id);
     ~edit_permissions_frm() override;
 
     grid_control* role_facility_grid() const;
@@ -40,6 +40,6 @@ private:
 };
 
 // Shows the window modally; it is unloaded when it closes.
-void show_edit_permissions();
+void show_edit_permissions(int role_id);
 
 } // namespace corvane

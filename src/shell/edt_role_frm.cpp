@@ -1,7 +1,6 @@
 #include "shell/edt_role_frm.h"
 
 #include "data/ztable_access_role.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "shell/role_maintenance.h"
@@ -13,17 +12,17 @@
 
 namespace corvane {
 
-void show_edit_role() {
-    form<edt_role_frm>().exec();
+void show_edit_role(int role_id) {
+    form<edt_role_frm>(role_id).exec();
     unload_form<edt_role_frm>();
 }
 
-edt_role_frm::edt_role_frm() : ui_(std::make_unique<Ui::edt_role_frm>()) {
+edt_role_frm::edt_role_frm(int role_id) : ui_(std::make_unique<Ui::edt_role_frm>()), role_id_(role_id) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    ui_->Text1->setText(get_role_name_by_id(g_selected_id).trimmed());
+    ui_->Text1->setText(get_role_name_by_id(role_id_).trimmed());
     connect(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
@@ -41,7 +40,7 @@ void edt_role_frm::reject() {
 }
 
 void edt_role_frm::Command1_Click() {
-    if (rename_role(g_selected_id, ui_->Text1->text()))
+    if (rename_role(role_id_, ui_->Text1->text()))
         done(QDialog::Accepted);
 }
 

@@ -9,11 +9,11 @@ class edt_role_frm;
 
 namespace corvane {
 
-// Renames the role g_selected_id.
+// Renames a role.
 class edt_role_frm : public QDialog {
     Q_OBJECT
 public:
-    edt_role_frm();
+    explicit edt_role_frm(int role_id);
     ~edt_role_frm() override;
 
 public slots:
@@ -22,9 +22,10 @@ public slots:
 private:
     void Command1_Click();
     std::unique_ptr<Ui::edt_role_frm> ui_;
+    int role_id_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-void show_edit_role();
+// Shows the window modally for the role; it is unloaded when it closes.
+void show_edit_role(int role_id);
 
 } // namespace corvane

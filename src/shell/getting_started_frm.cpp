@@ -7,7 +7,7 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/getting_started.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/sample_database_selector.h"
@@ -135,13 +135,15 @@ void getting_started_frm::GoButton_Click() {
     if (step >= 0 && step <= 4) {
         open_registered_window(QLatin1String(getting_started_step_at(step).window));
     } else if (step == 5) {
-        show_generic_select(QStringLiteral("Department"), QStringLiteral("Department"),
-                            QStringLiteral("Department_Name"), QStringLiteral("Department_Id"));
-        if (g_dialog_result != dialog_cancelled) {
-            g_current_department_id = g_selected_id;
+        if (const std::optional<int> department_id = pick_from_list(this, {QStringLiteral("Department"),
+                                                                           QStringLiteral("Department"),
+                                                                           QStringLiteral("Department_Name"),
+                                                                           QStringLiteral("Department_Id"),
+                                                                           {},
+                                                                           {}})) {
+            g_current_department_id = *department_id;
             open_registered_window(QStringLiteral("add_employee_frm"));
         }
-        g_dialog_result = dialog_neutral;
     } else {
         return;
     }

@@ -1,7 +1,6 @@
 #include "shell/login_frm.h"
 
 #include "data/ztable_access_operator.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -17,9 +16,10 @@
 
 namespace corvane {
 
-void show_login() {
-    form<login_frm>().exec();
+dialog_answer show_login() {
+    const int code = form<login_frm>().exec();
     unload_form<login_frm>();
+    return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
 
 login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::login_frm>()) {
@@ -63,7 +63,6 @@ void login_frm::Command1_Click() {
 }
 
 void login_frm::Command2_Click() {
-    g_dialog_result = dialog_cancelled;
     done(QDialog::Rejected);
 }
 

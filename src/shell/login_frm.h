@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -31,9 +33,9 @@ private:
     std::unique_ptr<Ui::login_frm> ui_;
 };
 
-// Shows the login modally; it is unloaded when it closes. After a successful login the session's
-// operator is the one who logged in (and has changed the password when asked to); after Cancel
-// g_dialog_result is dialog_cancelled and the session's operator is unchanged.
-void show_login();
+// Shows the login modally; it is unloaded when it closes. After a successful login (ok) the
+// session's operator is the one who logged in (and has changed the password when asked to); after
+// Cancel (cancelled) the session's operator is unchanged.
+dialog_answer show_login();
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "shell/main_container_frm.h"
 
 #include "app/startup.h"
-#include "interchange/generic_import_frm.h"
+#include "dialogs/generic_import_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "widgets/form_instance.h"
@@ -119,14 +119,9 @@ void main_container_frm::show_main_window() {
     show_child(&form<main_corvane_frm>());
 }
 
-void main_container_frm::show_file_picker(const QString& caption, const QString& frame_caption,
-                                          const QString& button_caption) {
-    generic_import_frm& picker = form<generic_import_frm>();
-    picker.setWindowTitle(caption);
-    picker.Frame1->setTitle(frame_caption);
-    if (!button_caption.isEmpty())
-        picker.button_select_location->setText(button_caption);
-    picker.exec();
+std::optional<QString> main_container_frm::pick_file(const QString& caption, const QString& frame_caption,
+                                                     const QString& button_caption) {
+    return pick_import_file(this, caption, frame_caption, button_caption);
 }
 
 } // namespace corvane

@@ -40,8 +40,8 @@ public:
     void unload_container() override;
     void show_splash() override;
     void show_main_window() override;
-    void show_file_picker(const QString& caption, const QString& frame_caption,
-                          const QString& button_caption) override;
+    std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                     const QString& button_caption) override;
 
 protected:
     // The close box ends the program once every shown child has agreed to close, the last shown

@@ -27,7 +27,7 @@
 #include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
 #include "shell/configuration_image_choser_frm.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/getting_started_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
@@ -321,14 +321,19 @@ void main_corvane_frm::open_window(const QString& window_name) {
     open_registered_window(window_name);
 }
 
-void main_corvane_frm::pick(const QString& caption, const QString& table, const QString& label_field,
-                            const QString& id_field, const QString& where) {
-    show_generic_select(caption, table, label_field, id_field, where);
+void main_corvane_frm::open_record_window(const QString& window_name, int id) {
+    open_registered_window(window_name, id);
 }
 
-void main_corvane_frm::pick_file(const QString& caption, const QString& frame_caption,
-                                 const QString& button_caption) {
-    app_windows()->show_file_picker(caption, frame_caption, button_caption);
+std::optional<int> main_corvane_frm::pick(const QString& caption, const QString& table,
+                                          const QString& label_field, const QString& id_field,
+                                          const QString& where) {
+    return pick_from_list(this, {caption, table, label_field, id_field, where, {}});
+}
+
+std::optional<QString> main_corvane_frm::pick_file(const QString& caption, const QString& frame_caption,
+                                                   const QString& button_caption) {
+    return app_windows()->pick_file(caption, frame_caption, button_caption);
 }
 
 void main_corvane_frm::connect_report_commands() {

@@ -144,10 +144,11 @@ private:
     void show_pictorial_workflow() override;
     void close_help_pane() override;
     void open_window(const QString& window_name) override;
-    void pick(const QString& caption, const QString& table, const QString& label_field,
-              const QString& id_field, const QString& where) override;
-    void pick_file(const QString& caption, const QString& frame_caption,
-                   const QString& button_caption) override;
+    void open_record_window(const QString& window_name, int id) override;
+    std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
+                            const QString& id_field, const QString& where) override;
+    std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                     const QString& button_caption) override;
 
     void close_menus_for_locked_session();
     void open_menus_after_login();

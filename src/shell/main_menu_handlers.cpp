@@ -28,19 +28,21 @@ void offer_getting_started(main_window_actions& window, const QString& message, 
         window.open_window(QStringLiteral("getting_started_frm"));
 }
 
+// The employee picker does not set its answer when an employee is picked, so a cancel left over
+// from an earlier dialog would read as this pick's: the result is made neutral before it opens.
 bool picked() {
     return g_dialog_result != dialog_cancelled;
 }
 
-void pick_department(main_window_actions& window) {
-    window.pick(QStringLiteral("Department"), QStringLiteral("Department"), QStringLiteral("Department_Name"),
-                QStringLiteral("Department_Id"), QString());
+std::optional<int> pick_department(main_window_actions& window) {
+    return window.pick(QStringLiteral("Department"), QStringLiteral("Department"),
+                       QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString());
 }
 
-void pick_role(main_window_actions& window) {
+std::optional<int> pick_role(main_window_actions& window) {
     // The administrator role is never offered.
-    window.pick(QStringLiteral("Role"), QStringLiteral("access_role"), QStringLiteral("role_name"),
-                QStringLiteral("role_id"), QStringLiteral("WHERE role_id <> 1"));
+    return window.pick(QStringLiteral("Role"), QStringLiteral("access_role"), QStringLiteral("role_name"),
+                       QStringLiteral("role_id"), QStringLiteral("WHERE role_id <> 1"));
 }
 
 void Edit_Department(main_window_actions& window) {
@@ -50,10 +52,8 @@ void Edit_Department(main_window_actions& window) {
             window,
             QStringLiteral("There are no Departments created. Please add Departments before continuing."));
     } else {
-        pick_department(window);
-        if (picked())
-            window.open_window(QStringLiteral("edit_department_frm"));
-        g_dialog_result = dialog_neutral;
+        if (const std::optional<int> department_id = pick_department(window))
+            window.open_record_window(QStringLiteral("edit_department_frm"), *department_id);
     }
     window.show_pictorial_workflow();
 }
@@ -64,11 +64,10 @@ void Edit_Location(main_window_actions& window) {
         offer_getting_started(
             window, QStringLiteral("There are no Locations. Please Add a Location before editting."));
     } else {
-        window.pick(QStringLiteral("Location"), QStringLiteral("Location"), QStringLiteral("Location_Name"),
-                    QStringLiteral("Location_Id"), QString());
-        if (picked())
-            window.open_window(QStringLiteral("edit_location_frm"));
-        g_dialog_result = dialog_neutral;
+        if (const std::optional<int> location_id =
+                window.pick(QStringLiteral("Location"), QStringLiteral("Location"),
+                            QStringLiteral("Location_Name"), QStringLiteral("Location_Id"), QString()))
+            window.open_record_window(QStringLiteral("edit_location_frm"), *location_id);
     }
     window.show_pictorial_workflow();
 }
@@ -76,12 +75,10 @@ void Edit_Location(main_window_actions& window) {
 // After a cancelled pick the panel stays hidden until another command brings it back.
 void Edit_Department_Type(main_window_actions& window) {
     window.hide_workflow_panel();
-    pick_department(window);
-    if (picked()) {
-        window.open_window(QStringLiteral("edit_department_type_frm"));
+    if (const std::optional<int> department_id = pick_department(window)) {
+        window.open_record_window(QStringLiteral("edit_department_type_frm"), *department_id);
         window.show_pictorial_workflow();
     }
-    g_dialog_result = dialog_neutral;
 }
 
 void Delete_Location(main_window_actions& window) {
@@ -104,12 +101,10 @@ void mnuOption_TransferEmployee(main_window_actions& window) {
 
 void mnuOption_EditEmployeeLeave(main_window_actions& window) {
     window.hide_workflow_panel();
-    // The picker does not set its answer when an employee is picked: a cancel left over from an
-    // earlier dialog must not read as this pick's.
     g_dialog_result = dialog_neutral;
     window.open_window(QStringLiteral("select_employee_frm"));
     if (picked())
-        window.open_window(QStringLiteral("employee_leave_frm"));
+        window.open_record_window(QStringLiteral("employee_leave_frm"), g_selected_id);
     g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
@@ -123,13 +118,12 @@ void mnuOption_AddEmployee(main_window_actions& window) {
                            "To add a Department, select the 'Department'->'Add Department' menu option."));
         return;
     }
-    window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
-                QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString());
-    if (picked()) {
-        g_current_department_id = g_selected_id;
+    if (const std::optional<int> department_id =
+            window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
+                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString())) {
+        g_current_department_id = *department_id;
         window.open_window(QStringLiteral("add_employee_frm"));
     }
-    g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
 
@@ -146,9 +140,8 @@ void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
         window.show_pictorial_workflow();
         return;
     }
-    pick_department(window);
-    if (picked()) {
-        const int department_id = g_selected_id;
+    if (const std::optional<int> picked_department = pick_department(window)) {
+        const int department_id = *picked_department;
         if (count_department_classes_by_department(department_id) <= 0) {
             message_box(
                 QStringLiteral("You must first establish 'Department/Class Relationships' for the selected "
@@ -162,7 +155,6 @@ void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
             window.open_window(QStringLiteral("edit_employee_frm"));
         }
     }
-    g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
 
@@ -185,12 +177,10 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
         // The operator's own record, alone in the index. The window's department is the
         // employee's, as on every other road into it.
         get_employee_details_by_id(session_operator.employee_id, g_employee);
-        g_selected_id = g_employee.Department_Id;
         g_current_department_id = g_employee.Department_Id;
-        load_employee_index(g_selected_id, session_operator.employee_id);
+        load_employee_index(g_employee.Department_Id, session_operator.employee_id);
         window.open_window(QStringLiteral("edit_employee_frm"));
     } else {
-        g_selected_id = 0;
         load_employee_index(0);
         load_first_employee_of_index();
         g_current_department_id = g_employee.Department_Id;
@@ -226,52 +216,45 @@ void Edit_Class(main_window_actions& window) {
         window.show_pictorial_workflow();
         return;
     }
-    window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
-                QStringLiteral("Class_Id"), QString());
-    if (picked()) {
-        get_class_details_by_id(g_selected_id, g_class);
-        g_current_class_id = g_selected_id;
-        g_class.Class_Id = g_selected_id;
+    if (const std::optional<int> class_id =
+            window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
+                        QStringLiteral("Class_Id"), QString())) {
+        get_class_details_by_id(*class_id, g_class);
+        g_current_class_id = *class_id;
+        g_class.Class_Id = *class_id;
         window.open_window(QStringLiteral("edit_class_frm"));
     }
-    g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
 
 void Edit_Operator1(main_window_actions& window) {
-    window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
-                QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString());
-    if (picked()) {
-        get_operator_details_by_id(g_selected_id, g_operator);
+    if (const std::optional<int> operator_id =
+            window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
+                        QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString())) {
+        get_operator_details_by_id(*operator_id, g_operator);
         window.open_window(QStringLiteral("edit_operator_frm"));
     }
-    g_dialog_result = dialog_neutral;
 }
 
 void Edit_Role(main_window_actions& window) {
-    pick_role(window);
-    if (picked())
-        window.open_window(QStringLiteral("edt_role_frm"));
-    g_dialog_result = dialog_neutral;
+    if (const std::optional<int> role_id = pick_role(window))
+        window.open_record_window(QStringLiteral("edt_role_frm"), *role_id);
 }
 
 void Edit_Operator_Permissions(main_window_actions& window) {
-    pick_role(window);
-    if (picked())
-        window.open_window(QStringLiteral("edit_permissions_frm"));
-    g_dialog_result = dialog_neutral;
+    if (const std::optional<int> role_id = pick_role(window))
+        window.open_record_window(QStringLiteral("edit_permissions_frm"), *role_id);
 }
 
 void mnuOption_EditReferenceField(main_window_actions& window) {
     // System fields are never offered.
-    window.pick(QStringLiteral("Reference Field"), QStringLiteral("reference_field"),
-                QStringLiteral("reference_field_label"), QStringLiteral("reference_field_id"),
-                QStringLiteral("WHERE system = 0"));
-    if (picked()) {
-        get_reference_field_details_by_id(g_selected_id, g_reference_field);
+    if (const std::optional<int> field_id =
+            window.pick(QStringLiteral("Reference Field"), QStringLiteral("reference_field"),
+                        QStringLiteral("reference_field_label"), QStringLiteral("reference_field_id"),
+                        QStringLiteral("WHERE system = 0"))) {
+        get_reference_field_details_by_id(*field_id, g_reference_field);
         window.open_window(QStringLiteral("edit_reference_field_frm"));
     }
-    g_dialog_result = dialog_neutral;
 }
 
 void Job_Description_Weightings(main_window_actions& window) {
@@ -306,19 +289,19 @@ void Getting_Started_Utility_Option(main_window_actions& window) {
 
 void Import_Employee_Details_Option(main_window_actions& window) {
     window.hide_workflow_panel();
-    window.pick_file(QStringLiteral("Import Employee Details"),
-                     QStringLiteral("Import 'Employee' Data from file :"), QString());
-    if (picked())
-        import_employee_details(g_import_file_path);
+    if (const std::optional<QString> file =
+            window.pick_file(QStringLiteral("Import Employee Details"),
+                             QStringLiteral("Import 'Employee' Data from file :"), QString()))
+        import_employee_details(*file);
     window.show_pictorial_workflow();
 }
 
 void mnuOption_ImportEmployeePreferences(main_window_actions& window) {
     window.hide_workflow_panel();
-    window.pick_file(QStringLiteral("Import Employee Preferences"),
-                     QStringLiteral("Import 'Employee Preference' Data from file :"), QString());
-    if (picked())
-        import_employee_preferences(g_import_file_path);
+    if (const std::optional<QString> file =
+            window.pick_file(QStringLiteral("Import Employee Preferences"),
+                             QStringLiteral("Import 'Employee Preference' Data from file :"), QString()))
+        import_employee_preferences(*file);
     window.show_pictorial_workflow();
 }
 

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace corvane {
@@ -17,12 +18,14 @@ public:
     virtual void close_help_pane() = 0;
     // Shows the registered window of that name modally.
     virtual void open_window(const QString& window_name) = 0;
-    // The generic select dialog: leaves its answer in g_dialog_result and g_selected_id.
-    virtual void pick(const QString& caption, const QString& table, const QString& label_field,
-                      const QString& id_field, const QString& where) = 0;
-    // The file picker: leaves its answer in g_dialog_result and g_import_file_path.
-    virtual void pick_file(const QString& caption, const QString& frame_caption,
-                           const QString& button_caption) = 0;
+    // Shows the registered window of that name modally for the record `id` (a department, a role...).
+    virtual void open_record_window(const QString& window_name, int id) = 0;
+    // The generic select dialog: the picked row's id, or std::nullopt when it was cancelled.
+    virtual std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
+                                    const QString& id_field, const QString& where) = 0;
+    // The file picker: the chosen path, or std::nullopt when it was cancelled.
+    virtual std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                             const QString& button_caption) = 0;
 };
 
 // A main-menu command with steps of its own around its window.

@@ -50,13 +50,9 @@ void run_report(report_control& control, const char* file, const QString& formul
 }
 
 // The department pick; the picked id, or nothing when the user cancelled.
-bool pick_department(main_window_actions& window, int& department_id) {
-    window.pick(QStringLiteral("Department"), QStringLiteral("Department"), QStringLiteral("Department_Name"),
-                QStringLiteral("Department_Id"), QString());
-    const bool picked = g_dialog_result != dialog_cancelled;
-    g_dialog_result = dialog_neutral;
-    department_id = g_selected_id;
-    return picked;
+std::optional<int> pick_report_department(main_window_actions& window) {
+    return window.pick(QStringLiteral("Department"), QStringLiteral("Department"),
+                       QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString());
 }
 
 bool department_has_employees(int department_id) {
@@ -100,9 +96,10 @@ void Sorted_by_Department_Class_Name(main_window_actions& window, report_control
 
 void Emp_List_For_Department(main_window_actions& window, report_control& control) {
     framed_report_command(window, control, [&] {
-        int department_id = 0;
-        if (!pick_department(window, department_id) || !department_has_employees(department_id))
+        const std::optional<int> picked = pick_report_department(window);
+        if (!picked || !department_has_employees(*picked))
             return;
+        const int department_id = *picked;
         run_report(control, employee_listing_report,
                    QStringLiteral("{Department.Department_Id} = %1").arg(department_id));
     });
@@ -119,9 +116,10 @@ void Employee_Details_All_Employees(main_window_actions& window, report_control&
 void Employee_Details_For_Department(main_window_actions& window, report_control& control) {
     framed_report_command(window, control, [&] {
         update_days_day_name(false);
-        int department_id = 0;
-        if (!pick_department(window, department_id) || !department_has_employees(department_id))
+        const std::optional<int> picked = pick_report_department(window);
+        if (!picked || !department_has_employees(*picked))
             return;
+        const int department_id = *picked;
         if (prepare_details(department_id))
             run_report(control, employee_details_report,
                        QStringLiteral("{Employee.Department_Id} = %1").arg(department_id));

@@ -22,12 +22,12 @@ void register_settings_windows() {
         void (*show)();
     } windows[] = {
         {"add_operator_frm", show_add_operator},
-        {"edit_operator_frm", show_edit_operator},
+        {"edit_operator_frm", [] { show_edit_operator(); }},
         {"delete_operator_frm", show_delete_operator},
         {"add_role_frm", show_add_role},
-        {"edt_role_frm", show_edit_role},
+
         {"delete_role_frm", show_delete_role},
-        {"edit_permissions_frm", show_edit_permissions},
+
         {"security_preferences_frm", show_security_preferences},
         {"maintenance_time_and_attendance_frm", show_time_and_attendance_preferences},
         {"employee_user_preferences_frm", show_employee_user_preferences},
@@ -38,6 +38,19 @@ void register_settings_windows() {
         const QString name = QLatin1String(window.name);
         if (!is_window_registered(name))
             register_window(name, window.show);
+    }
+    // The windows of one role: their opener is given the role's id.
+    const struct {
+        const char* name;
+        void (*show)(int role_id);
+    } role_windows[] = {
+        {"edt_role_frm", show_edit_role},
+        {"edit_permissions_frm", show_edit_permissions},
+    };
+    for (const auto& window : role_windows) {
+        const QString name = QLatin1String(window.name);
+        if (!is_window_registered(name))
+            register_record_window(name, window.show);
     }
 }
 

@@ -6,15 +6,46 @@ namespace corvane {
 
 namespace {
 
-QHash<QString, window_opener>& openers() {
-    static QHash<QString, window_opener> registered;
+// Every kind of opener in one form: it takes a record id (which most windows pass over) and
+// answers a pick (which most windows do not make).
+using any_window_opener = std::function<std::optional<int>(int id)>;
+
+QHash<QString, any_window_opener>& openers() {
+    static QHash<QString, any_window_opener> registered;
     return registered;
+}
+
+template <class Opener, class Adapter>
+void register_opener(const QString& window_name, Opener opener, Adapter adapt) {
+    if (!opener)
+        openers().insert(window_name, any_window_opener());
+    else
+        openers().insert(window_name, adapt(std::move(opener)));
 }
 
 } // namespace
 
 void register_window(const QString& window_name, window_opener opener) {
-    openers().insert(window_name, std::move(opener));
+    register_opener(window_name, std::move(opener), [](window_opener o) {
+        return [o = std::move(o)](int) -> std::optional<int> {
+            o();
+            return std::nullopt;
+        };
+    });
+}
+
+void register_record_window(const QString& window_name, record_window_opener opener) {
+    register_opener(window_name, std::move(opener), [](record_window_opener o) {
+        return [o = std::move(o)](int id) -> std::optional<int> {
+            o(id);
+            return std::nullopt;
+        };
+    });
+}
+
+void register_picker_window(const QString& window_name, picker_window_opener opener) {
+    register_opener(window_name, std::move(opener),
+                    [](picker_window_opener o) { return [o = std::move(o)](int) { return o(); }; });
 }
 
 void unregister_window(const QString& window_name) {
@@ -26,12 +57,23 @@ bool is_window_registered(const QString& window_name) {
 }
 
 bool open_registered_window(const QString& window_name) {
+    return open_registered_window(window_name, 0);
+}
+
+bool open_registered_window(const QString& window_name, int id) {
     // A copy: the opener may register or unregister windows while it runs.
-    const window_opener opener = openers().value(window_name);
+    const any_window_opener opener = openers().value(window_name);
     if (!opener)
         return false;
-    opener();
+    opener(id);
     return true;
+}
+
+std::optional<int> pick_with_registered_window(const QString& window_name) {
+    const any_window_opener opener = openers().value(window_name);
+    if (!opener)
+        return std::nullopt;
+    return opener(0);
 }
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -9,11 +10,24 @@ namespace corvane {
 // is not offered: its menu item stays disabled. A window's opener shows it (modally, unless the
 // window is the week editor) and returns when the command may go on.
 using window_opener = std::function<void()>;
+// The opener of a window that shows one record (a department, a role, an employee): it takes the
+// record's id.
+using record_window_opener = std::function<void(int id)>;
+// The opener of a window that answers the id of what the user picked in it, or std::nullopt when
+// it was left without a pick.
+using picker_window_opener = std::function<std::optional<int>()>;
 
 void register_window(const QString& window_name, window_opener opener);
+void register_record_window(const QString& window_name, record_window_opener opener);
+void register_picker_window(const QString& window_name, picker_window_opener opener);
 void unregister_window(const QString& window_name);
 bool is_window_registered(const QString& window_name);
-// Runs the window's opener; false when no window of that name is registered.
+// Runs the window's opener; false when no window of that name is registered. A record window
+// opened without an id gets 0.
 bool open_registered_window(const QString& window_name);
+bool open_registered_window(const QString& window_name, int id);
+// Runs the window's opener and answers what was picked in it; std::nullopt also when no window of
+// that name is registered or the window is not a picker.
+std::optional<int> pick_with_registered_window(const QString& window_name);
 
 } // namespace corvane

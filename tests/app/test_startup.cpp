@@ -5,7 +5,6 @@
 #include "app/startup.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "support/recording_windows.h"
@@ -40,7 +39,6 @@ struct start {
         g_required_database_version.clear();
         g_database_version.clear();
         g_database_connection = database_connection_record();
-        g_dialog_result = dialog_ok;
         set_program_folder(env.home());
     }
     ~start() {
@@ -87,7 +85,6 @@ private Q_SLOTS:
         QCOMPARE(g_application_version, QStringLiteral("10.0514"));
         QCOMPARE(g_required_database_version, QStringLiteral("10.053"));
         QCOMPARE(g_database_version, QStringLiteral("10.053"));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QVERIFY(g_database_connection.demo_database_combo_ready);
         QVERIFY(g_database_connection.show_demo_database); // shipped as -1
         QCOMPARE(g_help_file, s.env.home() + QStringLiteral("corvanehelp/CORVANE.HLP"));

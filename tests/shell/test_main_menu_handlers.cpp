@@ -26,6 +26,9 @@ public:
     QStringList calls;
     int pick_answer = dialog_ok;
     int picked_id = 0;
+    QString picked_file;
+    // The record the last record window was opened for; -1 when none was.
+    int record_at_open = -1;
     // What the employee picker leaves: it does not set the result when an employee is picked.
     std::function<void()> on_select_employee = [] {};
     // The department the employee windows were handed when they opened.
@@ -40,17 +43,23 @@ public:
         if (window_name == QStringLiteral("select_employee_frm"))
             on_select_employee();
     }
-    void pick(const QString& caption, const QString& table, const QString& label_field,
-              const QString& id_field, const QString& where) override {
-        calls << QStringList{QStringLiteral("pick"), caption, table, label_field, id_field, where}.join(u'|');
-        g_dialog_result = pick_answer;
-        if (pick_answer != dialog_cancelled)
-            g_selected_id = picked_id;
+    void open_record_window(const QString& window_name, int id) override {
+        open_window(window_name);
+        record_at_open = id;
     }
-    void pick_file(const QString& caption, const QString& frame_caption,
-                   const QString& button_caption) override {
+    std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
+                            const QString& id_field, const QString& where) override {
+        calls << QStringList{QStringLiteral("pick"), caption, table, label_field, id_field, where}.join(u'|');
+        if (pick_answer == dialog_cancelled)
+            return std::nullopt;
+        return picked_id;
+    }
+    std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                     const QString& button_caption) override {
         calls << QStringList{QStringLiteral("pick file"), caption, frame_caption, button_caption}.join(u'|');
-        g_dialog_result = pick_answer;
+        if (pick_answer == dialog_cancelled)
+            return std::nullopt;
+        return picked_file;
     }
 };
 
@@ -190,7 +199,8 @@ private Q_SLOTS:
         window.picked_id = 2;
         run(qPrintable(item), window);
         QCOMPARE(window.calls, calls);
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        // The window opens for the picked record.
+        QCOMPARE(window.record_at_open, answer == dialog_cancelled ? -1 : 2);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -208,7 +218,6 @@ private Q_SLOTS:
                                             "open edit_operator_frm"}));
         QCOMPARE(g_operator.operator_id, 2);
         QCOMPARE(g_operator.operator_name.trimmed(), QStringLiteral("Robin"));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -230,6 +239,7 @@ private Q_SLOTS:
         run("mnuOption_EditEmployeeLeave", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open employee_leave_frm", "show workflow"}));
+        QCOMPARE(window.record_at_open, 0); // the employee the picker left
         window.calls.clear();
         window.on_select_employee = [] { g_dialog_result = dialog_cancelled; };
         run("mnuOption_EditEmployeeLeave", window);
@@ -249,7 +259,6 @@ private Q_SLOTS:
 
     void add_employee_needs_a_department() {
         test_environment env;
-        g_dialog_result = dialog_ok;
         env.boxes().expect(
             QStringLiteral("You need to 'Add' at least one 'Department' before you can add Employees."
                            "\r\n\r\nTo add a Department, select the 'Department'->'Add Department' "
@@ -257,7 +266,6 @@ private Q_SLOTS:
         recording_actions window;
         run("mnuOption_AddEmployee", window);
         QCOMPARE(window.calls, QStringList{"hide panel"}); // the panel stays hidden
-        QCOMPARE(g_dialog_result, dialog_ok);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -271,41 +279,34 @@ private Q_SLOTS:
                               "pick|Department to Add Employee/s|Department|Department_Name|Department_Id|",
                               "open add_employee_frm", "show workflow"}));
         QCOMPARE(window.department_at_open, 3);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
     void edit_employees_by_department_refusals_data() {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("result");
         QTest::newRow("no departments")
             << "DELETE FROM Department"
             << "You must create at least one Department before you can edit Employees by "
-               "Department."
-            << int(dialog_ok);
+               "Department.";
         QTest::newRow("no class links")
             << "DELETE FROM Department_Class WHERE Department_Id = 1"
             << "You must first establish 'Department/Class Relationships' for the selected "
-               "Department before Editting Employee details."
-            << int(dialog_neutral);
+               "Department before Editting Employee details.";
         QTest::newRow("no employees") << "DELETE FROM Employee WHERE Department_Id = 1"
-                                      << "There are no Employees for this Department" << int(dialog_neutral);
+                                      << "There are no Employees for this Department";
     }
     void edit_employees_by_department_refusals() {
         QFETCH(QString, setup);
         QFETCH(QString, message);
-        QFETCH(int, result);
         test_environment env(database_kind::sample);
         test::run(setup);
-        g_dialog_result = dialog_ok;
         env.boxes().expect(message);
         recording_actions window;
         window.picked_id = 1;
         run("mnuOption_EditEmployeesbyDepartment", window);
         QVERIFY(!window.calls.contains(QStringLiteral("open edit_employee_frm")));
         QCOMPARE(window.calls.last(), QStringLiteral("show workflow"));
-        QCOMPARE(g_dialog_result, result);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -357,7 +358,6 @@ private Q_SLOTS:
             QCOMPARE(g_file_Index[0].employee_Id, first);
             QCOMPARE(g_employee.Employee_Id, first);
             QCOMPARE(window.department_at_open, g_employee.Department_Id);
-            QCOMPARE(g_selected_id, 0);
         }
         CORVANE_VERIFY_BOXES(env);
     }
@@ -396,7 +396,6 @@ private Q_SLOTS:
         QCOMPARE(g_employee.Employee_Id, 7);
         QCOMPARE(g_file_Index[0].employee_Id, 7);
         QCOMPARE(g_file_Index[1].employee_Id, 0);
-        QCOMPARE(g_selected_id, 2);
         QCOMPARE(window.department_at_open, 2);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -427,7 +426,6 @@ private Q_SLOTS:
                                             "open edit_class_frm", "show workflow"}));
         QCOMPARE(g_current_class_id, 2);
         QCOMPARE(g_class.Class_Id, 2);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         test::run(QStringLiteral("DELETE FROM Class"));
         env.boxes().expect(QStringLiteral("You must create at least one Class before you can edit a Class."));
         window.calls.clear();
@@ -439,12 +437,11 @@ private Q_SLOTS:
     // A chosen file goes to the import, which reports on it.
     void a_chosen_file_is_imported() {
         test_environment env;
-        g_import_file_path = env.home() + QStringLiteral("nowhere.csv");
-        env.boxes().expect(QStringLiteral("Error: import_employee_details: ") + g_import_file_path +
-                           QStringLiteral(": the file is not there."));
         recording_actions window;
+        window.picked_file = env.home() + QStringLiteral("nowhere.csv");
+        env.boxes().expect(QStringLiteral("Error: import_employee_details: ") + window.picked_file +
+                           QStringLiteral(": the file is not there."));
         run("Import_Employee_Details_Option", window);
-        QCOMPARE(g_dialog_result, dialog_ok);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -466,7 +463,6 @@ private Q_SLOTS:
         window.pick_answer = dialog_cancelled;
         run(qPrintable(item), window);
         QCOMPARE(window.calls, (QStringList{"hide panel", picker, "show workflow"}));
-        QCOMPARE(g_dialog_result, dialog_cancelled); // the imports leave the picker's answer
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -32,14 +32,17 @@ public:
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
     void open_window(const QString& window_name) override { calls << QStringLiteral("open ") + window_name; }
-    void pick(const QString& caption, const QString& table, const QString& label_field,
-              const QString& id_field, const QString& where) override {
+    void open_record_window(const QString& window_name, int) override { open_window(window_name); }
+    std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
+                            const QString& id_field, const QString& where) override {
         calls << QStringList{QStringLiteral("pick"), caption, table, label_field, id_field, where}.join(u'|');
-        g_dialog_result = pick_answer;
-        if (pick_answer != dialog_cancelled)
-            g_selected_id = picked_id;
+        if (pick_answer == dialog_cancelled)
+            return std::nullopt;
+        return picked_id;
     }
-    void pick_file(const QString&, const QString&, const QString&) override {}
+    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // What the control held when the engine showed its preview.
@@ -159,25 +162,23 @@ void test_main_report_runs::a_cancelled_pick_ends_silently_data() {
     QTest::newRow("details") << reinterpret_cast<void*>(&Employee_Details_For_Department);
 }
 
-// The id left by an earlier pick names a department without employees: a cancel still says
-// nothing about it.
+// A cancel says nothing about any department, not even one without employees.
 void test_main_report_runs::a_cancelled_pick_ends_silently() {
     QFETCH(void*, command_pointer);
     test_environment env(database_kind::sample);
     use_shipped_reports(env);
     run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code) "
                        "VALUES (9, 'Empty', 'EMP')"));
-    g_selected_id = 9;
     report_control control;
     capturing_previews previews(control);
     recording_actions window;
+    window.picked_id = 9;
     window.pick_answer = dialog_cancelled;
 
     reinterpret_cast<command>(command_pointer)(window, control);
 
     QVERIFY(previews.runs.isEmpty());
     QCOMPARE(window.calls.last(), QStringLiteral("show workflow"));
-    QCOMPARE(g_dialog_result, dialog_neutral);
     CORVANE_VERIFY_BOXES(env);
 }
 

@@ -3,7 +3,6 @@
 // stand-in, and the log as those procedures wrote it.
 #include "app/app_windows.h"
 #include "app/database_session.h"
-#include "platform/dialog_protocol.h"
 
 #include <QFile>
 #include <QList>
@@ -29,16 +28,13 @@ public:
         // The main window loads now and finds the database connected.
         connected_at_main_window = g_database_connection.connected;
     }
-    void show_file_picker(const QString& caption, const QString& frame_caption,
-                          const QString& button_caption) override {
+    std::optional<QString> pick_file(const QString& caption, const QString& frame_caption,
+                                     const QString& button_caption) override {
         calls << QStringLiteral("picker");
         picker_captions << QStringList{caption, frame_caption, button_caption};
-        if (picker_answers.isEmpty()) {
-            g_dialog_result = dialog_cancelled;
-            return;
-        }
-        g_dialog_result = dialog_ok;
-        g_import_file_path = picker_answers.takeFirst();
+        if (picker_answers.isEmpty())
+            return std::nullopt;
+        return picker_answers.takeFirst();
     }
 };
 

@@ -47,7 +47,9 @@ namespace test_employee_tabs_file {
 namespace {
 
 // Opens the registered window; `drive` runs once it is up.
-template <class F> void while_shown(const QString& window_name, std::function<void(F&)> drive) {
+// `record` is the id a window of one record is opened for.
+template <class F>
+void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
         drive(form<F>());
@@ -55,7 +57,7 @@ template <class F> void while_shown(const QString& window_name, std::function<vo
         if (QTest::currentTestFailed() && is_loaded<F>())
             unload_form<F>();
     });
-    QVERIFY(open_registered_window(window_name));
+    QVERIFY(open_registered_window(window_name, record));
     flush_unloads();
 }
 
@@ -256,22 +258,24 @@ private slots:
     void leave_window_lists_every_row_and_adds_an_item() {
         test_environment env;
         test::fill_employee_fixture();
-        g_selected_id = 2;
         env.boxes().expect(
             QStringLiteral("INSERT INTO Leave VALUES (2, NULL, NULL, '<New Leave Item>', FALSE)"));
         QVERIFY(is_window_registered(QStringLiteral("employee_leave_frm")));
-        while_shown<employee_leave_frm>(QStringLiteral("employee_leave_frm"), [](employee_leave_frm& w) {
-            QCOMPARE(w.windowTitle(), QStringLiteral("Edit Leave Form"));
-            auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid1"));
-            // The generated day off shows here, unlike on the leave tab.
-            QCOMPARE(column_texts(grid->model(), 2), QStringLiteral("Day Off,Alternate Day Off"));
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
-            QCOMPARE(column_texts(grid->model(), 2),
-                     QStringLiteral("Day Off,Alternate Day Off,<New Leave Item>"));
-            // Dates are typed; one that is not a date is refused.
-            QVERIFY(grid->model()->setData(grid->model()->index(2, 0), QStringLiteral("4 Jan 2027")));
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-        });
+        while_shown<employee_leave_frm>(
+            QStringLiteral("employee_leave_frm"),
+            [](employee_leave_frm& w) {
+                QCOMPARE(w.windowTitle(), QStringLiteral("Edit Leave Form"));
+                auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid1"));
+                // The generated day off shows here, unlike on the leave tab.
+                QCOMPARE(column_texts(grid->model(), 2), QStringLiteral("Day Off,Alternate Day Off"));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
+                QCOMPARE(column_texts(grid->model(), 2),
+                         QStringLiteral("Day Off,Alternate Day Off,<New Leave Item>"));
+                // Dates are typed; one that is not a date is refused.
+                QVERIFY(grid->model()->setData(grid->model()->index(2, 0), QStringLiteral("4 Jan 2027")));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            },
+            2);
         QCOMPARE(
             count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2 AND "
                                  "Rationale = '<New Leave Item>' AND From_Date = '2027-01-04 00:00:00'")),
@@ -288,7 +292,6 @@ private slots:
         current_week().data.week_start_date = QDate(2026, 12, 7);
         current_week().set_current_day(3); // Wednesday 9 December
         QVERIFY(is_window_registered(QStringLiteral("diary_view_frm")));
-        g_selected_id = 0;
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(is_loaded<diary_view_frm>() && form<diary_view_frm>().isVisible());
             diary_view_frm& w = form<diary_view_frm>();
@@ -308,16 +311,14 @@ private slots:
             QTest::mouseClick(day_off->viewport(), Qt::LeftButton, {}, cell.center());
             QTest::mouseDClick(day_off->viewport(), Qt::LeftButton, {}, cell.center());
         });
-        QCOMPARE(show_leave_diary(), dialog_ok);
-        QCOMPARE(g_selected_id, 2);
+        QCOMPARE(pick_from_leave_diary(), std::optional<int>(2));
         flush_unloads();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(is_loaded<diary_view_frm>() && form<diary_view_frm>().isVisible());
             QTest::keyClick(&form<diary_view_frm>(), Qt::Key_Escape);
         });
-        QCOMPARE(show_leave_diary(), dialog_cancelled);
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_selected_id, 2);
+        // After a pick, closing answers nothing: the earlier pick does not come back.
+        QCOMPARE(pick_with_registered_window(QStringLiteral("diary_view_frm")), std::nullopt);
         flush_unloads();
         CORVANE_VERIFY_BOXES(env);
     }
@@ -329,12 +330,12 @@ private slots:
         update_user_preference(QStringLiteral("roster_period_count"), 96);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
         get_employee_details_by_id(2, g_employee);
-        g_selected_id = 2;
         env.boxes().expect(
             QStringLiteral("There is no room to add another Availability Range for this Employee on "
                            "this Day."));
         while_shown<employee_availability_multiple_frm>(
-            QStringLiteral("employee_availability_multiple_frm"), [](employee_availability_multiple_frm& w) {
+            QStringLiteral("employee_availability_multiple_frm"),
+            [](employee_availability_multiple_frm& w) {
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("button(2)")), Qt::LeftButton);
                 QVERIFY(!control<QPushButton>(w, QStringLiteral("button(2)"))->isEnabled());
                 QVERIFY(control<QPushButton>(w, QStringLiteral("button(0)"))->isEnabled());
@@ -367,7 +368,8 @@ private slots:
                 QCOMPARE(weekly->rows(), 4);
                 QVERIFY(!remove->isEnabled());
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-            });
+            },
+            2);
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM preference_times WHERE employee_id = 2 AND use_date = 0 "
                      "AND day_nr = 3")),

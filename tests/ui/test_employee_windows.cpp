@@ -5,6 +5,7 @@
 #include "data/ztable_department.h"
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/delete_employee_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "maintenance/edit_employee_frm.h"
 #include "maintenance/employee_availability_multiple_frm.h"
 #include "widgets/grid_control.h"
@@ -53,13 +54,26 @@ void double_click_item(QListWidget* list, const QString& text) {
 }
 
 // Opens the registered window; `drive` runs once it is up.
-template <class F> void while_shown(const QString& window_name, std::function<void(F&)> drive) {
+// `record` is the id a window of one record is opened for.
+template <class F>
+void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
         drive(form<F>());
     });
-    QVERIFY(open_registered_window(window_name));
+    QVERIFY(open_registered_window(window_name, record));
     flush_unloads();
+}
+
+// The edit window shown as its callers show it, driven by `drive`; its answer.
+edit_employee_result drive_edit_window(std::function<void(edit_employee_frm&)> drive) {
+    QTimer::singleShot(0, [drive] {
+        QTRY_VERIFY(is_loaded<edit_employee_frm>() && form<edit_employee_frm>().isVisible());
+        drive(form<edit_employee_frm>());
+    });
+    const edit_employee_result result = show_edit_employee();
+    flush_unloads();
+    return result;
 }
 
 class test_employee_windows : public QObject {
@@ -71,7 +85,6 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         g_current_department_id = 2;
-        g_dialog_result = dialog_cancelled;
         env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_yes);
         env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_no);
         while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
@@ -100,7 +113,6 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
         });
         QVERIFY(!is_loaded<add_employee_frm>());
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Eve East' AND "
                      "Department_Id = 2 AND Class_Id = 2 AND Description_Id = 3 AND "
@@ -118,7 +130,6 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         g_current_department_id = 1;
-        g_dialog_result = dialog_cancelled;
         env.boxes().expect(QStringLiteral("You must enter an Employee's name"));
         env.boxes().expect(QStringLiteral("You must select a Class name"));
         env.boxes().expect(QStringLiteral("You must select a Job Description"));
@@ -127,7 +138,6 @@ private slots:
             QVERIFY(w.isVisible());
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -161,7 +171,7 @@ private slots:
         g_current_department_id = 2;
         env.boxes().expect(
             QStringLiteral("General Field 'Badge' is a mandatory field and must be filed in."));
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
             QCOMPARE(g_file_Index_position, 2);
             auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
             QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
@@ -201,7 +211,7 @@ private slots:
                               Qt::LeftButton);
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(result.answer, dialog_answer::ok);
         QCOMPARE(
             count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = 3 AND Employee_Name = "
                                  "'Cy Coles' AND General_3 = 'B8' AND Definite_Day_Off_1 = 1 AND "
@@ -259,7 +269,7 @@ private slots:
         get_employee_details_by_id(2, g_employee);
         g_current_department_id = 1;
         env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
             test::run(QStringLiteral("PRAGMA query_only = 1"));
             auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
             name->setText(QStringLiteral("Changed"));
@@ -271,7 +281,7 @@ private slots:
         });
         test::run(QStringLiteral("PRAGMA query_only = 0"));
         QVERIFY(!is_loaded<edit_employee_frm>());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(result.answer, dialog_answer::neutral);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
         QCOMPARE(env.boxes().shown().first().style, int(mb_critical));
         CORVANE_VERIFY_BOXES(env);
@@ -281,7 +291,6 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         g_current_department_id = 2;
-        g_dialog_result = dialog_cancelled;
         env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
         while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
             QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("fieldbox(0)")),
@@ -323,13 +332,59 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Search shows the employee picked among the department's; the window answers that employee
+    // when it closes, for the week editor to refresh. A cancelled search changes nothing.
+    void edit_window_search_answers_the_employee_it_went_to_data() {
+        QTest::addColumn<QString>("pick"); // empty: Cancel
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("picked") << "Ann Able"
+                                << "Ann Able" << 1;
+        QTest::newRow("cancelled") << ""
+                                   << "Bob Baker" << 0;
+    }
+    void edit_window_search_answers_the_employee_it_went_to() {
+        QFETCH(QString, pick);
+        QFETCH(QString, shown);
+        QFETCH(int, picked);
+        test_environment env;
+        test::fill_employee_fixture();
+        load_employee_index(1);
+        get_employee_details_by_id(2, g_employee);
+        g_current_department_id = 1;
+        QStringList listed;
+        QString shown_after;
+        const edit_employee_result result = drive_edit_window([&](edit_employee_frm& w) {
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+                generic_select_frm& list = form<generic_select_frm>();
+                for (int i = 0; i < list.Combo1->count(); ++i)
+                    listed << list.Combo1->itemText(i);
+                if (pick.isEmpty()) {
+                    QTest::mouseClick(list.Command2, Qt::LeftButton);
+                    return;
+                }
+                list.Combo1->setCurrentIndex(list.Combo1->findText(pick));
+                QTest::mouseClick(list.Command1, Qt::LeftButton);
+            });
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("search_button")), Qt::LeftButton);
+            shown_after = control<QLineEdit>(w, QStringLiteral("employee_name_text"))->text();
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(listed, (QStringList{"Ann Able", "Bob Baker"})); // the department's employees only
+        QCOMPARE(shown_after, shown);
+        QCOMPARE(result.answer, dialog_answer::neutral);
+        QCOMPARE(result.picked_employee_id, picked);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void edit_window_shows_an_alternating_day_grey_and_cancel_keeps_the_row() {
         test_environment env;
         test::fill_employee_fixture();
         load_employee_index(1);
         get_employee_details_by_id(2, g_employee);
         g_current_department_id = 1;
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
+        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
             QCOMPARE(g_file_Index_position, 1);
             QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
                      Qt::PartiallyChecked);
@@ -340,7 +395,7 @@ private slots:
             control<QLineEdit>(w, QStringLiteral("employee_name_text"))->setText(QStringLiteral("Changed"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(result.answer, dialog_answer::neutral);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -381,9 +436,9 @@ private slots:
         update_user_preference(QStringLiteral("24 Hour"), 1);
         get_employee_details_by_id(2, g_employee);
         g_employee.Definite_Day_Off[1] = -1; // ticked on the employee window, not saved
-        g_selected_id = 2;
         while_shown<employee_availability_multiple_frm>(
-            QStringLiteral("employee_availability_multiple_frm"), [](employee_availability_multiple_frm& w) {
+            QStringLiteral("employee_availability_multiple_frm"),
+            [](employee_availability_multiple_frm& w) {
                 QCOMPARE(control<QLabel>(w, QStringLiteral("employee_name_label"))->text(),
                          QStringLiteral("Bob Baker"));
                 QCOMPARE(control<QLabel>(w, QStringLiteral("day_name_label"))->text(),
@@ -421,7 +476,8 @@ private slots:
                 QCOMPARE(shifts->text_at(1, 0) + u'-' + shifts->text_at(1, 1) + u' ' + shifts->text_at(1, 2),
                          QStringLiteral("06.00-12.00 E"));
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-            });
+            },
+            2);
         QVERIFY(!is_loaded<employee_availability_multiple_frm>());
         CORVANE_VERIFY_BOXES(env);
     }

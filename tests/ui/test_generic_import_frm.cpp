@@ -1,5 +1,4 @@
-#include "interchange/generic_import_frm.h"
-#include "platform/dialog_protocol.h"
+#include "dialogs/generic_import_frm.h"
 #include "platform/message_box.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -52,8 +51,9 @@ private Q_SLOTS:
 
     void ok_without_a_file_keeps_the_window_open() {
         test_environment env(database_kind::none);
-        g_dialog_result = dialog_neutral;
         generic_import_frm& picker = form<generic_import_frm>();
+        bool answered = false;
+        connect(&picker, &generic_import_frm::file_picked, this, [&answered] { answered = true; });
         picker.show();
         env.boxes().expect(QStringLiteral("You must select an Import File first."));
         QTest::mouseClick(picker.Command1, Qt::LeftButton);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().shown().first().style & mb_buttons_mask, int(mb_ok_only));
         QVERIFY(is_loaded<generic_import_frm>());
         QVERIFY(picker.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QVERIFY(!answered);
     }
 
     void a_cancelled_dialog_keeps_the_former_choice() {
@@ -84,27 +84,22 @@ private Q_SLOTS:
     void how_it_answers_data() {
         QTest::addColumn<QString>("pick");
         QTest::addColumn<QString>("button"); // "ok", "cancel", "close"
-        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("answered");
         QTest::addColumn<QString>("path");
         QTest::newRow("OK after a pick") << QStringLiteral("/data/employees.csv") << QStringLiteral("ok")
-                                         << dialog_ok << QStringLiteral("/data/employees.csv");
+                                         << true << QStringLiteral("/data/employees.csv");
         QTest::newRow("Cancel after a pick")
-            << QStringLiteral("/data/employees.csv") << QStringLiteral("cancel") << dialog_cancelled
-            << QStringLiteral("earlier");
-        QTest::newRow("Cancel without a pick")
-            << QString() << QStringLiteral("cancel") << dialog_cancelled << QStringLiteral("earlier");
+            << QStringLiteral("/data/employees.csv") << QStringLiteral("cancel") << false << QString();
+        QTest::newRow("Cancel without a pick") << QString() << QStringLiteral("cancel") << false << QString();
         QTest::newRow("close box counts as Cancel")
-            << QStringLiteral("/data/employees.csv") << QStringLiteral("close") << dialog_cancelled
-            << QStringLiteral("earlier");
+            << QStringLiteral("/data/employees.csv") << QStringLiteral("close") << false << QString();
     }
     void how_it_answers() {
         QFETCH(QString, pick);
         QFETCH(QString, button);
-        QFETCH(int, result);
+        QFETCH(bool, answered);
         QFETCH(QString, path);
         test_environment env(database_kind::none);
-        g_dialog_result = dialog_neutral;
-        g_import_file_path = QStringLiteral("earlier");
         generic_import_frm& picker = form<generic_import_frm>();
         if (!pick.isEmpty()) {
             env.file_picks().answer(pick);
@@ -118,9 +113,10 @@ private Q_SLOTS:
             else
                 picker.close();
         });
-        picker.exec(); // modal, as its callers show it
-        QCOMPARE(g_dialog_result, result);
-        QCOMPARE(g_import_file_path, path);
+        const std::optional<QString> picked = pick_import_file(
+            nullptr, QStringLiteral("Import"), QStringLiteral("Import from file :"), QString());
+        QCOMPARE(picked.has_value(), answered);
+        QCOMPARE(picked.value_or(QString()), path);
         QVERIFY(!is_loaded<generic_import_frm>());
         CORVANE_VERIFY_BOXES(env);
     }

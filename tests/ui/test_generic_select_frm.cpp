@@ -1,6 +1,5 @@
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -45,16 +44,29 @@ void while_shown(const std::function<void(generic_select_frm&)>& act, bool& acte
     });
 }
 
-// Runs the department pick with `act` applied to the shown window.
-void pick(const std::function<void(generic_select_frm&)>& act,
-          const QString& table = QStringLiteral("Department"), const QString& where = QString(),
-          const QVariantMap& bindings = QVariantMap()) {
+generic_select_request department_request(const QString& table = QStringLiteral("Department"),
+                                          const QString& where = QString(),
+                                          const QVariantMap& bindings = QVariantMap()) {
+    return {QStringLiteral("Department to Add Employee/s"),
+            table,
+            QStringLiteral("Department_Name"),
+            QStringLiteral("Department_Id"),
+            where,
+            bindings};
+}
+
+// Runs the department pick with `act` applied to the shown window; its answer.
+std::optional<int> pick(const std::function<void(generic_select_frm&)>& act,
+                        const QString& table = QStringLiteral("Department"), const QString& where = QString(),
+                        const QVariantMap& bindings = QVariantMap()) {
     bool acted = false;
     while_shown(act, acted);
-    show_generic_select(QStringLiteral("Department to Add Employee/s"), table,
-                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), where, bindings);
-    QVERIFY(acted);
-    QVERIFY(!is_loaded<generic_select_frm>());
+    const std::optional<int> picked = pick_from_list(nullptr, department_request(table, where, bindings));
+    [&] {
+        QVERIFY(acted);
+        QVERIFY(!is_loaded<generic_select_frm>());
+    }();
+    return picked;
 }
 
 QStringList items(const QComboBox& combo) {
@@ -79,13 +91,8 @@ private slots:
         add_department(2, QStringLiteral("bar"));
         add_department(3, QStringLiteral("Front of House"));
         add_department(4, QStringLiteral("Admin"));
-        g_generic_select_caption = QStringLiteral("Department to Add Employee/s");
-        g_generic_select_table = QStringLiteral("Department");
-        g_generic_select_label_field = QStringLiteral("Department_Name");
-        g_generic_select_id_field = QStringLiteral("Department_Id");
-        g_generic_select_where.clear();
-        g_generic_select_bindings.clear();
         generic_select_frm& f = form<generic_select_frm>();
+        f.load(department_request());
         QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "bar", "Front of House", "Kitchen"}));
         QCOMPARE(f.Combo1->itemData(0).toInt(), 4);
         QCOMPARE(f.Combo1->itemData(1).toInt(), 2);
@@ -119,22 +126,19 @@ private slots:
         add_department(5, QStringLiteral("Bakery"));
         add_department(6, QStringLiteral("Deli"));
         add_department(7, QStringLiteral("Admin"));
-        g_selected_id = 0;
-        pick([index](generic_select_frm& f) {
+        const std::optional<int> picked = pick([index](generic_select_frm& f) {
             f.Combo1->setCurrentIndex(index);
             QTest::mouseClick(f.Command1, Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_ok);
-        QCOMPARE(g_selected_id, id);
+        QCOMPARE(picked, std::optional<int>(id));
         CORVANE_VERIFY_BOXES(env);
     }
 
     void enter_presses_ok() {
         test_environment env;
         add_department(3, QStringLiteral("Deli"));
-        pick([](generic_select_frm& f) { QTest::keyClick(f.Combo1, Qt::Key_Return); });
-        QCOMPARE(g_dialog_result, dialog_ok);
-        QCOMPARE(g_selected_id, 3);
+        QCOMPARE(pick([](generic_select_frm& f) { QTest::keyClick(f.Combo1, Qt::Key_Return); }),
+                 std::optional<int>(3));
     }
 
     void equal_texts_are_all_listed_and_keep_their_own_ids() {
@@ -142,63 +146,80 @@ private slots:
         add_department(1, QStringLiteral("Sales"));
         add_department(2, QStringLiteral("sales"));
         add_department(3, QStringLiteral("Admin"));
-        pick([](generic_select_frm& f) {
+        const std::optional<int> picked = pick([](generic_select_frm& f) {
             QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "Sales", "sales"}));
             f.Combo1->setCurrentIndex(2);
             QTest::mouseClick(f.Command1, Qt::LeftButton);
         });
-        QCOMPARE(g_selected_id, 2);
+        QCOMPARE(picked, std::optional<int>(2));
     }
 
-    void cancel_keeps_the_earlier_pick() {
+    // After a pick, a cancelled pick answers nothing: no id of the earlier pick comes back.
+    void cancel_answers_nothing_after_an_earlier_pick() {
         test_environment env;
         add_department(1, QStringLiteral("Sales"));
         add_department(2, QStringLiteral("Admin"));
-        pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
-        QCOMPARE(g_selected_id, 2);
-        pick([](generic_select_frm& f) {
+        QCOMPARE(pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); }),
+                 std::optional<int>(2));
+        const std::optional<int> cancelled = pick([](generic_select_frm& f) {
             f.Combo1->setCurrentIndex(1);
             QTest::mouseClick(f.Command2, Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_selected_id, 2);
+        QCOMPARE(cancelled, std::nullopt);
     }
 
-    // Callers take every answer but "cancelled" as a pick: the close box must not leave the
-    // neutral answer beside an id from an earlier pick.
-    void close_box_answers_as_cancel_and_keeps_the_earlier_pick() {
+    // The close box answers as Cancel, whatever an earlier pick answered.
+    void close_box_answers_nothing() {
         test_environment env;
         add_department(1, QStringLiteral("Sales"));
-        g_selected_id = 42;
-        g_dialog_result = dialog_ok;
-        pick([](generic_select_frm& f) { f.close(); });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_selected_id, 42);
+        QCOMPARE(pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); }),
+                 std::optional<int>(1));
+        QCOMPARE(pick([](generic_select_frm& f) { f.close(); }), std::nullopt);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Picked for a window, the list is that window's dialog and still a window of its own.
+    void a_pick_for_a_window_is_its_dialog() {
+        test_environment env;
+        add_department(1, QStringLiteral("Sales"));
+        QWidget owner;
+        const QWidget* parent_seen = nullptr;
+        bool own_window = false;
+        bool acted = false;
+        while_shown(
+            [&parent_seen, &own_window](generic_select_frm& f) {
+                parent_seen = f.parentWidget();
+                own_window = f.isWindow();
+                QTest::mouseClick(f.Command1, Qt::LeftButton);
+            },
+            acted);
+        QCOMPARE(pick_from_list(&owner, department_request()), std::optional<int>(1));
+        QVERIFY(acted);
+        QCOMPARE(parent_seen, &owner);
+        QVERIFY(own_window);
         CORVANE_VERIFY_BOXES(env);
     }
 
     void escape_does_not_close_the_window() {
         test_environment env;
         add_department(1, QStringLiteral("Sales"));
-        pick([](generic_select_frm& f) {
+        const std::optional<int> picked = pick([](generic_select_frm& f) {
             QTest::keyClick(&f, Qt::Key_Escape);
             QVERIFY(is_loaded<generic_select_frm>());
             QVERIFY(f.isVisible());
             QTest::mouseClick(f.Command2, Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(picked, std::nullopt);
     }
 
     void ok_on_an_empty_list_answers_cancelled() {
         test_environment env;
-        g_selected_id = 9;
-        pick([](generic_select_frm& f) {
+        const std::optional<int> picked = pick([](generic_select_frm& f) {
             QCOMPARE(f.Combo1->count(), 0);
             QCOMPARE(f.Combo1->currentIndex(), -1);
             QTest::mouseClick(f.Command1, Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_selected_id, 9);
+        QCOMPARE(picked, std::nullopt);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -239,8 +260,8 @@ private slots:
         db::execute(
             QStringLiteral("INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre)"
                            " VALUES (4, 'Harbour St', 'HS', '')"));
-        pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
-        QCOMPARE(g_selected_id, 1);
+        QCOMPARE(pick([](generic_select_frm& f) { QTest::mouseClick(f.Command1, Qt::LeftButton); }),
+                 std::optional<int>(1));
         bool acted = false;
         while_shown(
             [](generic_select_frm& f) {
@@ -250,12 +271,14 @@ private slots:
                 QTest::mouseClick(f.Command1, Qt::LeftButton);
             },
             acted);
-        show_generic_select(QStringLiteral("Location"), QStringLiteral("Location"),
-                            QStringLiteral("Location_Name"), QStringLiteral("Location_Id"));
+        const std::optional<int> picked = pick_from_list(nullptr, {QStringLiteral("Location"),
+                                                                   QStringLiteral("Location"),
+                                                                   QStringLiteral("Location_Name"),
+                                                                   QStringLiteral("Location_Id"),
+                                                                   {},
+                                                                   {}});
         QVERIFY(acted);
-        QCOMPARE(g_dialog_result, dialog_ok);
-        QCOMPARE(g_selected_id, 4);
-        QVERIFY(g_generic_select_where.isEmpty());
+        QCOMPARE(picked, std::optional<int>(4));
     }
 
     // Table, columns and condition are texts: only what the database lists, compared plainly,
@@ -310,8 +333,9 @@ private slots:
                 QTest::mouseClick(f.Command2, Qt::LeftButton);
             },
             acted);
-        show_generic_select(QStringLiteral("Department"), table, label, QStringLiteral("Department_Id"),
-                            where);
+        pick_from_list(
+            nullptr,
+            {QStringLiteral("Department"), table, label, QStringLiteral("Department_Id"), where, {}});
         QVERIFY(acted);
         CORVANE_VERIFY_BOXES(env);
         QVERIFY2(env.boxes().texts().value(0).contains(message), qPrintable(env.boxes().texts().value(0)));

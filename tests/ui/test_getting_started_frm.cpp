@@ -8,7 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/getting_started.h"
 #include "shell/getting_started_frm.h"
 #include "shell/sample_database_selector.h"
@@ -192,13 +192,13 @@ private slots:
             if (cancel) {
                 picker->close();
             } else {
-                g_selected_id = 3;
-                g_dialog_result = dialog_ok;
-                static_cast<QDialog*>(picker)->done(QDialog::Accepted);
+                auto* list = static_cast<generic_select_frm*>(picker);
+                list->Combo1->setCurrentIndex(list->Combo1->findData(3));
+                QCOMPARE(list->Combo1->currentData().toInt(), 3);
+                QTest::mouseClick(list->Command1, Qt::LeftButton);
             }
         });
         button("GoButton")->click();
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QVERIFY(button("Command1")->isEnabled());
         if (cancel) {
             QCOMPARE(department_at_open, -1);

@@ -548,15 +548,15 @@ private slots:
         QTest::addColumn<int>("result");
         // The first picture is saved by OK like any other.
         QTest::newRow("OK on the first") << 0 << "ok"
-                                         << "EMPLOYEE-CALLCENTRE" << dialog_ok;
+                                         << "EMPLOYEE-CALLCENTRE" << int(QDialog::Accepted);
         QTest::newRow("OK on another") << 9 << "ok"
-                                       << "EMPLOYEE-RETAIL" << dialog_ok;
+                                       << "EMPLOYEE-RETAIL" << int(QDialog::Accepted);
         QTest::newRow("picked") << 14 << "pick"
-                                << "EMPLOYEE-FIREMAN" << dialog_ok;
+                                << "EMPLOYEE-FIREMAN" << int(QDialog::Accepted);
         QTest::newRow("picked, the first") << 0 << "pick"
-                                           << "EMPLOYEE-CALLCENTRE" << dialog_ok;
+                                           << "EMPLOYEE-CALLCENTRE" << int(QDialog::Accepted);
         QTest::newRow("cancelled") << 5 << "cancel"
-                                   << "EMPLOYEE-AIRPORT" << dialog_neutral;
+                                   << "EMPLOYEE-AIRPORT" << int(QDialog::Rejected);
     }
     void the_chooser_saves_what_is_chosen() {
         QFETCH(int, row);
@@ -565,7 +565,6 @@ private slots:
         QFETCH(int, result);
         test_environment env;
         update_reference_field_value({5, 2, QStringLiteral("EMPLOYEE-AIRPORT")});
-        g_dialog_result = dialog_neutral;
         configuration_image_choser_frm& chooser = form<configuration_image_choser_frm>();
         chooser.show();
         auto* list = chooser.findChild<QListWidget*>(QStringLiteral("thumbnail_box"));
@@ -583,12 +582,12 @@ private slots:
             emit list->itemActivated(list->item(row));
             QCOMPARE(get_reference_field_value(5, 2), stored);
             QVERIFY(chooser.timer_close_form->isActive());
-            QCOMPARE(g_dialog_result, dialog_neutral);
+            QVERIFY(chooser.isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!chooser.isVisible(), 2000);
         }
         QVERIFY(!chooser.isVisible());
         QCOMPARE(get_reference_field_value(5, 2), stored);
-        QCOMPARE(g_dialog_result, result);
+        QCOMPARE(chooser.result(), result);
         CORVANE_VERIFY_BOXES(env);
     }
 };

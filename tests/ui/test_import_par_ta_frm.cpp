@@ -156,3 +156,4 @@ CORVANE_TEST_MAIN(test_import_par_ta_frm)
 } // namespace test_import_par_ta_frm_file
 
 #include "test_import_par_ta_frm.moc"
+#include "roster/model/roster_week.h"

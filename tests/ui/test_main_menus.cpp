@@ -8,12 +8,14 @@
 #include "data/ztable_access_role.h"
 #include "data/ztable_access_role_facility.h"
 #include "interchange/archive_roster_bookings_frm.h"
+#include "maintenance/department_details_frm.h"
 #include "maintenance/public_holiday_frm.h"
+#include "maintenance/relationship_editor_frm.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "reports/run_report_frm.h"
 #include "shell/about_frm.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/login_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
@@ -268,8 +270,8 @@ private Q_SLOTS:
         test_environment env;
         insert_role({2, QStringLiteral("Clerks")});
         int role_window_id = 0;
-        register_window(QStringLiteral("edt_role_frm"),
-                        [&role_window_id] { role_window_id = g_selected_id; });
+        register_record_window(QStringLiteral("edt_role_frm"),
+                               [&role_window_id](int role_id) { role_window_id = role_id; });
         main_corvane_frm& main = start_main_window(env);
         QAction* item = main.menu_item(QStringLiteral("Edit_Role"));
         QVERIFY(item->isEnabled());
@@ -284,7 +286,43 @@ private Q_SLOTS:
         item->trigger();
         QCOMPARE(offered, QStringList{QStringLiteral("Clerks")}); // never the administrator role
         QCOMPARE(role_window_id, 2);
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A department picked for one command leaves nothing behind that changes how the next window
+    // opens: the department/location relationships opened from their menu item afterwards list by
+    // department, as they always do from there.
+    void an_earlier_pick_does_not_change_how_the_next_window_opens() {
+        test_environment env;
+        test::run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name, Department_Code) "
+                                 "VALUES (1, 'Kitchen', 'K')"));
+        test::run(
+            QStringLiteral("INSERT INTO Location (Location_Id, Location_Name, Location_Code, Cost_Centre) "
+                           "VALUES (1, 'Harbour', 'H', '')"));
+        main_corvane_frm& main = start_main_window(env);
+        QString edited;
+        QTimer::singleShot(0, [&edited] {
+            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+            QTimer::singleShot(0, [&edited] {
+                QTRY_VERIFY(is_loaded<edit_department_frm>() && form<edit_department_frm>().isVisible());
+                edit_department_frm& edit = form<edit_department_frm>();
+                edited = edit.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
+                edit.done(QDialog::Rejected);
+            });
+            QTest::mouseClick(form<generic_select_frm>().Command1, Qt::LeftButton);
+        });
+        main.menu_item(QStringLiteral("Edit_Department"))->trigger();
+        QCOMPARE(edited, QStringLiteral("Kitchen"));
+        QString view;
+        QTimer::singleShot(0, [&view] {
+            QTRY_VERIFY(is_loaded<department_location_relationships_frm>() &&
+                        form<department_location_relationships_frm>().isVisible());
+            department_location_relationships_frm& window = form<department_location_relationships_frm>();
+            view = window.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
+            window.done(QDialog::Rejected);
+        });
+        main.menu_item(QStringLiteral("MnuOption_edit_dep_loc_relationships"))->trigger();
+        QCOMPARE(view, QStringLiteral("Department"));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -407,7 +445,7 @@ private Q_SLOTS:
         answer_login(QString());
         main.mnuOption_Login->trigger();
         QCOMPARE(g_operator_name, QStringLiteral("Clerk"));
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QVERIFY(!is_loaded<login_frm>());
         QCOMPARE(enabled_top_menus(main), expected_menus);
         CORVANE_VERIFY_BOXES(env);
     }

@@ -3,7 +3,7 @@
 #include "shell/main_container_frm.h"
 #include "app/startup.h"
 #include "app/versions.h"
-#include "interchange/generic_import_frm.h"
+#include "dialogs/generic_import_frm.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"

@@ -46,9 +46,10 @@ void click(QWidget& window, const char* name) {
     QTest::mouseClick(control<QAbstractButton>(window, QLatin1String(name)), Qt::LeftButton);
 }
 
-// Shows the window (its tests drive it without a modal loop) and gives it back.
-template <class F> F& open_window() {
-    F& window = form<F>();
+// Shows the window (its tests drive it without a modal loop) and gives it back; `args` build a
+// window of one record.
+template <class F, class... A> F& open_window(A... args) {
+    F& window = form<F>(args...);
     window.show();
     return window;
 }
@@ -96,7 +97,7 @@ private slots:
     void add_location_with_empty_name_closes();
     void edit_location_shows_and_saves_the_picked_location();
     void delete_window_keeps_first_entry_then_closes_on_last();
-    void location_editor_opens_by_location_and_resets_the_pick();
+    void location_editor_opens_by_location();
     void moves_and_save_store_the_final_state();
     void item_change_asks_before_dropping_moves();
     void close_asks_only_after_a_move();
@@ -158,8 +159,7 @@ void test_organisation_windows::add_location_with_empty_name_closes() {
 void test_organisation_windows::edit_location_shows_and_saves_the_picked_location() {
     test_environment env;
     test::load_organisation_fixture();
-    g_selected_id = 2;
-    edit_location_frm& window = open_window<edit_location_frm>();
+    edit_location_frm& window = open_window<edit_location_frm>(2);
     QCOMPARE(window.windowTitle(), QStringLiteral("Edit Location Form"));
     QLineEdit* name = control<QLineEdit>(window, QStringLiteral("Text1"));
     QCOMPARE(name->text(), QStringLiteral("Mall"));
@@ -196,11 +196,10 @@ void test_organisation_windows::delete_window_keeps_first_entry_then_closes_on_l
     CORVANE_VERIFY_BOXES(env);
 }
 
-void test_organisation_windows::location_editor_opens_by_location_and_resets_the_pick() {
+void test_organisation_windows::location_editor_opens_by_location() {
     test_environment env;
     test::load_organisation_fixture();
-    g_selected_id = 2;
-    department_location_relationships_frm& window = open_window<department_location_relationships_frm>();
+    department_location_relationships_frm& window = open_window<department_location_relationships_frm>(2);
     QCOMPARE(control<QComboBox>(window, QStringLiteral("Combo1"))->currentText(), QStringLiteral("Location"));
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label3"))->text(), QStringLiteral("Location : "));
     // The first location by name, not the opener's.
@@ -212,7 +211,6 @@ void test_organisation_windows::location_editor_opens_by_location_and_resets_the
              (QStringList{"Kitchen", "Front"}));
     click(window, "Command1");
     QVERIFY(!window.isVisible());
-    QCOMPARE(g_selected_id, 0);
     close_window<department_location_relationships_frm>();
     CORVANE_VERIFY_BOXES(env);
 }
@@ -220,7 +218,6 @@ void test_organisation_windows::location_editor_opens_by_location_and_resets_the
 void test_organisation_windows::moves_and_save_store_the_final_state() {
     test_environment env;
     test::load_organisation_fixture();
-    g_selected_id = 0;
     department_location_relationships_frm& window = open_window<department_location_relationships_frm>();
     // By department: Front first by name, linked to Airport.
     QCOMPARE(control<QComboBox>(window, QStringLiteral("Combo2"))->currentText(), QStringLiteral("Front"));
@@ -285,7 +282,6 @@ void test_organisation_windows::item_change_asks_before_dropping_moves() {
 void test_organisation_windows::close_asks_only_after_a_move() {
     test_environment env;
     test::load_organisation_fixture();
-    g_selected_id = 0;
     department_location_relationships_frm& window = open_window<department_location_relationships_frm>();
     select_entry(control<QListWidget>(window, QStringLiteral("List2")), QStringLiteral("Harbour"));
     click(window, "SSCommand1");
@@ -340,8 +336,7 @@ void test_organisation_windows::reference_field_keys_filtered() {
 void test_organisation_windows::department_type_slots_and_gap() {
     test_environment env;
     test::load_organisation_fixture();
-    g_selected_id = 2; // Front: ten unset slots
-    edit_department_type_frm& window = open_window<edit_department_type_frm>();
+    edit_department_type_frm& window = open_window<edit_department_type_frm>(2); // Front: ten unset slots
     QCOMPARE(window.windowTitle(), QStringLiteral("Edit Department Form"));
     QCOMPARE(control<QLabel>(window, QStringLiteral("Label1"))->text(), QStringLiteral("Front"));
     for (int i = 0; i < 10; ++i) {
@@ -555,7 +550,6 @@ void test_organisation_windows::planner_sets_up_a_location_on_the_sample_databas
             .toInt();
     QVERIFY(location_id > 0);
     {
-        g_selected_id = 0;
         department_location_relationships_frm& window = open_window<department_location_relationships_frm>();
         QComboBox* department = control<QComboBox>(window, QStringLiteral("Combo2"));
         department->setCurrentIndex(department->findText(QStringLiteral("Bakery")));

@@ -2,7 +2,7 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "roster/auto/employee_swap.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "data/employee_record.h"

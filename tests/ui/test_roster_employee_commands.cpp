@@ -15,7 +15,7 @@
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_session.h"
@@ -141,10 +141,9 @@ public:
     void unload_container() override {}
     void show_splash() override {}
     void show_main_window() override {}
-    void show_file_picker(const QString& caption, const QString&, const QString&) override {
+    std::optional<QString> pick_file(const QString& caption, const QString&, const QString&) override {
         captions << caption;
-        g_dialog_result = dialog_ok;
-        g_import_file_path = path_;
+        return path_;
     }
     QStringList captions;
 
@@ -404,14 +403,13 @@ private slots:
     void leave_diary_loop_ends_when_the_diary_closes() {
         test_environment env(test::database_kind::empty, monday_morning);
         set_up_day(without_bookings);
-        // The diary answers Sam O'Neil once, then its close box (100).
+        // The diary answers Sam O'Neil once, then its close box.
         int shown = 0;
-        register_window(QStringLiteral("diary_view_frm"), [&shown] {
+        register_picker_window(QStringLiteral("diary_view_frm"), [&shown]() -> std::optional<int> {
             ++shown;
             if (shown == 1)
-                g_selected_id = 1;
-            else
-                g_dialog_result = dialog_cancelled;
+                return 1;
+            return std::nullopt;
         });
         roster_frm& editor = open_editor();
         editor.update_employee_command_items();
@@ -421,8 +419,6 @@ private slots:
         unregister_window(QStringLiteral("diary_view_frm"));
         QCOMPARE(shown, 2);
         QCOMPARE(seen, QStringList{QStringLiteral("Sam O'Neil/1")});
-        QCOMPARE(g_dialog_result, dialog_neutral);
-        QCOMPARE(g_selected_id, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -517,8 +513,8 @@ private slots:
         // The location's department has no employees left: all work for the other location.
         test::run(QStringLiteral("UPDATE Employee SET Department_Id = 2"));
         QList<int> opened_with;
-        register_window(QStringLiteral("department_location_relationships_frm"),
-                        [&opened_with] { opened_with << g_selected_id; });
+        register_record_window(QStringLiteral("department_location_relationships_frm"),
+                               [&opened_with](int location_id) { opened_with << location_id; });
         roster_frm& editor = open_editor();
         auto* jobs = editor.findChild<QComboBox*>(QStringLiteral("ClassJobDescriptionCombo"));
         jobs->setCurrentIndex(jobs->findText(QStringLiteral("Waiter")));

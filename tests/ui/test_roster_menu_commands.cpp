@@ -18,7 +18,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "support/editor_fixture.h"
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"

@@ -180,6 +180,7 @@ private slots:
         make_fixture();
         set_session_operator(2, QStringLiteral("clerk"));
         get_operator_details_by_id(1, g_operator);
+        dialog_answer answer = dialog_answer::neutral;
         while_shown<edit_operator_frm>(
             [](edit_operator_frm& edit) {
                 QVERIFY(!control<QLineEdit>(edit, "password_text")->isEnabled());
@@ -187,15 +188,14 @@ private slots:
                 QVERIFY(!control<QPushButton>(edit, "Command1")->isEnabled());
                 QTest::mouseClick(control<QPushButton>(edit, "Command2"), Qt::LeftButton);
             },
-            [] { show_edit_operator(); });
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+            [&answer] { answer = show_edit_operator(); });
+        QCOMPARE(answer, dialog_answer::cancelled);
         CORVANE_VERIFY_BOXES(env);
     }
 
     void double_click_toggles_a_facility() {
         test_environment env;
         make_fixture();
-        g_selected_id = 2;
         while_shown<edit_permissions_frm>(
             [](edit_permissions_frm& window) {
                 grid_control* grid = window.role_facility_grid();
@@ -232,7 +232,7 @@ private slots:
                                        QStringLiteral("/permissions.png"));
                 QTest::keyClick(&window, Qt::Key_Escape);
             },
-            [] { show_edit_permissions(); });
+            [] { show_edit_permissions(2); });
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -240,7 +240,6 @@ private slots:
         test_environment env;
         make_fixture();
         run(QStringLiteral("DELETE FROM access_role_facility WHERE role_id = 2"));
-        g_selected_id = 2;
         while_shown<edit_permissions_frm>(
             [](edit_permissions_frm& window) {
                 grid_control* grid = window.role_facility_grid();
@@ -249,7 +248,7 @@ private slots:
                 QCOMPARE(grid->text_at(1, 1), QString());
                 QTest::keyClick(&window, Qt::Key_Escape);
             },
-            [] { show_edit_permissions(); });
+            [] { show_edit_permissions(2); });
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(g_operator_name, QStringLiteral("robin"));
         QCOMPARE(g_operator.operator_id, 2);
         QVERIFY(!is_session_locked());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(login.result(), int(QDialog::Accepted));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTest::keyClicks(control<QLineEdit>(login, "username_text"), QStringLiteral("Administrator"));
         QTest::keyClick(&login, Qt::Key_Escape); // Esc presses Cancel
         QVERIFY(!login.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(login.result(), int(QDialog::Rejected));
         QCOMPARE(g_operator_name, QStringLiteral("Administrator"));
         QCOMPARE(g_operator.operator_id, 0);
         CORVANE_VERIFY_BOXES(env);

@@ -10,6 +10,7 @@
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
+#include "widgets/twips.h"
 
 #include "ui_roster_select_employees_frm.h"
 
@@ -24,8 +25,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr int twips_per_pixel = 15;
 
 int text_width_twips(const QWidget& widget, const QString& text) {
     return QFontMetrics(widget.font()).horizontalAdvance(text) * twips_per_pixel;

@@ -12,7 +12,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "widgets/window_registry.h"
 
 #include "ui_roster_frm.h"
@@ -68,17 +68,19 @@ void roster_frm::mnuOption_Swap_Employee_Click() {
 }
 
 void roster_frm::mnuOption_EmployeeDaysOn_Click() {
-    show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
-                        QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
-    if (g_dialog_result == dialog_cancelled) {
-        // A later caller must not read this cancel as its own.
-        g_dialog_result = dialog_neutral;
+    const std::optional<int> employee_id = pick_from_list(this, {QStringLiteral("Employee"),
+                                                                 QStringLiteral("Employee"),
+                                                                 QStringLiteral("Employee_Name"),
+                                                                 QStringLiteral("Employee_Id"),
+                                                                 {},
+                                                                 {}});
+    if (!employee_id)
         return;
-    }
+    // The statistics window still takes its employee from g_selected_id.
+    g_selected_id = *employee_id;
     open_registered_window(QStringLiteral("employee_statistics_frm"));
     int day = current_week().current_day();
     display_roster_day(day, current_week().periods.split_parameter_grid);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_EmployeeEmployeesAvailableOn_Click() {

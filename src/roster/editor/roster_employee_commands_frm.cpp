@@ -30,7 +30,7 @@
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/ztable_employee_index.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/frt_combo.h"
@@ -60,6 +60,16 @@ void show_menu_at_mouse(QAction* entry) {
         return;
     entry->menu()->setEnabled(true);
     entry->menu()->popup(QCursor::pos());
+}
+
+// Any employee of the organisation, for the find commands.
+std::optional<int> pick_employee_to_find(QWidget* parent) {
+    return pick_from_list(parent, {QStringLiteral("Employee"),
+                                   QStringLiteral("Employee"),
+                                   QStringLiteral("Employee_Name"),
+                                   QStringLiteral("Employee_Id"),
+                                   {},
+                                   {}});
 }
 
 } // namespace
@@ -233,8 +243,9 @@ void roster_frm::add_employees_with_picker() {
             QStringLiteral("').\r\n\r\nFirst set up the 'Department/Location' relationships for Employees "
                            "that you want to work at the selected Location, then return to this function."),
         mb_ok_only);
-    g_selected_id = location_id;
-    open_registered_window(relationships_window);
+    open_registered_window(relationships_window, location_id);
+    // The editor's own pickers still read g_selected_id, which the window's close used to clear.
+    g_selected_id = 0;
 }
 
 void roster_frm::Employee_List_DblClick() {
@@ -345,29 +356,27 @@ void roster_frm::mnuOption_RemoveEmployeeFromDay_Click() {
 }
 
 void roster_frm::mnuFind_Employee_In_List_Click() {
-    show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
-                        QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<int> employee_id = pick_employee_to_find(this);
+    if (!employee_id)
         return;
     unsetCursor();
-    find_employee_in_day_list(g_selected_id, current_week().last_visible_grid_row);
+    find_employee_in_day_list(*employee_id, current_week().last_visible_grid_row);
 }
 
 void roster_frm::mnuOption_EmployeeFindInDay_Click() {
-    show_generic_select(QStringLiteral("Employee"), QStringLiteral("Employee"),
-                        QStringLiteral("Employee_Name"), QStringLiteral("Employee_Id"));
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<int> employee_id = pick_employee_to_find(this);
+    if (!employee_id)
         return;
     const wait_cursor cursor;
-    find_employee_in_day_list(g_selected_id, current_week().last_visible_grid_row);
+    find_employee_in_day_list(*employee_id, current_week().last_visible_grid_row);
 }
 
-void roster_frm::edit_employee(int employee_id) {
+edit_employee_result roster_frm::edit_employee(int employee_id) {
     load_employee_index(0);
     get_employee_details_by_id(employee_id, g_employee);
     // The employee window offers the classes and fields of this department.
     g_current_department_id = g_employee.Department_Id;
-    show_edit_employee();
+    return show_edit_employee();
 }
 
 void roster_frm::mnuOption_Edit_Employee_Details_Click() {
@@ -381,13 +390,16 @@ void roster_frm::mnuOption_Edit_Employee_Details_Click() {
 }
 
 void roster_frm::add_new_employee_Click() {
-    show_generic_select(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
-                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"));
-    if (g_dialog_result != dialog_cancelled) {
-        g_current_department_id = g_selected_id;
+    if (const std::optional<int> department_id =
+            pick_from_list(this, {QStringLiteral("Department to Add Employee/s"),
+                                  QStringLiteral("Department"),
+                                  QStringLiteral("Department_Name"),
+                                  QStringLiteral("Department_Id"),
+                                  {},
+                                  {}})) {
+        g_current_department_id = *department_id;
         show_add_employee();
     }
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click() {
@@ -395,16 +407,16 @@ void roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click() {
         message_box(QStringLiteral("There are no Employee entries to edit."), mb_ok_only);
         return;
     }
-    g_selected_id = 0;
-    g_dialog_result = dialog_neutral;
     load_employee_index(0);
     if (g_file_Index.upper_bound() < 0 || g_file_Index[0].employee_Id <= 0)
         return;
     get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
     g_current_department_id = g_employee.Department_Id;
-    show_edit_employee();
-    if (g_selected_id > 0 && is_employee_on_day(current_week().current_day(), g_selected_id)) {
-        update_roster_employee_details(g_selected_id, current_week().current_day());
+    // The shown day takes the details of the employee the window last went to by Search or
+    // whose work times it opened.
+    const int employee_id = show_edit_employee().picked_employee_id;
+    if (employee_id > 0 && is_employee_on_day(current_week().current_day(), employee_id)) {
+        update_roster_employee_details(employee_id, current_week().current_day());
         display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     }
 }
@@ -412,23 +424,15 @@ void roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click() {
 void roster_frm::mnuOption_EmployeeViewLeaveDiary_Click() {
     if (!is_window_registered(diary_window))
         return;
-    // The diary answers an employee to edit, or 100 when it is closed; an employee window that
-    // saved leaves 101. Either answer ends the loop.
-    g_dialog_result = dialog_neutral;
+    // The diary answers an employee to edit and comes back once the employee window closed
+    // without saving; closing the diary without a pick, or saving the employee, ends the loop.
     for (;;) {
-        g_selected_id = 0;
-        if (g_dialog_result != dialog_neutral) {
-            g_dialog_result = dialog_neutral;
+        const std::optional<int> employee_id = pick_with_registered_window(diary_window);
+        if (!employee_id)
             return;
-        }
-        if (!open_registered_window(diary_window))
-            return;
-        if (g_selected_id == 0)
-            continue;
-        const int employee_id = g_selected_id;
-        g_selected_id = 0;
         unsetCursor();
-        edit_employee(employee_id);
+        if (edit_employee(*employee_id).answer == dialog_answer::ok)
+            return;
     }
 }
 

@@ -40,6 +40,7 @@ namespace corvane {
 
 class balloon_tip;
 class report_control;
+struct edit_employee_result;
 struct employee_record;
 struct roster_cell;
 class grid_control;
@@ -199,7 +200,7 @@ public:
     void Employee_List_RowColChange();
     void add_employees_with_picker();
     void swap_employee(int employee_id);
-    void edit_employee(int employee_id);
+    edit_employee_result edit_employee(int employee_id);
     void mnuOption_RemoveEmployeeFromDay_Click();
     void mnuFind_Employee_In_List_Click();
     void mnuOption_Edit_Employee_Details_Click();

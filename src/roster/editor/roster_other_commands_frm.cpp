@@ -27,7 +27,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
@@ -120,13 +120,15 @@ void roster_frm::mnuOption_DefinedShiftsEditDefinedShift_Click() {
             mb_ok_only);
         return;
     }
-    show_generic_select(QStringLiteral("defined_shift"), QStringLiteral("defined_shift"),
-                        QStringLiteral("defined_shift_name"), QStringLiteral("defined_shift_id"));
-    if (g_dialog_result != dialog_cancelled) {
-        get_defined_shift_details_by_id(g_selected_id, g_defined_shift);
+    if (const std::optional<int> shift_id = pick_from_list(this, {QStringLiteral("defined_shift"),
+                                                                  QStringLiteral("defined_shift"),
+                                                                  QStringLiteral("defined_shift_name"),
+                                                                  QStringLiteral("defined_shift_id"),
+                                                                  {},
+                                                                  {}})) {
+        get_defined_shift_details_by_id(*shift_id, g_defined_shift);
         open_registered_window(edit_defined_shift_window);
     }
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_DefinedShiftsDeleteDefinedShif_Click() {
@@ -137,16 +139,15 @@ void roster_frm::mnuOption_DefinedShiftsDeleteDefinedShif_Click() {
 }
 
 void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
-    g_dialog_result = dialog_neutral;
-    app_windows()->show_file_picker(QStringLiteral("Import Required Shifts"),
-                                    QStringLiteral("Import Data from file :"), QString());
-    if (g_dialog_result == dialog_cancelled || g_import_file_path.isEmpty())
+    const std::optional<QString> file = app_windows()->pick_file(
+        QStringLiteral("Import Required Shifts"), QStringLiteral("Import Data from file :"), QString());
+    if (!file || file->isEmpty())
         return;
     // The day is read again from the database below: what was changed on it is saved first.
     if (!save_shown_day(saved_location_id, shown_job_description_id, false,
                         QStringLiteral("Import_REquired_Shifts_via_CSV")))
         return;
-    import_required_shifts_file(g_import_file_path);
+    import_required_shifts_file(*file);
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
@@ -204,12 +205,16 @@ void roster_frm::mnuOption_SelectPrinterCorvaneReporting_Click() {
 }
 
 void roster_frm::Set_Start_Day_Of_Week_Click() {
-    show_generic_select(QStringLiteral("Start Day of Week"),
-                        QStringLiteral("Preferences WHERE Preference_Name = 'Start_Day'"),
-                        QStringLiteral("Description"), QStringLiteral("Preference_Nr"));
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<int> picked_day =
+        pick_from_list(this, {QStringLiteral("Start Day of Week"),
+                              QStringLiteral("Preferences WHERE Preference_Name = 'Start_Day'"),
+                              QStringLiteral("Description"),
+                              QStringLiteral("Preference_Nr"),
+                              {},
+                              {}});
+    if (!picked_day)
         return;
-    const int start_day = g_selected_id;
+    const int start_day = *picked_day;
     if (start_day < 1 || start_day > 7)
         return;
     // The week is read again below: what was changed on the shown day is saved first.

@@ -7,7 +7,7 @@
 #include "reports/report_control.h"
 #include "reports/report_runs.h"
 #include "roster/editor/roster_frm.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 
 #include <QAction>
@@ -69,12 +69,14 @@ void roster_frm::connect_report_events() {
 }
 
 std::optional<int> roster_frm::pick_report_department() {
-    show_generic_select(QStringLiteral("Department"), QStringLiteral("Department"),
-                        QStringLiteral("Department_Name"), QStringLiteral("Department_Id"));
+    const std::optional<int> department_id = pick_from_list(this, {QStringLiteral("Department"),
+                                                                   QStringLiteral("Department"),
+                                                                   QStringLiteral("Department_Name"),
+                                                                   QStringLiteral("Department_Id"),
+                                                                   {},
+                                                                   {}});
     update();
-    if (g_dialog_result == dialog_cancelled)
-        return std::nullopt;
-    return g_selected_id;
+    return department_id;
 }
 
 void roster_frm::Employee_Copy_All_Locations_Click() {

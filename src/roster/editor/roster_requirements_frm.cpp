@@ -567,15 +567,10 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
 }
 
 void roster_frm::Use_Weighting_Rules_Click() {
-    g_dialog_result = dialog_neutral;
-    if (app_window_service* windows = app_windows())
-        windows->show_file_picker(QStringLiteral("Import Parameters Using Weighting Rules"),
-                                  QStringLiteral("Import Data from file :"), QString());
-    else
-        g_dialog_result = dialog_cancelled;
-    if (g_dialog_result == dialog_cancelled)
-        return;
-    import_parameters_using_weighting_rules(g_import_file_path, -1);
+    if (const std::optional<QString> file =
+            app_windows()->pick_file(QStringLiteral("Import Parameters Using Weighting Rules"),
+                                     QStringLiteral("Import Data from file :"), QString()))
+        import_parameters_using_weighting_rules(*file, -1);
 }
 
 } // namespace corvane

@@ -10,7 +10,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_selection.h"
 #include "platform/dialog_protocol.h"
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 
 namespace corvane {
 
@@ -57,11 +57,13 @@ void roster_frm::Auto_Check_By_Current_Location_Click() {
 }
 
 void roster_frm::Auto_Check_By_Location_Click() {
-    show_generic_select(QStringLiteral("Location"), QStringLiteral("Location"),
-                        QStringLiteral("Location_Name"), QStringLiteral("Location_Id"));
-    if (g_dialog_result == dialog_cancelled)
-        return;
-    auto_check_roster_report_command(g_selected_id);
+    if (const std::optional<int> location_id = pick_from_list(this, {QStringLiteral("Location"),
+                                                                     QStringLiteral("Location"),
+                                                                     QStringLiteral("Location_Name"),
+                                                                     QStringLiteral("Location_Id"),
+                                                                     {},
+                                                                     {}}))
+        auto_check_roster_report_command(*location_id);
 }
 
 void roster_frm::mnuOption_EmployeeWhereIs_Click() {

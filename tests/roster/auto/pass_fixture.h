@@ -3,6 +3,7 @@
 // and the automatically selected class, and what the passes leave in Roster_Booking.
 #include "scheduling_fixture.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
 

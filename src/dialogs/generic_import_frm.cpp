@@ -1,6 +1,5 @@
-#include "interchange/generic_import_frm.h"
+#include "dialogs/generic_import_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
@@ -16,6 +15,24 @@
 #include <QVBoxLayout>
 
 namespace corvane {
+
+std::optional<QString> pick_import_file(QWidget* parent, const QString& caption, const QString& frame_caption,
+                                        const QString& button_caption) {
+    generic_import_frm& picker = form<generic_import_frm>();
+    if (parent)
+        picker.setParent(parent, picker.windowFlags()); // still a window of its own
+    picker.setWindowTitle(caption);
+    picker.Frame1->setTitle(frame_caption);
+    if (!button_caption.isEmpty())
+        picker.button_select_location->setText(button_caption);
+    // The answer is taken as it is given: whatever unloads the window meanwhile cannot lose it.
+    std::optional<QString> picked;
+    QObject::connect(&picker, &generic_import_frm::file_picked, &picker,
+                     [&picked](const QString& path) { picked = path; });
+    picker.exec();
+    unload_form<generic_import_frm>();
+    return picked;
+}
 
 generic_import_frm::generic_import_frm()
     : Frame1(new QGroupBox(QStringLiteral("Import 'Generic' Data from file :"), this)),
@@ -94,13 +111,11 @@ void generic_import_frm::Command1_Click() {
         message_box(QStringLiteral("You must select an Import File first."), mb_ok_only);
         return;
     }
-    g_dialog_result = dialog_ok;
-    g_import_file_path = file_name_;
+    emit file_picked(file_name_);
     unload_form<generic_import_frm>();
 }
 
 void generic_import_frm::Command4_Click() {
-    g_dialog_result = dialog_cancelled;
     unload_form<generic_import_frm>();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -7,9 +10,13 @@ class QPushButton;
 
 namespace corvane {
 
-// The shared file picker: its caller loads it, sets the window's, Frame1's and (where the default
-// does not fit) button_select_location's captions, shows it modally, then reads g_dialog_result
-// (dialog_ok or dialog_cancelled) and g_import_file_path.
+// The shared file picker with these captions (an empty button caption keeps "<< &Select Import
+// File"), shown modally and unloaded afterwards. Answers the chosen path after OK; std::nullopt
+// after Cancel, Esc or the close box.
+std::optional<QString> pick_import_file(QWidget* parent, const QString& caption, const QString& frame_caption,
+                                        const QString& button_caption);
+
+// The shared file picker's window.
 class generic_import_frm : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +34,10 @@ public:
     void button_select_location_Click();
     void Command1_Click();
     void Command4_Click();
+
+signals:
+    // OK with a file chosen.
+    void file_picked(const QString& path);
 
 protected:
     void reject() override; // close box and Esc: as Cancel

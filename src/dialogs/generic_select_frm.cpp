@@ -1,8 +1,7 @@
-#include "shell/generic_select_frm.h"
+#include "dialogs/generic_select_frm.h"
 
 #include "data/generic_select_query.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "widgets/form_instance.h"
@@ -17,25 +16,22 @@
 
 namespace corvane {
 
-QString g_generic_select_caption;
-QString g_generic_select_table;
-QString g_generic_select_label_field;
-QString g_generic_select_id_field;
-QString g_generic_select_where;
-QVariantMap g_generic_select_bindings;
-
-void show_generic_select(const QString& caption, const QString& table, const QString& label_field,
-                         const QString& id_field, const QString& where, const QVariantMap& bindings) {
-    g_generic_select_caption = caption;
-    g_generic_select_table = table;
-    g_generic_select_label_field = label_field;
-    g_generic_select_id_field = id_field;
-    g_generic_select_where = where;
-    g_generic_select_bindings = bindings;
-    g_dialog_result = dialog_neutral;
-    form<generic_select_frm>().exec();
+std::optional<int> pick_from_list(QWidget* parent, const generic_select_request& request) {
+    generic_select_frm& dialog = form<generic_select_frm>();
+    if (parent) {
+        // Still a window of its own, in its place on the screen, but one that stays with `parent`.
+        const QPoint place = dialog.pos();
+        dialog.setParent(parent, dialog.windowFlags());
+        dialog.move(place);
+    }
+    dialog.load(request);
+    // The answer is taken as it is given: whatever unloads the window meanwhile cannot lose it.
+    std::optional<int> picked;
+    QObject::connect(&dialog, &generic_select_frm::row_picked, &dialog, [&picked](int id) { picked = id; });
+    dialog.exec();
     // Whatever ended the dialog, the next pick loads the window afresh.
     unload_form<generic_select_frm>();
+    return picked;
 }
 
 generic_select_frm::generic_select_frm() {
@@ -73,18 +69,20 @@ generic_select_frm::generic_select_frm() {
         const QRect area = screen->geometry();
         move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 3 - height() / 2);
     }
-
-    load_rows();
-    Frame1->setTitle(QStringLiteral("Select ") + g_generic_select_label_field);
-    setWindowTitle(QStringLiteral("Select ") + g_generic_select_caption);
 }
 
-void generic_select_frm::load_rows() {
+void generic_select_frm::load(const generic_select_request& request) {
+    Combo1->clear();
+    load_rows(request);
+    Frame1->setTitle(QStringLiteral("Select ") + request.label_field);
+    setWindowTitle(QStringLiteral("Select ") + request.caption);
+}
+
+void generic_select_frm::load_rows(const generic_select_request& request) {
     try {
-        db::query q(generic_select_sql(g_generic_select_table, g_generic_select_label_field,
-                                       g_generic_select_id_field, g_generic_select_where),
+        db::query q(generic_select_sql(request.table, request.label_field, request.id_field, request.where),
                     QStringLiteral("generic_select_frm"));
-        for (auto it = g_generic_select_bindings.cbegin(); it != g_generic_select_bindings.cend(); ++it)
+        for (auto it = request.bindings.cbegin(); it != request.bindings.cend(); ++it)
             q.bind(it.key().startsWith(u':') ? it.key() : u':' + it.key(), it.value());
         q.exec();
         while (q.next())
@@ -110,19 +108,14 @@ void generic_select_frm::add_sorted(const QString& text, int id) {
 }
 
 void generic_select_frm::ok_clicked() {
-    if (Combo1->currentIndex() < 0) {
-        // Nothing to pick: answer as a cancel, so no caller takes an old id for a new pick.
-        g_dialog_result = dialog_cancelled;
-    } else {
-        g_dialog_result = dialog_ok;
-        g_selected_id = Combo1->currentData().toInt();
-    }
-    unload_form<generic_select_frm>();
+    // On an empty list there is nothing to pick: OK answers as Cancel.
+    if (Combo1->currentIndex() >= 0)
+        emit row_picked(Combo1->currentData().toInt());
+    done(QDialog::Accepted);
 }
 
 void generic_select_frm::cancel_clicked() {
-    g_dialog_result = dialog_cancelled;
-    unload_form<generic_select_frm>();
+    done(QDialog::Rejected);
 }
 
 void generic_select_frm::closeEvent(QCloseEvent* event) {
