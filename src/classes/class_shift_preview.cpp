@@ -25,7 +25,9 @@ bool read_whole(const QString& text, float& value) {
 // Restores the week editor's periods per hour whatever happens during the draws.
 class periods_per_hour_scope {
 public:
-    periods_per_hour_scope() : saved_(current_week().periods.per_hour) { current_week().periods.per_hour = preview_periods_per_hour; }
+    periods_per_hour_scope() : saved_(current_week().periods.per_hour) {
+        current_week().periods.per_hour = preview_periods_per_hour;
+    }
     ~periods_per_hour_scope() { current_week().periods.per_hour = saved_; }
     periods_per_hour_scope(const periods_per_hour_scope&) = delete;
     periods_per_hour_scope& operator=(const periods_per_hour_scope&) = delete;

@@ -28,7 +28,8 @@ bool calendar_cancelled() {
 
 void save_shown_day() {
     save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                    get_current_job_description_id(), current_week().data.booking_view_mode == booking_view_actual);
+                    get_current_job_description_id(),
+                    current_week().data.booking_view_mode == booking_view_actual);
 }
 
 void reload_week(const QDate& week_start) {

@@ -166,8 +166,8 @@ QString create_quicken_xml_file(bool current_day_only, int roster_day, int locat
                     employee_id, day, location_id, job_description_id, 0, position);
                 const QString name = get_employee_name_by_id(employee_id).value_or(QString());
                 ++request_number;
-                text += request_line(request_number, current_week().data.week_start_date.addDays(day - 1), name,
-                                     description, hours) +
+                text += request_line(request_number, current_week().data.week_start_date.addDays(day - 1),
+                                     name, description, hours) +
                         crlf;
             }
         }

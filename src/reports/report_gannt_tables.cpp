@@ -39,7 +39,8 @@ void clear_report_gannt() {
 }
 
 QStringList roster_hour_captions() {
-    const int start_hour = (get_roster_start_time_as_actual_period() - 1) / std::max(1, current_week().periods.per_hour);
+    const int start_hour =
+        (get_roster_start_time_as_actual_period() - 1) / std::max(1, current_week().periods.per_hour);
     QStringList captions;
     for (int i = 0; i < 24; ++i)
         captions << QString::number(((start_hour + i) % 24) * 100);
@@ -85,10 +86,12 @@ void create_gannt_allocated_tallies(int location_id) {
             .bind(QStringLiteral(":l"), location_id);
         for (int k = 1; k <= 48; ++k) {
             const auto r = [&](int p) {
-                return get_period_requirement(d, p, current_week().periods.split_parameter_grid, class_id, job_description);
+                return get_period_requirement(d, p, current_week().periods.split_parameter_grid, class_id,
+                                              job_description);
             };
             // With half-hour periods the half hour is period k itself.
-            const double value = current_week().periods.per_day == 48 ? r(k) : (r(2 * k - 1) + r(2 * k)) / 2.0;
+            const double value =
+                current_week().periods.per_day == 48 ? r(k) : (r(2 * k - 1) + r(2 * k)) / 2.0;
             q.bind(QStringLiteral(":v%1").arg(k), value);
         }
         q.exec();

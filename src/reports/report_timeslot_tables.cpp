@@ -170,8 +170,8 @@ QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress
             double placed = 0;
             const int position = get_employee_position(employee, d);
             if (position <= get_day_employee_count(d) && is_employee_booked_on_day(d, employee)) {
-                for (int p = get_first_start_period(employee, d, position); p >= 1 && p <= current_week().periods.per_day;
-                     ++p) {
+                for (int p = get_first_start_period(employee, d, position);
+                     p >= 1 && p <= current_week().periods.per_day; ++p) {
                     const int location = get_cell_location_id(d, p, position);
                     if (location == 0)
                         continue;

@@ -46,7 +46,8 @@ inline void choose_job_description(roster_frm& editor, int job_description_id) {
             // The change reloads the requirement rows of that job description and repaints.
             load_day_requirements(current_week().current_day(), editor.location_combo_item_data(), 0,
                                   job_description_id, 0);
-            editor.fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid, job_description_id);
+            editor.fill_parameter_grid(current_week().current_day(),
+                                       current_week().periods.split_parameter_grid, job_description_id);
             editor.fill_employee_list(current_week().current_day(), job_description_id);
             return;
         }

@@ -597,7 +597,8 @@ private Q_SLOTS:
                 QStringLiteral("Employee_Id = 2 AND Actual = 0 AND finish_time = '%1'").arg(stored_finish)),
             1);
         if (!shown_finish.isEmpty()) {
-            const roster_employee_record& ben = current_week().data.days[1].employees[find_employee_position(2, 1)];
+            const roster_employee_record& ben =
+                current_week().data.days[1].employees[find_employee_position(2, 1)];
             QCOMPARE(ben.scheduled_bookings[1].finish_time, shown_finish);
         }
     }

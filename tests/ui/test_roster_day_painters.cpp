@@ -83,8 +83,9 @@ void pick_job_description(roster_frm& editor, const QString& text) {
             jobs->set_list_index(i);
     QCOMPARE(jobs->currentText(), text);
     initialise_roster_week();
-    load_roster_day(current_week().current_day(), get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
+    load_roster_day(current_week().current_day(), get_current_location_id(),
+                    editor.is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
     editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
@@ -233,7 +234,8 @@ private Q_SLOTS:
                             get_current_job_description_id());
             follows = 0;
             const std::uint64_t before = db::statement_count();
-            editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+            editor.display_roster_day(current_week().current_day(),
+                                      current_week().periods.split_parameter_grid);
             return std::pair{db::statement_count() - before, follows};
         };
         const auto four = redraw();

@@ -283,8 +283,9 @@ private slots:
             swapped << g_selected_id;
             clear_employee_cells(current_week().current_day(),
                                  get_employee_position(g_selected_id, current_week().current_day()), 0);
-            rebuild_employee_bookings_from_cells(current_week().current_day(),
-                                                 get_employee_position(g_selected_id, current_week().current_day()));
+            rebuild_employee_bookings_from_cells(
+                current_week().current_day(),
+                get_employee_position(g_selected_id, current_week().current_day()));
             g_dialog_result = answer;
         });
         roster_frm& editor = open_editor();

@@ -58,8 +58,9 @@ void pick_job_description(roster_frm& editor, const QString& text) {
         if (jobs.itemText(i) == text)
             jobs.set_list_index(i);
     initialise_roster_week();
-    load_roster_day(current_week().current_day(), get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
+    load_roster_day(current_week().current_day(), get_current_location_id(),
+                    editor.is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
     editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 

@@ -89,12 +89,14 @@ bool can_employee_work_range(int day, int first_period, int last_period,
                              const roster_employee_record& employee) {
     bool result = true;
     const double range_hours = double(last_period - first_period + 1) / current_week().periods.per_hour;
-    const double week = get_week_hours_all_bookings(employee.employee_Id, current_week().periods.include_breaks_in_total_hours);
+    const double week = get_week_hours_all_bookings(employee.employee_Id,
+                                                    current_week().periods.include_breaks_in_total_hours);
     if (week >= employee.max_hrs_week)
         result = false;
     else if (week + employee.min_hrs_day >= employee.max_hrs_week)
         result = false;
-    else if (get_hours_on_day_employee(day, employee.employee_Id, current_week().periods.include_breaks_in_total_hours) > 0)
+    else if (get_hours_on_day_employee(day, employee.employee_Id,
+                                       current_week().periods.include_breaks_in_total_hours) > 0)
         result = false;
     // The range itself must fit the day's and the week's maximum.
     if (exceeds(range_hours, employee.max_hrs_day) || exceeds(week + range_hours, employee.max_hrs_week))

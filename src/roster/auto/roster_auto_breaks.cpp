@@ -64,7 +64,8 @@ void set_employee_break_cells(const employee_record& /*employee*/, int day, int 
     roster_day_record& d = current_week().data.days[day];
     const int first = rule.first_booked + rule.before_break + 1;
     // The window may reach past the day's last period, where the day has no cells to book.
-    const int last = std::min(rule.first_booked + rule.before_break + rule.length + 1, current_week().periods.per_day);
+    const int last =
+        std::min(rule.first_booked + rule.before_break + rule.length + 1, current_week().periods.per_day);
     for (int p = first; p <= last; ++p) {
         roster_cell& cell = d.cells(p, position);
         if (cell.break_flag == -1) {
@@ -84,8 +85,8 @@ void assign_all_employee_breaks(int day, int display_breaks) {
     const int count = current_week().data.days[day].employee_count;
     for (int e = 1; e <= count; ++e) {
         get_employee_details_by_id(current_week().data.days[day].employees[e].employee_Id, g_employee);
-        const double hours =
-            get_hours_on_day_employee(day, g_employee.Employee_Id, current_week().periods.include_breaks_in_total_hours);
+        const double hours = get_hours_on_day_employee(day, g_employee.Employee_Id,
+                                                       current_week().periods.include_breaks_in_total_hours);
         if (hours > hours_value(get_class_hrs_before_break_by_id(g_employee.Class_Id)))
             reposition_employee_breaks(g_employee, day, e, display_breaks);
     }

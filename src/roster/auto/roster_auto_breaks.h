@@ -12,10 +12,10 @@
 namespace corvane {
 
 // Books periods first..last for the position at the location and job description (a period past
-// current_week().periods.per_day is not booked), with the clock texts of the range's start and end in its first
-// and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), loads
-// the position's employee into g_employee, opens the compulsory break when the class has one and
-// flags the short gaps.
+// current_week().periods.per_day is not booked), with the clock texts of the range's start and end in its
+// first and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), loads the
+// position's employee into g_employee, opens the compulsory break when the class has one and flags the short
+// gaps.
 void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
                                            int first_period, int last_period, int display_breaks,
                                            int actual = 0);

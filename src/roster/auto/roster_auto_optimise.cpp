@@ -122,7 +122,8 @@ public:
     void remark_breaks(int e) {
         get_employee_details_by_id(d_.employees[e].employee_Id, g_employee);
         assign_employee_breaks(day_, e, 0);
-        set_employee_break_cells(g_employee, day_, e, current_week().periods.per_hour, location_id_, job_description_id_);
+        set_employee_break_cells(g_employee, day_, e, current_week().periods.per_hour, location_id_,
+                                 job_description_id_);
         reposition_employee_breaks(g_employee, day_, e, 0);
         assign_employee_breaks(day_, e, 0);
         recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);
@@ -138,8 +139,8 @@ private:
         auto found = limits_.find(employee_id);
         if (found == limits_.end()) {
             employee_limits limits;
-            limits.week_hours_outside_day =
-                get_week_hours_outside_day(employee_id, day_, current_week().periods.include_breaks_in_total_hours);
+            limits.week_hours_outside_day = get_week_hours_outside_day(
+                employee_id, day_, current_week().periods.include_breaks_in_total_hours);
             limits.rest = read_class_rest_rule(employee_id);
             if (limits.rest.required)
                 limits.neighbours = read_neighbour_bookings(employee_id, day_);

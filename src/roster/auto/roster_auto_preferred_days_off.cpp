@@ -48,7 +48,8 @@ bool is_day_off(int employee_id, int weekday) {
 // Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
 bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
     const QVariant minimum = get_class_min_hrs_day_by_employee(other_id);
-    return get_hours_on_day_employee_db(employee_id, day, current_week().periods.include_breaks_in_total_hours) >=
+    return get_hours_on_day_employee_db(employee_id, day,
+                                        current_week().periods.include_breaks_in_total_hours) >=
            hours_value(minimum);
 }
 

@@ -111,11 +111,13 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
         return false;
     const double day_maximum = hours_value(get_class_max_hrs_day_by_employee(employee_id));
     if (day_maximum > 0 &&
-        get_hours_on_day_employee(move.day, employee_id, current_week().periods.include_breaks_in_total_hours) > day_maximum)
+        get_hours_on_day_employee(move.day, employee_id,
+                                  current_week().periods.include_breaks_in_total_hours) > day_maximum)
         return false;
     const int week_maximum = get_class_max_hrs_week_by_id(class_id);
     if (week_maximum > 0 &&
-        get_week_hours_all_bookings(employee_id, current_week().periods.include_breaks_in_total_hours) > week_maximum)
+        get_week_hours_all_bookings(employee_id, current_week().periods.include_breaks_in_total_hours) >
+            week_maximum)
         return false;
     const class_rest_rule rest = read_class_rest_rule(employee_id);
     if (rest.required) {

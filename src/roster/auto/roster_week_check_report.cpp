@@ -106,8 +106,8 @@ void add_day_finding_lines(day_finding finding, int employee_id, int day) {
 void add_week_finding_lines(int status, int employee_id) {
     const int week_group = 8;
     const QString name = check_employee_name();
-    const QString hours =
-        number_text(get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
+    const QString hours = number_text(
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
     if (status == hours_status_below_week_minimum) {
         add_line(name + QStringLiteral(" has too few hours assigned to the week"), week_group);
         add_line(name + QStringLiteral(" has ") + hours + QStringLiteral(" hours assigned."), week_group);
@@ -117,8 +117,8 @@ void add_week_finding_lines(int status, int employee_id) {
                  week_group);
         add_line(QString(), week_group);
         add_line(name + QStringLiteral(" is available ") +
-                     number_text(
-                         get_available_hours_by_employee_week(employee_id, current_week().data.week_start_date)) +
+                     number_text(get_available_hours_by_employee_week(employee_id,
+                                                                      current_week().data.week_start_date)) +
                      QStringLiteral(" hours over the current week."),
                  week_group);
     } else {

@@ -78,7 +78,8 @@ days_on_week read_days_on_week(int employee_id) {
         }
         column.available = g_employee.Definite_Day_Off[static_cast<std::size_t>(weekday)] == 0;
     }
-    const double total = get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
+    const double total =
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
     week.total_hours = (total < 0 ? QString() : QStringLiteral(" ")) + QString::number(total);
     return week;
 }

@@ -63,7 +63,8 @@ QString planned_week_hours_select() {
 void bind_week(db::query& q) {
     q.bind(QStringLiteral(":week_first"), current_week().data.week_start_date);
     q.bind(QStringLiteral(":week_last"), current_week().data.week_start_date.addDays(6));
-    q.bind(QStringLiteral(":periods_per_hour"), current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
+    q.bind(QStringLiteral(":periods_per_hour"),
+           current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
 }
 
 } // namespace

@@ -43,8 +43,9 @@ int required_staff_value(const QString& text) {
 }
 
 void set_required_staff_level(int slot, int value) {
-    set_requirement_for_slot(current_week().current_day(), slot, value, current_week().periods.split_parameter_grid,
-                             g_requirement_row_class_id, g_requirement_row_job_description_id);
+    set_requirement_for_slot(current_week().current_day(), slot, value,
+                             current_week().periods.split_parameter_grid, g_requirement_row_class_id,
+                             g_requirement_row_job_description_id);
 }
 
 } // namespace corvane

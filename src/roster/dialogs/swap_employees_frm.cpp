@@ -40,7 +40,8 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     connect_guarded(ui_->Option2, &QRadioButton::clicked, this, [this] { Option_Click(); });
     connect_guarded(ui_->Option3, &QRadioButton::clicked, this, [this] { Option_Click(); });
     for (QCheckBox* check : {ui_->SSCheck1, ui_->SSCheck2, ui_->underutilised_check})
-        connect_guarded(check, &QCheckBox::clicked, this, [this] { find_employees(current_week().current_day()); });
+        connect_guarded(check, &QCheckBox::clicked, this,
+                        [this] { find_employees(current_week().current_day()); });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

@@ -62,7 +62,8 @@ public:
             const QTime time =
                 QTime::fromString(complete_actual_time_text(line->text()), QStringLiteral("HH:mm"));
             if (time.isValid()) {
-                const int step = (current_week().periods.minutes > 0 ? current_week().periods.minutes : 15) * 60;
+                const int step =
+                    (current_week().periods.minutes > 0 ? current_week().periods.minutes : 15) * 60;
                 line->setText(
                     time.addSecs(key == Qt::Key_Up ? step : -step).toString(QStringLiteral("HH:mm")));
                 editor_.apply_actual_time_keystroke();
@@ -98,8 +99,8 @@ void roster_frm::switch_booking_view(int view_mode) {
     const int previous = current_week().data.booking_view_mode;
     const int save_location = saved_location_id != 0 ? saved_location_id : get_current_location_id();
     // A failing save ends the switch here: the day stays in memory as it was.
-    save_roster_day(current_week().current_day(), save_location, get_current_class_id(0), shown_job_description_id,
-                    previous != booking_view_scheduled);
+    save_roster_day(current_week().current_day(), save_location, get_current_class_id(0),
+                    shown_job_description_id, previous != booking_view_scheduled);
     if (view_mode == booking_view_scheduled &&
         (previous == booking_view_actual || previous == booking_view_adherence))
         hide_actual_times_grid();
@@ -170,7 +171,8 @@ void roster_frm::decide_time_and_attendance_refresh() {
 }
 
 bool roster_frm::time_and_attendance_tick_allowed() const {
-    if (current_week().data.booking_view_mode != booking_view_actual || current_week().data.grid_mouse_down != 0)
+    if (current_week().data.booking_view_mode != booking_view_actual ||
+        current_week().data.grid_mouse_down != 0)
         return false;
     // A reload replaces the week with what the database holds: never while the shown day holds
     // unsaved edits, a time is being typed, a long command runs or a window waits for an answer.
@@ -265,7 +267,8 @@ void roster_frm::fill_actual_times_grid(int /*location_id*/) {
 }
 
 void roster_frm::fill_actual_times_grid_row(int position) {
-    const roster_employee_record& employee = current_week().data.days[current_week().current_day()].employees[position];
+    const roster_employee_record& employee =
+        current_week().data.days[current_week().current_day()].employees[position];
     set_actual_times_value(position - 1, 0, QStringLiteral("1"));
     if (employee.actual_bookings.upper_bound() < 1)
         return;
@@ -278,7 +281,8 @@ void roster_frm::highlight_roster_booking_by_day_employee_seqnr(int day, int /*e
     // Booking 0 (an employee without attendance records) names no periods.
     if (booking_nr < 1 || booking_nr > actual_booking_upper(day, position))
         return;
-    const roster_booking_record& b = current_week().data.days[day].employees[position].actual_bookings[booking_nr];
+    const roster_booking_record& b =
+        current_week().data.days[day].employees[position].actual_bookings[booking_nr];
     grid_control& grid = *ui->Grid;
     grid.set_high_light(true);
     grid.set_sel_start_row(position - 1);

@@ -136,7 +136,8 @@ void roster_frm::redraw_employee_preference_times(int day, int position) {
         const int start = convert_actual_period_to_roster_period(range.start_period);
         const int finish = convert_actual_period_to_roster_period(range.end_period);
         // A range that wraps past the end of the roster day is painted as its two ends.
-        for (const auto& [first, last] : wrapped_column_runs(start - 1, finish - 1, current_week().periods.per_day)) {
+        for (const auto& [first, last] :
+             wrapped_column_runs(start - 1, finish - 1, current_week().periods.per_day)) {
             grid.set_sel_start_col(first);
             grid.set_sel_end_col(last);
             grid.set_row(position - 1);

@@ -162,7 +162,8 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
     const int c2 = grid.sel_end_col();
     const bool range = r2 > r1 || c2 > c1;
     const bool live = grid.cell_selected();
-    const bool no_job_description = current_week().periods.split_parameter_grid != 0 || job_description_id == 0;
+    const bool no_job_description =
+        current_week().periods.split_parameter_grid != 0 || job_description_id == 0;
     const int gesture = mouse_button == left_button ? shift : -1;
 
     if (gesture == ctrl_mask) {

@@ -162,7 +162,8 @@ void roster_frm::Delete_Bookings_for_Current_Week_Click() {
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     if (!write_reported(QStringLiteral("delete_week_bookings_at_location"), [&] {
-            delete_week_bookings_at_location(location_id, current_week().data.week_start_date, job_description_id);
+            delete_week_bookings_at_location(location_id, current_week().data.week_start_date,
+                                             job_description_id);
         }))
         return;
     reload_shown_day_after_copy(true, is_class_job_description_mode());

@@ -50,7 +50,8 @@ roster_editor_preferences process_user_preferences() {
     p.requirements_resolution = get_user_preference(QStringLiteral("workforce_requirements_by"));
     p.standard_time = get_user_preference(QStringLiteral("24 Hour")) == 2;
     p.use_required_shifts = preference_flag("use_required_shifts");
-    current_week().periods.include_breaks_in_total_hours = preference_flag("include_breaks_in_total_hours") ? -1 : 0;
+    current_week().periods.include_breaks_in_total_hours =
+        preference_flag("include_breaks_in_total_hours") ? -1 : 0;
     p.split_parameter_grid = get_user_preference(QStringLiteral("split_parameter_grid")) == 2;
     current_week().periods.split_parameter_grid = p.split_parameter_grid ? -1 : 0;
     p.view_employee_preference_times = preference_flag("view_employee_preference_times");

@@ -86,7 +86,8 @@ void reload_shown_day() {
     const int job_description_id = get_current_job_description_id();
     initialise_roster_week();
     load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
-    current_roster_view().display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    current_roster_view().display_roster_day(current_week().current_day(),
+                                             current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

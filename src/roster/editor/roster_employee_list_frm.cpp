@@ -132,9 +132,10 @@ void roster_frm::show_employee_summary_panels(const employee_record& employee) {
                                      ? get_day_name(convert_roster_day_nr_to_weekday(d)).left(1)
                                      : QString());
     if (SSPanel2.size() > 7)
-        SSPanel2[7]->setText(QString::number(get_hours_on_week_employee_db(employee.Employee_Id,
-                                                                           current_week().periods.include_breaks_in_total_hours)) +
-                             QStringLiteral(" hrs"));
+        SSPanel2[7]->setText(
+            QString::number(get_hours_on_week_employee_db(
+                employee.Employee_Id, current_week().periods.include_breaks_in_total_hours)) +
+            QStringLiteral(" hrs"));
 }
 
 void roster_frm::find_employee_in_day_list(int employee_id, int last_visible_row) {

@@ -329,8 +329,8 @@ void roster_frm::Form_Load() {
         const int class_id = get_current_class_id(0);
         if (count_class_job_description_pay_rates(class_id) == 1)
             ui->ClassJobDescriptionCombo->set_list_index(1);
-        load_roster_day(current_week().current_day(), get_current_location_id(), is_class_job_description_mode(),
-                        class_id, get_current_job_description_id());
+        load_roster_day(current_week().current_day(), get_current_location_id(),
+                        is_class_job_description_mode(), class_id, get_current_job_description_id());
         display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
         ui->ClassJobDescriptionCombo->setFocus();
         do_class_for_location_check();
@@ -355,7 +355,8 @@ void roster_frm::initialise_roster_frm() {
         QStringLiteral("Select the Job Description you want to schedule against from here"));
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day())));
     ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
-    ui->Label6->setText(current_week().data.week_start_date.addDays(current_week().current_day() - 1)
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     process_user_preferences();
     menu_item(QStringLiteral("Import_Time_And_Attendance_Data"))->setEnabled(true);

@@ -45,7 +45,8 @@ void roster_frm::setup_grids() {
     if (const int cols = roster_grid_cols(current_week().periods.per_day, hours); cols > 0) {
         grid.set_cols(cols);
         check_menu(QStringLiteral("Roster_By_Half_Hour"), current_week().periods.per_day == 48);
-        check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"), current_week().periods.per_day == 96);
+        check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"),
+                   current_week().periods.per_day == 96);
         ui->tally_grid->set_cols(cols + 2);
     }
     if (const int cols = requirement_grid_cols(requirements_resolution, hours); cols > 0) {

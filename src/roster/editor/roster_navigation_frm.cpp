@@ -60,8 +60,8 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     if (!always && !is_editing_view_mode(mode))
         return true;
     try {
-        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0), job_description_id,
-                        mode == booking_view_actual || mode == booking_view_adherence);
+        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
+                        job_description_id, mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
@@ -232,7 +232,8 @@ void roster_frm::change_location() {
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
     if (get_current_job_description_id() == 0)
-        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(), current_week().periods.split_parameter_grid);
+        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(),
+                                current_week().periods.split_parameter_grid);
     current_week().data.colour_by_location = -1;
     current_week().data.colour_by_job_description = 0;
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);

@@ -174,7 +174,8 @@ void roster_frm::mnuOption_AutoAssignBreaks_Click() {
 void roster_frm::mnuOption_Optimise_Roster_Click() {
     if (!unflagged_save_allowed(current_week().data.booking_view_mode))
         return;
-    optimise_roster_day(current_week().current_day(), get_current_location_id(), get_current_job_description_id());
+    optimise_roster_day(current_week().current_day(), get_current_location_id(),
+                        get_current_job_description_id());
 }
 
 void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
@@ -231,7 +232,8 @@ void roster_frm::Set_Start_Day_Of_Week_Click() {
     const QDate today = clock_today();
     set_roster_week_start_date_value(today.addDays(-((today.dayOfWeek() - start_day + 7) % 7)));
     ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
-    ui->Label6->setText(current_week().data.week_start_date.addDays(current_week().current_day() - 1)
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     for (int b = 1; b <= 7 && b <= button.size(); ++b) {
         button[b - 1]->setEnabled(true);

@@ -63,8 +63,9 @@ roster_frm::grid_point roster_frm::grid_point_under_mouse(double x, double y, in
                        std::lround(double(left_twips(*Picture1[span]) - left_twips(*Picture1[0])) / span - 1))
                  : 0;
     grid_point point;
-    point.period =
-        grid.left_col() + (hour > 0 ? static_cast<int>(std::floor(x / hour * current_week().periods.per_hour)) : 0) + 1;
+    point.period = grid.left_col() +
+                   (hour > 0 ? static_cast<int>(std::floor(x / hour * current_week().periods.per_hour)) : 0) +
+                   1;
     if ((resolution == 24 || resolution == 48 || resolution == 96) && point.period > resolution)
         point.period = resolution;
     const int pitch = grid.row_height(0) + grid_lines;
@@ -100,9 +101,9 @@ void roster_frm::get_tally_and_parameter_under_mouse(double x, int resolution) {
     QString caption;
     if (ui->ClassJobDescriptionCombo->list_index() > 0)
         caption = QStringLiteral("Workforce Requirement: ") +
-                  QString::number(get_period_requirement(current_week().current_day(), point.period,
-                                                         current_week().periods.split_parameter_grid, get_current_class_id(0),
-                                                         get_current_job_description_id())) +
+                  QString::number(get_period_requirement(
+                      current_week().current_day(), point.period, current_week().periods.split_parameter_grid,
+                      get_current_class_id(0), get_current_job_description_id())) +
                   QStringLiteral(", ");
     caption += QStringLiteral("Workforce Tally: ") + QString::number(tally);
     show_panel_text(panel, true, caption);

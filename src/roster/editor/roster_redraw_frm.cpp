@@ -48,7 +48,8 @@ void roster_frm::display_roster_day(int day, int split) {
     // belongs to it, even when the location selector has already moved on.
     saved_location_id = location_id;
     ui->Check1->setChecked(current_week().data.days[day].public_holiday != 0);
-    ui->Label6->setText(current_week().data.week_start_date.addDays(current_week().current_day() - 1)
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     ui->Label6->repaint();
     ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
@@ -58,7 +59,8 @@ void roster_frm::display_roster_day(int day, int split) {
     const int show_required_shifts =
         get_user_preference(QStringLiteral("view_required_shifts")) != 0 ? -1 : 0;
     redraw_day_grids(location_id, -1, split, show_required_shifts);
-    // Every caller passes current_week().periods.split_parameter_grid: the layout the redraw chose becomes the editor's.
+    // Every caller passes current_week().periods.split_parameter_grid: the layout the redraw chose becomes
+    // the editor's.
     current_week().periods.split_parameter_grid = split;
     if (get_current_job_description_id() > 0 && split == 0)
         redraw_requirement_rows(day, location_id, get_current_job_description_id(), 0);
@@ -179,7 +181,8 @@ void roster_frm::clear_roster_grid_row(int row) {
 
 void roster_frm::show_current_day_header(int day) {
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day())));
-    ui->Label6->setText(current_week().data.week_start_date.addDays(current_week().current_day() - 1)
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     for (int i = 0; i < 7; ++i)
         button[i]->setEnabled(i + 1 != day);
@@ -201,7 +204,8 @@ void roster_frm::grey_out_roster_grid(int also_required_shift_grids) {
 void roster_frm::expand_parameter_grid(int& split) {
     grid_control& requirements = *ui->parameter_grid;
     const int line = get_user_preference(QStringLiteral("gridline_width"));
-    const int records = current_week().data.days[current_week().current_day()].workforce_requirements.upper_bound();
+    const int records =
+        current_week().data.days[current_week().current_day()].workforce_requirements.upper_bound();
     requirements.set_rows(records + 1);
     set_height_twips(requirements, (requirements.row_height(0) + 30) * requirements.rows());
     const int tally_top = top_twips(requirements) + height_twips(requirements) - line * requirements.rows();

@@ -168,7 +168,8 @@ void roster_frm::required_shifts_grid_KeyDown(int& key_code, int& shift) {
             frm_loading = -1;
             list.set_row(k);
             list.set_col(3);
-            list.set_text(QString::number(current_week().data.days[day].required_shifts[k].required_staff_count));
+            list.set_text(
+                QString::number(current_week().data.days[day].required_shifts[k].required_staff_count));
             frm_loading = 0;
             changed = true;
         }

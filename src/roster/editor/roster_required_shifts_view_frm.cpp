@@ -54,8 +54,8 @@ void roster_frm::mnuOption_ViewRequiredShifts_Click() {
             return;
         }
         update_user_preference(QStringLiteral("view_required_shifts"), -1);
-        load_day_required_shifts(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                                 get_current_job_description_id());
+        load_day_required_shifts(current_week().current_day(), get_current_location_id(),
+                                 get_current_class_id(0), get_current_job_description_id());
         show_required_shifts_grid();
         fill_required_shift_db_grid();
         redraw_required_shifts_grid(current_week().current_day());

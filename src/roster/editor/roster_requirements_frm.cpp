@@ -209,7 +209,8 @@ void roster_frm::show_required_staff_levels_frm() {
 void roster_frm::parameter_grid_KeyPress(int& key) {
     if (is_busy())
         return;
-    if (current_week().data.AddWorkforceRequirements == 0 && current_week().data.EditWorkforceRequirements == 0)
+    if (current_week().data.AddWorkforceRequirements == 0 &&
+        current_week().data.EditWorkforceRequirements == 0)
         return;
     grid_control& requirements = *ui->parameter_grid;
     const int day = current_week().current_day();
@@ -229,12 +230,14 @@ void roster_frm::parameter_grid_KeyPress(int& key) {
     const int class_id = get_current_class_id(requirements.row());
     const int job_description_id = get_requirement_row_job_description_id(requirements.row());
     const auto current_value = [&](int of_slot) {
-        return get_period_requirement(day, first_quarter_hour(of_slot, slot_total), current_week().periods.split_parameter_grid,
-                                      class_id, job_description_id);
+        return get_period_requirement(day, first_quarter_hour(of_slot, slot_total),
+                                      current_week().periods.split_parameter_grid, class_id,
+                                      job_description_id);
     };
     const auto write = [&](int value) {
         requirements.set_text(QString::number(value));
-        set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id, job_description_id);
+        set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id,
+                                 job_description_id);
         populate_workforce_requirements_label();
         replace_on_next_digit = false;
     };
@@ -249,13 +252,15 @@ void roster_frm::parameter_grid_KeyPress(int& key) {
         if (col >= 1) {
             const int value = current_value(slot - 1);
             requirements.set_text(QString::number(value));
-            set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id, job_description_id);
+            set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id,
+                                     job_description_id);
             requirements.set_col(col + 1);
             requirements.refresh();
         }
     } else if (replace_on_next_digit && key == key_0) {
         requirements.set_text(QString());
-        set_requirement_for_slot(day, slot, 0, current_week().periods.split_parameter_grid, class_id, job_description_id);
+        set_requirement_for_slot(day, slot, 0, current_week().periods.split_parameter_grid, class_id,
+                                 job_description_id);
         frm_loading = -1;
         if (col < slot_total - 1)
             requirements.set_col(col + 1);
@@ -425,14 +430,16 @@ void roster_frm::toggle_parameter_grid_split(bool view_menu_item) {
         save_before_job_description_change = -1;
         ui->ClassJobDescriptionCombo->set_list_index(0);
         expand_parameter_grid(current_week().periods.split_parameter_grid);
-        fill_parameter_grid(day, current_week().periods.split_parameter_grid, get_current_job_description_id());
+        fill_parameter_grid(day, current_week().periods.split_parameter_grid,
+                            get_current_job_description_id());
         current_week().periods.split_parameter_grid = -1;
         const QString caption = QStringLiteral("&Collapse 'Workforce Requirements Grid'");
         popup_item->setText(caption);
         if (view_menu_item)
             view_item->setText(caption);
     } else if (job_description_id == 0) {
-        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(), current_week().periods.split_parameter_grid);
+        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(),
+                                current_week().periods.split_parameter_grid);
         current_week().periods.split_parameter_grid = 0;
         const QString caption = QStringLiteral("&Expand 'Workforce Requirements Grid'");
         popup_item->setText(caption);

@@ -48,8 +48,9 @@ void roster_frm::publish_selection() {
     if (!week_)
         return;
     const frt_combo& locations = *ui->LocationCombo;
-    week_->set_location_id(locations.list_index() >= 0 ? std::optional<int>(locations.item_data(locations.list_index()))
-                                                      : std::nullopt);
+    week_->set_location_id(locations.list_index() >= 0
+                               ? std::optional<int>(locations.item_data(locations.list_index()))
+                               : std::nullopt);
     week_->set_job_description(class_job_description_combo_count(), class_job_description_combo_item_data());
     week_->set_class_job_description_mode(is_class_job_description_mode());
 }
@@ -72,8 +73,8 @@ void roster_frm::publish_requirement_rows() {
     std::vector<roster_requirement_row> rows;
     rows.reserve(static_cast<std::size_t>(std::max(mirror.rows(), 0)));
     for (int r = 0; r < mirror.rows(); ++r)
-        rows.push_back({mirror_number(mirror.text_at(r, 0)), mirror_number(mirror.text_at(r, 1)),
-                        mirror.text_at(r, 2)});
+        rows.push_back(
+            {mirror_number(mirror.text_at(r, 0)), mirror_number(mirror.text_at(r, 1)), mirror.text_at(r, 2)});
     week_->set_requirement_rows(std::move(rows));
 }
 

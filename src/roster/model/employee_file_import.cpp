@@ -277,7 +277,8 @@ void import_employee_preferences(const QString& path) {
                     // The whole roster day: its first period to its last, counted unwrapped as the
                     // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).
                     week.start_period[d] = get_roster_start_time_as_actual_period();
-                    week.end_period[d] = convert_roster_period_to_actual_period(current_week().periods.per_day);
+                    week.end_period[d] =
+                        convert_roster_period_to_actual_period(current_week().periods.per_day);
                     week.day_off[d] = true;
                 }
             }

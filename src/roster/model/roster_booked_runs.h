@@ -19,8 +19,8 @@ int get_first_start_period_by_location_job_description_id(int employee_id, int d
 // The last booked period of the employee; 0 when none.
 int get_last_end_period(int employee_id, int day);
 // The last period of the run at the location and job description that starts at `from_period`;
-// `from_period` itself when that cell does not match; current_week().periods.per_day when the employee is not on
-// the day or from_period lies beyond the day.
+// `from_period` itself when that cell does not match; current_week().periods.per_day when the employee is not
+// on the day or from_period lies beyond the day.
 int get_next_end_period(int employee_id, int day, int from_period, int location_id, int job_description_id,
                         int position = 0);
 // As get_next_end_period for a position, optionally only over actual cells; from_period - 1 when

@@ -27,8 +27,9 @@ void flag_gaps(int day, int position, int display_breaks) {
     const day_prefetch* prefetch = day_prefetch::of_day(day);
     const std::optional<class_record> details = prefetch ? prefetch->class_details(class_id) : std::nullopt;
     const int break_periods =
-        details ? round_half_even(details->Length_Of_Compulsory_Break * current_week().periods.per_hour)
-                : get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
+        details
+            ? round_half_even(details->Length_Of_Compulsory_Break * current_week().periods.per_hour)
+            : get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
     bool booked_met = false;
     int gap_start = 0; // 0: no gap open
     for (int i = 1; i <= last_scanned_period; ++i) {
@@ -68,7 +69,8 @@ void assign_employee_breaks(int day, int position, int display_breaks) {
         if (position != 0 && e != position)
             continue;
         const int employee_id = get_employee_id_at_position(day, e);
-        if (get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours) > 0)
+        if (get_hours_on_day_employee(day, employee_id,
+                                      current_week().periods.include_breaks_in_total_hours) > 0)
             flag_gaps(day, e, display_breaks);
     }
 }
@@ -88,7 +90,8 @@ void reposition_employee_breaks(const employee_record& /*employee*/, int day, in
         if (booked)
             continue;
         // The run run_start..j - 1 has ended.
-        const int before_break = get_class_hrs_before_break_periods_by_id(class_id, current_week().periods.per_hour);
+        const int before_break =
+            get_class_hrs_before_break_periods_by_id(class_id, current_week().periods.per_hour);
         const int break_periods =
             get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
         if (j - run_start >= before_break) {

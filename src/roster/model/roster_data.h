@@ -173,7 +173,8 @@ void initialise_roster_week();
 // and zeroes the staff tally of every day. Refreshes the week's last_visible_grid_row.
 void initialise_day(int day);
 // Marks the day as holding an edit that no save has written yet (unsaved_changes -1) and tells the
-// week's listeners (cells_changed). Every edit of the day in memory calls it; loading, saving and resetting the day clear the mark.
+// week's listeners (cells_changed). Every edit of the day in memory calls it; loading, saving and resetting
+// the day clear the mark.
 void mark_day_changed(int day);
 // Whether the day holds such an edit.
 bool day_has_unsaved_changes(int day);

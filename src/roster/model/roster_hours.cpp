@@ -57,7 +57,8 @@ double get_hours_on_week_employee(int employee_id, int count_breaks) {
     for (int day = 1; day <= 7; ++day) {
         const int position = find_employee_position(employee_id, day);
         if (position != 0)
-            count += counted_cells(current_week().data.days[day], position, 1, roster_period_slots, count_breaks);
+            count +=
+                counted_cells(current_week().data.days[day], position, 1, roster_period_slots, count_breaks);
     }
     return count / static_cast<double>(current_week().periods.per_hour);
 }
@@ -206,7 +207,8 @@ double get_ordinary_hours_on_day_employee_db(int employee_id, int day) {
     // The actual-attendance view prices the attended rows, the scheduled and adherence views the
     // planned ones.
     const bool attended = current_week().data.booking_view_mode == booking_view_actual;
-    const double hours = booked_hours_on_day_db(employee_id, day, current_week().periods.include_breaks_in_total_hours, attended);
+    const double hours = booked_hours_on_day_db(
+        employee_id, day, current_week().periods.include_breaks_in_total_hours, attended);
     if (hours <= 0)
         return 0;
     return std::min(max_hrs_day_by_employee(employee_id), hours);
@@ -216,18 +218,22 @@ double get_ordinary_hours_worked_on_day_employee(int employee_id, int day, int c
     const int position = find_employee_position(employee_id, day);
     if (position == 0)
         return 0;
-    const int count = counted_cells(current_week().data.days[day], position, 1, current_week().periods.per_day, count_breaks);
+    const int count = counted_cells(current_week().data.days[day], position, 1,
+                                    current_week().periods.per_day, count_breaks);
     if (count == 0)
         return 0;
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
-    const int periods_per_hour = period_count == 48 ? 2 : period_count == 96 ? 4 : current_week().periods.per_hour;
+    const int periods_per_hour = period_count == 48   ? 2
+                                 : period_count == 96 ? 4
+                                                      : current_week().periods.per_hour;
     const double hours = count / static_cast<double>(periods_per_hour);
     const double maximum = max_hrs_day_by_employee(employee_id);
     return hours >= maximum ? maximum : hours;
 }
 
 double get_overtime_hours_on_day_employee(int employee_id, int day) {
-    const double hours = get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
     const double maximum = max_hrs_day_by_employee(employee_id);
     if (hours > 0 && hours > maximum)
         return hours - maximum;
@@ -236,7 +242,8 @@ double get_overtime_hours_on_day_employee(int employee_id, int day) {
 
 double get_overtime_tier_hours_on_day_employee(int employee_id, int day, int class_id, int band) {
     const double maximum = max_hrs_day_by_employee(employee_id);
-    const double hours = get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
     double lower = maximum;
     for (int n = 1; n < band; ++n)
         lower += hours_value(get_overtime_type_duration(class_id, n));
@@ -267,8 +274,8 @@ int get_hours_status_on_day_employee(int employee_id, int day) {
 }
 
 int hours_status_on_day(int employee_id, int day, const hours_status_limits& limits) {
-    const float hours =
-        static_cast<float>(get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours));
+    const float hours = static_cast<float>(
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours));
     if (hours < limits.min_day)
         return hours_status_below_day_minimum;
     if (hours > limits.max_day)
@@ -281,7 +288,8 @@ int hours_status_on_day(int employee_id, int day, const hours_status_limits& lim
 }
 
 int get_hours_status_on_week_employee(int employee_id) {
-    const double hours = get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
     const int class_id = g_employee.Class_Id;
     if (hours < hours_value(get_class_min_hrs_week_by_id(class_id)))
         return hours_status_below_week_minimum;

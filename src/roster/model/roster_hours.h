@@ -33,7 +33,8 @@ double get_hours_on_week_employee(int employee_id, int count_breaks);
 double get_hours_within_range(int employee_id, int day, int from_period, int to_period, int count_breaks);
 // Hours on the calendar date of the roster day: its own periods before midnight and the previous
 // roster day's periods after midnight (all of the day when the roster day starts at midnight).
-// Day 0 counts only itself; a day outside 0 to 7 gives 0. Breaks by current_week().periods.include_breaks_in_total_hours.
+// Day 0 counts only itself; a day outside 0 to 7 gives 0. Breaks by
+// current_week().periods.include_breaks_in_total_hours.
 double get_hours_on_calendar_day_employee(int employee_id, int day);
 // Hours of the employee's booked cells with the job description at the location (any location
 // when 0); with breaks counted, every break cell too. position 0 looks the employee up; 0 hours

@@ -25,7 +25,8 @@ int count_days_with_employee(int employee_id);
 int get_employee_id_at_position(int day, int position);
 // Whether the employee's first position has a booked cell in periods 1..current_week().periods.per_day.
 bool is_employee_booked_on_day(int day, int employee_id);
-// Whether the employee's first position has a cell at the location in periods 1..current_week().periods.per_day.
+// Whether the employee's first position has a cell at the location in
+// periods 1..current_week().periods.per_day.
 bool is_employee_booked_at_location(int employee_id, int location_id, int day);
 // The highest position whose employee is booked on the day; 0 when none.
 int get_last_booked_employee_position(int day);
@@ -33,7 +34,8 @@ int get_last_booked_employee_position(int day);
 // day shows "Error: Tried to view Employee not in list" and gives 0.
 int get_first_booked_job_description_id(int employee_id, int day);
 
-// --- cells of a day; a period above current_week().periods.per_day is read as current_week().periods.per_day ---
+// --- cells of a day; a period above current_week().periods.per_day is read as current_week().periods.per_day
+// ---
 
 // The cell's location (0 = free). A day, period or position outside the day's cells shows
 // "Error: No Employee at day: d, period: p, Employee Position: e" and gives 0.

@@ -87,7 +87,8 @@ bool has_selected_bookings() {
     const int first_col = std::min(s.start_col, s.end_col);
     const int last_col = std::max(s.start_col, s.end_col);
     // Rows below the last employee (the "<Add Employee>" row, rows added for display) hold no one.
-    const int last_position = std::min(last_row + 1, current_week().data.days[current_week().current_day()].employee_count);
+    const int last_position =
+        std::min(last_row + 1, current_week().data.days[current_week().current_day()].employee_count);
     for (int p = first_col + 1; p <= last_col + 1; ++p)
         for (int e = first_row + 1; e <= last_position; ++e)
             if (get_cell_location_id(current_week().current_day(), p, e) != 0)

@@ -139,8 +139,8 @@ private slots:
         auto_schedule_day_unidirectional(1, 1, 1, true, 0);
         QList<int> with_hours;
         for (int position = 1; position <= employees; ++position)
-            if (get_first_start_period(current_week().data.days[1].employees[position].employee_Id, 1, position) >
-                0)
+            if (get_first_start_period(current_week().data.days[1].employees[position].employee_Id, 1,
+                                       position) > 0)
                 with_hours << position;
         QCOMPARE(with_hours, booked);
         if (employees == 4) {

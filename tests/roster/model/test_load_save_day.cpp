@@ -128,7 +128,8 @@ QList<int> tallies() {
     recount_day_staff_allocated_for_location(1, day);
     QList<int> values;
     for (int p = 1; p <= current_week().periods.per_day; ++p)
-        values << current_week().data.days[day].periods[p].staff_allocated << current_week().staff_tally[day][p];
+        values << current_week().data.days[day].periods[p].staff_allocated
+               << current_week().staff_tally[day][p];
     return values;
 }
 
@@ -209,7 +210,8 @@ private Q_SLOTS:
         book_slots(jack, 7, 10, 1, 5, QStringLiteral("09:00"), QStringLiteral("11:00"));
         book_slots(jack, 47, 48, 1, 5, QStringLiteral("05:00"), QStringLiteral("06:00"));
         assign_employee_breaks(day, 0, 0);
-        QCOMPARE(current_week().data.days[day]
+        QCOMPARE(current_week()
+                     .data.days[day]
                      .cells(last_period(12) + 1, find_employee_position(margaret, day))
                      .break_flag,
                  -1);

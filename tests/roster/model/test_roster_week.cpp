@@ -40,8 +40,16 @@ const week_change changes[] = {
     {"job-description list", [](roster_week& w) { w.set_job_description(3, 9); }, false},
     {"chosen job description", [](roster_week& w) { w.set_job_description(0, 9); }, false},
     {"class and job-description mode", [](roster_week& w) { w.set_class_job_description_mode(1); }, false},
-    {"requirement rows", [](roster_week& w) { w.set_requirement_rows({{2, 5, QStringLiteral("Cook")}}); }, false},
-    {"current requirement row", [](roster_week& w) { w.set_current_requirement_row({2, 6, QString()}); }, false},
+    {"requirement rows",
+     [](roster_week& w) {
+         w.set_requirement_rows({{2, 5, QStringLiteral("Cook")}});
+     },
+     false},
+    {"current requirement row",
+     [](roster_week& w) {
+         w.set_current_requirement_row({2, 6, QString()});
+     },
+     false},
 };
 
 class test_roster_week : public QObject {
@@ -132,7 +140,8 @@ private Q_SLOTS:
         week.set_location_id(5);
         week.set_job_description(3, 11);
         week.set_class_job_description_mode(1);
-        week.set_requirement_rows({{4, 11, QStringLiteral("Casual / Cook")}, {6, 12, QStringLiteral("Casual / Waiter")}});
+        week.set_requirement_rows(
+            {{4, 11, QStringLiteral("Casual / Cook")}, {6, 12, QStringLiteral("Casual / Waiter")}});
         week.periods.split_parameter_grid = -1;
         {
             roster_week_installation installed(week);
