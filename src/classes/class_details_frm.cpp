@@ -78,8 +78,8 @@ QChar key_character(const QKeyEvent* key) {
 
 } // namespace
 
-class_details_frm::class_details_frm(class_window kind)
-    : kind_(kind), ui_(std::make_unique<Ui::class_details_frm>()) {
+class_details_frm::class_details_frm(class_window kind, const class_record& edited)
+    : kind_(kind), class_(edited), ui_(std::make_unique<Ui::class_details_frm>()) {
     ui_->setupUi(this);
     rates_.window = kind;
     const class_window_design& design = design_of(kind);
@@ -127,15 +127,15 @@ void class_details_frm::Form_Load() {
         try {
             // The id is reserved now: every row written before OK carries it, and OK inserts the
             // class row under it.
-            g_current_class_id = get_next_class_id();
+            class_id_ = get_next_class_id();
         } catch (const run_time_error& error) {
             message_box(QStringLiteral("Error: add_class_frm: ") + QString::fromUtf8(error.what()));
         }
-        setup_new_class_record(g_class, g_current_class_id);
+        setup_new_class_record(class_, class_id_);
     } else {
-        g_current_class_id = g_class.Class_Id;
+        class_id_ = class_.Class_Id;
     }
-    rates_.class_id = g_current_class_id;
+    rates_.class_id = class_id_;
     setup_overtime_penalty_grid();
     setup_work_rules(false);
     setup_work_rules(true);
@@ -154,7 +154,7 @@ void class_details_frm::setup_form() {
 }
 
 void class_details_frm::set_fields() {
-    const class_boxes boxes = kind_ == class_window::add ? new_class_boxes() : boxes_of_class(g_class);
+    const class_boxes boxes = kind_ == class_window::add ? new_class_boxes() : boxes_of_class(class_);
     write_boxes(boxes);
     set_break_group_enabled(boxes.compulsory_break_checkbox);
     set_rest_group_enabled(boxes.min_hours_between_shifts_checkbox);
@@ -280,7 +280,7 @@ void class_details_frm::connect_handlers() {
 
     connect_guarded(ui_->compulsory_break_checkbox, &QCheckBox::clicked, this, [this] {
         set_break_group_enabled(ui_->compulsory_break_checkbox->isChecked());
-        with_boxes([this](class_boxes& b) { tick_compulsory_break(kind_, b, g_class); });
+        with_boxes([this](class_boxes& b) { tick_compulsory_break(kind_, b, class_); });
     });
     connect_guarded(ui_->min_hours_between_shifts_checkbox, &QCheckBox::clicked, this, [this] {
         set_rest_group_enabled(ui_->min_hours_between_shifts_checkbox->isChecked());
@@ -293,12 +293,12 @@ void class_details_frm::connect_handlers() {
                         [this, step] { with_boxes([&](class_boxes& b) { step(false, b); }); });
     };
     arrows(ui_->SpinButton1_up, ui_->SpinButton1_down, [this](bool up, class_boxes& b) {
-        step_hours_before_break(kind_, up, period_count_, b, g_class);
+        step_hours_before_break(kind_, up, period_count_, b, class_);
     });
     arrows(ui_->SpinButton2_up, ui_->SpinButton2_down,
-           [this](bool up, class_boxes& b) { step_break_length(kind_, up, period_count_, b, g_class); });
+           [this](bool up, class_boxes& b) { step_break_length(kind_, up, period_count_, b, class_); });
     arrows(ui_->min_hours_between_shifts_spinbutton_up, ui_->min_hours_between_shifts_spinbutton_down,
-           [this](bool up, class_boxes& b) { step_min_hours_between_shifts(up, period_count_, b, g_class); });
+           [this](bool up, class_boxes& b) { step_min_hours_between_shifts(up, period_count_, b, class_); });
 
     connect_guarded(ui_->list1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         click_rate(rates_, ui_->list1->row(item), loading_);
@@ -395,23 +395,23 @@ bool class_details_frm::eventFilter(QObject* watched, QEvent* event) {
         if (which.isValid()) {
             const auto box = static_cast<class_number_box>(which.toInt());
             leave_later(widget, [this, box](class_boxes& b) {
-                const bool keep = leave_class_box(kind_, box, b, g_class);
+                const bool keep = leave_class_box(kind_, box, b, class_);
                 write_boxes(b);
                 after_optimal_box(box);
                 return keep;
             });
         } else if (watched == ui_->field9) {
             leave_later(widget,
-                        [this](class_boxes& b) { return leave_hours_before_break(kind_, b, g_class); });
+                        [this](class_boxes& b) { return leave_hours_before_break(kind_, b, class_); });
         } else if (watched == ui_->field10 && kind_ == class_window::edit) {
-            leave_later(widget, [this](class_boxes& b) { return leave_break_length(b, g_class); });
+            leave_later(widget, [this](class_boxes& b) { return leave_break_length(b, class_); });
         } else if (watched == ui_->min_hours_between_shifts_field) {
             leave_later(widget, [](class_boxes& b) {
                 leave_min_hours_between_shifts(b);
                 return false;
             });
         } else if (watched == ui_->Text3 && kind_ == class_window::edit) {
-            g_class.Abbreviation = ui_->Text3->text().left(class_abbreviation_width).trimmed();
+            class_.Abbreviation = ui_->Text3->text().left(class_abbreviation_width).trimmed();
         }
         break;
     }
@@ -518,15 +518,15 @@ void class_details_frm::paint_help_panel() {
 }
 
 void class_details_frm::Command2_Click() {
-    get_fields(read_boxes(), g_class);
-    g_class.Class_Id = g_current_class_id;
-    if (!check_fields(kind_, read_boxes(), g_class, g_current_class_id))
+    get_fields(read_boxes(), class_);
+    class_.Class_Id = class_id_;
+    if (!check_fields(kind_, read_boxes(), class_, class_id_))
         return;
     try {
         if (kind_ == class_window::add)
-            insert_class(g_class);
+            insert_class(class_);
         else
-            update_class(g_class);
+            update_class(class_);
     } catch (const run_time_error& error) {
         // Another planner took the reserved id: nothing was written for the class row.
         message_box(QString::fromUtf8(error.what()));
@@ -540,7 +540,7 @@ void class_details_frm::Command1_Click() {
     closing_ = true;
     if (kind_ == class_window::add) {
         try {
-            delete_rows_of_unsaved_class(g_current_class_id);
+            delete_rows_of_unsaved_class(class_id_);
         } catch (const run_time_error& error) {
             message_box(QStringLiteral("Error: add_class_frm: ") + QString::fromUtf8(error.what()));
         }

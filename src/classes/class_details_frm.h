@@ -1,6 +1,7 @@
 #pragma once
 #include "classes/class_pay_rates.h"
 #include "classes/class_window_kind.h"
+#include "data/ztable_class.h"
 
 #include <QDialog>
 #include <QList>
@@ -36,13 +37,16 @@ public:
 
     QAction* Help_Captions = nullptr;
     class_window window_kind() const { return kind_; }
+    // The class the window edits: the id reserved when the add window opened, or the edited one's.
+    int class_id() const { return class_id_; }
 
 public slots:
     // The close box and Esc act as Cancel.
     void reject() override;
 
 protected:
-    explicit class_details_frm(class_window kind);
+    // `edited`: the class the edit window shows, as read; the add window starts a new one.
+    explicit class_details_frm(class_window kind, const class_record& edited = {});
     void Form_Load();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +97,8 @@ private:
     };
 
     class_window kind_;
+    class_record class_; // the class as shown and entered
+    int class_id_ = 0;
     bool filling_grid_ = false;
     int period_count_ = 48;
     bool loading_ = false;

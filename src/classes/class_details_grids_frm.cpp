@@ -70,15 +70,15 @@ void class_details_frm::setup_grids() {
     }
     connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] {
         if (write_cell(QStringLiteral("add_overtime_band"),
-                       [this] { add_overtime_band(g_current_class_id, g_class.Abbreviation); }))
+                       [this] { add_overtime_band(class_id_, class_.Abbreviation); }))
             setup_overtime_penalty_grid();
     });
     connect_guarded(ui_->Command4, &QPushButton::clicked, this, [this] {
-        if (write_cell(QStringLiteral("add_work_rule"), [] { add_work_rule(g_current_class_id, false); }))
+        if (write_cell(QStringLiteral("add_work_rule"), [this] { add_work_rule(class_id_, false); }))
             setup_work_rules(false);
     });
     connect_guarded(ui_->Command5, &QPushButton::clicked, this, [this] {
-        if (write_cell(QStringLiteral("add_work_rule"), [] { add_work_rule(g_current_class_id, true); }))
+        if (write_cell(QStringLiteral("add_work_rule"), [this] { add_work_rule(class_id_, true); }))
             setup_work_rules(true);
     });
 }
@@ -89,7 +89,7 @@ void class_details_frm::setup_overtime_penalty_grid() {
     overtime_model_->setHorizontalHeaderLabels({QStringLiteral("Sequence_Nr"),
                                                 QStringLiteral("Overtime_Code"), QStringLiteral("Duration"),
                                                 QStringLiteral("Penalty")});
-    for (const overtime_band_row& band : load_overtime_bands(g_current_class_id)) {
+    for (const overtime_band_row& band : load_overtime_bands(class_id_)) {
         overtime_model_->appendRow({cell(band.Sequence_Nr, false, band.Sequence_Nr),
                                     cell(band.Overtime_Code, true, band.Sequence_Nr),
                                     cell(band.Duration, true, band.Sequence_Nr),
@@ -103,8 +103,8 @@ void class_details_frm::setup_work_rules(bool preferred) {
     model->clear();
     model->setHorizontalHeaderLabels(
         {QStringLiteral("Class_Id"), QStringLiteral("Maximum Days"), QStringLiteral("Within Nr Days")});
-    for (const work_rule_row& rule : load_work_rules(g_current_class_id, preferred)) {
-        model->appendRow({cell(g_current_class_id, false, rule.rowid),
+    for (const work_rule_row& rule : load_work_rules(class_id_, preferred)) {
+        model->appendRow({cell(class_id_, false, rule.rowid),
                           cell(rule.Maximum_Days, true, rule.rowid),
                           cell(rule.For_Duration, true, rule.rowid)});
     }
@@ -117,7 +117,7 @@ void class_details_frm::overtime_cell_changed(QStandardItem* item) {
     const int column = item->column();
     const bool accepted =
         accept_overtime_cell(column, typed) && write_cell(QStringLiteral("update_overtime_band"), [&] {
-            update_overtime_band_cell(g_current_class_id, sequence_nr, column, typed);
+            update_overtime_band_cell(class_id_, sequence_nr, column, typed);
         });
     const grid_fill quiet(filling_grid_);
     if (accepted)
@@ -153,7 +153,7 @@ bool class_details_frm::delete_grid_row(QObject* grid) {
     const QVariant key = model->item(view->currentIndex().row(), 0)->data(key_role);
     if (view == ui_->DBGrid1) {
         if (write_cell(QStringLiteral("delete_overtime_band"),
-                       [&] { delete_overtime_band(g_current_class_id, key.toInt()); }))
+                       [&] { delete_overtime_band(class_id_, key.toInt()); }))
             setup_overtime_penalty_grid();
     } else {
         const bool preferred = view == ui_->DBGrid3;

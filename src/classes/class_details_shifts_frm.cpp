@@ -51,7 +51,7 @@ void class_details_frm::setup_shift_tab() {
     });
     connect(ui_->Command7, &QPushButton::clicked, this, [this] {
         try {
-            add_class_shift(g_current_class_id);
+            add_class_shift(class_id_);
         } catch (const run_time_error& error) {
             report_error(QStringLiteral("Error: add_class_shift: ") + QString::fromUtf8(error.what()));
         }
@@ -71,7 +71,7 @@ void class_details_frm::setup_class_shifts() {
          QStringLiteral("end_period"), QStringLiteral("end_time24hr")});
     for (const class_shift_row& row : load_class_shifts()) {
         // Templates of other classes are shown with their class and cannot be changed here.
-        const bool own = row.shift.class_id == g_current_class_id;
+        const bool own = row.shift.class_id == class_id_;
         QList<QStandardItem*> cells;
         for (const QVariant& value : {QVariant(row.shift.class_id), QVariant(row.shift.start_period),
                                       QVariant(row.shift.start_time24hr), QVariant(row.shift.end_period),
@@ -93,7 +93,7 @@ void class_details_frm::setup_class_shifts() {
 
 bool class_details_frm::write_class_shift_row(int row, int column, int step) {
     QStandardItem* first = class_shift_model_->item(row, 0);
-    if (!first || first->text().toInt() != g_current_class_id)
+    if (!first || first->text().toInt() != class_id_)
         return false;
     class_shift_row shift;
     shift.rowid = first->data(rowid_role).toLongLong();

@@ -24,14 +24,13 @@ QList<class_shift_row> load_class_shifts() {
 }
 
 void add_class_shift(int class_id) {
-    g_class_shift.class_id = class_id;
-    g_class_shift.start_period =
-        convert_actual_period_to_roster_period(get_roster_start_time_as_actual_period());
-    g_class_shift.start_time24hr =
-        convert_roster_period_to_24_hour_time(g_class_shift.start_period, period_start_form);
-    g_class_shift.end_period = g_class_shift.start_period;
-    g_class_shift.end_time24hr = convert_roster_period_to_24_hour_time(g_class_shift.end_period, period_end_form);
-    insert_class_shift(g_class_shift);
+    class_shift_record shift;
+    shift.class_id = class_id;
+    shift.start_period = convert_actual_period_to_roster_period(get_roster_start_time_as_actual_period());
+    shift.start_time24hr = convert_roster_period_to_24_hour_time(shift.start_period, period_start_form);
+    shift.end_period = shift.start_period;
+    shift.end_time24hr = convert_roster_period_to_24_hour_time(shift.end_period, period_end_form);
+    insert_class_shift(shift);
 }
 
 bool step_class_shift_time(class_shift_row& row, int column, int step) {

@@ -3,14 +3,15 @@
 
 namespace corvane {
 
-// "Edit Class Details": the class in g_class (g_current_class_id). Rates are written the moment
-// they change; OK writes the class row.
+// "Edit Class Details": a class as read (its Class_Id set). Rates are written the moment they
+// change; OK writes the class row.
 class edit_class_frm : public class_details_frm {
     Q_OBJECT
 public:
-    edit_class_frm();
+    explicit edit_class_frm(const class_record& edited);
 };
 
-void show_edit_class();
+// Shows the window modally for the class, for the one exec().
+void show_edit_class(const class_record& edited);
 
 } // namespace corvane

@@ -7,7 +7,6 @@
 
 namespace corvane {
 
-operator_record g_operator;
 
 namespace {
 

@@ -19,7 +19,6 @@ struct operator_record {
 inline constexpr int operator_name_width = 80;
 
 // The operator the operator windows and the login work on.
-extern operator_record g_operator;
 
 // Whether an operator has that name and password; letter case and surrounding blanks count for
 // neither.

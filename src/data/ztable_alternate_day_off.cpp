@@ -9,7 +9,6 @@
 
 namespace corvane {
 
-alternate_day_off_record g_alternate_day_off;
 
 namespace {
 
@@ -85,11 +84,11 @@ void get_alternate_day_off_details_by_employee_day(int employee_id, int weekday,
 
 QDate calculate_next_alternate_day_off_date(int employee_id, int weekday, const QDate& reference_date,
                                             const alternate_day_off_record& rule, bool read_rule) {
+    // A rule read from the table starts empty: without a row there is no rule, whatever rule was
+    // worked on before.
+    alternate_day_off_record r = read_rule ? alternate_day_off_record{} : rule;
     if (read_rule)
-        get_alternate_day_off_details_by_employee_day(employee_id, weekday, g_alternate_day_off);
-    else
-        g_alternate_day_off = rule;
-    const alternate_day_off_record& r = g_alternate_day_off;
+        get_alternate_day_off_details_by_employee_day(employee_id, weekday, r);
     // A cycle of no weeks (a rule the employee window never stores) would divide by zero.
     if (r.every_nth_week < 1 || !r.start_date.isValid() || !reference_date.isValid())
         return QDate();
@@ -127,7 +126,7 @@ void generate_alternate_day_off_leave_for_week(const QDate& week_start, const QD
     }
     for (const auto& [employee_id, weekday] : rules) {
         QDate next =
-            calculate_next_alternate_day_off_date(employee_id, weekday, today, g_alternate_day_off, true);
+            calculate_next_alternate_day_off_date(employee_id, weekday, today, {}, true);
         if (!next.isValid())
             continue;
         if (current_week_start <= next && next <= current_week_end) {
@@ -139,8 +138,7 @@ void generate_alternate_day_off_leave_for_week(const QDate& week_start, const QD
                         source);
             insert_generated_leave(employee_id, next, source);
         } else {
-            next = calculate_next_alternate_day_off_date(employee_id, weekday, week_start,
-                                                         g_alternate_day_off, true);
+            next = calculate_next_alternate_day_off_date(employee_id, weekday, week_start, {}, true);
             if (next.isValid() && week_start <= next && next <= week_end)
                 insert_generated_leave(employee_id, next, source);
         }

@@ -10,9 +10,6 @@ struct employee_record;
 // alternate_day_off: one rule per employee and weekday (employee_id, day_nr, every_nth_week,
 // start_date, next_date). Each occurrence of a rule becomes a generated one-day Leave row.
 
-// Scratch rule that calculate_next_alternate_day_off_date fills and the employee window reads.
-extern alternate_day_off_record g_alternate_day_off;
-
 // Adds the rule row and the generated leave row of its next_date, in one transaction.
 void insert_alternate_day_off(const alternate_day_off_record& rule);
 
@@ -28,9 +25,9 @@ void get_alternate_day_off_details_by_employee_day(int employee_id, int weekday,
 
 // The first date on or after the reference date that lies a whole number of cycles
 // (7 x every_nth_week days) from start_date, backward as well as forward. With read_rule the rule
-// of the employee and weekday is first loaded from the table into g_alternate_day_off, otherwise
-// `rule` is copied there; the result is worked out from g_alternate_day_off. A rule without a
-// start date or with a cycle below one week has no next day off: the result is an invalid date.
+// of the employee and weekday is read from the table (without a row there is none) and `rule` is
+// not used; otherwise the result is worked out from `rule`. A rule without a start date or with a
+// cycle below one week has no next day off: the result is an invalid date.
 QDate calculate_next_alternate_day_off_date(int employee_id, int weekday, const QDate& reference_date,
                                             const alternate_day_off_record& rule, bool read_rule);
 

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-class_record g_class;
-int g_current_class_id = 0;
 
 namespace {
 
@@ -102,28 +100,28 @@ const QStringList& value_columns() {
 
 } // namespace
 
-void clear_class_record() {
+void clear_class_record(class_record& record) {
     // Overtime_Penalty and has_compulsory_break keep what they held.
-    g_class.Class_Id = 0;
-    g_class.Class_Name.clear();
-    g_class.Abbreviation.clear();
-    g_class.Max_Hrs_Week = 0;
-    g_class.Min_Hrs_Week = 0;
-    g_class.Max_Hrs_Day = 0;
-    g_class.Min_Hrs_Day = 0;
-    g_class.Saturday_Penalty = 0;
-    g_class.Sunday_Penalty = 0;
-    g_class.Public_Holiday_Penalty = 0;
-    g_class.Hrs_Before_Break = 0;
-    g_class.Length_Of_Compulsory_Break = 0;
-    g_class.Penalty_Override = 0;
-    g_class.Hours_Between_Shifts = 0;
-    g_class.optimal_minimum_hours = 0;
-    g_class.optimal_maximum_hours = 0;
-    g_class.optimal_mean_hours = 0;
-    g_class.standard_deviation = 0;
-    g_class.require_minimum_hours_between_shifts = 0;
-    g_class.minimum_hours_between_shifts = 0;
+    record.Class_Id = 0;
+    record.Class_Name.clear();
+    record.Abbreviation.clear();
+    record.Max_Hrs_Week = 0;
+    record.Min_Hrs_Week = 0;
+    record.Max_Hrs_Day = 0;
+    record.Min_Hrs_Day = 0;
+    record.Saturday_Penalty = 0;
+    record.Sunday_Penalty = 0;
+    record.Public_Holiday_Penalty = 0;
+    record.Hrs_Before_Break = 0;
+    record.Length_Of_Compulsory_Break = 0;
+    record.Penalty_Override = 0;
+    record.Hours_Between_Shifts = 0;
+    record.optimal_minimum_hours = 0;
+    record.optimal_maximum_hours = 0;
+    record.optimal_mean_hours = 0;
+    record.standard_deviation = 0;
+    record.require_minimum_hours_between_shifts = 0;
+    record.minimum_hours_between_shifts = 0;
 }
 
 void get_class_details_by_id(int class_id, class_record& record) {

@@ -36,14 +36,9 @@ struct class_record {
 inline constexpr int class_name_width = 25;
 inline constexpr int class_abbreviation_width = 4;
 
-// The working class record of the class windows and the roster week model.
-extern class_record g_class;
-// The class that the class windows edit.
-extern int g_current_class_id;
-
-// Resets g_class: everything to 0, False or empty, except Overtime_Penalty and
+// Resets the record: everything to 0, False or empty, except Overtime_Penalty and
 // has_compulsory_break, which keep what they held.
-void clear_class_record();
+void clear_class_record(class_record& record);
 
 // Reads the class into the record. Without a row: the box "Error: get_class_details_by_id: No
 // matching Class for Class_Id: <id>" and the record unchanged. Hours_Between_Shifts is not read.

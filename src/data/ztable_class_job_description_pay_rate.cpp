@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-class_job_description_pay_rate_record g_class_job_description_pay_rate;
-
 void insert_class_job_description_pay_rate(const class_job_description_pay_rate_record& rate) {
     db::execute(
         QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"

@@ -11,8 +11,6 @@ struct class_job_description_pay_rate_record {
     int pay_rate = 0; // cents an hour
 };
 
-extern class_job_description_pay_rate_record g_class_job_description_pay_rate;
-
 void insert_class_job_description_pay_rate(const class_job_description_pay_rate_record& rate);
 
 // The rate of the pair. Without a row: the box "Error: No PayRate for ClassId: <class> and

@@ -4,8 +4,6 @@
 
 namespace corvane {
 
-class_shift_record g_class_shift;
-
 bool get_class_shift_details_by_end_period(int class_id, int end_period, class_shift_record& record) {
     QString sql = QStringLiteral("SELECT class_id, start_period, start_time24hr, end_period, end_time24hr"
                                  "  FROM class_shift WHERE end_period = :end_period");

@@ -12,9 +12,6 @@ struct class_shift_record {
     QString end_time24hr;
 };
 
-// The record the scheduler reads templates into.
-extern class_shift_record g_class_shift;
-
 // The longest template of the class (of every class when class_id is 0) that ends at end_period,
 // copied into the record (the first such row on a tie). False, with the record unchanged, when none.
 bool get_class_shift_details_by_end_period(int class_id, int end_period, class_shift_record& record);

@@ -5,7 +5,6 @@
 
 namespace corvane {
 
-defined_shift_record g_defined_shift;
 
 int insert_defined_shift(const defined_shift_record& shift) {
     db::transaction guard;

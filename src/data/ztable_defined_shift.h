@@ -16,9 +16,6 @@ struct defined_shift_record {
     QString end_time24hr;
 };
 
-// The shift the edit window works on.
-extern defined_shift_record g_defined_shift;
-
 // Adds the shift under the next id (the record's own id is not used); returns that id.
 int insert_defined_shift(const defined_shift_record& shift);
 // Rewrites name, abbreviation, periods and times of the shift with the record's id.

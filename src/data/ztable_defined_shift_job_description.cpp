@@ -4,8 +4,6 @@
 
 namespace corvane {
 
-defined_shift_job_description_record g_defined_shift_job_description;
-
 void insert_defined_shift_job_description(const defined_shift_job_description_record& link) {
     db::execute(
         QStringLiteral("INSERT INTO defined_shift_job_description (defined_shift_id, job_description_id) "

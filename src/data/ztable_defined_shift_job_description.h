@@ -8,8 +8,6 @@ struct defined_shift_job_description_record {
     int job_description_id = 0;
 };
 
-extern defined_shift_job_description_record g_defined_shift_job_description;
-
 void insert_defined_shift_job_description(const defined_shift_job_description_record& link);
 // Removes every job-description link of the shift.
 void delete_defined_shift_job_descriptions(int defined_shift_id);

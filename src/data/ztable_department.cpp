@@ -38,9 +38,9 @@ void insert_department(const QString& department_name, const QString& department
                  {QStringLiteral(":name"), department_name.trimmed()},
                  {QStringLiteral(":code"), department_code.trimmed()}},
                 QStringLiteral("insert_department"));
-    g_department_type = department_type_record();
-    g_department_type.department_id = id;
-    insert_department_type(g_department_type);
+    department_type_record department_type;
+    department_type.department_id = id;
+    insert_department_type(department_type);
     guard.commit();
 }
 

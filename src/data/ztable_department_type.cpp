@@ -9,8 +9,6 @@
 
 namespace corvane {
 
-department_type_record g_department_type;
-
 namespace {
 
 QString slot_column(int n) {

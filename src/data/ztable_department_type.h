@@ -12,8 +12,6 @@ struct department_type_record {
     std::array<int, 11> reference_data_type_changed{}; // -1 when the window changed the slot, else 0
 };
 
-extern department_type_record g_department_type;
-
 void insert_department_type(const department_type_record& department_type);
 // Rewrites the ten slots of the department's row; the changed flags are not stored.
 void update_department_type(const department_type_record& department_type);

@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-job_description_record g_job_description;
-
 namespace {
 constexpr int description_width = 40;
 }

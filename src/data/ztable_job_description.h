@@ -10,8 +10,6 @@ struct job_description_record {
     QString Description;
 };
 
-extern job_description_record g_job_description;
-
 // The next id (db::next_id): never one a job description had before.
 int get_next_job_description_id();
 // Adds the job description under the next id (the record's own id is not used); returns that id.

@@ -5,7 +5,6 @@
 
 namespace corvane {
 
-reference_field_record g_reference_field;
 
 void insert_reference_field(const reference_field_record& field) {
     db::transaction guard;

@@ -15,8 +15,6 @@ struct reference_field_record {
     bool system = false;            // left out of the maintenance windows' lists
 };
 
-extern reference_field_record g_reference_field;
-
 // Inserts the field under a new id (get_next_reference_field_id; the record's own id is ignored
 // and not updated). The label is stored trimmed.
 void insert_reference_field(const reference_field_record& field);

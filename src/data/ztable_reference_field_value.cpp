@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-reference_field_value_record g_reference_field_value;
-
 QString get_reference_field_value(int reference_table_id, int reference_field_id) {
     return db::scalar(
                QStringLiteral("SELECT Data FROM reference_field_value"

@@ -12,8 +12,6 @@ struct reference_field_value_record {
     QString data;
 };
 
-extern reference_field_value_record g_reference_field_value;
-
 // The stored value, trimmed; an empty text when there is no row.
 QString get_reference_field_value(int reference_table_id, int reference_field_id);
 

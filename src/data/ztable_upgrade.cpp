@@ -8,7 +8,6 @@
 
 namespace corvane {
 
-upgrade_record g_upgrade;
 
 namespace {
 
@@ -58,10 +57,8 @@ QList<upgrade_record> read_upgrades_from_upgrade_database() {
 
 void insert_upgrades(const QList<upgrade_record>& upgrades) {
     db::transaction guard;
-    for (const upgrade_record& row : upgrades) {
-        g_upgrade = row;
-        insert_upgrade(g_upgrade);
-    }
+    for (const upgrade_record& row : upgrades)
+        insert_upgrade(row);
     guard.commit();
 }
 

@@ -13,8 +13,6 @@ struct upgrade_record {
     int successful_implementation = 0; // -1 once it has run, 0 while pending
 };
 
-extern upgrade_record g_upgrade;
-
 // The connection under which the upgrade database is opened, beside the program database
 // (db::open_database(path, g_upgrade_database)).
 inline const QString g_upgrade_database = QStringLiteral("corvane_upgrade");

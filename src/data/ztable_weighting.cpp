@@ -4,8 +4,6 @@
 
 namespace corvane {
 
-weighting_record g_weighting;
-
 namespace {
 
 // Inserts the default rules of every reachable (location, class, job description) and the class-0
@@ -22,8 +20,7 @@ void create_default_weightings(const QString& sql, int key, const QString& sourc
     while (q.next())
         found.push_back({q.integer(0), q.integer(1), q.integer(2)});
     for (const triple& t : found) {
-        g_weighting = {t.location_id, t.class_id, t.job_description_id, 1, 1.0, 1};
-        insert_weighting(g_weighting);
+        insert_weighting({t.location_id, t.class_id, t.job_description_id, 1, 1.0, 1});
         insert_default_class0_weighting(t.location_id, t.job_description_id);
     }
     guard.commit();
@@ -54,8 +51,7 @@ void create_default_weightings_for_class(int class_id) {
 }
 
 void insert_default_class0_weighting(int location_id, int job_description_id) {
-    g_weighting = {location_id, 0, job_description_id, 1, 1.0, 1};
-    insert_weighting(g_weighting);
+    insert_weighting({location_id, 0, job_description_id, 1, 1.0, 1});
 }
 
 void insert_weighting(const weighting_record& weighting) {

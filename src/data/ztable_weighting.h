@@ -13,10 +13,6 @@ struct weighting_record {
     int minimum = 0;       // minimum staff per work period
 };
 
-// Shared by the default procedures below (left holding the last rule they inserted), the
-// weighting window and the weighting import.
-extern weighting_record g_weighting;
-
 // Default rules (control value 1, weighting 1.0, minimum 1), inserted for every (location, class,
 // job description) reachable from the location (or class) through the department links and the
 // class pay rates, plus the class-0 rule of each reachable (location, job description). Rules that
@@ -24,7 +20,7 @@ extern weighting_record g_weighting;
 void create_default_weightings_for_location(int location_id);
 void create_default_weightings_for_class(int class_id);
 
-// Sets g_weighting to (location, 0, job description, 1, 1.0, 1) and inserts it.
+// Inserts the rule (location, 0, job description, 1, 1.0, 1).
 void insert_default_class0_weighting(int location_id, int job_description_id);
 
 // Inserts the rule; a rule for the same location, class and job description already there is

@@ -112,19 +112,20 @@ range_add_outcome add_dated_availability_range(int employee_id, const QDate& dat
 }
 
 void add_defined_shift_availability_range(int employee_id, const QDate& date, int defined_shift_id) {
-    get_defined_shift_details_by_id(defined_shift_id, g_defined_shift);
+    defined_shift_record shift;
+    get_defined_shift_details_by_id(defined_shift_id, shift);
     preference_times_record range;
     range.employee_id = employee_id;
     range.day_nr = date.dayOfWeek();
     range.start_period =
-        period_in_roster_day(convert_24_hour_time_to_actual_period(g_defined_shift.start_time24hr, 0));
+        period_in_roster_day(convert_24_hour_time_to_actual_period(shift.start_time24hr, 0));
     range.end_period =
-        period_in_roster_day(convert_24_hour_time_to_actual_period(g_defined_shift.end_time24hr, -1));
+        period_in_roster_day(convert_24_hour_time_to_actual_period(shift.end_time24hr, -1));
     range.use_date = -1;
     range.date = date;
     range.use_defined_shift = -1;
     range.defined_shift_id = defined_shift_id;
-    range.abbreviation = g_defined_shift.abbreviation;
+    range.abbreviation = shift.abbreviation;
     insert_range(range);
 }
 

@@ -83,8 +83,6 @@ int save_defined_shift(const defined_shift_entry& entry, int defined_shift_id) {
         for (const int job_description_id : entry.job_description_ids)
             insert_defined_shift_job_description({id, job_description_id});
         guard.commit();
-        shift.defined_shift_id = id;
-        g_defined_shift = shift;
         return id;
     } catch (const run_time_error& error) {
         report_run_time_error(error);

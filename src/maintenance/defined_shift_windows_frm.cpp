@@ -133,7 +133,7 @@ bool defined_shift_details_base::check_fields() {
 void defined_shift_details_base::ok_button_Click() {
     if (!check_fields())
         return;
-    const int id = save_defined_shift(read_entry(), adding_ ? 0 : g_defined_shift.defined_shift_id);
+    const int id = save_defined_shift(read_entry(), adding_ ? 0 : shift_.defined_shift_id);
     if (id == 0)
         return;
     ui_->applicable_job_descriptions_list->clear();
@@ -150,16 +150,20 @@ edit_defined_shift_frm::edit_defined_shift_frm() : defined_shift_details_base(fa
     setObjectName(QStringLiteral("edit_defined_shift_frm"));
     setWindowTitle(QStringLiteral("Edit Defined Shift"));
     ui_->add_job_description_button->setObjectName(QStringLiteral("edit_job_description_button"));
+}
+
+void edit_defined_shift_frm::edit(const defined_shift_record& shift) {
+    shift_ = shift;
     set_fields();
 }
 
 void edit_defined_shift_frm::set_fields() {
-    ui_->defined_shift_name_text->setText(g_defined_shift.defined_shift_name);
-    ui_->abbreviation_text->setText(g_defined_shift.abbreviation);
-    ui_->start_time_text->setText(g_defined_shift.start_time24hr);
-    ui_->end_time_text->setText(g_defined_shift.end_time24hr);
-    load_available_job_descriptions(g_defined_shift.defined_shift_id);
-    load_applicable_job_descriptions(g_defined_shift.defined_shift_id);
+    ui_->defined_shift_name_text->setText(shift_.defined_shift_name);
+    ui_->abbreviation_text->setText(shift_.abbreviation);
+    ui_->start_time_text->setText(shift_.start_time24hr);
+    ui_->end_time_text->setText(shift_.end_time24hr);
+    load_available_job_descriptions(shift_.defined_shift_id);
+    load_applicable_job_descriptions(shift_.defined_shift_id);
 }
 
 delete_defined_shift_frm::delete_defined_shift_frm() : ui_(std::make_unique<Ui::delete_defined_shift_frm>()) {
@@ -210,7 +214,13 @@ void delete_defined_shift_frm::Command1_Click() {
 
 void register_defined_shift_windows() {
     register_modal<add_defined_shift_frm>("add_defined_shift_frm");
-    register_modal<edit_defined_shift_frm>("edit_defined_shift_frm");
+    if (!is_window_registered(QStringLiteral("edit_defined_shift_frm")))
+        register_window_with_input(QStringLiteral("edit_defined_shift_frm"), [](const window_input& input) {
+            edit_defined_shift_frm& window = form<edit_defined_shift_frm>();
+            window.edit(window_input_as<defined_shift_record>(input));
+            window.exec();
+            unload_form<edit_defined_shift_frm>();
+        });
     register_modal<delete_defined_shift_frm>("delete_defined_shift_frm");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The defined-shift windows: add, edit (of g_defined_shift) and delete. Add and edit share one
+// The defined-shift windows: add, edit and delete. Add and edit share one
 // form; Cancel is their default button, so Enter and Escape both cancel.
+#include "data/ztable_defined_shift.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -35,6 +37,7 @@ protected:
 
     std::unique_ptr<Ui::defined_shift_details_frm> ui_;
     bool adding_;
+    defined_shift_record shift_; // the shift edited (none while adding)
 };
 
 class add_defined_shift_frm : public defined_shift_details_base {
@@ -47,6 +50,8 @@ class edit_defined_shift_frm : public defined_shift_details_base {
     Q_OBJECT
 public:
     edit_defined_shift_frm();
+    // Shows the shift as read.
+    void edit(const defined_shift_record& shift);
     void set_fields();
 };
 

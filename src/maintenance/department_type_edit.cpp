@@ -30,10 +30,11 @@ QList<link_entry> department_type_field_entries() {
     return entries;
 }
 
-void load_department_type(int department_id) {
-    g_department_type = department_type_record();
-    g_department_type.department_id = department_id;
-    get_department_type_details_by_id(department_id, g_department_type);
+department_type_record load_department_type(int department_id) {
+    department_type_record department_type;
+    department_type.department_id = department_id;
+    get_department_type_details_by_id(department_id, department_type);
+    return department_type;
 }
 
 bool check_department_type_slots(const department_type_slots& choices) {
@@ -56,11 +57,11 @@ bool check_department_type_slots(const department_type_slots& choices) {
     return true;
 }
 
-bool save_department_type(int department_id, const department_type_slots& choices) {
+bool save_department_type(department_type_record& department_type, const department_type_slots& choices) {
     if (!check_department_type_slots(choices))
         return false;
-    department_type_record record = g_department_type;
-    record.department_id = department_id;
+    department_type_record record = department_type;
+    const int department_id = record.department_id;
     bool any_changed = false;
     for (int n = 1; n <= 10; ++n) {
         const std::optional<int>& chosen = choices[static_cast<std::size_t>(n - 1)];
@@ -88,7 +89,7 @@ bool save_department_type(int department_id, const department_type_slots& choice
         report_error(failure, QStringLiteral("edit_department_type_frm"));
         return false;
     }
-    g_department_type = record;
+    department_type = record;
     return true;
 }
 

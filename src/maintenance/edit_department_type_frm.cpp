@@ -43,14 +43,14 @@ edit_department_type_frm::edit_department_type_frm(int department_id)
 edit_department_type_frm::~edit_department_type_frm() = default;
 
 void edit_department_type_frm::load_reference_fields() {
-    load_department_type(department_id_);
+    department_type_ = load_department_type(department_id_);
     const QList<link_entry> fields = department_type_field_entries();
     for (int n = 1; n <= 10; ++n) {
         QComboBox* combo = Combo_[static_cast<std::size_t>(n - 1)];
         combo->clear();
         for (const link_entry& field : fields)
             combo->addItem(field.text, field.id);
-        combo->setCurrentIndex(combo->findData(g_department_type.reference_data_type_id[n]));
+        combo->setCurrentIndex(combo->findData(department_type_.reference_data_type_id[n]));
     }
 }
 
@@ -75,7 +75,7 @@ void edit_department_type_frm::Command1_Click() {
 }
 
 void edit_department_type_frm::Command2_Click() {
-    if (save_department_type(department_id_, chosen_slots()))
+    if (save_department_type(department_type_, chosen_slots()))
         done(QDialog::Accepted);
 }
 

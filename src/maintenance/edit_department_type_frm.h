@@ -36,6 +36,7 @@ private:
     std::unique_ptr<Ui::edit_department_type_frm> ui_;
     std::array<QComboBox*, 10> Combo_{};
     int department_id_;
+    department_type_record department_type_; // as loaded; as stored after OK
 };
 
 } // namespace corvane

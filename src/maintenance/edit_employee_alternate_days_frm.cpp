@@ -77,8 +77,7 @@ void edit_employee_frm::setup_alternate_day_off_grid() {
         put(grid, d, 0, get_day_name(d));
         alternate_day_off_record stored;
         if (exists_alternate_day_off(g_employee, d)) {
-            get_alternate_day_off_details_by_employee_day(g_employee.Employee_Id, d, g_alternate_day_off);
-            stored = g_alternate_day_off;
+            get_alternate_day_off_details_by_employee_day(g_employee.Employee_Id, d, stored);
             stored.enabled = -1;
         }
         const QStringList texts = alternate_day_off_row_texts(stored);

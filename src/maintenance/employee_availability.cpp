@@ -42,8 +42,9 @@ QList<availability_range> read_availability_ranges(int employee_id, availability
         r.use_defined_shift = q.flag16(QStringLiteral("use_defined_shift"));
         r.defined_shift_id = q.integer(QStringLiteral("defined_shift_id"));
         if (r.use_defined_shift != 0) {
-            get_defined_shift_details_by_id(r.defined_shift_id, g_defined_shift);
-            r.abbreviation = g_defined_shift.abbreviation;
+            defined_shift_record shift;
+            get_defined_shift_details_by_id(r.defined_shift_id, shift);
+            r.abbreviation = shift.abbreviation;
         }
         ranges.append(item);
     }

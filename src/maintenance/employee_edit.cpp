@@ -35,18 +35,20 @@ QList<reference_slot> read_reference_slots(int department_id) {
     QList<reference_slot> shown_slots;
     if (count_department_type_reference_fields(department_id) < 1)
         return shown_slots;
+    // A missing field row is reported and takes the details of the one read before it for this
+    // department (none before the first).
+    reference_field_record field;
     for (int n = 1; n <= 10; ++n) {
         const int id = get_department_type_reference_field_id(department_id, n);
         if (id <= 0)
             continue;
-        // A missing field row is reported and takes the details of the one read before it.
-        get_reference_field_details_by_id(id, g_reference_field);
+        get_reference_field_details_by_id(id, field);
         reference_slot slot;
         slot.slot = n;
         slot.field_id = id;
-        slot.label = g_reference_field.reference_field_Label;
-        slot.max_length = g_reference_field.reference_data_type_Id == 1 ? g_reference_field.Cardinality : 0;
-        slot.required = g_reference_field.Required != 0;
+        slot.label = field.reference_field_Label;
+        slot.max_length = field.reference_data_type_Id == 1 ? field.Cardinality : 0;
+        slot.required = field.Required != 0;
         shown_slots.append(slot);
     }
     return shown_slots;

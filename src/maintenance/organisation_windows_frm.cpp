@@ -48,7 +48,11 @@ void register_organisation_windows() {
     register_record_modal<department_location_relationships_frm>("department_location_relationships_frm");
     register_modal<department_class_relationships_Frm>("department_class_relationships_Frm");
     register_modal<add_reference_field_frm>("add_reference_field_frm");
-    register_modal<edit_reference_field_frm>("edit_reference_field_frm");
+    if (!is_window_registered(QStringLiteral("edit_reference_field_frm")))
+        register_window_with_input(QStringLiteral("edit_reference_field_frm"), [](const window_input& input) {
+            form<edit_reference_field_frm>().edit(window_input_as<reference_field_record>(input));
+            show_modal<edit_reference_field_frm>();
+        });
     register_modal<delete_reference_field_frm>("delete_reference_field_frm");
     register_record_modal<edit_department_type_frm>("edit_department_type_frm");
     register_modal<auto_roster_preferences>("auto_roster_preferences");

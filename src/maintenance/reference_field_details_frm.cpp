@@ -67,22 +67,25 @@ add_reference_field_frm::add_reference_field_frm()
                                   QStringLiteral("Add Reference Field"), false) {}
 
 void add_reference_field_frm::Command1_Click() {
-    if (add_reference_field_ok(input(), g_reference_field))
+    if (add_reference_field_ok(input(), field_))
         done(QDialog::Accepted);
 }
 
 edit_reference_field_frm::edit_reference_field_frm()
     : reference_field_details_frm(QStringLiteral("edit_reference_field_frm"),
-                                  QStringLiteral("Edit Reference Field"), true) {
-    select_id(ui_->Combo1, g_reference_field.reference_table_id);
-    select_id(ui_->Combo2, g_reference_field.reference_data_type_Id);
-    ui_->Text1->setText(g_reference_field.reference_field_Label.trimmed());
-    ui_->Text2->setText(QString::number(g_reference_field.Cardinality));
-    required_box_->setChecked(g_reference_field.Required != 0);
+                                  QStringLiteral("Edit Reference Field"), true) {}
+
+void edit_reference_field_frm::edit(const reference_field_record& field) {
+    field_ = field;
+    select_id(ui_->Combo1, field_.reference_table_id);
+    select_id(ui_->Combo2, field_.reference_data_type_Id);
+    ui_->Text1->setText(field_.reference_field_Label.trimmed());
+    ui_->Text2->setText(QString::number(field_.Cardinality));
+    required_box_->setChecked(field_.Required != 0);
 }
 
 void edit_reference_field_frm::Command1_Click() {
-    if (edit_reference_field_ok(input(), g_reference_field))
+    if (edit_reference_field_ok(input(), field_))
         done(QDialog::Accepted);
 }
 

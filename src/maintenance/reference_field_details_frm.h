@@ -1,4 +1,6 @@
 #pragma once
+#include "data/ztable_reference_field.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -32,6 +34,7 @@ protected:
 
     std::unique_ptr<Ui::reference_field_details_frm> ui_;
     QCheckBox* required_box_;
+    reference_field_record field_; // the field edited; what OK wrote
 };
 
 class add_reference_field_frm : public reference_field_details_frm {
@@ -43,11 +46,13 @@ private:
     void Command1_Click() override;
 };
 
-// Edits the field in g_reference_field.
+// Edits a reference field.
 class edit_reference_field_frm : public reference_field_details_frm {
     Q_OBJECT
 public:
     edit_reference_field_frm();
+    // Shows the field as read.
+    void edit(const reference_field_record& field);
 
 private:
     void Command1_Click() override;

@@ -51,7 +51,7 @@ weighting_frm::weighting_frm() : ui_(std::make_unique<Ui::weighting_frm>()) {
     loading_ = false;
     if (key_complete())
         read_weighting(shown_id_[location_list], shown_id_[class_list], shown_id_[job_description_list],
-                       g_weighting);
+                       weighting_);
     set_fields();
 }
 
@@ -89,7 +89,7 @@ void weighting_frm::load_job_descriptions(int location_id, int class_id) {
 bool weighting_frm::get_fields() {
     return read_weighting_fields(shown_id_[location_list], shown_id_[class_list],
                                  shown_id_[job_description_list], ui_->Text1->text(), ui_->Text2->text(),
-                                 ui_->Text3->text(), g_weighting);
+                                 ui_->Text3->text(), weighting_);
 }
 
 void weighting_frm::set_fields() {
@@ -101,9 +101,9 @@ void weighting_frm::set_fields() {
         ui_->Label11->setText(any_class_note(shown_id_[class_list]));
         return;
     }
-    ui_->Text1->setText(QString::number(g_weighting.control_value));
-    ui_->Text2->setText(number_text(g_weighting.weighting));
-    ui_->Text3->setText(QString::number(g_weighting.minimum));
+    ui_->Text1->setText(QString::number(weighting_.control_value));
+    ui_->Text2->setText(number_text(weighting_.weighting));
+    ui_->Text3->setText(QString::number(weighting_.minimum));
     ui_->Label3->setText(weighting_reading_aid(ui_->Combo1->currentText(), ui_->Text1->text(),
                                                ui_->Text2->text(), ui_->Text3->text()));
     ui_->Label11->setText(any_class_note(shown_id_[class_list]));
@@ -121,7 +121,7 @@ void weighting_frm::Combo_Click(list which) {
             return;
         }
         if (had_rule)
-            save_weighting(g_weighting);
+            save_weighting(weighting_);
         shown_id_[index] = changed->currentData().toInt();
         previous_index_[index] = changed->currentIndex();
         loading_ = true;
@@ -134,7 +134,7 @@ void weighting_frm::Combo_Click(list which) {
         loading_ = false;
         if (key_complete())
             read_weighting(shown_id_[location_list], shown_id_[class_list], shown_id_[job_description_list],
-                           g_weighting);
+                           weighting_);
         set_fields();
         return;
     }
@@ -145,7 +145,7 @@ void weighting_frm::Combo_Click(list which) {
 void weighting_frm::Command1_Click() {
     if (key_complete()) {
         get_fields(); // its messages show; a refused box keeps the value loaded for it
-        save_weighting(g_weighting);
+        save_weighting(weighting_);
     }
     done(QDialog::Accepted);
 }

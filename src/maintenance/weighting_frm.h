@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "data/ztable_weighting.h"
+
 #include <array>
 #include <memory>
 
@@ -45,6 +47,7 @@ private:
     bool loading_ = false;
     std::array<int, 3> shown_id_{};       // the shown key: location, class, job description
     std::array<int, 3> previous_index_{}; // each list's position before the latest selection
+    weighting_record weighting_;          // the shown rule, as read and as entered
 };
 
 } // namespace corvane

@@ -17,8 +17,6 @@
 
 namespace corvane {
 
-report_timeslot_description_record g_report_timeslot_description;
-
 namespace {
 
 const QString source = QStringLiteral("time-slot report");
@@ -155,10 +153,11 @@ QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress
     delete_all_report_timeslot_descriptions();
     int done = 0;
     for (int employee : employees) {
-        init_report_timeslot_description(g_report_timeslot_description);
-        g_report_timeslot_description.employee_id = employee;
-        g_report_timeslot_description.sequence_nr = 1;
-        insert_report_timeslot_description(g_report_timeslot_description);
+        report_timeslot_description_record first;
+        init_report_timeslot_description(first);
+        first.employee_id = employee;
+        first.sequence_nr = 1;
+        insert_report_timeslot_description(first);
         if (progress) {
             progress->set_value(int(std::lround(100.0 * ++done / double(employees.size()))));
             progress->refresh();
@@ -178,7 +177,7 @@ QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress
                     const int job = get_cell_job_description_id(d, p, position);
                     const int end = std::max(p, get_next_end_period(employee, d, p, location, job, position));
                     placed += (end - p + 1) / periods_per_hour;
-                    report_timeslot_description_record& r = g_report_timeslot_description;
+                    report_timeslot_description_record r;
                     init_report_timeslot_description(r);
                     r.employee_id = employee;
                     if (!get_min_report_timeslot_description_sequence_nr_by_employee(employee, d,

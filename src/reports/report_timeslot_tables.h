@@ -24,8 +24,6 @@ struct report_timeslot_description_record {
     std::array<report_timeslot_day, 7> days; // roster days 1 to 7
 };
 
-extern report_timeslot_description_record g_report_timeslot_description;
-
 void init_report_timeslot_description(report_timeslot_description_record& record);
 void insert_report_timeslot_description(const report_timeslot_description_record& record);
 // Writes the four texts of roster day `day` into the row of the record's employee and number.

@@ -363,15 +363,17 @@ upgrade_window_state prepare_for_upgrade(const QString& required_version, QStrin
     return upgrade_window_state::upgrade;
 }
 
-bool upgrade_now(const upgrade_display& display, QString& completion) {
-    g_upgrade = upgrade_record{};
-    get_next_required_upgrade(g_upgrade);
-    if (g_upgrade.to_version.isEmpty())
+bool upgrade_now(const upgrade_display& display, QString& completion, upgrade_record* looked_up) {
+    upgrade_record upgrade;
+    get_next_required_upgrade(upgrade);
+    if (looked_up)
+        *looked_up = upgrade;
+    if (upgrade.to_version.isEmpty())
         return false;
-    if (!perform_next_required_database_upgrade(g_upgrade.upgrade_id, g_upgrade.from_version,
-                                                g_upgrade.to_version, display, completion))
+    if (!perform_next_required_database_upgrade(upgrade.upgrade_id, upgrade.from_version, upgrade.to_version,
+                                                display, completion))
         return false;
-    g_database_version = g_upgrade.to_version.trimmed();
+    g_database_version = upgrade.to_version.trimmed();
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/ztable_upgrade.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -65,7 +67,8 @@ enum class upgrade_window_state {
 upgrade_window_state prepare_for_upgrade(const QString& required_version, QString& target);
 
 // One click of Upgrade Now: the next pending upgrade above the current version is run; true
-// when it committed (g_upgrade and g_database_version then name its target).
-bool upgrade_now(const upgrade_display& display, QString& completion);
+// when it committed (g_database_version then names its target). `looked_up`, when given, gets the
+// upgrade that was looked up: an empty to_version when none was pending.
+bool upgrade_now(const upgrade_display& display, QString& completion, upgrade_record* looked_up = nullptr);
 
 } // namespace corvane

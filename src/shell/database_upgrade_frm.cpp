@@ -145,9 +145,10 @@ void database_upgrade_frm::upgrade_now_button_Click() {
     display.set_value = [this](int value) { ui_->progress_bar->setValue(value); };
     ui_->uprade_completion_status_label->hide();
     QString completion;
-    const bool upgraded = upgrade_now(display, completion);
+    upgrade_record looked_up;
+    const bool upgraded = upgrade_now(display, completion, &looked_up);
     // No pending upgrade above the current version: the click ends with the look-up's message.
-    if (g_upgrade.to_version.isEmpty())
+    if (looked_up.to_version.isEmpty())
         return;
     if (upgraded) {
         ui_->uprade_completion_status_label->setText(completion);

@@ -13,8 +13,10 @@
 
 namespace corvane {
 
-dialog_answer show_edit_operator() {
-    const int code = form<edit_operator_frm>().exec();
+dialog_answer show_edit_operator(const operator_record& edited) {
+    edit_operator_frm& window = form<edit_operator_frm>();
+    window.edit(edited);
+    const int code = window.exec();
     unload_form<edit_operator_frm>();
     return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
@@ -34,6 +36,10 @@ edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_
         }
     });
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void edit_operator_frm::edit(const operator_record& edited) {
+    operator_ = edited;
     set_fields();
 }
 
@@ -44,23 +50,23 @@ void edit_operator_frm::reject() {
 }
 
 void edit_operator_frm::set_fields() {
-    const edit_operator_access access = edit_operator_access_for(g_operator);
-    ui_->operator_name_text->setText(g_operator.operator_name.trimmed());
+    const edit_operator_access access = edit_operator_access_for(operator_);
+    ui_->operator_name_text->setText(operator_.operator_name.trimmed());
     const QList<pick_item> roles = load_role_items();
-    fill_pick_combo(ui_->role_name_combo, roles, find_pick_item(roles, g_operator.role_id));
+    fill_pick_combo(ui_->role_name_combo, roles, find_pick_item(roles, operator_.role_id));
     // The stored password is never shown: both boxes open empty.
     ui_->password_text->clear();
     ui_->confirmation_password_text->clear();
-    ui_->update_password_checkbox->setChecked(access.show_update_flag && g_operator.update_password != 0);
+    ui_->update_password_checkbox->setChecked(access.show_update_flag && operator_.update_password != 0);
     ui_->update_password_checkbox->setEnabled(access.show_update_flag);
     ui_->update_password_checkbox->setVisible(access.show_update_flag);
     ui_->update_password_prompt_lablel->setVisible(access.show_update_flag);
 
-    ui_->is_employee_checkbox->setChecked(g_operator.is_employee != 0);
+    ui_->is_employee_checkbox->setChecked(operator_.is_employee != 0);
     const QList<pick_item> employees = load_employee_items();
     fill_pick_combo(ui_->employee_name_combo, employees,
-                    g_operator.employee_id == 0 ? -1 : find_pick_item(employees, g_operator.employee_id));
-    ui_->employee_name_combo->setEnabled(g_operator.is_employee != 0);
+                    operator_.employee_id == 0 ? -1 : find_pick_item(employees, operator_.employee_id));
+    ui_->employee_name_combo->setEnabled(operator_.is_employee != 0);
 
     if (!access.administrator) {
         ui_->operator_name_text->setEnabled(false);
@@ -88,14 +94,14 @@ void edit_operator_frm::Command1_Click() {
     entry.employee_id = selected_pick_id(ui_->employee_name_combo);
     entry.update_password = ui_->update_password_checkbox->isChecked();
     bool clear_passwords = false;
-    const bool ok = check_edit_operator_fields(entry, g_operator, clear_passwords);
+    const bool ok = check_edit_operator_fields(entry, operator_, clear_passwords);
     if (clear_passwords) {
         ui_->password_text->clear();
         ui_->confirmation_password_text->clear();
     }
     if (!ok)
         return;
-    save_edited_operator(entry, g_operator);
+    save_edited_operator(entry, operator_);
     done(QDialog::Accepted);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/ztable_access_operator.h"
 #include "platform/dialog_answer.h"
 
 #include <QDialog>
@@ -11,13 +12,15 @@ class edit_operator_frm;
 
 namespace corvane {
 
-// Edits the operator in g_operator. Administrators change every field; anyone else only their
+// Edits an operator. Administrators change every field; anyone else only their
 // own password. The password boxes open empty: leaving both empty keeps the stored password.
 class edit_operator_frm : public QDialog {
     Q_OBJECT
 public:
     edit_operator_frm();
     ~edit_operator_frm() override;
+    // Shows the operator's row.
+    void edit(const operator_record& edited);
 
 public slots:
     void reject() override; // Cancel
@@ -26,10 +29,11 @@ private:
     void set_fields();
     void Command1_Click();
     std::unique_ptr<Ui::edit_operator_frm> ui_;
+    operator_record operator_; // as stored; OK writes the entry over it
 };
 
-// Shows the window modally for g_operator; it is unloaded when it closes. Answers ok when the
+// Shows the window modally for the operator; it is unloaded when it closes. Answers ok when the
 // operator was saved, cancelled otherwise.
-dialog_answer show_edit_operator();
+dialog_answer show_edit_operator(const operator_record& edited);
 
 } // namespace corvane

@@ -6,14 +6,15 @@
 
 namespace corvane {
 
-bool log_in_operator(const QString& operator_name, const QString& password) {
+std::optional<operator_record> log_in_operator(const QString& operator_name, const QString& password) {
     const int operator_id = find_operator_login(operator_name, password);
     if (operator_id == 0)
-        return false;
+        return std::nullopt;
     set_session_operator(operator_id, operator_name.trimmed());
-    get_operator_details_by_id(operator_id, g_operator);
+    operator_record logged_in;
+    get_operator_details_by_id(operator_id, logged_in);
     unlock_session();
-    return true;
+    return logged_in;
 }
 
 } // namespace corvane

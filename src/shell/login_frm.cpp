@@ -50,14 +50,16 @@ void login_frm::reject() {
 }
 
 void login_frm::Command1_Click() {
-    if (!log_in_operator(ui_->username_text->text(), ui_->password_text->text())) {
+    const std::optional<operator_record> logged_in =
+        log_in_operator(ui_->username_text->text(), ui_->password_text->text());
+    if (!logged_in) {
         message_box(QStringLiteral("Invalid User Id or Password. Try another combination"));
         return;
     }
     hide();
-    if (g_operator.update_password != 0) {
+    if (logged_in->update_password != 0) {
         message_box(QStringLiteral("Please change your password to something new."));
-        open_registered_window(QStringLiteral("edit_operator_frm"));
+        open_registered_window(QStringLiteral("edit_operator_frm"), *logged_in);
     }
     done(QDialog::Accepted);
 }

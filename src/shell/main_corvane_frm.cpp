@@ -82,7 +82,9 @@ void register_shell_windows() {
     if (!is_window_registered(QStringLiteral("add_class_frm")))
         register_window(QStringLiteral("add_class_frm"), [] { show_add_class(); });
     if (!is_window_registered(QStringLiteral("edit_class_frm")))
-        register_window(QStringLiteral("edit_class_frm"), [] { show_edit_class(); });
+        register_window_with_input(QStringLiteral("edit_class_frm"), [](const window_input& input) {
+            show_edit_class(window_input_as<class_record>(input));
+        });
     if (!is_window_registered(QStringLiteral("delete_class_frm")))
         register_window(QStringLiteral("delete_class_frm"), [] { show_delete_class(); });
     if (!is_window_registered(QStringLiteral("run_report_frm")))
@@ -317,8 +319,8 @@ void main_corvane_frm::close_help_pane() {
     html_help_browser_picture->hide();
 }
 
-void main_corvane_frm::open_window(const QString& window_name) {
-    open_registered_window(window_name);
+void main_corvane_frm::open_window(const QString& window_name, const window_input& input) {
+    open_registered_window(window_name, input);
 }
 
 void main_corvane_frm::open_record_window(const QString& window_name, int id) {

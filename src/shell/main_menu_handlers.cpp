@@ -219,10 +219,10 @@ void Edit_Class(main_window_actions& window) {
     if (const std::optional<int> class_id =
             window.pick(QStringLiteral("Class"), QStringLiteral("Class"), QStringLiteral("Class_Name"),
                         QStringLiteral("Class_Id"), QString())) {
-        get_class_details_by_id(*class_id, g_class);
-        g_current_class_id = *class_id;
-        g_class.Class_Id = *class_id;
-        window.open_window(QStringLiteral("edit_class_frm"));
+        class_record edited;
+        get_class_details_by_id(*class_id, edited);
+        edited.Class_Id = *class_id;
+        window.open_window(QStringLiteral("edit_class_frm"), edited);
     }
     window.show_pictorial_workflow();
 }
@@ -231,8 +231,9 @@ void Edit_Operator1(main_window_actions& window) {
     if (const std::optional<int> operator_id =
             window.pick(QStringLiteral("Operator"), QStringLiteral("access_operator"),
                         QStringLiteral("operator_name"), QStringLiteral("operator_id"), QString())) {
-        get_operator_details_by_id(*operator_id, g_operator);
-        window.open_window(QStringLiteral("edit_operator_frm"));
+        operator_record edited;
+        get_operator_details_by_id(*operator_id, edited);
+        window.open_window(QStringLiteral("edit_operator_frm"), edited);
     }
 }
 
@@ -252,8 +253,9 @@ void mnuOption_EditReferenceField(main_window_actions& window) {
             window.pick(QStringLiteral("Reference Field"), QStringLiteral("reference_field"),
                         QStringLiteral("reference_field_label"), QStringLiteral("reference_field_id"),
                         QStringLiteral("WHERE system = 0"))) {
-        get_reference_field_details_by_id(*field_id, g_reference_field);
-        window.open_window(QStringLiteral("edit_reference_field_frm"));
+        reference_field_record edited;
+        get_reference_field_details_by_id(*field_id, edited);
+        window.open_window(QStringLiteral("edit_reference_field_frm"), edited);
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/window_registry.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,8 +18,8 @@ public:
     virtual void hide_workflow_panel() = 0;
     virtual void show_pictorial_workflow() = 0;
     virtual void close_help_pane() = 0;
-    // Shows the registered window of that name modally.
-    virtual void open_window(const QString& window_name) = 0;
+    // Shows the registered window of that name modally, on the input it takes (window_registry.h).
+    virtual void open_window(const QString& window_name, const window_input& input = {}) = 0;
     // Shows the registered window of that name modally for the record `id` (a department, a role...).
     virtual void open_record_window(const QString& window_name, int id) = 0;
     // The generic select dialog: the picked row's id, or std::nullopt when it was cancelled.

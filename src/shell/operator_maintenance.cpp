@@ -137,16 +137,18 @@ bool check_edit_operator_fields(const operator_entry& entry, const operator_reco
     return ok;
 }
 
-void add_operator(const operator_entry& entry) {
-    g_operator.operator_name = entry.name.trimmed();
-    g_operator.role_id = entry.role_id;
-    g_operator.password = entry.password;
-    g_operator.is_employee = entry.is_employee ? -1 : 0;
-    g_operator.employee_id = entry.is_employee ? entry.employee_id : 0;
-    g_operator.update_password = 0;
-    insert_operator(g_operator);
+operator_record add_operator(const operator_entry& entry) {
+    operator_record added;
+    added.operator_name = entry.name.trimmed();
+    added.role_id = entry.role_id;
+    added.password = entry.password;
+    added.is_employee = entry.is_employee ? -1 : 0;
+    added.employee_id = entry.is_employee ? entry.employee_id : 0;
+    added.update_password = 0;
+    insert_operator(added);
     // The typed password is not kept in memory once it is stored.
-    g_operator.password = stored_password_form(g_operator.password);
+    added.password = stored_password_form(added.password);
+    return added;
 }
 
 void save_edited_operator(const operator_entry& entry, operator_record& stored) {

@@ -1,10 +1,10 @@
 #pragma once
+#include "data/ztable_access_operator.h"
+
 #include <QList>
 #include <QString>
 
 namespace corvane {
-
-struct operator_record;
 
 // One item of a pick list: the text shown and the id it stands for.
 struct pick_item {
@@ -49,9 +49,10 @@ bool check_add_operator_fields(const operator_entry& entry, bool& clear_password
 bool check_edit_operator_fields(const operator_entry& entry, const operator_record& stored,
                                 bool& clear_passwords);
 
-// Adds the operator (left in g_operator). A new operator is not asked to change the password.
-void add_operator(const operator_entry& entry);
-// Writes the entry over the stored operator (g_operator) and keeps the stored password when
+// Adds the operator and answers its row as stored. A new operator is not asked to change the
+// password.
+operator_record add_operator(const operator_entry& entry);
+// Writes the entry over the stored operator and keeps the stored password when
 // both password boxes were left empty.
 void save_edited_operator(const operator_entry& entry, operator_record& stored);
 

@@ -22,12 +22,9 @@ void register_settings_windows() {
         void (*show)();
     } windows[] = {
         {"add_operator_frm", show_add_operator},
-        {"edit_operator_frm", [] { show_edit_operator(); }},
         {"delete_operator_frm", show_delete_operator},
         {"add_role_frm", show_add_role},
-
         {"delete_role_frm", show_delete_role},
-
         {"security_preferences_frm", show_security_preferences},
         {"maintenance_time_and_attendance_frm", show_time_and_attendance_preferences},
         {"employee_user_preferences_frm", show_employee_user_preferences},
@@ -52,6 +49,10 @@ void register_settings_windows() {
         if (!is_window_registered(name))
             register_record_window(name, window.show);
     }
+    if (!is_window_registered(QStringLiteral("edit_operator_frm")))
+        register_window_with_input(QStringLiteral("edit_operator_frm"), [](const window_input& input) {
+            show_edit_operator(window_input_as<operator_record>(input));
+        });
 }
 
 } // namespace corvane

@@ -6,9 +6,9 @@ namespace corvane {
 
 namespace {
 
-// Every kind of opener in one form: it takes a record id (which most windows pass over) and
-// answers a pick (which most windows do not make).
-using any_window_opener = std::function<std::optional<int>(int id)>;
+// Every kind of opener in one form: it takes what the window opens on (which most windows pass
+// over) and answers a pick (which most windows do not make).
+using any_window_opener = std::function<std::optional<int>(const window_input& input)>;
 
 QHash<QString, any_window_opener>& openers() {
     static QHash<QString, any_window_opener> registered;
@@ -27,7 +27,7 @@ void register_opener(const QString& window_name, Opener opener, Adapter adapt) {
 
 void register_window(const QString& window_name, window_opener opener) {
     register_opener(window_name, std::move(opener), [](window_opener o) {
-        return [o = std::move(o)](int) -> std::optional<int> {
+        return [o = std::move(o)](const window_input&) -> std::optional<int> {
             o();
             return std::nullopt;
         };
@@ -36,16 +36,26 @@ void register_window(const QString& window_name, window_opener opener) {
 
 void register_record_window(const QString& window_name, record_window_opener opener) {
     register_opener(window_name, std::move(opener), [](record_window_opener o) {
-        return [o = std::move(o)](int id) -> std::optional<int> {
-            o(id);
+        return [o = std::move(o)](const window_input& input) -> std::optional<int> {
+            o(window_input_as<int>(input));
             return std::nullopt;
         };
     });
 }
 
 void register_picker_window(const QString& window_name, picker_window_opener opener) {
-    register_opener(window_name, std::move(opener),
-                    [](picker_window_opener o) { return [o = std::move(o)](int) { return o(); }; });
+    register_opener(window_name, std::move(opener), [](picker_window_opener o) {
+        return [o = std::move(o)](const window_input&) { return o(); };
+    });
+}
+
+void register_window_with_input(const QString& window_name, window_input_opener opener) {
+    register_opener(window_name, std::move(opener), [](window_input_opener o) {
+        return [o = std::move(o)](const window_input& input) -> std::optional<int> {
+            o(input);
+            return std::nullopt;
+        };
+    });
 }
 
 void unregister_window(const QString& window_name) {
@@ -56,24 +66,24 @@ bool is_window_registered(const QString& window_name) {
     return openers().contains(window_name);
 }
 
-bool open_registered_window(const QString& window_name) {
-    return open_registered_window(window_name, 0);
-}
-
-bool open_registered_window(const QString& window_name, int id) {
+bool open_registered_window(const QString& window_name, const window_input& input) {
     // A copy: the opener may register or unregister windows while it runs.
     const any_window_opener opener = openers().value(window_name);
     if (!opener)
         return false;
-    opener(id);
+    opener(input);
     return true;
+}
+
+bool open_registered_window(const QString& window_name, int id) {
+    return open_registered_window(window_name, window_input(id));
 }
 
 std::optional<int> pick_with_registered_window(const QString& window_name) {
     const any_window_opener opener = openers().value(window_name);
     if (!opener)
         return std::nullopt;
-    return opener(0);
+    return opener(window_input());
 }
 
 } // namespace corvane

@@ -80,8 +80,6 @@ class test_ztable_alternate_day_off : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { g_alternate_day_off = alternate_day_off_record{}; }
-
     void next_date_data() {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<int>("every_nth_week");
@@ -109,8 +107,6 @@ private Q_SLOTS:
         rule.every_nth_week = every_nth_week;
         rule.start_date = start;
         QCOMPARE(calculate_next_alternate_day_off_date(1, 1, reference, rule, false), expected);
-        // The rule worked on is the copy in the scratch record.
-        QCOMPARE(g_alternate_day_off.start_date, start);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -122,10 +118,19 @@ private Q_SLOTS:
         ignored.start_date = QDate(2000, 1, 4);
         QCOMPARE(calculate_next_alternate_day_off_date(4, 2, QDate(2010, 3, 10), ignored, true),
                  QDate(2010, 3, 16));
-        QCOMPARE(g_alternate_day_off.employee_id, 4);
-        QCOMPARE(g_alternate_day_off.day_nr, 2);
-        QCOMPARE(g_alternate_day_off.enabled, -1);
-        QCOMPARE(g_alternate_day_off.next_date, QDate(2030, 1, 1)); // plays no part
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void next_date_of_a_missing_rule_is_none_after_another_rule() {
+        // The rule worked on before must not stand in for a rule the table does not have.
+        test_environment env;
+        alternate_day_off_record rule;
+        rule.employee_id = 1;
+        rule.day_nr = 1;
+        rule.every_nth_week = 2;
+        rule.start_date = QDate(2010, 3, 1);
+        QVERIFY(calculate_next_alternate_day_off_date(1, 1, QDate(2010, 3, 10), rule, false).isValid());
+        QVERIFY(!calculate_next_alternate_day_off_date(4, 2, QDate(2010, 3, 10), rule, true).isValid());
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -88,8 +88,6 @@ class test_ztable_class : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { g_class = class_record{}; }
-
     // The add window reserves the id when it opens; another user adding a class meanwhile under the
     // same id must not get a second row of it.
     void insert_refuses_a_reserved_id_taken_meanwhile() {
@@ -249,24 +247,25 @@ private Q_SLOTS:
         class_record c = casual();
         c.Overtime_Penalty = 150;
         insert_class(c);
-        get_class_details_by_id(7, g_class);
-        clear_class_record();
-        QCOMPARE(g_class.Overtime_Penalty, 150);
-        QCOMPARE(g_class.has_compulsory_break, -1);
-        QCOMPARE(g_class.Class_Id, 0);
-        QVERIFY(g_class.Class_Name.isEmpty());
-        QVERIFY(g_class.Abbreviation.isEmpty());
-        QCOMPARE(g_class.Max_Hrs_Week, 0.0);
-        QCOMPARE(g_class.Min_Hrs_Day, 0.0);
-        QCOMPARE(g_class.Saturday_Penalty, 0);
-        QCOMPARE(g_class.Public_Holiday_Penalty, 0);
-        QCOMPARE(g_class.Length_Of_Compulsory_Break, 0.0);
-        QCOMPARE(g_class.Penalty_Override, 0);
-        QCOMPARE(g_class.Hours_Between_Shifts, 0.0);
-        QCOMPARE(g_class.optimal_mean_hours, 0.0);
-        QCOMPARE(g_class.standard_deviation, 0.0);
-        QCOMPARE(g_class.require_minimum_hours_between_shifts, 0);
-        QCOMPARE(g_class.minimum_hours_between_shifts, 0.0);
+        class_record read;
+        get_class_details_by_id(7, read);
+        clear_class_record(read);
+        QCOMPARE(read.Overtime_Penalty, 150);
+        QCOMPARE(read.has_compulsory_break, -1);
+        QCOMPARE(read.Class_Id, 0);
+        QVERIFY(read.Class_Name.isEmpty());
+        QVERIFY(read.Abbreviation.isEmpty());
+        QCOMPARE(read.Max_Hrs_Week, 0.0);
+        QCOMPARE(read.Min_Hrs_Day, 0.0);
+        QCOMPARE(read.Saturday_Penalty, 0);
+        QCOMPARE(read.Public_Holiday_Penalty, 0);
+        QCOMPARE(read.Length_Of_Compulsory_Break, 0.0);
+        QCOMPARE(read.Penalty_Override, 0);
+        QCOMPARE(read.Hours_Between_Shifts, 0.0);
+        QCOMPARE(read.optimal_mean_hours, 0.0);
+        QCOMPARE(read.standard_deviation, 0.0);
+        QCOMPARE(read.require_minimum_hours_between_shifts, 0);
+        QCOMPARE(read.minimum_hours_between_shifts, 0.0);
     }
 
     void next_id_count_and_delete() {

@@ -48,7 +48,6 @@ private Q_SLOTS:
                      " + reference_data_type_id_10 FROM Department_Type WHERE Department_Id = :id"),
                  1),
             0);
-        QCOMPARE(g_department_type.department_id, 1);
         QCOMPARE(get_next_department_id(), 2);
         CORVANE_VERIFY_BOXES(env);
     }

@@ -23,7 +23,6 @@ public:
         db::build_database(
             path, {QDir(test_environment::scripts_folder()).filePath(QStringLiteral("upgrade_schema.sql"))});
         db::open_database(path, g_upgrade_database);
-        g_upgrade = upgrade_record();
     }
     ~upgrade_fixture() { db::close_database(g_upgrade_database); }
 
@@ -78,9 +77,6 @@ private Q_SLOTS:
                                 "SELECT from_version || '>' || to_version FROM upgrade WHERE upgrade_id = 2"))
                      .toString(),
                  QStringLiteral("10.052>10.053"));
-        // The last row copied is left in the global, as pending.
-        QCOMPARE(g_upgrade.upgrade_id, 2);
-        QCOMPARE(g_upgrade.successful_implementation, 0);
         QCOMPARE(count_pending_upgrades(), 2);
         CORVANE_VERIFY_BOXES(f.env);
     }
@@ -145,11 +141,12 @@ private Q_SLOTS:
 
         QCOMPARE(count_pending_upgrades(), 1);
         QCOMPARE(get_minimum_upgrade_version_required(), QStringLiteral("10.053"));
-        get_next_required_upgrade(g_upgrade);
-        QCOMPARE(g_upgrade.upgrade_id, 2);
-        QCOMPARE(g_upgrade.from_version, QStringLiteral("10.052"));
-        QCOMPARE(g_upgrade.to_version, QStringLiteral("10.053"));
-        QCOMPARE(g_upgrade.successful_implementation, 0);
+        upgrade_record upgrade;
+        get_next_required_upgrade(upgrade);
+        QCOMPARE(upgrade.upgrade_id, 2);
+        QCOMPARE(upgrade.from_version, QStringLiteral("10.052"));
+        QCOMPARE(upgrade.to_version, QStringLiteral("10.053"));
+        QCOMPARE(upgrade.successful_implementation, 0);
         CORVANE_VERIFY_BOXES(f.env);
     }
 
@@ -164,10 +161,11 @@ private Q_SLOTS:
 
         QStringList ran;
         while (count_pending_upgrades() > 0) {
-            get_next_required_upgrade(g_upgrade);
-            ran << QStringLiteral("%1:%2").arg(g_upgrade.upgrade_id).arg(g_upgrade.to_version);
-            set_upgrade_implemented(g_upgrade.upgrade_id);
-            g_database_version = g_upgrade.to_version.trimmed();
+            upgrade_record upgrade;
+            get_next_required_upgrade(upgrade);
+            ran << QStringLiteral("%1:%2").arg(upgrade.upgrade_id).arg(upgrade.to_version);
+            set_upgrade_implemented(upgrade.upgrade_id);
+            g_database_version = upgrade.to_version.trimmed();
             QVERIFY(ran.size() <= 3);
         }
         QCOMPARE(ran, (QStringList{QStringLiteral("3:10.052"), QStringLiteral("5:10.053"),
@@ -198,18 +196,18 @@ private Q_SLOTS:
         upgrade_fixture::known(1, QStringLiteral("10.051"), QStringLiteral("10.052"), true);
         upgrade_fixture::known(2, QStringLiteral("10.052"), QStringLiteral("10.053"), true);
         g_database_version = QStringLiteral("10.053");
-        g_upgrade = {2, QStringLiteral("10.052"), QStringLiteral("10.053"), -1};
+        upgrade_record upgrade{2, QStringLiteral("10.052"), QStringLiteral("10.053"), -1};
 
         f.env.boxes().expect(QStringLiteral("Error: get_next_required_upgrade: no record returned"));
         f.env.boxes().expect(
             QStringLiteral("Error: get_minimum_upgrade_version_required: no record returned"));
-        get_next_required_upgrade(g_upgrade);
+        get_next_required_upgrade(upgrade);
         QCOMPARE(get_minimum_upgrade_version_required(), QString());
         QCOMPARE(count_pending_upgrades(), 0);
         // The record keeps what it held.
-        QCOMPARE(g_upgrade.upgrade_id, 2);
-        QCOMPARE(g_upgrade.to_version, QStringLiteral("10.053"));
-        QCOMPARE(g_upgrade.successful_implementation, -1);
+        QCOMPARE(upgrade.upgrade_id, 2);
+        QCOMPARE(upgrade.to_version, QStringLiteral("10.053"));
+        QCOMPARE(upgrade.successful_implementation, -1);
         CORVANE_VERIFY_BOXES(f.env);
     }
 

@@ -60,9 +60,6 @@ private Q_SLOTS:
             " VALUES (3, 5, 2000)"));
         create_default_weightings_for_location(10);
         QCOMPARE(rules(), (QStringList{"10/0/5:1,1,1", "10/3/5:1,1,1"}));
-        // The global is left holding the last rule inserted.
-        QCOMPARE(g_weighting.class_id, 0);
-        QCOMPARE(g_weighting.job_description_id, 5);
     }
 
     void every_reachable_triple_gets_its_rules() {
@@ -106,8 +103,6 @@ private Q_SLOTS:
         test_environment env;
         insert_default_class0_weighting(0, 8);
         QCOMPARE(rules(), QStringList{"0/0/8:1,1,1"});
-        QCOMPARE(g_weighting.location_id, 0);
-        QCOMPARE(g_weighting.weighting, 1.0);
         QVERIFY(exists_class0_weighting(8));
         QVERIFY(!exists_class0_weighting(9));
     }

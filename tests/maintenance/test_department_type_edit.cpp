@@ -82,21 +82,21 @@ void test_department_type_edit::only_changed_slots_cleared_for_that_department()
     run(QStringLiteral(
         "INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, General_1, General_2)"
         " VALUES (9, 2, 'Cy', 'c1', 'c2')"));
-    load_department_type(1);
+    department_type_record loaded = load_department_type(1);
     // Slot 1 keeps Shirt Size, slot 2 gets Licence, slot 3 the blank field.
-    QVERIFY(save_department_type(1, choose({{1, 2}, {2, 3}, {3, 1}})));
+    QVERIFY(save_department_type(loaded, choose({{1, 2}, {2, 3}, {3, 1}})));
     QCOMPARE(stored_slots(1), QStringLiteral("2,3,1,0,0,0,0,0,0,0"));
     QCOMPARE(general_fields(1), QStringLiteral("S,,,a4"));
     QCOMPARE(general_fields(2), QStringLiteral("M,,,b4"));
     QCOMPARE(general_fields(9), QStringLiteral("c1,c2,,"));
     // Choosing again what the slots hold changes nothing.
     run(QStringLiteral("UPDATE Employee SET General_2 = 'kept' WHERE Employee_Id = 1"));
-    load_department_type(1);
-    QVERIFY(save_department_type(1, choose({{1, 2}, {2, 3}})));
+    loaded = load_department_type(1);
+    QVERIFY(save_department_type(loaded, choose({{1, 2}, {2, 3}})));
     QCOMPARE(general_fields(1), QStringLiteral("S,kept,,a4"));
     // A refused arrangement writes nothing.
     env.boxes().expect(QLatin1String(gap));
-    QVERIFY(!save_department_type(1, choose({{1, 3}, {2, 1}, {3, 2}})));
+    QVERIFY(!save_department_type(loaded, choose({{1, 3}, {2, 1}, {3, 2}})));
     QCOMPARE(stored_slots(1), QStringLiteral("2,3,1,0,0,0,0,0,0,0"));
     QCOMPARE(general_fields(1), QStringLiteral("S,kept,,a4"));
     CORVANE_VERIFY_BOXES(env);
@@ -106,9 +106,9 @@ void test_department_type_edit::missing_row_is_inserted() {
     test_environment env;
     test::load_organisation_fixture();
     run(QStringLiteral("DELETE FROM Department_Type WHERE Department_Id = 1"));
-    load_department_type(1);
-    QCOMPARE(g_department_type.reference_data_type_id[1], 0);
-    QVERIFY(save_department_type(1, choose({{1, 3}})));
+    department_type_record loaded = load_department_type(1);
+    QCOMPARE(loaded.reference_data_type_id[1], 0);
+    QVERIFY(save_department_type(loaded, choose({{1, 3}})));
     QCOMPARE(stored_slots(1), QStringLiteral("3,0,0,0,0,0,0,0,0,0"));
     QCOMPARE(general_fields(1), QStringLiteral(",a2,a3,a4"));
     CORVANE_VERIFY_BOXES(env);
@@ -119,9 +119,9 @@ void test_department_type_edit::failure_changes_nothing() {
     test::load_organisation_fixture();
     run(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE UPDATE ON Employee BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    load_department_type(1);
+    department_type_record loaded = load_department_type(1);
     env.boxes().expect(QStringLiteral("locked"));
-    QVERIFY(!save_department_type(1, choose({{1, 3}})));
+    QVERIFY(!save_department_type(loaded, choose({{1, 3}})));
     QCOMPARE(stored_slots(1), QStringLiteral("2,0,0,0,0,0,0,0,0,0"));
     QCOMPARE(general_fields(1), QStringLiteral("S,a2,a3,a4"));
     CORVANE_VERIFY_BOXES(env);

@@ -37,6 +37,23 @@ private slots:
         QCOMPARE(previous_index_position(0), 0);
     }
 
+    void a_missing_field_takes_nothing_read_for_another_department() {
+        test_environment env;
+        test::fill_employee_fixture();
+        QCOMPARE(read_reference_slots(2).size(), 2); // Phone, then Badge
+        test::run(QStringLiteral("DELETE FROM Department_Type WHERE Department_Id = 1"));
+        test::run(QStringLiteral(
+            "INSERT INTO Department_Type (Department_Id, reference_data_type_id_1) VALUES (1, 99)"));
+        env.boxes().expect(QStringLiteral("Cannot location Confguration_Item for reference_field_Id - '99'"));
+        const QList<reference_slot> shown = read_reference_slots(1);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].field_id, 99);
+        QVERIFY(shown[0].label.isEmpty());
+        QCOMPARE(shown[0].max_length, 0);
+        QVERIFY(!shown[0].required);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void reference_slots_with_a_gap() {
         test_environment env;
         test::fill_employee_fixture();

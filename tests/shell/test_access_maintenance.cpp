@@ -82,7 +82,6 @@ private slots:
     void added_operator_is_stored_hashed_and_not_flagged() {
         test_environment env;
         make_fixture();
-        g_operator.update_password = -1; // left over from an earlier login: must not be inherited
         operator_entry entry;
         entry.name = QStringLiteral("  dora ");
         entry.password = entry.confirmation = QStringLiteral("pw1");
@@ -90,7 +89,7 @@ private slots:
         entry.employee_id = 5; // ignored: the box is not ticked
         bool clear = false;
         QVERIFY(check_add_operator_fields(entry, clear));
-        add_operator(entry);
+        const operator_record added = add_operator(entry);
         const int id =
             count(QStringLiteral("SELECT operator_id FROM access_operator WHERE operator_name = 'dora'"));
         QCOMPARE(id, 4);
@@ -99,7 +98,7 @@ private slots:
         QCOMPARE(op.employee_id, 0);
         QVERIFY(op.password != QStringLiteral("pw1"));
         QVERIFY(password_matches(QStringLiteral("pw1"), op.password));
-        QVERIFY(!g_operator.password.contains(QStringLiteral("pw1")));
+        QVERIFY(!added.password.contains(QStringLiteral("pw1")));
         CORVANE_VERIFY_BOXES(env);
     }
 

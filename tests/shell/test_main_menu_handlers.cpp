@@ -33,18 +33,21 @@ public:
     std::function<void()> on_select_employee = [] {};
     // The department the employee windows were handed when they opened.
     int department_at_open = -1;
+    // What the last window opened was handed.
+    window_input input_at_open;
 
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
-    void open_window(const QString& window_name) override {
+    void open_window(const QString& window_name, const window_input& input) override {
         calls << QStringLiteral("open ") + window_name;
+        input_at_open = input;
         department_at_open = g_current_department_id;
         if (window_name == QStringLiteral("select_employee_frm"))
             on_select_employee();
     }
     void open_record_window(const QString& window_name, int id) override {
-        open_window(window_name);
+        open_window(window_name, {});
         record_at_open = id;
     }
     std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
@@ -210,14 +213,14 @@ private Q_SLOTS:
         op.operator_name = QStringLiteral("Robin");
         op.role_id = 1;
         insert_operator(op);
-        g_operator = operator_record();
         recording_actions window;
         window.picked_id = 2;
         run("Edit_Operator1", window);
         QCOMPARE(window.calls, (QStringList{"pick|Operator|access_operator|operator_name|operator_id|",
                                             "open edit_operator_frm"}));
-        QCOMPARE(g_operator.operator_id, 2);
-        QCOMPARE(g_operator.operator_name.trimmed(), QStringLiteral("Robin"));
+        const operator_record edited = window_input_as<operator_record>(window.input_at_open);
+        QCOMPARE(edited.operator_id, 2);
+        QCOMPARE(edited.operator_name.trimmed(), QStringLiteral("Robin"));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -424,8 +427,7 @@ private Q_SLOTS:
         run("Edit_Class", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "pick|Class|Class|Class_Name|Class_Id|",
                                             "open edit_class_frm", "show workflow"}));
-        QCOMPARE(g_current_class_id, 2);
-        QCOMPARE(g_class.Class_Id, 2);
+        QCOMPARE(window_input_as<class_record>(window.input_at_open).Class_Id, 2);
         test::run(QStringLiteral("DELETE FROM Class"));
         env.boxes().expect(QStringLiteral("You must create at least one Class before you can edit a Class."));
         window.calls.clear();

@@ -31,8 +31,10 @@ public:
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
-    void open_window(const QString& window_name) override { calls << QStringLiteral("open ") + window_name; }
-    void open_record_window(const QString& window_name, int) override { open_window(window_name); }
+    void open_window(const QString& window_name, const window_input& /*input*/) override {
+        calls << QStringLiteral("open ") + window_name;
+    }
+    void open_record_window(const QString& window_name, int) override { open_window(window_name, {}); }
     std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,
                             const QString& id_field, const QString& where) override {
         calls << QStringList{QStringLiteral("pick"), caption, table, label_field, id_field, where}.join(u'|');

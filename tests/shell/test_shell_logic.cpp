@@ -61,7 +61,6 @@ private Q_SLOTS:
     void init() {
         clear_session_operator();
         unlock_session();
-        g_operator = operator_record();
     }
 
     void denied_items_follow_the_operators_role_data() {
@@ -139,16 +138,16 @@ private Q_SLOTS:
         lock_session();
         set_session_operator(7, QStringLiteral("Before"));
 
-        QCOMPARE(log_in_operator(name, password), accepted);
+        const std::optional<operator_record> logged_in = log_in_operator(name, password);
+        QCOMPARE(logged_in.has_value(), accepted);
         if (accepted) {
             QCOMPARE(g_operator_name, name.trimmed());
             QVERIFY(g_operator_id != 0);
-            QCOMPARE(g_operator.operator_id, g_operator_id);
+            QCOMPARE(logged_in->operator_id, g_operator_id);
             QVERIFY(!is_session_locked());
         } else {
             QCOMPARE(g_operator_name, QStringLiteral("Before"));
             QCOMPARE(g_operator_id, 7);
-            QCOMPARE(g_operator.operator_id, 0);
             QVERIFY(is_session_locked());
         }
         CORVANE_VERIFY_BOXES(env);

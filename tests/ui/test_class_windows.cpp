@@ -49,9 +49,10 @@ std::unique_ptr<class_details_frm> open_window(class_window kind, int class_id =
     if (kind == class_window::add) {
         window = std::make_unique<add_class_frm>();
     } else {
-        get_class_details_by_id(class_id, g_class);
-        g_class.Class_Id = class_id;
-        window = std::make_unique<edit_class_frm>();
+        class_record edited;
+        get_class_details_by_id(class_id, edited);
+        edited.Class_Id = class_id;
+        window = std::make_unique<edit_class_frm>(edited);
     }
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -107,7 +108,7 @@ private slots:
         test::add_class_fixture();
         auto window = open_window(class_window::add);
         QCOMPARE(window->windowTitle(), QStringLiteral("Add Class Details"));
-        QCOMPARE(g_current_class_id, 4);
+        QCOMPARE(window->class_id(), 4);
         fill_new_class(*window);
         QCOMPARE(control<QLineEdit>(*window, "optimal_max_hrs_text")->text(), QStringLiteral("8"));
         QCOMPARE(control<QLineEdit>(*window, "optimal_mean_hrs_text")->text(), QStringLiteral("6"));
@@ -263,7 +264,7 @@ private slots:
         test_environment env;
         test::add_class_fixture();
         auto window = open_window(kind, 3);
-        const int class_id = g_current_class_id;
+        const int class_id = window->class_id();
         auto* grid = control<QTableView>(*window, "DBGrid2");
         QTest::mouseClick(control<QPushButton>(*window, "Command4"), Qt::LeftButton);
         QCOMPARE(grid->model()->rowCount(), 1);
@@ -336,7 +337,7 @@ private slots:
         test_environment env(test::database_kind::sample);
         const int classes = count_classes();
         auto window = open_window(class_window::add);
-        const int new_id = g_current_class_id;
+        const int new_id = window->class_id();
         fill_new_class(*window);
         QTest::mouseClick(control<QPushButton>(*window, "Command2"), Qt::LeftButton);
         QCOMPARE(count_classes(), classes + 1);

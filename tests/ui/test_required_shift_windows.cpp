@@ -53,7 +53,7 @@ void add_organisation() {
     current_week().periods.minutes = 15;
 }
 
-void propose(int class_id = 0) {
+required_shift_record propose(int class_id = 0) {
     required_shift_record s;
     s.date = QDate(2026, 12, 7);
     s.location_id = 1;
@@ -63,8 +63,8 @@ void propose(int class_id = 0) {
     s.required_staff_count = 1;
     s.start_time24hr = QStringLiteral("09.00");
     s.end_time24hr = QStringLiteral("12.00");
-    g_required_shift = s;
     g_dialog_result = dialog_neutral;
+    return s;
 }
 
 // Runs `user` once the modal window F is up, then opens it with `open`.
@@ -94,8 +94,8 @@ private Q_SLOTS:
     void enter_cancels_the_add_dialog() {
         test_environment env;
         add_organisation();
-        propose();
-        drive<add_required_shift_frm>(show_add_required_shift, [](add_required_shift_frm& dialog) {
+        const required_shift_record proposal = propose();
+        drive<add_required_shift_frm>([&proposal] { show_add_required_shift(proposal); }, [](add_required_shift_frm& dialog) {
             QCOMPARE(child<QLabel>(dialog, "class_label")->text(), QStringLiteral("<Any Class>"));
             QCOMPARE(child<QLabel>(dialog, "location_label")->text(), QStringLiteral("Quay Kitchen"));
             QComboBox* shifts = child<QComboBox>(dialog, "defined_shift_combo");
@@ -118,8 +118,8 @@ private Q_SLOTS:
                                               {2}},
                                              0);
         QVERIFY(early > 0);
-        propose();
-        drive<add_required_shift_frm>(show_add_required_shift, [](add_required_shift_frm& dialog) {
+        const required_shift_record proposal = propose();
+        drive<add_required_shift_frm>([&proposal] { show_add_required_shift(proposal); }, [](add_required_shift_frm& dialog) {
             QLineEdit* start = child<QLineEdit>(dialog, "start_time_text");
             QLineEdit* end = child<QLineEdit>(dialog, "end_time_text");
             QLineEdit* staff = child<QLineEdit>(dialog, "required_staff_count_text");
@@ -220,9 +220,11 @@ private Q_SLOTS:
                                            QStringLiteral("15:00"),
                                            {1}},
                                           0);
-        get_defined_shift_details_by_id(id, g_defined_shift);
+        defined_shift_record shown;
+        get_defined_shift_details_by_id(id, shown);
         drive<edit_defined_shift_frm>(
-            [] {
+            [&shown] {
+                form<edit_defined_shift_frm>().edit(shown);
                 form<edit_defined_shift_frm>().exec();
                 unload_form<edit_defined_shift_frm>();
             },

@@ -132,7 +132,6 @@ private Q_SLOTS:
     void init() {
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
-        g_copy_roster_options = copy_roster_options_record{};
         reset_dialog_protocol();
         test::start_editor_session();
     }
@@ -475,7 +474,7 @@ private Q_SLOTS:
         prepare(env);
         roster_frm& editor = open_editor();
         const QStringList monday = test::booking_rows_of(monday_text);
-        g_copy_roster_options = copy_roster_options_record{0, -1, 0, -1};
+        editor.copy_roster_options() = copy_roster_options_record{0, -1, 0, -1};
 
         env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another"), answer);
         const bool extended = item.contains(QStringLiteral("Exteded"));
@@ -496,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(g_calendar_start_day, 0);
         if (cancel_options)
             // Cancel keeps what the last OK stored.
-            QCOMPARE(g_copy_roster_options.copy_roster_bookings, -1);
+            QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -517,8 +516,8 @@ private Q_SLOTS:
         trigger(editor, "mnuOption_EditCopyRosterExtededFromWeek");
         QVERIFY(answers.all_answered());
         QCOMPARE(g_calendar_start_day, 0);
-        QCOMPARE(g_copy_roster_options.copy_roster_bookings, -1);
-        QCOMPARE(g_copy_roster_options.copy_workforce_requirements, 0);
+        QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
+        QCOMPARE(editor.copy_roster_options().copy_workforce_requirements, 0);
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-14 00:00:00' AND Actual = 0")),
                  test::booking_rows_of(monday_text).size());
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-15 00:00:00' AND Employee_Id = 4")), 1);
@@ -659,6 +658,7 @@ private Q_SLOTS:
         test_environment env;
         update_user_preference(QStringLiteral("control_grid"), control_grid);
         g_dialog_result = dialog_cancelled;
+        copy_roster_options_record options;
         modal_answers answers({[control_enabled](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Copy Roster Information"));
             for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
@@ -669,13 +669,13 @@ private Q_SLOTS:
             dialog->findChild<QCheckBox*>(QStringLiteral("required_shifts_checkbox"))->setChecked(true);
             click(dialog, "okay_button");
         }});
-        show_copy_roster_data();
+        show_copy_roster_data(options);
         QVERIFY(answers.all_answered());
         // OK leaves the calendar's answer.
         QCOMPARE(g_dialog_result, int(dialog_cancelled));
-        QCOMPARE(g_copy_roster_options.copy_control_data, control_enabled ? -1 : 0);
-        QCOMPARE(g_copy_roster_options.copy_required_shifts, -1);
-        QCOMPARE(g_copy_roster_options.copy_workforce_requirements, 0);
+        QCOMPARE(options.copy_control_data, control_enabled ? -1 : 0);
+        QCOMPARE(options.copy_required_shifts, -1);
+        QCOMPARE(options.copy_workforce_requirements, 0);
 
         // Esc and Enter cancel and keep the stored flags.
         for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
@@ -684,11 +684,11 @@ private Q_SLOTS:
                 dialog->findChild<QCheckBox*>(QStringLiteral("roster_bookings_checkbox"))->setChecked(true);
                 QTest::keyClick(dialog, Qt::Key(key));
             }});
-            show_copy_roster_data();
+            show_copy_roster_data(options);
             QVERIFY(keys.all_answered());
             QCOMPARE(g_dialog_result, int(dialog_cancelled));
-            QCOMPARE(g_copy_roster_options.copy_roster_bookings, 0);
-            QCOMPARE(g_copy_roster_options.copy_required_shifts, -1);
+            QCOMPARE(options.copy_roster_bookings, 0);
+            QCOMPARE(options.copy_required_shifts, -1);
         }
         CORVANE_VERIFY_BOXES(env);
     }

@@ -262,8 +262,8 @@ private slots:
         QTest::keyClick(start, Qt::Key_7);
         for (int i = 0; i < 48; ++i)
             QTest::keyClick(end, Qt::Key_Down);
-        QCOMPARE(g_preference_times.start_period, 41);
-        QCOMPARE(g_preference_times.end_period, 48);
+        QCOMPARE(window.span().start_period, 41);
+        QCOMPARE(window.span().end_period, 48);
         QCOMPARE(start->text(), QStringLiteral("10:00"));
         QCOMPARE(end->text(), QStringLiteral("12:00"));
         QCOMPARE(text_of(window, "end_time_standard_label"), QStringLiteral("12pm"));
@@ -301,10 +301,10 @@ private slots:
             start_spin->triggerAction(QAbstractSlider::SliderSingleStepSub);
         end_spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(start->text(), QStringLiteral("00:45"));
-        QCOMPARE(g_preference_times.start_period, 4);
+        QCOMPARE(window.span().start_period, 4);
         QCOMPARE(text_of(window, "start_time_standard_label"), QStringLiteral("0.45am"));
         QCOMPARE(end->text(), QStringLiteral("23:45"));
-        QCOMPARE(g_preference_times.end_period, 95);
+        QCOMPARE(window.span().end_period, 95);
         // The bar is redrawn when a field loses the focus, not by a spin: the start field lost it to
         // the end field's spin (the end already moved), the end field has it still.
         auto* bar = control<grid_control>(window, "dragbar_grid");
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(bar->picture_at(0, 94), QStringLiteral("GreyBar"));
         QCOMPARE(bar->picture_at(0, 95), QString());
         end_spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(g_preference_times.end_period, 94);
+        QCOMPARE(window.span().end_period, 94);
         QCOMPARE(bar->picture_at(0, 94), QStringLiteral("GreyBar"));
         control<QPushButton>(window, "search_button")->setFocus();
         QCOMPARE(bar->picture_at(0, 93), QStringLiteral("GreyBar"));

@@ -257,7 +257,6 @@ private Q_SLOTS:
         type(editor, QStringLiteral("\r"));
         QCOMPARE(requirement(21), 4);
         QCOMPARE(requirement_grid(editor).text_at(0, 20), QStringLiteral("4"));
-        QCOMPARE(g_requirement_row_job_description_id, waiter);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -543,7 +542,8 @@ class test_roster_required_staff_levels_frm : public QObject {
 
     roster_required_staff_levels_frm& open(int slot) {
         repaints_ = 0;
-        dialog_ = std::make_unique<roster_required_staff_levels_frm>(slot, [this] { ++repaints_; });
+        dialog_ = std::make_unique<roster_required_staff_levels_frm>(requirement_row{0, waiter}, slot,
+                                                                     [this] { ++repaints_; });
         dialog_->show();
         return *dialog_;
     }
@@ -565,8 +565,6 @@ private Q_SLOTS:
         current_week().data.days[1].periods[30].required_staff = 3;
         current_week().set_current_day(1);
         current_week().periods.split_parameter_grid = 0;
-        g_requirement_row_class_id = 0;
-        g_requirement_row_job_description_id = waiter;
     }
     void cleanup() { dialog_.reset(); }
 

@@ -115,7 +115,6 @@ private slots:
         reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
-        g_operator = operator_record();
         register_settings_windows();
     }
     void cleanup() {
@@ -179,7 +178,8 @@ private slots:
         test_environment env;
         make_fixture();
         set_session_operator(2, QStringLiteral("clerk"));
-        get_operator_details_by_id(1, g_operator);
+        operator_record edited;
+        get_operator_details_by_id(1, edited);
         dialog_answer answer = dialog_answer::neutral;
         while_shown<edit_operator_frm>(
             [](edit_operator_frm& edit) {
@@ -188,7 +188,7 @@ private slots:
                 QVERIFY(!control<QPushButton>(edit, "Command1")->isEnabled());
                 QTest::mouseClick(control<QPushButton>(edit, "Command2"), Qt::LeftButton);
             },
-            [&answer] { answer = show_edit_operator(); });
+            [&answer, &edited] { answer = show_edit_operator(edited); });
         QCOMPARE(answer, dialog_answer::cancelled);
         CORVANE_VERIFY_BOXES(env);
     }

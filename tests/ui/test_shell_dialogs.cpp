@@ -92,7 +92,6 @@ private Q_SLOTS:
         reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
-        g_operator = operator_record();
     }
     void cleanup() {
         unload_form<login_frm>();
@@ -127,7 +126,7 @@ private Q_SLOTS:
         QTest::keyClick(password, Qt::Key_Return); // Enter presses OK
         QVERIFY(!login.isVisible());
         QCOMPARE(g_operator_name, QStringLiteral("robin"));
-        QCOMPARE(g_operator.operator_id, 2);
+        QCOMPARE(g_operator_id, 2);
         QVERIFY(!is_session_locked());
         QCOMPARE(login.result(), int(QDialog::Accepted));
         CORVANE_VERIFY_BOXES(env);
@@ -143,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(!login.isVisible());
         QCOMPARE(login.result(), int(QDialog::Rejected));
         QCOMPARE(g_operator_name, QStringLiteral("Administrator"));
-        QCOMPARE(g_operator.operator_id, 0);
+        QCOMPARE(g_operator_id, 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -181,9 +180,11 @@ private Q_SLOTS:
         add_operator(QStringLiteral("Kim"), QStringLiteral("pw"), -1);
         int operator_window_shown = 0;
         bool login_hidden_meanwhile = false;
-        register_window(QStringLiteral("edit_operator_frm"), [&] {
+        QString operator_shown;
+        register_window_with_input(QStringLiteral("edit_operator_frm"), [&](const window_input& input) {
             ++operator_window_shown;
             login_hidden_meanwhile = !form<login_frm>().isVisible();
+            operator_shown = window_input_as<operator_record>(input).operator_name.trimmed();
         });
         env.boxes().expect(QStringLiteral("Please change your password to something new."));
         while_shown<login_frm>(
@@ -194,6 +195,7 @@ private Q_SLOTS:
             },
             [] { show_login(); });
         QCOMPARE(operator_window_shown, 1);
+        QCOMPARE(operator_shown, QStringLiteral("Kim")); // the window edits the operator who logged in
         QVERIFY(login_hidden_meanwhile);
         QVERIFY(!is_loaded<login_frm>());
         QCOMPARE(g_operator_name, QStringLiteral("Kim"));

@@ -514,11 +514,11 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     if (row_employees.isEmpty())
         return {};
 
-    g_file_Index = roster_list<roster_employee_record>::with_element_zero();
+    // The candidate index of this building, in its shuffled order.
+    roster_list<roster_employee_record> index = roster_list<roster_employee_record>::with_element_zero();
     for (const int employee_id : row_employees)
-        g_file_Index.append(facts.value(employee_id).index_element);
-    g_file_Index_position = 1;
-    jumble_employee_index();
+        index.append(facts.value(employee_id).index_element);
+    jumble_employee_index(index);
 
     if (held)
         add_held_leave_days_of_week(*held, facts, s.week_start);
@@ -526,12 +526,12 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
         add_leave_days_of_week(facts, s.week_start);
 
     std::vector<scheduling_candidate> candidates;
-    candidates.reserve(static_cast<std::size_t>(g_file_Index.upper_bound()));
-    for (int i = 1; i <= g_file_Index.upper_bound(); ++i) {
-        const candidate_facts& f = facts[g_file_Index[i].employee_Id];
+    candidates.reserve(static_cast<std::size_t>(index.upper_bound()));
+    for (int i = 1; i <= index.upper_bound(); ++i) {
+        const candidate_facts& f = facts[index[i].employee_Id];
         scheduling_candidate c = f.figures;
-        c.preferred_start_period = g_file_Index[i].preference_times[1].start_period;
-        c.preferred_end_period = g_file_Index[i].preference_times[1].end_period;
+        c.preferred_start_period = index[i].preference_times[1].start_period;
+        c.preferred_end_period = index[i].preference_times[1].end_period;
         candidates.push_back(c);
     }
     insert_work_table_rows(candidates);

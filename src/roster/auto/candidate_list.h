@@ -1,7 +1,7 @@
 #pragma once
 // The candidates for a period range of a roster day: the employees who may work the range at a
 // location under a job description, with the figures by which the scheduler ranks them. Building
-// the list refills the candidate index g_file_Index and appends the candidates to the work table
+// the list shuffles a candidate index of its own and appends the candidates to the work table
 // employee_list (the swap dialog reads it too); callers empty the table first.
 //
 // Periods here are actual periods (1 = the period from midnight), counted on past midnight for a
@@ -39,8 +39,8 @@ struct scheduling_candidate {
 // Builds the candidates for roster day `day`, location, job description and the actual periods
 // first..last. include_booked 0 leaves out employees on the day in memory and employees with a
 // booking that overlaps the range; -1 keeps them. Without candidates nothing changes and the
-// result is empty; otherwise g_file_Index holds them shuffled (g_file_Index_position 1),
-// employee_list has one row each and the result lists them in that shuffled order. An employee
+// result is empty; otherwise employee_list has one row each and the result lists them in a
+// shuffled order. The employee window's index is never touched. An employee
 // with two availability ranges that contain the range is a candidate twice.
 std::vector<scheduling_candidate> build_employee_list(int day, int location_id, int job_description_id,
                                                       int first_period, int last_period, int include_booked);

@@ -20,7 +20,6 @@
 
 namespace corvane {
 
-int g_be_strict_with_preference_times = 0;
 
 namespace {
 
@@ -85,8 +84,8 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
     return k;
 }
 
-bool can_employee_work_range(int day, int first_period, int last_period,
-                             const roster_employee_record& employee) {
+bool can_employee_work_range(int day, int first_period, int last_period, const roster_employee_record& employee,
+                             bool strict_with_preference_times) {
     bool result = true;
     const double range_hours = double(last_period - first_period + 1) / current_week().periods.per_hour;
     const double week = get_week_hours_all_bookings(employee.employee_Id,
@@ -101,7 +100,7 @@ bool can_employee_work_range(int day, int first_period, int last_period,
     // The range itself must fit the day's and the week's maximum.
     if (exceeds(range_hours, employee.max_hrs_day) || exceeds(week + range_hours, employee.max_hrs_week))
         result = false;
-    if (g_be_strict_with_preference_times != 0 &&
+    if (strict_with_preference_times &&
         !is_range_within_day_availability(employee.employee_Id, day, first_period, last_period))
         result = false;
     if (!is_within_work_rules(employee, roster_day_date(day), false) ||

@@ -24,10 +24,11 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
 
 // Whether the employee, already on the day, may take periods first..last: below the weekly maximum
 // with room for the range and for one more day of the class minimum, no hours on the day yet,
-// within the availability that applies on the date (when g_be_strict_with_preference_times is
-// set), within the class's work rules and its minimum rest between shifts.
-bool can_employee_work_range(int day, int first_period, int last_period,
-                             const roster_employee_record& employee);
+// within the availability that applies on the date (when the run is strict with preference times,
+// as the preference be_strict_with_preference_times stood when it started), within the class's work
+// rules and its minimum rest between shifts.
+bool can_employee_work_range(int day, int first_period, int last_period, const roster_employee_record& employee,
+                             bool strict_with_preference_times);
 
 // A random shift length in periods from the bell curve of a class's optimal hours (all in hours):
 // about the optimal minimum to the optimal maximum, the longer side never below the day minimum.
@@ -36,8 +37,5 @@ bool can_employee_work_range(int day, int first_period, int last_period,
 int get_random_shift_duration(double min_hrs_day, double max_hrs_day, double optimal_minimum_hours,
                               double optimal_maximum_hours, double optimal_mean_hours,
                               double standard_deviation);
-
-// Set from the user preference be_strict_with_preference_times by the week generation.
-extern int g_be_strict_with_preference_times;
 
 } // namespace corvane

@@ -95,7 +95,7 @@ void auto_schedule_day_bidirectional(int day, int location_id, int job_descripti
 }
 
 void auto_schedule_day_unidirectional(int day, int location_id, int job_description_id, bool /*unused*/,
-                                      int minimum_span) {
+                                      int minimum_span, bool strict_with_preference_times) {
     roster_day_record& d = current_week().data.days[day];
     const int first = get_first_requirement_period(day);
     const int last = get_last_requirement_period(day);
@@ -108,7 +108,7 @@ void auto_schedule_day_unidirectional(int day, int location_id, int job_descript
             {
                 const int n = draw_length_for(d.employees[front]);
                 const int z = std::min(c + n - 1, current_week().periods.per_day);
-                if (can_employee_work_range(day, c, z, d.employees[front]))
+                if (can_employee_work_range(day, c, z, d.employees[front], strict_with_preference_times))
                     allocate_employee_periods_with_breaks(day, location_id, job_description_id, front, c, z,
                                                           0);
                 ++front;
@@ -118,7 +118,7 @@ void auto_schedule_day_unidirectional(int day, int location_id, int job_descript
             if (u != 0 && u >= c && get_unmet_span(day) >= minimum_span && is_unmet(day, u)) {
                 const int n = draw_length_for(d.employees[back]);
                 const int a = std::max(u - n + 1, 1);
-                if (can_employee_work_range(day, a, u, d.employees[back]))
+                if (can_employee_work_range(day, a, u, d.employees[back], strict_with_preference_times))
                     allocate_employee_periods_with_breaks(day, location_id, job_description_id, back, a, u,
                                                           0);
                 --back;

@@ -11,8 +11,9 @@ void auto_schedule_day_bidirectional(int day, int location_id, int job_descripti
 
 // Books the employees already on the day, from the front of their list for shifts starting at the
 // current unmet period and from the back for shifts ending at the last unmet period, each tried
-// once, while the unmet span is at least minimum_span periods.
+// once, while the unmet span is at least minimum_span periods. Strict with preference times, an
+// employee is booked only within the availability that applies on the date.
 void auto_schedule_day_unidirectional(int day, int location_id, int job_description_id, bool unused,
-                                      int minimum_span);
+                                      int minimum_span, bool strict_with_preference_times);
 
 } // namespace corvane

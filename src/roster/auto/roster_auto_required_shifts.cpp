@@ -32,8 +32,7 @@ int required(int day, int period) {
 
 void insert_shift(int day, int location_id, int class_id, int job_description_id, int start, int end,
                   int staff) {
-    required_shift_record& shift = g_required_shift;
-    shift = required_shift_record{};
+    required_shift_record shift;
     shift.date = roster_day_date(day);
     shift.location_id = location_id;
     shift.class_id = class_id;
@@ -125,8 +124,9 @@ void create_required_shifts_falling(int day, int location_id, int class_id, int 
         int staff = i == last ? r : r - required(day, i + 1);
         if (staff <= 0)
             staff = r;
-        const bool has_template = get_class_shift_details_by_end_period(class_id, i, g_class_shift);
-        const int start = has_template ? g_class_shift.start_period : earliest;
+        class_shift_record shift_template;
+        const bool has_template = get_class_shift_details_by_end_period(class_id, i, shift_template);
+        const int start = has_template ? shift_template.start_period : earliest;
         if (start <= i)
             insert_shift(day, location_id, class_id, job_description_id, start, i, staff);
         // The template leaves the periods before it to a second shift, when there are any.
@@ -217,10 +217,11 @@ namespace {
 bool merge_pair(int day, int location_id, int class_id, int job_description_id, int limit) {
     roster_list<required_shift_record>& shifts = current_week().data.days[day].required_shifts;
     for (int a = 1; a <= shifts.upper_bound(); ++a) {
+        required_shift_record following;
         if (!get_required_shift_details_by_start_period(day, location_id, class_id, job_description_id,
-                                                        shifts[a].end_period, g_required_shift))
+                                                        shifts[a].end_period, following))
             continue;
-        const int b = g_required_shift.schedule_sequence_nr;
+        const int b = following.schedule_sequence_nr;
         if (b < 1 || b > shifts.upper_bound())
             continue;
         if (shifts[b].end_period - shifts[a].start_period > limit)

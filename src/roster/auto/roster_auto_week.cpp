@@ -62,7 +62,8 @@ bool has_class_for(int location_id, int job_description_id) {
                .toInt() > 0;
 }
 
-void schedule_day(int day, int location_id, int job_description_id, bool bidirectional) {
+void schedule_day(int day, int location_id, int job_description_id, bool bidirectional,
+                  bool strict_with_preference_times) {
     if (bidirectional) {
         // Each booking adds an employee to the day: their rows, classes, ranges and bookings of the
         // date are read for everybody at once. The day's search writes none of them.
@@ -75,7 +76,8 @@ void schedule_day(int day, int location_id, int job_description_id, bool bidirec
     load_roster_day(day, location_id, 0, class_id, job_description_id);
     const int minimum_span = get_minimum_min_periods_per_day_by_class_job_description(
         location_id, 0, job_description_id, current_week().periods.per_hour);
-    auto_schedule_day_unidirectional(day, location_id, job_description_id, true, minimum_span);
+    auto_schedule_day_unidirectional(day, location_id, job_description_id, true, minimum_span,
+                                     strict_with_preference_times);
 }
 
 } // namespace
@@ -113,8 +115,6 @@ void automatically_generate_roster_by_workforce_requirements() {
 }
 
 void auto_create_roster_week() {
-    g_be_strict_with_preference_times =
-        get_user_preference(QStringLiteral("be_strict_with_preference_times")) != 0 ? -1 : 0;
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
 
@@ -128,6 +128,8 @@ void auto_create_roster_week() {
     // inside one of its transactions. The preferences cannot change meanwhile (the
     // editor is busy), so the scheduler's choice is read once.
     const bool bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
+    const bool strict_with_preference_times =
+        get_user_preference(QStringLiteral("be_strict_with_preference_times")) != 0;
     const bool staffable = has_class_for(location_id, job_description_id);
     if (!staffable)
         get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
@@ -161,7 +163,7 @@ void auto_create_roster_week() {
             do_events();
 
             if (staffable)
-                schedule_day(day, location_id, job_description_id, bidirectional);
+                schedule_day(day, location_id, job_description_id, bidirectional, strict_with_preference_times);
             const int class_id = get_current_class_id(0);
             save_roster_day(day, location_id, class_id, job_description_id);
             scheduling_bookings_changed_on(roster_day_date(day));

@@ -51,8 +51,10 @@ void connect_spin(QScrollBar* spin, const std::function<void(bool)>& step) {
 
 } // namespace
 
-void show_add_required_shift() {
-    form<add_required_shift_frm>().exec();
+void show_add_required_shift(const required_shift_record& proposal) {
+    add_required_shift_frm& dialog = form<add_required_shift_frm>();
+    dialog.show_proposal(proposal);
+    dialog.exec();
     unload_form<add_required_shift_frm>();
 }
 
@@ -78,7 +80,10 @@ add_required_shift_frm::add_required_shift_frm() : ui_(std::make_unique<Ui::add_
         box->installEventFilter(this);
     connect_guarded(ui_->start_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
     connect_guarded(ui_->end_time_text, &QLineEdit::textChanged, this, [this] { show_standard_times(); });
+}
 
+void add_required_shift_frm::show_proposal(const required_shift_record& proposal) {
+    shift_ = proposal;
     loading_ = true;
     set_fields();
     loading_ = false;
@@ -88,7 +93,7 @@ add_required_shift_frm::add_required_shift_frm() : ui_(std::make_unique<Ui::add_
 add_required_shift_frm::~add_required_shift_frm() = default;
 
 void add_required_shift_frm::set_fields() {
-    const required_shift_record& shift = g_required_shift;
+    const required_shift_record& shift = shift_;
     ui_->date_label->setText(shift.date.toString(QStringLiteral("dd MMM yyyy")));
     ui_->location_label->setText(get_Location_name_by_id(shift.location_id));
     ui_->class_label->setText(shift.class_id != 0 ? get_class_name_by_id(shift.class_id)
@@ -207,7 +212,7 @@ void add_required_shift_frm::Command1_Click() {
     if (!get_fields())
         return;
     try {
-        insert_required_shift(g_required_shift);
+        insert_required_shift(shift_);
     } catch (const run_time_error& error) {
         report_run_time_error(error);
         return;
@@ -219,7 +224,7 @@ void add_required_shift_frm::Command1_Click() {
 bool add_required_shift_frm::get_fields() {
     QString message;
     if (!read_required_shift_entry(ui_->start_time_text->text(), ui_->end_time_text->text(),
-                                   ui_->required_staff_count_text->text(), g_required_shift, message)) {
+                                   ui_->required_staff_count_text->text(), shift_, message)) {
         message_box(message);
         return false;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "roster/model/required_shift_record.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,7 +13,7 @@ class add_required_shift_frm;
 
 namespace corvane {
 
-// Adds one required shift to the week editor's shown day from the proposal in g_required_shift:
+// Adds one required shift to the week editor's shown day from a proposal:
 // the user changes the times (arrow keys, spin buttons or a defined shift) and the staff count; OK
 // stores the shift and answers dialog_ok in g_dialog_result. Cancel is the default button, so
 // Enter and Escape both cancel.
@@ -21,6 +23,8 @@ public:
     add_required_shift_frm();
     ~add_required_shift_frm() override;
 
+    // Shows the proposal; OK stores it as the user changed it.
+    void show_proposal(const required_shift_record& proposal);
     void set_fields();
     bool get_fields();
     void load_defined_shifts();
@@ -39,9 +43,10 @@ private:
 
     std::unique_ptr<Ui::add_required_shift_frm> ui_;
     bool loading_ = false;
+    required_shift_record shift_; // the proposal, then the shift as entered
 };
 
-// Shows the dialog modally; it is unloaded when it closes.
-void show_add_required_shift();
+// Shows the dialog modally with the proposal; it is unloaded when it closes.
+void show_add_required_shift(const required_shift_record& proposal);
 
 } // namespace corvane

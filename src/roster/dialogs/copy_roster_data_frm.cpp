@@ -11,8 +11,11 @@
 
 namespace corvane {
 
-void show_copy_roster_data() {
-    form<copy_roster_data_frm>().exec();
+void show_copy_roster_data(copy_roster_options_record& options) {
+    copy_roster_data_frm& dialog = form<copy_roster_data_frm>();
+    dialog.exec();
+    if (dialog.result() == QDialog::Accepted)
+        options = dialog.options();
     unload_form<copy_roster_data_frm>();
 }
 
@@ -35,10 +38,10 @@ void copy_roster_data_frm::setup_form() {
 
 void copy_roster_data_frm::get_fields() {
     const auto flag = [](const QCheckBox* box) { return box->isEnabled() && box->isChecked() ? -1 : 0; };
-    g_copy_roster_options.copy_control_data = flag(ui_->control_data_checkbox);
-    g_copy_roster_options.copy_workforce_requirements = flag(ui_->workforce_requirements_checkbox);
-    g_copy_roster_options.copy_required_shifts = flag(ui_->required_shifts_checkbox);
-    g_copy_roster_options.copy_roster_bookings = flag(ui_->roster_bookings_checkbox);
+    options_.copy_control_data = flag(ui_->control_data_checkbox);
+    options_.copy_workforce_requirements = flag(ui_->workforce_requirements_checkbox);
+    options_.copy_required_shifts = flag(ui_->required_shifts_checkbox);
+    options_.copy_roster_bookings = flag(ui_->roster_bookings_checkbox);
 }
 
 void copy_roster_data_frm::okay_button_Click() {

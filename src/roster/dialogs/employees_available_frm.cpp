@@ -130,7 +130,7 @@ employees_available_frm::employees_available_frm() : ui_(std::make_unique<Ui::em
     initialise_hour_grid();
     initialise_dragbar_grid();
     initialise_available_employees_grid(prompt_colour_at_open);
-    set_availability_span_to_roster_day();
+    set_availability_span_to_roster_day(span_);
     set_availability_range_time_fields();
     redraw_dragbar();
     show_by_date_date();
@@ -194,8 +194,8 @@ void employees_available_frm::initialise_dragbar_grid() {
 
 void employees_available_frm::redraw_dragbar() {
     grid_control& grid = *ui_->dragbar_grid;
-    const int rs = convert_actual_period_to_roster_period(g_preference_times.start_period);
-    const int re = convert_actual_period_to_roster_period(g_preference_times.end_period);
+    const int rs = convert_actual_period_to_roster_period(span_.start_period);
+    const int re = convert_actual_period_to_roster_period(span_.end_period);
     const int last = grid.cols() - 1;
     grid.set_fill_style(1);
     grid.set_row(0);
@@ -212,16 +212,16 @@ void employees_available_frm::redraw_dragbar() {
 }
 
 void employees_available_frm::set_availability_range_time_fields() {
-    ui_->start_time_text->setText(g_preference_times.start_time24hr);
-    ui_->end_time_text->setText(g_preference_times.end_time24hr);
+    ui_->start_time_text->setText(span_.start_time24hr);
+    ui_->end_time_text->setText(span_.end_time24hr);
     ui_->start_time_standard_label->setText(
-        convert_actual_period_to_12_hour_time(g_preference_times.start_period, 0));
+        convert_actual_period_to_12_hour_time(span_.start_period, 0));
     ui_->end_time_standard_label->setText(
-        convert_actual_period_to_12_hour_time(g_preference_times.end_period, -1));
+        convert_actual_period_to_12_hour_time(span_.end_period, -1));
 }
 
 void employees_available_frm::show_time_field(bool start) {
-    const int period = start ? g_preference_times.start_period : g_preference_times.end_period;
+    const int period = start ? span_.start_period : span_.end_period;
     const int end_form = start ? 0 : -1;
     QLineEdit* field = start ? ui_->start_time_text : ui_->end_time_text;
     field->setText(convert_actual_period_to_24_hour_time(period, end_form, QStringLiteral(":")));
@@ -231,9 +231,9 @@ void employees_available_frm::show_time_field(bool start) {
 
 void employees_available_frm::time_field_key_down(bool start, int key) {
     if (key == Qt::Key_Up)
-        start ? increment_availability_range_start_period() : increment_availability_range_end_period();
+        start ? increment_availability_range_start_period(span_) : increment_availability_range_end_period(span_);
     else if (key == Qt::Key_Down)
-        start ? decrement_availability_range_start_period() : decrement_availability_range_end_period();
+        start ? decrement_availability_range_start_period(span_) : decrement_availability_range_end_period(span_);
     show_time_field(start);
 }
 
@@ -244,7 +244,7 @@ void employees_available_frm::spin(bool start, bool up) {
                              : decrement_time_text_quarter_hour(trimmed, QStringLiteral(":"));
     field->setText(moved);
     const int period = convert_24_hour_time_to_actual_period(moved.trimmed(), start ? 0 : -1);
-    (start ? g_preference_times.start_period : g_preference_times.end_period) = period;
+    (start ? span_.start_period : span_.end_period) = period;
     (start ? ui_->start_time_standard_label : ui_->end_time_standard_label)
         ->setText(convert_actual_period_to_12_hour_time(period, start ? 0 : -1));
     field->setFocus();
@@ -271,8 +271,8 @@ void employees_available_frm::search_button_Click() {
     query.by_date = ui_->use_selected_date_checkbox->isChecked();
     query.date = ui_->by_date_calendar->selectedDate();
     query.weekday = query.by_date ? query.date.dayOfWeek() : weekday_;
-    query.start_period = g_preference_times.start_period;
-    query.end_period = g_preference_times.end_period;
+    query.start_period = span_.start_period;
+    query.end_period = span_.end_period;
     const QList<named_entry> rows = find_available_employees(query);
     list->clear();
     for (const named_entry& row : rows) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "roster/model/preference_times_record.h"
+
 #include <QDialog>
 #include <QVector>
 
@@ -27,6 +29,8 @@ public:
     // Whether the window closed by a double click on an employee, whom the globals of the
     // employee window now hold.
     bool employee_chosen() const { return employee_chosen_; }
+    // The span searched for: start_period, end_period and their time texts, in actual periods.
+    const preference_times_record& span() const { return span_; }
 
 public slots:
     void reject() override;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<Ui::employees_available_frm> ui_;
     int weekday_ = 1;
     bool employee_chosen_ = false;
+    preference_times_record span_;
 };
 
 // Shows the window modally; it is unloaded when it closes. A double click on a name then opens

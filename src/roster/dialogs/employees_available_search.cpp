@@ -82,35 +82,35 @@ int roster_day_last_actual_period() {
            get_user_preference(QStringLiteral("roster_period_count")) - 1;
 }
 
-void set_availability_span_to_roster_day() {
-    g_preference_times.start_period = roster_day_first_actual_period();
-    g_preference_times.start_time24hr =
-        convert_actual_period_to_24_hour_time(g_preference_times.start_period, 0, QStringLiteral(":"));
-    g_preference_times.end_period = roster_day_last_actual_period();
-    g_preference_times.end_time24hr =
-        convert_actual_period_to_24_hour_time(g_preference_times.end_period, -1, QStringLiteral(":"));
+void set_availability_span_to_roster_day(preference_times_record& span) {
+    span.start_period = roster_day_first_actual_period();
+    span.start_time24hr =
+        convert_actual_period_to_24_hour_time(span.start_period, 0, QStringLiteral(":"));
+    span.end_period = roster_day_last_actual_period();
+    span.end_time24hr =
+        convert_actual_period_to_24_hour_time(span.end_period, -1, QStringLiteral(":"));
 }
 
-void increment_availability_range_start_period() {
-    if (g_preference_times.start_period < g_preference_times.end_period)
-        g_preference_times.start_period =
-            std::min(g_preference_times.start_period + 1, roster_day_last_actual_period());
+void increment_availability_range_start_period(preference_times_record& span) {
+    if (span.start_period < span.end_period)
+        span.start_period =
+            std::min(span.start_period + 1, roster_day_last_actual_period());
 }
 
-void decrement_availability_range_start_period() {
-    g_preference_times.start_period =
-        std::max(g_preference_times.start_period - 1, roster_day_first_actual_period());
+void decrement_availability_range_start_period(preference_times_record& span) {
+    span.start_period =
+        std::max(span.start_period - 1, roster_day_first_actual_period());
 }
 
-void increment_availability_range_end_period() {
-    g_preference_times.end_period =
-        std::min(g_preference_times.end_period + 1, roster_day_last_actual_period());
+void increment_availability_range_end_period(preference_times_record& span) {
+    span.end_period =
+        std::min(span.end_period + 1, roster_day_last_actual_period());
 }
 
-void decrement_availability_range_end_period() {
-    if (g_preference_times.start_period < g_preference_times.end_period)
-        g_preference_times.end_period =
-            std::max(g_preference_times.end_period - 1, roster_day_first_actual_period());
+void decrement_availability_range_end_period(preference_times_record& span) {
+    if (span.start_period < span.end_period)
+        span.end_period =
+            std::max(span.end_period - 1, roster_day_first_actual_period());
 }
 
 QStringList roster_day_hour_labels() {

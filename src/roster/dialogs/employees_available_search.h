@@ -1,9 +1,10 @@
 #pragma once
 // The employees-available look-up: who may work a span of the roster day on a weekday or a date
 // at a location (no definite day off, and one availability range covering the whole span), or who
-// has that weekday as a definite day off. Bookings and leave are not consulted. The span lives in
-// g_preference_times (start_period, end_period and their time texts), in actual periods.
+// has that weekday as a definite day off. Bookings and leave are not consulted. The span is a
+// preference_times_record (start_period, end_period and their time texts), in actual periods.
 #include "roster/dialogs/where_is_lookup.h"
+#include "roster/model/preference_times_record.h"
 
 #include <QDate>
 #include <QList>
@@ -32,13 +33,13 @@ int roster_day_first_actual_period();
 int roster_day_last_actual_period();
 
 // Sets the span to the whole roster day, with its start and end texts ("hh:mm").
-void set_availability_span_to_roster_day();
+void set_availability_span_to_roster_day(preference_times_record& span);
 // Move one end of the span by one period, held within the roster day; the start never passes the
 // end by these steps.
-void increment_availability_range_start_period();
-void decrement_availability_range_start_period();
-void increment_availability_range_end_period();
-void decrement_availability_range_end_period();
+void increment_availability_range_start_period(preference_times_record& span);
+void decrement_availability_range_start_period(preference_times_record& span);
+void increment_availability_range_end_period(preference_times_record& span);
+void decrement_availability_range_end_period(preference_times_record& span);
 
 // The 24 two-digit hour labels of the roster day, from the hour it starts.
 QStringList roster_day_hour_labels();

@@ -6,9 +6,6 @@
 
 namespace corvane {
 
-int g_requirement_row_class_id = 0;
-int g_requirement_row_job_description_id = 0;
-
 namespace {
 
 // The leading digits of the text as a number, saturated above the level limit.
@@ -42,10 +39,9 @@ int required_staff_value(const QString& text) {
     return static_cast<int>(value > required_staff_limit ? required_staff_limit : value);
 }
 
-void set_required_staff_level(int slot, int value) {
-    set_requirement_for_slot(current_week().current_day(), slot, value,
-                             current_week().periods.split_parameter_grid, g_requirement_row_class_id,
-                             g_requirement_row_job_description_id);
+void set_required_staff_level(const requirement_row& row, int slot, int value) {
+    set_requirement_for_slot(current_week().current_day(), slot, value, current_week().periods.split_parameter_grid, row.class_id,
+                             row.job_description_id);
 }
 
 } // namespace corvane

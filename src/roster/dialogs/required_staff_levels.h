@@ -5,9 +5,11 @@
 
 namespace corvane {
 
-// The requirement row the dialog writes to; the editor sets both before it shows the dialog.
-extern int g_requirement_row_class_id;
-extern int g_requirement_row_job_description_id;
+// The requirement row the dialog writes to, as the editor read it from its requirement grid.
+struct requirement_row {
+    int class_id = 0;
+    int job_description_id = 0;
+};
 
 enum class required_staff_key {
     discard, // the character never reaches the field
@@ -27,8 +29,8 @@ int required_staff_value(const QString& text);
 // The largest level a slot takes.
 inline constexpr int required_staff_limit = 32767;
 
-// Writes the level into `slot` (1 based) of current_week().current_day() for the recorded requirement row,
-// as the requirement grid is split or not.
-void set_required_staff_level(int slot, int value);
+// Writes the level into `slot` (1 based) of current_week().current_day() for the requirement row, as the
+// requirement grid is split or not.
+void set_required_staff_level(const requirement_row& row, int slot, int value);
 
 } // namespace corvane

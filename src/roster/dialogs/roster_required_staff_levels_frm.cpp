@@ -13,14 +13,15 @@
 
 namespace corvane {
 
-void show_roster_required_staff_levels(int slot, const std::function<void()>& repaint, QWidget* parent) {
-    roster_required_staff_levels_frm dialog(slot, repaint, parent);
+void show_roster_required_staff_levels(const requirement_row& row, int slot, const std::function<void()>& repaint,
+                                       QWidget* parent) {
+    roster_required_staff_levels_frm dialog(row, slot, repaint, parent);
     dialog.exec();
 }
 
-roster_required_staff_levels_frm::roster_required_staff_levels_frm(int slot, std::function<void()> repaint,
-                                                                   QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::roster_required_staff_levels_frm>()), slot_(slot),
+roster_required_staff_levels_frm::roster_required_staff_levels_frm(const requirement_row& row, int slot,
+                                                                   std::function<void()> repaint, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::roster_required_staff_levels_frm>()), row_(row), slot_(slot),
       repaint_(std::move(repaint)) {
     ui->setupUi(this);
     set_fixed_dialog_frame(this, false);
@@ -92,7 +93,7 @@ bool roster_required_staff_levels_frm::eventFilter(QObject* watched, QEvent* eve
 }
 
 void roster_required_staff_levels_frm::commit() {
-    set_required_staff_level(slot_, required_staff_value(ui->Combo1_text->text()));
+    set_required_staff_level(row_, slot_, required_staff_value(ui->Combo1_text->text()));
     if (repaint_)
         repaint_();
     done(QDialog::Accepted);

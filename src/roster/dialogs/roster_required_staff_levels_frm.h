@@ -1,4 +1,6 @@
 #pragma once
+#include "roster/dialogs/required_staff_levels.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -10,16 +12,18 @@ class roster_required_staff_levels_frm;
 
 namespace corvane {
 
-// Sets the required staff level of one slot of the shown roster day for the requirement row that
-// the editor recorded (required_staff_levels.h). Combo1 is an edit field over an always open list
+// Sets the required staff level of one slot of the shown roster day for a requirement row of the
+// editor's requirement grid (required_staff_levels.h). Combo1 is an edit field over an always open list
 // of the levels 0 to 40, opening on 4. OK (the default button) commits any level the field holds,
 // Enter in the field only one below 60, a double click on the list the level clicked; each then
 // repaints the requirement grid and closes. Cancel closes without a change. No result code.
 class roster_required_staff_levels_frm : public QDialog {
     Q_OBJECT
 public:
-    // `slot`: the slot to set (1 based); `repaint`: refills the editor's requirement grid.
-    roster_required_staff_levels_frm(int slot, std::function<void()> repaint, QWidget* parent = nullptr);
+    // `row`: the requirement row; `slot`: the slot to set (1 based); `repaint`: refills the editor's
+    // requirement grid.
+    roster_required_staff_levels_frm(const requirement_row& row, int slot, std::function<void()> repaint,
+                                     QWidget* parent = nullptr);
     ~roster_required_staff_levels_frm() override;
 
     std::unique_ptr<Ui::roster_required_staff_levels_frm> ui;
@@ -36,11 +40,13 @@ private:
     void Command2_Click();
     void Command1_Click();
 
+    requirement_row row_;
     int slot_ = 0;
     std::function<void()> repaint_;
 };
 
 // Shows the dialog modally over the editor and unloads it when it closes.
-void show_roster_required_staff_levels(int slot, const std::function<void()>& repaint, QWidget* parent);
+void show_roster_required_staff_levels(const requirement_row& row, int slot, const std::function<void()>& repaint,
+                                       QWidget* parent);
 
 } // namespace corvane

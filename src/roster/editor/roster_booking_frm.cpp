@@ -327,13 +327,14 @@ void roster_frm::allocate_selected_grid_range(bool& ab_display_breaks) {
     }
     current_week().data.days[day].loaded = 0;
     if (use_required_shifts && view_required_shifts) {
-        g_required_shift.date = current_week().data.week_start_date.addDays(day - 1);
-        g_required_shift.location_id = location_id;
-        g_required_shift.class_id = class_id;
-        g_required_shift.job_description_id = job_description_id;
-        g_required_shift.start_period = first_period;
-        g_required_shift.end_period = last_period;
-        mark_required_shift_fulfilled(g_required_shift);
+        required_shift_record booked;
+        booked.date = current_week().data.week_start_date.addDays(day - 1);
+        booked.location_id = location_id;
+        booked.class_id = class_id;
+        booked.job_description_id = job_description_id;
+        booked.start_period = first_period;
+        booked.end_period = last_period;
+        mark_required_shift_fulfilled(booked);
         redraw_required_shifts_grid(day);
     }
     recount_day_staff_allocated_for_location(location_id, day);

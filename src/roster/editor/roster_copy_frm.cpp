@@ -58,12 +58,13 @@ QDate shown_date() {
     return current_week().data.week_start_date.addDays(current_week().current_day() - 1);
 }
 
-// The week picker for the source week; the calendar's restriction is lifted whatever the answer.
-void pick_source_week(bool with_options) {
+// The week picker for the source week, then the copy options when asked for; the calendar's
+// restriction is lifted whatever the answer.
+void pick_source_week(copy_roster_options_record* options) {
     g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
     show_calendar();
-    if (with_options)
-        show_copy_roster_data();
+    if (options)
+        show_copy_roster_data(*options);
     g_calendar_start_day = 0;
 }
 
@@ -99,11 +100,11 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
         return;
     // The options are asked even when the calendar was cancelled; either cancel ends the command.
     show_calendar();
-    show_copy_roster_data();
+    show_copy_roster_data(copy_roster_options_);
     if (g_dialog_result == dialog_cancelled)
         return;
     const QDate source = g_calendar_date;
-    const copy_roster_options_record options = g_copy_roster_options;
+    const copy_roster_options_record options = copy_roster_options_;
     if (!write_reported(QStringLiteral("copy_roster_day"),
                         [&] { copy_roster_day_with_options(source, shown_date(), options); }))
         return;
@@ -113,11 +114,11 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
 void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
     if (!confirm_week_copy())
         return;
-    pick_source_week(true);
+    pick_source_week(&copy_roster_options_);
     if (g_dialog_result == dialog_cancelled)
         return;
     const QDate source = g_calendar_date;
-    const copy_roster_options_record options = g_copy_roster_options;
+    const copy_roster_options_record options = copy_roster_options_;
     if (!write_reported(QStringLiteral("copy_roster_week"), [&] {
             copy_roster_week_with_options(source, current_week().data.week_start_date, options);
         }))
@@ -128,7 +129,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
 void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
     if (!confirm_week_copy())
         return;
-    pick_source_week(false);
+    pick_source_week(nullptr);
     if (g_dialog_result == dialog_cancelled)
         return;
     const QDate source = g_calendar_date;

@@ -9,6 +9,7 @@
 // "button(0)" .. "button(6)", "Picture1(0)" .. "Picture1(H)" and "SSPanel2(0)" .. "SSPanel2(7)".
 #include "roster/editor/editor_hint.h"
 #include "roster/editor/roster_editor_startup.h"
+#include "roster/model/roster_copy_days.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 
@@ -168,6 +169,9 @@ public:
     void hide_help_label_on_control_change(const QString& name);
     // The hint the hint box is to show next, and the control it was last asked for.
     editor_hint& hint() { return hint_; }
+    // What the extended copies copy: the copy options dialog's last OK, kept while the editor is
+    // open (a Cancel leaves them as they were).
+    copy_roster_options_record& copy_roster_options() { return copy_roster_options_; }
 
     // --- employee list ---
     void show_employee_summary_panels(const employee_record& employee);
@@ -489,6 +493,7 @@ protected:
 
 private:
     editor_hint hint_;
+    copy_roster_options_record copy_roster_options_;
 
     // Removes the editor's event filters and its handlers of the controls' signals.
     void detach_from_controls();

@@ -126,8 +126,9 @@ void roster_frm::mnuOption_DefinedShiftsEditDefinedShift_Click() {
                                                                   QStringLiteral("defined_shift_id"),
                                                                   {},
                                                                   {}})) {
-        get_defined_shift_details_by_id(*shift_id, g_defined_shift);
-        open_registered_window(edit_defined_shift_window);
+        defined_shift_record edited;
+        get_defined_shift_details_by_id(*shift_id, edited);
+        open_registered_window(edit_defined_shift_window, edited);
     }
 }
 

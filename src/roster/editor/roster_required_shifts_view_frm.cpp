@@ -233,9 +233,9 @@ void roster_frm::add_required_shift_button_Click() {
         return;
     }
     const int day = current_week().current_day();
-    fill_required_shift_add_defaults(day);
+    const required_shift_record proposal = fill_required_shift_add_defaults(day);
     g_dialog_result = dialog_neutral;
-    show_add_required_shift();
+    show_add_required_shift(proposal);
     if (g_dialog_result != dialog_ok)
         return;
     full_reload_required_shifts(get_current_job_description_id());

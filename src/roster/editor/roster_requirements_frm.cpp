@@ -192,17 +192,14 @@ void roster_frm::connect_requirement_events() {
 
 void roster_frm::show_required_staff_levels_frm() {
     grid_control& requirements = *ui->parameter_grid;
-    g_requirement_row_class_id = get_current_class_id(requirements.row());
-    g_requirement_row_job_description_id = get_requirement_row_job_description_id(requirements.row());
+    const requirement_row row{get_current_class_id(requirements.row()),
+                              get_requirement_row_job_description_id(requirements.row())};
     // The grid has grey columns past the last slot: a slot beyond the day is not offered.
     if (requirements.col() >= slot_count())
         return;
     show_roster_required_staff_levels(
-        requirements.col() + 1,
-        [this] {
-            fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid,
-                                g_requirement_row_job_description_id);
-        },
+        row, requirements.col() + 1,
+        [this, row] { fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid, row.job_description_id); },
         this);
 }
 
@@ -290,9 +287,7 @@ void roster_frm::parameter_grid_DblClick() {
     if (is_busy())
         return;
     grid_control& requirements = *ui->parameter_grid;
-    g_requirement_row_class_id = get_current_class_id(requirements.row());
-    g_requirement_row_job_description_id = get_requirement_row_job_description_id(requirements.row());
-    if (current_week().periods.split_parameter_grid == 0 && g_requirement_row_job_description_id == 0) {
+    if (current_week().periods.split_parameter_grid == 0 && get_requirement_row_job_description_id(requirements.row()) == 0) {
         // "All Job Descriptions": the grid opens one row per job description to pick from.
         QAction* popup_item = menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
         if (popup_item)

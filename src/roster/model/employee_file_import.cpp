@@ -299,15 +299,16 @@ void import_employee_preferences(const QString& path) {
                     if (week.day_off[d])
                         set_definite_day_off(week.employee_id, week.weekday[d]);
                 for (int d = 1; d <= 7; ++d) {
-                    g_preference_times.employee_id = week.employee_id;
-                    g_preference_times.day_nr = week.weekday[d];
-                    g_preference_times.start_period = week.start_period[d];
-                    g_preference_times.end_period = week.end_period[d];
-                    g_preference_times.start_time24hr =
+                    preference_times_record range;
+                    range.employee_id = week.employee_id;
+                    range.day_nr = week.weekday[d];
+                    range.start_period = week.start_period[d];
+                    range.end_period = week.end_period[d];
+                    range.start_time24hr =
                         convert_actual_period_to_24_hour_time(week.start_period[d], period_start_form);
-                    g_preference_times.end_time24hr =
+                    range.end_time24hr =
                         convert_actual_period_to_24_hour_time(week.end_period[d], period_end_form);
-                    update_availability_ranges_by_employee_day(g_preference_times);
+                    update_availability_ranges_by_employee_day(range);
                 }
             }
             transaction.commit();

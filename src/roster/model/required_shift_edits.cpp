@@ -171,8 +171,8 @@ bool change_required_staff_count(int day, int k, int delta) {
 bool write_required_shift(int day, int k) {
     if (!is_shift_of_day(day, k))
         return false;
-    g_required_shift = element(day, k);
-    return write_in_one_transaction([&] { update_required_shift(k, g_required_shift); });
+    const required_shift_record shift = element(day, k);
+    return write_in_one_transaction([&] { update_required_shift(k, shift); });
 }
 
 bool exchange_required_shifts(int day, int k, int j) {
@@ -203,12 +203,11 @@ bool exchange_required_shifts(int day, int k, int j) {
 bool replicate_required_shift(int day, int k) {
     if (!is_shift_of_day(day, k))
         return false;
-    g_required_shift = element(day, k);
-    g_required_shift.schedule_sequence_nr = k + 1;
-    g_required_shift.required_staff_count = 0;
-    g_required_shift.fulfilled_staff_count = 0;
-    g_required_shift.fulfilled = 0;
-    const required_shift_record copy = g_required_shift;
+    required_shift_record copy = element(day, k);
+    copy.schedule_sequence_nr = k + 1;
+    copy.required_staff_count = 0;
+    copy.fulfilled_staff_count = 0;
+    copy.fulfilled = 0;
     return write_in_one_transaction([&] {
         make_room_in_required_shift_sequence(copy.date, copy.location_id, copy.class_id,
                                              copy.job_description_id, k);
@@ -219,14 +218,12 @@ bool replicate_required_shift(int day, int k) {
 bool replicate_required_shift_to_end(int day, int k) {
     if (!is_shift_of_day(day, k))
         return false;
-    g_required_shift = element(day, k);
-    g_required_shift.required_staff_count = 0;
-    const required_shift_record copy = g_required_shift;
+    required_shift_record copy = element(day, k);
+    copy.required_staff_count = 0;
     return write_in_one_transaction([&] {
         required_shift_record last = copy;
         last.schedule_sequence_nr =
             count_required_shifts(copy.date, copy.location_id, copy.class_id, copy.job_description_id) + 1;
-        g_required_shift.schedule_sequence_nr = last.schedule_sequence_nr;
         insert_required_shift(last);
     });
 }
@@ -271,10 +268,8 @@ bool split_required_shift(int day, int k, int p) {
                                              whole.job_description_id, whole.schedule_sequence_nr);
         insert_required_shift(second);
     });
-    if (written) {
+    if (written)
         element(day, k) = first;
-        g_required_shift = second;
-    }
     return written;
 }
 
@@ -290,11 +285,10 @@ bool reset_required_shift_span(int day, int k, int start_period, int end_period)
     if (!is_shift_of_day(day, k) || start_period < 1 || end_period > current_week().periods.per_day ||
         end_period < start_period)
         return false;
-    g_required_shift = element(day, k);
-    g_required_shift.start_period = start_period;
-    g_required_shift.end_period = end_period;
-    set_times(g_required_shift);
-    const required_shift_record shift = g_required_shift;
+    required_shift_record shift = element(day, k);
+    shift.start_period = start_period;
+    shift.end_period = end_period;
+    set_times(shift);
     return write_in_one_transaction([&] { update_required_shift(shift.schedule_sequence_nr, shift); });
 }
 
@@ -346,7 +340,7 @@ required_shift_proposal propose_required_shift(int day) {
     return proposal;
 }
 
-void fill_required_shift_add_defaults(int day) {
+required_shift_record fill_required_shift_add_defaults(int day) {
     const required_shift_proposal proposal = propose_required_shift(day);
     required_shift_record shift;
     shift.date = roster_day_date(day);
@@ -360,7 +354,7 @@ void fill_required_shift_add_defaults(int day) {
     shift.required_staff_count = proposal.staff_count;
     shift.fulfilled_staff_count = 0;
     shift.fulfilled = 0;
-    g_required_shift = shift;
+    return shift;
 }
 
 void reload_day_required_shifts(int day, int job_description_id) {

@@ -6,6 +6,8 @@
 //
 // Every write of one command runs in one transaction; a failed write is reported and answers
 // false, with the table as it was before the command.
+#include "roster/model/required_shift_record.h"
+
 #include <QDate>
 #include <QString>
 
@@ -103,9 +105,8 @@ bool delete_required_shift_at_row(int day, int row);
 // target_start, day by day. One transaction.
 bool copy_required_shifts_week(const QDate& source_start, const QDate& target_start);
 
-// The proposal for a new shift of the day in g_required_shift (periods not set; the dialog derives
-// them from the times).
-void fill_required_shift_add_defaults(int day);
+// The proposal for a new shift of the day (periods not set; the dialog derives them from the times).
+required_shift_record fill_required_shift_add_defaults(int day);
 // The proposed start S, end E and staff count K of a new shift of the day.
 struct required_shift_proposal {
     int start_period = 0;

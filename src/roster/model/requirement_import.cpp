@@ -303,7 +303,6 @@ void apply_weighting_rules(const QDate& date, int location_id, const QString& re
             rule.location_id = -1;
             get_weighting_details(location_id, 0, pair_job_description_id, rule);
             if (rule.location_id == location_id && rule.job_description_id == pair_job_description_id) {
-                g_weighting = rule;
                 if (rule.control_value == 0)
                     throw run_time_error(err_invalid_argument, procedure,
                                          QStringLiteral("the weighting rule of location %1 and job "
@@ -464,8 +463,7 @@ void import_required_shifts_file(const QString& path) {
         for (required_shift_record& shift : shifts) {
             shift.schedule_sequence_nr =
                 count_required_shifts(date, location_id, class_id, job_description_id) + 1;
-            g_required_shift = shift;
-            insert_required_shift(g_required_shift);
+            insert_required_shift(shift);
         }
         transaction.commit();
     } catch (const run_time_error& error) {

@@ -6,8 +6,6 @@
 
 namespace corvane {
 
-copy_roster_options_record g_copy_roster_options;
-
 void copy_roster_day_with_options(const QDate& source, const QDate& target,
                                   const copy_roster_options_record& options) {
     db::transaction transaction;

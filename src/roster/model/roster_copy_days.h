@@ -8,14 +8,13 @@
 namespace corvane {
 
 // What the extended copies copy: -1 set, 0 clear. Only the copy options dialog's OK writes it;
-// it keeps its values between uses. Control data is kept as asked but never copied.
+// the week editor keeps it between uses. Control data is kept as asked but never copied.
 struct copy_roster_options_record {
     int copy_control_data = 0;
     int copy_workforce_requirements = 0;
     int copy_required_shifts = 0;
     int copy_roster_bookings = 0;
 };
-extern copy_roster_options_record g_copy_roster_options;
 
 // The source date onto the target date, in this order: the requirement rows of every location
 // (copy_workforce_requirements), the required shifts of the editor's current location, class and

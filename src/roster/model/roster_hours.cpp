@@ -305,13 +305,13 @@ bool is_employee_within_preference_times(int employee_id, int day) {
 }
 
 int is_employee_available_for_period_range(int employee_id, int day, int from_period, int to_period) {
-    get_availability_range_details_by_employee_day(employee_id, convert_roster_day_nr_to_weekday(day),
-                                                   g_preference_times);
+    preference_times_record range;
+    get_availability_range_details_by_employee_day(employee_id, convert_roster_day_nr_to_weekday(day), range);
     // The range's periods are actual periods at the resolution of roster_period_count, as the
     // conversion of the roster periods is, so the comparison holds for half hours too.
     const bool inside =
-        convert_roster_period_to_actual_period(from_period) >= g_preference_times.start_period &&
-        convert_roster_period_to_actual_period(to_period) <= g_preference_times.end_period;
+        convert_roster_period_to_actual_period(from_period) >= range.start_period &&
+        convert_roster_period_to_actual_period(to_period) <= range.end_period;
     return inside ? -1 : 0;
 }
 

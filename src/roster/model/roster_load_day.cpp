@@ -332,7 +332,7 @@ void load_day_required_shifts(int day, int location_id, int class_id, int job_de
     q.bind(QStringLiteral(":job_description_id"), job_description_id);
     q.exec();
     while (q.next()) {
-        required_shift_record& shift = g_required_shift;
+        required_shift_record shift;
         shift.date = roster_day_date(day);
         shift.location_id = location_id;
         shift.class_id = class_id;

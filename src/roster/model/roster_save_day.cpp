@@ -26,18 +26,18 @@ namespace corvane {
 
 namespace {
 
-// Counts one run against the open required shift with exactly its periods.
-void mark_run(int start, int end) {
-    g_required_shift.start_period = start;
-    g_required_shift.end_period = end;
-    mark_required_shift_fulfilled(g_required_shift);
+// Counts one run against the open required shift of the selection with exactly its periods.
+void mark_run(required_shift_record selection, int start, int end) {
+    selection.start_period = start;
+    selection.end_period = end;
+    mark_required_shift_fulfilled(selection);
 }
 
 // Marks the position's shifts at the location and job description (any job description for 0)
 // against the required shifts: one shift is a stretch of such cells, joined across break cells, so
 // a shift split by its break still counts as the one it fills. Only cells of the kind asked count.
-void mark_position_shifts(const roster_day_record& d, int position, int location_id, int job_description_id,
-                          std::optional<bool> actual_only) {
+void mark_position_shifts(const required_shift_record& selection, const roster_day_record& d, int position,
+                          int location_id, int job_description_id, std::optional<bool> actual_only) {
     int start = 0;
     int end = 0;
     for (int p = 1; p <= current_week().periods.per_day; ++p) {
@@ -51,19 +51,22 @@ void mark_position_shifts(const roster_day_record& d, int position, int location
                 start = p;
             end = p;
         } else if (!(cell.location_id == 0 && cell.break_flag == -1) && start != 0) {
-            mark_run(start, end);
+            mark_run(selection, start, end);
             start = 0;
         }
     }
     if (start != 0)
-        mark_run(start, end);
+        mark_run(selection, start, end);
 }
 
-void set_required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
-    g_required_shift.date = roster_day_date(day);
-    g_required_shift.location_id = location_id;
-    g_required_shift.class_id = class_id;
-    g_required_shift.job_description_id = job_description_id;
+// The record that addresses the day's required shifts of the location, class and job description.
+required_shift_record required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
+    required_shift_record selection;
+    selection.date = roster_day_date(day);
+    selection.location_id = location_id;
+    selection.class_id = class_id;
+    selection.job_description_id = job_description_id;
+    return selection;
 }
 
 int ask_about_day_changed_by_others() {
@@ -143,6 +146,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     }
 
     const bool requirement_rows = job_description_id != 0 || current_week().periods.split_parameter_grid != 0;
+    const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
     bool overwrite = false;
     for (;;) {
         {
@@ -150,10 +154,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
             // not leave the day without its bookings.
             db::transaction transaction;
             if (overwrite || !day_rows_changed_since_read(day, requirement_rows)) {
-                if (required_shifts) {
-                    set_required_shift_selection(day, location_id, class_id, job_description_id);
-                    reset_required_shift_fulfilment(g_required_shift);
-                }
+                if (required_shifts)
+                    reset_required_shift_fulfilment(selection);
 
                 if (d.employee_count > 0) {
                     QList<int> employee_ids;
@@ -173,7 +175,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
 
                 if (required_shifts)
                     for (int position = 1; position <= d.employee_count; ++position)
-                        mark_position_shifts(d, position, location_id, job_description_id, save_actual);
+                        mark_position_shifts(selection, d, position, location_id, job_description_id,
+                                             save_actual);
 
                 // This planner's own rows are what the next save compares with.
                 take_day_stored_state(day);
@@ -217,10 +220,10 @@ void update_required_shift_fulfilled_values(int day) {
 
     const roster_day_record& d = current_week().data.days[day];
     db::transaction transaction;
-    set_required_shift_selection(day, location_id, class_id, job_description_id);
-    reset_required_shift_fulfilment(g_required_shift);
+    const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
+    reset_required_shift_fulfilment(selection);
     for (int position = 1; position <= d.employee_count; ++position)
-        mark_position_shifts(d, position, location_id, job_description_id, std::nullopt);
+        mark_position_shifts(selection, d, position, location_id, job_description_id, std::nullopt);
     transaction.commit();
 }
 

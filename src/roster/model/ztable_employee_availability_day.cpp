@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-preference_times_record g_preference_times;
-roster_list<preference_times_record> g_preference_times_list;
 
 namespace {
 

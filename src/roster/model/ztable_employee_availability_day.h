@@ -15,11 +15,6 @@ namespace corvane {
 // and not wrapped past it: a roster day that starts at actual period s runs from s to s + N - 1.
 // See also data/ztable_employee_availability.h.
 
-// The shared range record of the availability editor, the availability import and the roster model.
-extern preference_times_record g_preference_times;
-// The ranges of one of the availability editor's grids.
-extern roster_list<preference_times_record> g_preference_times_list;
-
 // --- writers ---
 
 // Adds the range (its texts trimmed; the two report texts empty; a range without a date gets none),

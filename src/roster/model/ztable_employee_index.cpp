@@ -37,8 +37,8 @@ void load_employee_index(int department_id, std::optional<int> employee_id) {
     g_file_Index_position = 0;
 }
 
-void jumble_employee_index() {
-    const int u = g_file_Index.upper_bound();
+void jumble_employee_index(roster_list<roster_employee_record>& index) {
+    const int u = index.upper_bound();
     if (u <= 0) {
         message_box(QStringLiteral("Err: Called jumble_employee_index with empty index"));
         return;
@@ -50,18 +50,18 @@ void jumble_employee_index() {
     int a = draw();
     for (int i = 0; i <= u; ++i) {
         const int b = draw();
-        if (g_file_Index[a].employee_Id == 0)
+        if (index[a].employee_Id == 0)
             message_box(QStringLiteral("g_file_Index(a).employee_Id = 0"));
-        else if (g_file_Index[b].employee_Id == 0)
+        else if (index[b].employee_Id == 0)
             message_box(QStringLiteral("g_file_Index(b).employee_Id = 0"));
-        std::swap(g_file_Index[a], g_file_Index[b]);
+        std::swap(index[a], index[b]);
         a = b;
     }
 }
 
-std::optional<int> find_employee_index(int employee_id) {
-    for (int i = 1; i <= g_file_Index.upper_bound(); ++i) {
-        if (g_file_Index[i].employee_Id == employee_id)
+std::optional<int> find_employee_index(const roster_list<roster_employee_record>& index, int employee_id) {
+    for (int i = 1; i <= index.upper_bound(); ++i) {
+        if (index[i].employee_Id == employee_id)
             return i;
     }
     return std::nullopt;

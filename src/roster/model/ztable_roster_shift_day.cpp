@@ -13,7 +13,6 @@
 
 namespace corvane {
 
-required_shift_record g_required_shift;
 
 namespace {
 
@@ -139,12 +138,13 @@ void create_required_shifts_from_bookings(int day) {
     const int job_description_id = get_current_job_description_id();
     const QDate date = roster_day_date(day);
 
-    g_required_shift.date = date;
-    g_required_shift.location_id = location_id;
-    g_required_shift.class_id = class_id;
-    g_required_shift.job_description_id = job_description_id;
-    g_required_shift.fulfilled_staff_count = 0;
-    g_required_shift.fulfilled = 0;
+    required_shift_record shift;
+    shift.date = date;
+    shift.location_id = location_id;
+    shift.class_id = class_id;
+    shift.job_description_id = job_description_id;
+    shift.fulfilled_staff_count = 0;
+    shift.fulfilled = 0;
 
     int sequence_nr = 0;
     bool run_open = false;
@@ -153,13 +153,13 @@ void create_required_shifts_from_bookings(int day) {
     int run_count = 0;
     auto store_run = [&] {
         ++sequence_nr;
-        g_required_shift.schedule_sequence_nr = sequence_nr;
-        g_required_shift.start_period = run_start;
-        g_required_shift.start_time24hr = convert_roster_period_to_24_hour_time(run_start, 0);
-        g_required_shift.end_period = run_end;
-        g_required_shift.end_time24hr = convert_roster_period_to_24_hour_time(run_end, -1);
-        g_required_shift.required_staff_count = run_count;
-        insert_required_shift(g_required_shift);
+        shift.schedule_sequence_nr = sequence_nr;
+        shift.start_period = run_start;
+        shift.start_time24hr = convert_roster_period_to_24_hour_time(run_start, 0);
+        shift.end_period = run_end;
+        shift.end_time24hr = convert_roster_period_to_24_hour_time(run_end, -1);
+        shift.required_staff_count = run_count;
+        insert_required_shift(shift);
     };
 
     const roster_day_record& roster_day = current_week().data.days[day];

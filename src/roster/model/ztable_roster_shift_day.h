@@ -10,9 +10,6 @@ namespace corvane {
 // inserts, updates, fulfilment, copies of the editor's current selection, shifts made from a
 // day's bookings, and the moves of a loaded shift's start and end. See also data/ztable_roster_shift.h.
 
-// The parameter block of the table procedures, the required-shift dialog and the day's load and save.
-extern required_shift_record g_required_shift;
-
 // The number of shifts of roster day `day` of the loaded week at the location, class and job description.
 int count_required_shifts_for_day(int day, int location_id, int class_id, int job_description_id);
 

@@ -143,8 +143,6 @@ private slots:
         QCOMPARE(
             count(QStringLiteral("SELECT total_definite_days_off FROM employee_list WHERE employee_id = 1")),
             4);
-        QCOMPARE(g_file_Index.upper_bound(), 2);
-        QCOMPARE(g_file_Index_position, 1);
     }
 
     void rest_counts_from_the_nearest_booking_data() {
@@ -179,7 +177,8 @@ private slots:
         add_dated_range(1, monday, 30, 96);
         const auto candidates = build_monday_day_shift();
         QCOMPARE(candidates.size(), std::size_t(2));
-        QCOMPARE(g_file_Index[1].preference_times_count, 2);
+        QCOMPARE(candidates[0].employee_id, 1);
+        QCOMPARE(candidates[1].employee_id, 1);
     }
 
     void no_candidate_leaves_the_index_alone() {
@@ -190,6 +189,22 @@ private slots:
         QVERIFY(build_monday_day_shift().empty());
         QCOMPARE(g_file_Index.upper_bound(), 1);
         QCOMPARE(g_file_Index[1].employee_Id, 99);
+    }
+
+    void candidates_leave_the_employee_windows_index_alone() {
+        // The employee window steps through its index while it is open; a building of candidates
+        // shuffles an index of its own.
+        add_employee(1, 1, 1, 2500, 0);
+        add_dated_range(1, monday, 1, 96);
+        g_file_Index = roster_list<roster_employee_record>::with_element_zero();
+        g_file_Index[0].employee_Id = 42;
+        g_file_Index.redim_preserve(1);
+        g_file_Index_position = 0;
+        QCOMPARE(build_monday_day_shift().size(), std::size_t(1));
+        QCOMPARE(g_file_Index.upper_bound(), 1);
+        QCOMPARE(g_file_Index[0].employee_Id, 42);
+        QCOMPARE(g_file_Index[1].employee_Id, 0);
+        QCOMPARE(g_file_Index_position, 0);
     }
 
     void a_scheduling_run_finds_the_same_candidates() {

@@ -169,11 +169,9 @@ private slots:
         e.class_id = 2;
         if (on_monday)
             book(1, 1, 1, 4, 2, 1);
-        g_be_strict_with_preference_times = strict_outside ? -1 : 0;
         if (strict_outside)
             add_dated_range(1, monday, 1, 36);
-        QCOMPARE(corvane::can_employee_work_range(1, 37, 68, e), expected);
-        g_be_strict_with_preference_times = 0;
+        QCOMPARE(corvane::can_employee_work_range(1, 37, 68, e, strict_outside), expected);
     }
 
     void random_shift_lengths_cover_the_optimal_range() {

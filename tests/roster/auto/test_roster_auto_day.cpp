@@ -136,7 +136,7 @@ private slots:
             set_position_figures(position);
         // A long requirement that four shifts of at most 5 hours cannot meet.
         require(1, 1, 96, 4, 0);
-        auto_schedule_day_unidirectional(1, 1, 1, true, 0);
+        auto_schedule_day_unidirectional(1, 1, 1, true, 0, false);
         QList<int> with_hours;
         for (int position = 1; position <= employees; ++position)
             if (get_first_start_period(current_week().data.days[1].employees[position].employee_Id, 1,

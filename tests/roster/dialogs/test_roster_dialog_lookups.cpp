@@ -148,18 +148,19 @@ private slots:
         QFETCH(int, start_after);
         QFETCH(int, end_after);
         use_roster_day_scale(96, 25);
-        g_preference_times.start_period = start;
-        g_preference_times.end_period = end;
+        preference_times_record span;
+        span.start_period = start;
+        span.end_period = end;
         if (step == "start+")
-            increment_availability_range_start_period();
+            increment_availability_range_start_period(span);
         else if (step == "start-")
-            decrement_availability_range_start_period();
+            decrement_availability_range_start_period(span);
         else if (step == "end+")
-            increment_availability_range_end_period();
+            increment_availability_range_end_period(span);
         else
-            decrement_availability_range_end_period();
-        QCOMPARE(g_preference_times.start_period, start_after);
-        QCOMPARE(g_preference_times.end_period, end_after);
+            decrement_availability_range_end_period(span);
+        QCOMPARE(span.start_period, start_after);
+        QCOMPARE(span.end_period, end_after);
     }
 
     void span_opens_on_the_whole_roster_day_data() {
@@ -187,11 +188,12 @@ private slots:
         QFETCH(QString, end_text);
         QFETCH(QString, first_hour);
         use_roster_day_scale(periods, roster_start);
-        set_availability_span_to_roster_day();
-        QCOMPARE(g_preference_times.start_period, roster_start);
-        QCOMPARE(g_preference_times.end_period, last);
-        QCOMPARE(g_preference_times.start_time24hr, start_text);
-        QCOMPARE(g_preference_times.end_time24hr, end_text);
+        preference_times_record span;
+        set_availability_span_to_roster_day(span);
+        QCOMPARE(span.start_period, roster_start);
+        QCOMPARE(span.end_period, last);
+        QCOMPARE(span.start_time24hr, start_text);
+        QCOMPARE(span.end_time24hr, end_text);
         const QStringList hours = roster_day_hour_labels();
         QCOMPARE(hours.size(), 24);
         QCOMPARE(hours.first(), first_hour);

@@ -76,10 +76,7 @@ class test_attendance_day : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        reset_roster_model(monday);
-        g_copy_roster_options = copy_roster_options_record{};
-    }
+    void init() { reset_roster_model(monday); }
 
     void adherence_view_keeps_attended_values_where_plan_and_attendance_overlap() {
         test_environment env;

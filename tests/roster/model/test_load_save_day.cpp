@@ -526,8 +526,8 @@ private Q_SLOTS:
     // The day's employees are read for all of them at once: a load of six booked employees takes
     // as many statements as a load of two, and each gets the same availability ranges, class limits
     // and bookings as a read of that one employee gives.
-    // The class windows keep the class being edited in the class record; loading a day (which
-    // reads each employee's class) must leave it as it was.
+    // Loading a day reads each employee's class into a record of its own: the employee gets the
+    // limits of that class, whatever class was read before.
     void a_load_leaves_the_class_being_edited_alone() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
@@ -535,18 +535,12 @@ private Q_SLOTS:
         use_period_scale(96);
         insert_row(margaret, 1, 1, false, make_datetime(day_date, QTime(8, 0)),
                    make_datetime(day_date, QTime(12, 0)));
-        g_class = class_record{};
-        g_class.Class_Id = 99;
-        g_class.Class_Name = QStringLiteral("Being edited");
-        g_class.Max_Hrs_Day = 3.5;
+        class_record being_edited;
+        get_class_details_by_id(get_employee_class_id_by_id(margaret), being_edited);
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
         QCOMPARE(current_week().data.days[day].employee_count, 1);
-        QVERIFY(current_week().data.days[day].employees[1].max_hrs_day != 3.5);
-        QCOMPARE(g_class.Class_Id, 99);
-        QCOMPARE(g_class.Class_Name, QStringLiteral("Being edited"));
-        QCOMPARE(g_class.Max_Hrs_Day, 3.5);
-        g_class = class_record{};
+        QCOMPARE(current_week().data.days[day].employees[1].max_hrs_day, hours_value(being_edited.Max_Hrs_Day));
     }
 
     void a_load_reads_its_employees_in_bulk() {
@@ -594,9 +588,10 @@ private Q_SLOTS:
             QCOMPARE(bulk.class_id, get_employee_class_id_by_id(employee_id));
             QCOMPARE(bulk.description_id, get_employee_job_description_id_by_id(employee_id));
             QCOMPARE(bulk.pay_rate, get_employee_pay_rate_by_id(employee_id).value_or(0));
-            get_class_details_by_id(bulk.class_id, g_class);
-            QCOMPARE(bulk.max_hrs_day, hours_value(g_class.Max_Hrs_Day));
-            QCOMPARE(bulk.min_hrs_week, hours_value(g_class.Min_Hrs_Week));
+            class_record read;
+            get_class_details_by_id(bulk.class_id, read);
+            QCOMPARE(bulk.max_hrs_day, hours_value(read.Max_Hrs_Day));
+            QCOMPARE(bulk.min_hrs_week, hours_value(read.Min_Hrs_Week));
             QCOMPARE(bulk.scheduled_bookings.upper_bound(), 1);
         }
         const int jack_position = find_employee_position(jack, day);

@@ -97,7 +97,6 @@ class test_required_shift_edits : public QObject {
 private Q_SLOTS:
     void init() {
         test::reset_roster_model(monday);
-        g_required_shift = required_shift_record{};
         view_ = fake_roster_view{};
         select_location_class_job();
     }
@@ -381,15 +380,15 @@ private Q_SLOTS:
         db::execute(
             QStringLiteral("INSERT INTO Class (Class_Id, Class_Name, Min_Hrs_Day) VALUES (2, 'Casual', 4)"));
         // Nothing required: the whole day for one.
-        fill_required_shift_add_defaults(day);
-        QCOMPARE(g_required_shift.date, monday);
-        QCOMPARE(g_required_shift.location_id, 1);
-        QCOMPARE(g_required_shift.class_id, 2);
-        QCOMPARE(g_required_shift.job_description_id, 3);
-        QCOMPARE(g_required_shift.schedule_sequence_nr, 1);
-        QCOMPARE(g_required_shift.start_time24hr, convert_roster_period_to_24_hour_time(1, 0));
-        QCOMPARE(g_required_shift.end_time24hr, convert_roster_period_to_24_hour_time(96, -1));
-        QCOMPARE(g_required_shift.required_staff_count, 1);
+        const required_shift_record whole_day = fill_required_shift_add_defaults(day);
+        QCOMPARE(whole_day.date, monday);
+        QCOMPARE(whole_day.location_id, 1);
+        QCOMPARE(whole_day.class_id, 2);
+        QCOMPARE(whole_day.job_description_id, 3);
+        QCOMPARE(whole_day.schedule_sequence_nr, 1);
+        QCOMPARE(whole_day.start_time24hr, convert_roster_period_to_24_hour_time(1, 0));
+        QCOMPARE(whole_day.end_time24hr, convert_roster_period_to_24_hour_time(96, -1));
+        QCOMPARE(whole_day.required_staff_count, 1);
 
         // Two staff from 37 to 68, the first half already covered by a shift.
         test::require(day, 37, 68, 2, 0);
@@ -399,9 +398,9 @@ private Q_SLOTS:
         QCOMPARE(next.start_period, 53);
         QCOMPARE(next.end_period, 68);
         QCOMPARE(next.staff_count, 2);
-        fill_required_shift_add_defaults(day);
-        QCOMPARE(g_required_shift.schedule_sequence_nr, 2);
-        QCOMPARE(g_required_shift.start_time24hr, convert_roster_period_to_24_hour_time(53, 0));
+        const required_shift_record second = fill_required_shift_add_defaults(day);
+        QCOMPARE(second.schedule_sequence_nr, 2);
+        QCOMPARE(second.start_time24hr, convert_roster_period_to_24_hour_time(53, 0));
 
         // Everything covered: the latest start again, and no staff short there.
         db::execute(QStringLiteral("DELETE FROM required_shift"));

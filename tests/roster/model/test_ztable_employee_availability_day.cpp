@@ -77,10 +77,7 @@ class test_ztable_employee_availability_day : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        test::reset_roster_model();
-        g_preference_times = preference_times_record{};
-    }
+    void init() { test::reset_roster_model(); }
 
     void insert_stores_the_twelve_values() {
         test_environment env;

@@ -22,22 +22,23 @@ void add_employee(int id, const QString& name, int department_id) {
          {QStringLiteral(":name"), name}});
 }
 
-QList<int> index_ids() {
+QList<int> index_ids(const roster_list<roster_employee_record>& index = g_file_Index) {
     QList<int> ids;
-    for (int i = 0; i <= g_file_Index.upper_bound(); ++i)
-        ids << g_file_Index[i].employee_Id;
+    for (int i = 0; i <= index.upper_bound(); ++i)
+        ids << index[i].employee_Id;
     return ids;
 }
 
 // A candidate list: position 0 empty, the ids in 1 to n.
-void make_candidate_list(const QList<int>& ids) {
-    g_file_Index = roster_list<roster_employee_record>::with_element_zero();
+roster_list<roster_employee_record> make_candidate_list(const QList<int>& ids) {
+    roster_list<roster_employee_record> index = roster_list<roster_employee_record>::with_element_zero();
     for (int id : ids) {
         roster_employee_record r;
         r.employee_Id = id;
         r.pay_rate = id * 100; // whole records move
-        g_file_Index.append(r);
+        index.append(r);
     }
+    return index;
 }
 
 class test_ztable_employee_index : public QObject {
@@ -81,27 +82,27 @@ private Q_SLOTS:
         test_environment env;
         load_employee_index(9);
         env.boxes().expect(QStringLiteral("Err: Called jumble_employee_index with empty index"));
-        jumble_employee_index();
+        jumble_employee_index(g_file_Index);
         QCOMPARE(index_ids(), QList<int>{0});
         CORVANE_VERIFY_BOXES(env);
     }
 
     void jumble_of_one_candidate_keeps_it() {
         test_environment env;
-        make_candidate_list({7});
-        jumble_employee_index();
-        QCOMPARE(index_ids(), (QList<int>{0, 7}));
+        roster_list<roster_employee_record> index = make_candidate_list({7});
+        jumble_employee_index(index);
+        QCOMPARE(index_ids(index), (QList<int>{0, 7}));
         CORVANE_VERIFY_BOXES(env);
     }
 
     void jumble_reports_an_empty_position_and_goes_on() {
         test_environment env;
-        make_candidate_list({0});
+        roster_list<roster_employee_record> index = make_candidate_list({0});
         // One position, two swaps: each reports the empty position.
         env.boxes().expect(QStringLiteral("g_file_Index(a).employee_Id = 0"));
         env.boxes().expect(QStringLiteral("g_file_Index(a).employee_Id = 0"));
-        jumble_employee_index();
-        QCOMPARE(index_ids(), (QList<int>{0, 0}));
+        jumble_employee_index(index);
+        QCOMPARE(index_ids(index), (QList<int>{0, 0}));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -110,12 +111,12 @@ private Q_SLOTS:
         const QList<int> ids{11, 12, 13, 14, 15, 16, 17, 18};
         bool moved = false;
         for (int run = 0; run < 20; ++run) {
-            make_candidate_list(ids);
-            jumble_employee_index();
-            QList<int> after = index_ids();
+            roster_list<roster_employee_record> index = make_candidate_list(ids);
+            jumble_employee_index(index);
+            QList<int> after = index_ids(index);
             QCOMPARE(after.first(), 0);
-            for (int i = 1; i <= g_file_Index.upper_bound(); ++i)
-                QCOMPARE(g_file_Index[i].pay_rate, g_file_Index[i].employee_Id * 100);
+            for (int i = 1; i <= index.upper_bound(); ++i)
+                QCOMPARE(index[i].pay_rate, index[i].employee_Id * 100);
             after.removeFirst();
             moved = moved || after != ids;
             std::sort(after.begin(), after.end());
@@ -128,11 +129,11 @@ private Q_SLOTS:
 
     void find_searches_from_position_one() {
         test_environment env;
-        make_candidate_list({5, 6, 6});
-        QCOMPARE(find_employee_index(6), std::optional<int>(2));
-        QCOMPARE(find_employee_index(5), std::optional<int>(1));
-        QVERIFY(!find_employee_index(9).has_value());
-        QVERIFY(!find_employee_index(0).has_value()); // position 0 is not searched
+        const roster_list<roster_employee_record> index = make_candidate_list({5, 6, 6});
+        QCOMPARE(find_employee_index(index, 6), std::optional<int>(2));
+        QCOMPARE(find_employee_index(index, 5), std::optional<int>(1));
+        QVERIFY(!find_employee_index(index, 9).has_value());
+        QVERIFY(!find_employee_index(index, 0).has_value()); // position 0 is not searched
         CORVANE_VERIFY_BOXES(env);
     }
 };

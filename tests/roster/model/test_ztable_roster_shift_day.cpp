@@ -82,10 +82,7 @@ class test_ztable_roster_shift_day : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        test::reset_roster_model();
-        g_required_shift = required_shift_record{};
-    }
+    void init() { test::reset_roster_model(); }
 
     void insert_update_and_count() {
         test_environment env;
