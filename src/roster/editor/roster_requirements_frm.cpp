@@ -199,7 +199,10 @@ void roster_frm::show_required_staff_levels_frm() {
         return;
     show_roster_required_staff_levels(
         row, requirements.col() + 1,
-        [this, row] { fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid, row.job_description_id); },
+        [this, row] {
+            fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid,
+                                row.job_description_id);
+        },
         this);
 }
 
@@ -287,7 +290,8 @@ void roster_frm::parameter_grid_DblClick() {
     if (is_busy())
         return;
     grid_control& requirements = *ui->parameter_grid;
-    if (current_week().periods.split_parameter_grid == 0 && get_requirement_row_job_description_id(requirements.row()) == 0) {
+    if (current_week().periods.split_parameter_grid == 0 &&
+        get_requirement_row_job_description_id(requirements.row()) == 0) {
         // "All Job Descriptions": the grid opens one row per job description to pick from.
         QAction* popup_item = menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
         if (popup_item)

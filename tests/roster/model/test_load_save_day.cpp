@@ -540,7 +540,8 @@ private Q_SLOTS:
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
         QCOMPARE(current_week().data.days[day].employee_count, 1);
-        QCOMPARE(current_week().data.days[day].employees[1].max_hrs_day, hours_value(being_edited.Max_Hrs_Day));
+        QCOMPARE(current_week().data.days[day].employees[1].max_hrs_day,
+                 hours_value(being_edited.Max_Hrs_Day));
     }
 
     void a_load_reads_its_employees_in_bulk() {
