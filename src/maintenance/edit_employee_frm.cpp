@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/control_arrays.h"
@@ -119,8 +120,8 @@ void edit_employee_frm::Form_Load() {
     loading = true;
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
-        g_periods_per_hour = periods / 24;
-        g_periods_per_day = periods;
+        current_week().periods.per_hour = periods / 24;
+        current_week().periods.per_day = periods;
     }
     load_reference_field_field_types(g_current_department_id);
     load_class_names();

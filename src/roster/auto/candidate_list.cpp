@@ -8,6 +8,7 @@
 #include "roster/auto/scheduling_held_facts.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
+#include "roster/model/roster_week.h"
 
 #include <QHash>
 #include <algorithm>
@@ -154,7 +155,7 @@ QList<candidate_row> held_candidate_rows(held_facts& h, const search& s) {
     for (const held_employee& e : h.employees) {
         if (e.day_off[s.weekday])
             continue;
-        if (!e.has_min_day || !(period_count >= e.min_day * g_periods_per_hour))
+        if (!e.has_min_day || !(period_count >= e.min_day * current_week().periods.per_hour))
             continue;
         if (!e.has_department || !departments.contains(e.department_id))
             continue;
@@ -222,7 +223,7 @@ QList<candidate_row> held_candidate_rows(held_facts& h, const search& s) {
         for (const held_booking& b : bookings) {
             if (!b.actual && b.date >= s.week_start && b.date <= week_last) {
                 hour_boundaries += b.finish / 3600 - b.start / 3600;
-                break_hours += b.breaks / double(g_periods_per_hour);
+                break_hours += b.breaks / double(current_week().periods.per_hour);
                 base.week_seconds += double(b.finish - b.start);
                 if (b.date == s.date)
                     base.day_seconds += double(b.finish - b.start);
@@ -360,7 +361,7 @@ namespace {
 
 QList<candidate_row> queried_candidate_rows(const search& s) {
     db::query q(candidate_sql(s.weekday, s.include_booked), QStringLiteral("build_sql_candidate_employees"));
-    q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour)
+    q.bind(QStringLiteral(":periods_per_hour"), current_week().periods.per_hour)
         .bind(QStringLiteral(":week_first"), s.week_start)
         .bind(QStringLiteral(":week_last"), s.week_start.addDays(6))
         .bind(QStringLiteral(":date"), s.date)
@@ -452,7 +453,7 @@ candidate_facts facts_of(const candidate_row& r) {
 std::vector<scheduling_candidate> build_employee_list(int day, int location_id, int job_description_id,
                                                       int first_period, int last_period, int include_booked) {
     search s;
-    s.week_start = g_roster_data.week_start_date;
+    s.week_start = current_week().data.week_start_date;
     s.date = roster_day_date(day);
     s.weekday = convert_roster_day_nr_to_weekday(day);
     s.location_id = location_id;
@@ -461,7 +462,7 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     s.last_period = last_period;
     s.include_booked = include_booked != 0;
     definite_day_off_column(s.weekday); // a weekday outside 1 to 7 is refused
-    const int minutes = 60 / (g_periods_per_hour > 0 ? g_periods_per_hour : 4);
+    const int minutes = 60 / (current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
     // Periods count on past midnight, so the range's date-times do too.
     s.range_start = make_datetime(s.date).addSecs(qint64(first_period - 1) * minutes * 60);
     s.range_finish = make_datetime(s.date).addSecs(qint64(last_period) * minutes * 60);

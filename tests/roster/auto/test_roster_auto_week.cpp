@@ -5,6 +5,7 @@
 #include "roster/auto/roster_auto_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -37,11 +38,11 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         add_location(1);
         add_job_description(1);
@@ -92,8 +93,8 @@ private slots:
                      " AND a.start_datetime < b.finish_datetime AND b.start_datetime < a.finish_datetime")),
                  0);
         // The shown day is the only one in memory afterwards.
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
-        QCOMPARE(g_roster_data.days[6].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[6].employee_count, 0);
     }
 
     void clearing_the_week_keeps_what_scheduling_must_not_touch() {
@@ -348,8 +349,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, answer);
         QFETCH(bool, generated);
-        view_->class_job_description_items = {job_description};
-        view_->class_job_description_mode = class_mode;
+        test::set_job_description_list({job_description});
+        current_week().set_class_job_description_mode(class_mode);
         add_requirement(monday, 1, 1, 37, 68, 1);
         const QDate tuesday = monday.addDays(1);
         add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
@@ -373,3 +374,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
 } // namespace test_roster_auto_week_file
 
 #include "test_roster_auto_week.moc"
+#include "roster/model/roster_week.h"
