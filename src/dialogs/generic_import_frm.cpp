@@ -3,7 +3,6 @@
 #include "platform/error_report.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include <QDir>
@@ -18,24 +17,17 @@ namespace corvane {
 
 std::optional<QString> pick_import_file(QWidget* parent, const QString& caption, const QString& frame_caption,
                                         const QString& button_caption) {
-    generic_import_frm& picker = form<generic_import_frm>();
-    if (parent)
-        picker.setParent(parent, picker.windowFlags()); // still a window of its own
+    generic_import_frm picker(parent);
     picker.setWindowTitle(caption);
     picker.Frame1->setTitle(frame_caption);
     if (!button_caption.isEmpty())
         picker.button_select_location->setText(button_caption);
-    // The answer is taken as it is given: whatever unloads the window meanwhile cannot lose it.
-    std::optional<QString> picked;
-    QObject::connect(&picker, &generic_import_frm::file_picked, &picker,
-                     [&picked](const QString& path) { picked = path; });
     picker.exec();
-    unload_form<generic_import_frm>();
-    return picked;
+    return picker.picked();
 }
 
-generic_import_frm::generic_import_frm()
-    : Frame1(new QGroupBox(QStringLiteral("Import 'Generic' Data from file :"), this)),
+generic_import_frm::generic_import_frm(QWidget* parent)
+    : QDialog(parent), Frame1(new QGroupBox(QStringLiteral("Import 'Generic' Data from file :"), this)),
       Label4(new QLabel(Frame1)),
       button_select_location(new QPushButton(QStringLiteral("<< &Select Import File"), Frame1)),
       Command1(new QPushButton(QStringLiteral("&OK"), this)),
@@ -111,12 +103,13 @@ void generic_import_frm::Command1_Click() {
         message_box(QStringLiteral("You must select an Import File first."), mb_ok_only);
         return;
     }
+    picked_ = file_name_;
     emit file_picked(file_name_);
-    unload_form<generic_import_frm>();
+    done(QDialog::Accepted);
 }
 
 void generic_import_frm::Command4_Click() {
-    unload_form<generic_import_frm>();
+    done(QDialog::Rejected);
 }
 
 void generic_import_frm::reject() {

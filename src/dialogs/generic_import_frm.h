@@ -11,7 +11,7 @@ class QPushButton;
 namespace corvane {
 
 // The shared file picker with these captions (an empty button caption keeps "<< &Select Import
-// File"), shown modally and unloaded afterwards. Answers the chosen path after OK; std::nullopt
+// File"), a dialog of `parent` built for this one exec(). Answers the chosen path after OK; std::nullopt
 // after Cancel, Esc or the close box.
 std::optional<QString> pick_import_file(QWidget* parent, const QString& caption, const QString& frame_caption,
                                         const QString& button_caption);
@@ -20,7 +20,7 @@ std::optional<QString> pick_import_file(QWidget* parent, const QString& caption,
 class generic_import_frm : public QDialog {
     Q_OBJECT
 public:
-    generic_import_frm();
+    explicit generic_import_frm(QWidget* parent = nullptr);
 
     QGroupBox* Frame1;
     QLabel* Label4;                      // the chosen path
@@ -30,6 +30,9 @@ public:
 
     // The file dialog's path: what the last confirmed pick returned.
     const QString& file_name() const { return file_name_; }
+
+    // The path OK confirmed; std::nullopt after Cancel, Esc or the close box.
+    const std::optional<QString>& picked() const { return picked_; }
 
     void button_select_location_Click();
     void Command1_Click();
@@ -45,6 +48,7 @@ protected:
 
 private:
     QString file_name_;
+    std::optional<QString> picked_;
 };
 
 } // namespace corvane

@@ -4,7 +4,6 @@
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include <QCloseEvent>
@@ -17,24 +16,13 @@
 namespace corvane {
 
 std::optional<int> pick_from_list(QWidget* parent, const generic_select_request& request) {
-    generic_select_frm& dialog = form<generic_select_frm>();
-    if (parent) {
-        // Still a window of its own, in its place on the screen, but one that stays with `parent`.
-        const QPoint place = dialog.pos();
-        dialog.setParent(parent, dialog.windowFlags());
-        dialog.move(place);
-    }
+    generic_select_frm dialog(parent);
     dialog.load(request);
-    // The answer is taken as it is given: whatever unloads the window meanwhile cannot lose it.
-    std::optional<int> picked;
-    QObject::connect(&dialog, &generic_select_frm::row_picked, &dialog, [&picked](int id) { picked = id; });
     dialog.exec();
-    // Whatever ended the dialog, the next pick loads the window afresh.
-    unload_form<generic_select_frm>();
-    return picked;
+    return dialog.picked();
 }
 
-generic_select_frm::generic_select_frm() {
+generic_select_frm::generic_select_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("generic_select_frm"));
     // Fixed dialog border with a close box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -109,8 +97,10 @@ void generic_select_frm::add_sorted(const QString& text, int id) {
 
 void generic_select_frm::ok_clicked() {
     // On an empty list there is nothing to pick: OK answers as Cancel.
-    if (Combo1->currentIndex() >= 0)
-        emit row_picked(Combo1->currentData().toInt());
+    if (Combo1->currentIndex() >= 0) {
+        picked_ = Combo1->currentData().toInt();
+        emit row_picked(*picked_);
+    }
     done(QDialog::Accepted);
 }
 

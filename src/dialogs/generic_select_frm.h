@@ -22,7 +22,7 @@ std::optional<int> pick_from_list(QWidget* parent, const generic_select_request&
 class generic_select_frm : public QDialog {
     Q_OBJECT
 public:
-    generic_select_frm();
+    explicit generic_select_frm(QWidget* parent = nullptr);
 
     // Lists the request's rows and takes its captions.
     void load(const generic_select_request& request);
@@ -31,6 +31,9 @@ public:
     QComboBox* Combo1;
     QPushButton* Command1; // "&OK", the default button
     QPushButton* Command2; // "&Cancel"
+
+    // The id OK picked; std::nullopt after Cancel, the close box or OK on an empty list.
+    std::optional<int> picked() const { return picked_; }
 
 signals:
     // OK on a listed row.
@@ -49,6 +52,8 @@ private:
     void add_sorted(const QString& text, int id);
     void ok_clicked();
     void cancel_clicked();
+
+    std::optional<int> picked_;
 };
 
 } // namespace corvane

@@ -9,7 +9,6 @@
 #include "roster/model/roster_week.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_add_employee_frm.h"
@@ -34,12 +33,13 @@ int item_id(const QListWidgetItem* item) {
 
 } // namespace
 
-void show_add_employee() {
-    form<add_employee_frm>().exec();
-    unload_form<add_employee_frm>();
+void show_add_employee(QWidget* parent) {
+    add_employee_frm dialog(parent);
+    dialog.exec();
 }
 
-add_employee_frm::add_employee_frm() : ui_(std::make_unique<Ui::add_employee_frm>()) {
+add_employee_frm::add_employee_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::add_employee_frm>()) {
     ui_->setupUi(this);
     ui_->fieldbox_0->setObjectName(array_name(QStringLiteral("fieldbox"), 0));
     ui_->fieldbox_1->setObjectName(array_name(QStringLiteral("fieldbox"), 1));
@@ -55,7 +55,7 @@ add_employee_frm::add_employee_frm() : ui_(std::make_unique<Ui::add_employee_frm
     connect_guarded(ui_->List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
     connect_guarded(ui_->List2, &QListWidget::itemDoubleClicked, this, [this] { List2_DblClick(); });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<add_employee_frm>(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     Form_Load();
 }
 
@@ -150,7 +150,7 @@ void add_employee_frm::Command1_Click() {
         fieldbox[0]->setFocus();
         return;
     }
-    unload_form<add_employee_frm>();
+    done(QDialog::Accepted);
 }
 
 } // namespace corvane

@@ -20,7 +20,7 @@ namespace corvane {
 class add_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    add_employee_frm();
+    explicit add_employee_frm(QWidget* parent = nullptr);
     ~add_employee_frm() override;
 
     QList<QLineEdit*> fieldbox;
@@ -42,7 +42,7 @@ private:
     new_employee_choice choice_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-void show_add_employee();
+// Shows the window modally, a dialog of `parent` built for this one exec().
+void show_add_employee(QWidget* parent = nullptr);
 
 } // namespace corvane

@@ -5,7 +5,6 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_diary_view_frm.h"
@@ -23,15 +22,14 @@ QDate shown_day() {
 
 } // namespace
 
-std::optional<int> pick_from_leave_diary() {
-    diary_view_frm& diary = form<diary_view_frm>();
+std::optional<int> pick_from_leave_diary(QWidget* parent) {
+    diary_view_frm diary(parent);
     diary.exec();
-    const std::optional<int> picked = diary.picked();
-    unload_form<diary_view_frm>();
-    return picked;
+    return diary.picked();
 }
 
-diary_view_frm::diary_view_frm() : ui_(std::make_unique<Ui::diary_view_frm>()) {
+diary_view_frm::diary_view_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::diary_view_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);

@@ -20,7 +20,7 @@ struct id_text;
 class diary_view_frm : public QDialog {
     Q_OBJECT
 public:
-    diary_view_frm();
+    explicit diary_view_frm(QWidget* parent = nullptr);
     ~diary_view_frm() override;
 
     // The employee picked in this showing; std::nullopt until a pick.
@@ -42,7 +42,8 @@ private:
 };
 
 // Shows the diary for the editor's shown day (current_week().current_day() of the loaded week), built
-// afresh each time. Answers the picked employee, or std::nullopt when it was closed without a pick.
-std::optional<int> pick_from_leave_diary();
+// afresh each time as a dialog of `parent`. Answers the picked employee, or std::nullopt when it was
+// closed without a pick.
+std::optional<int> pick_from_leave_diary(QWidget* parent = nullptr);
 
 } // namespace corvane

@@ -16,7 +16,6 @@
 #include "widgets/bound_grid_view.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
@@ -56,18 +55,14 @@ QPixmap class_to_job_picture(QSize size) {
 
 } // namespace
 
-edit_employee_result show_edit_employee() {
-    edit_employee_frm& window = form<edit_employee_frm>();
-    // Taken as it changes: OK unloads the window, which may be gone by the time exec() returns.
-    edit_employee_result result = window.result();
-    QObject::connect(&window, &edit_employee_frm::result_changed, &window,
-                     [&result](const edit_employee_result& changed) { result = changed; });
+edit_employee_result show_edit_employee(QWidget* parent) {
+    edit_employee_frm window(parent);
     window.exec();
-    unload_form<edit_employee_frm>();
-    return result;
+    return window.result();
 }
 
-edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_frm>()) {
+edit_employee_frm::edit_employee_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::edit_employee_frm>()) {
     ui_->setupUi(this);
     ui_->frame2_0->setObjectName(array_name(QStringLiteral("frame2"), 0));
     ui_->General_Label_0->setObjectName(array_name(QStringLiteral("General_Label"), 0));
@@ -99,7 +94,7 @@ edit_employee_frm::edit_employee_frm() : ui_(std::make_unique<Ui::edit_employee_
     connect_guarded(ui_->employee_job_description_list, &QListWidget::itemDoubleClicked, this,
                     [this] { employee_job_description_list_DblClick(); });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [] { unload_form<edit_employee_frm>(); });
+    connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect_guarded(ui_->next_employee_button, &QPushButton::clicked, this,
                     [this] { next_employee_button_Click(); });
     connect_guarded(ui_->previous_employee_button, &QPushButton::clicked, this,
@@ -397,7 +392,7 @@ void edit_employee_frm::Command1_Click() {
     if (!save_shown_employee())
         return;
     set_result(dialog_answer::ok, result_.picked_employee_id);
-    unload_form<edit_employee_frm>();
+    done(QDialog::Accepted);
 }
 
 void edit_employee_frm::set_result(dialog_answer answer, int picked_employee_id) {

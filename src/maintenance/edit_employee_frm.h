@@ -35,7 +35,7 @@ struct edit_employee_result {
 class edit_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    edit_employee_frm();
+    explicit edit_employee_frm(QWidget* parent = nullptr);
     ~edit_employee_frm() override;
 
     const edit_employee_result& result() const { return result_; }
@@ -121,7 +121,7 @@ private:
     edit_employee_result result_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-edit_employee_result show_edit_employee();
+// Shows the window modally, a dialog of `parent` built for this one exec().
+edit_employee_result show_edit_employee(QWidget* parent = nullptr);
 
 } // namespace corvane

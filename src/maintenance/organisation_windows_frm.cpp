@@ -8,16 +8,17 @@
 #include "maintenance/reference_field_details_frm.h"
 #include "maintenance/relationship_editor_frm.h"
 #include "maintenance/weighting_frm.h"
-#include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
 namespace corvane {
 
 namespace {
 
+// Each opening builds its own window, which lives for that one exec(): nothing of one use is left
+// for the next.
 template <class F> void show_modal() {
-    form<F>().exec();
-    unload_form<F>();
+    F dialog;
+    dialog.exec();
 }
 
 template <class F> void register_modal(const char* window_name) {
@@ -31,8 +32,8 @@ template <class F> void register_record_modal(const char* window_name) {
     const QString name = QLatin1String(window_name);
     if (!is_window_registered(name))
         register_record_window(name, [](int id) {
-            form<F>(id).exec();
-            unload_form<F>();
+            F dialog(id);
+            dialog.exec();
         });
 }
 
@@ -50,8 +51,9 @@ void register_organisation_windows() {
     register_modal<add_reference_field_frm>("add_reference_field_frm");
     if (!is_window_registered(QStringLiteral("edit_reference_field_frm")))
         register_window_with_input(QStringLiteral("edit_reference_field_frm"), [](const window_input& input) {
-            form<edit_reference_field_frm>().edit(window_input_as<reference_field_record>(input));
-            show_modal<edit_reference_field_frm>();
+            edit_reference_field_frm dialog;
+            dialog.edit(window_input_as<reference_field_record>(input));
+            dialog.exec();
         });
     register_modal<delete_reference_field_frm>("delete_reference_field_frm");
     register_record_modal<edit_department_type_frm>("edit_department_type_frm");

@@ -5,7 +5,6 @@
 #include "shell/operator_maintenance.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_add_operator_frm.h"
@@ -13,8 +12,8 @@
 namespace corvane {
 
 void show_add_operator() {
-    form<add_operator_frm>().exec();
-    unload_form<add_operator_frm>();
+    add_operator_frm dialog;
+    dialog.exec();
 }
 
 add_operator_frm::add_operator_frm() : ui_(std::make_unique<Ui::add_operator_frm>()) {

@@ -24,7 +24,7 @@ private:
     std::unique_ptr<Ui::add_operator_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_add_operator();
 
 } // namespace corvane

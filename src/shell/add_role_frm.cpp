@@ -4,7 +4,6 @@
 #include "platform/run_time_error.h"
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_add_role_frm.h"
@@ -12,8 +11,8 @@
 namespace corvane {
 
 void show_add_role() {
-    form<add_role_frm>().exec();
-    unload_form<add_role_frm>();
+    add_role_frm dialog;
+    dialog.exec();
 }
 
 add_role_frm::add_role_frm() : ui_(std::make_unique<Ui::add_role_frm>()) {

@@ -4,7 +4,6 @@
 #include "platform/run_time_error.h"
 #include "shell/employee_image.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/guide_pictures.h"
 #include "widgets/picture_registry.h"
@@ -15,13 +14,14 @@
 
 namespace corvane {
 
-void show_image_chooser_window() {
-    form<configuration_image_choser_frm>().exec();
-    unload_form<configuration_image_choser_frm>();
+void show_image_chooser_window(QWidget* parent) {
+    configuration_image_choser_frm dialog(parent);
+    dialog.exec();
 }
 
-configuration_image_choser_frm::configuration_image_choser_frm()
-    : timer_close_form(new QTimer(this)), ui_(std::make_unique<Ui::configuration_image_choser_frm>()) {
+configuration_image_choser_frm::configuration_image_choser_frm(QWidget* parent)
+    : QDialog(parent), timer_close_form(new QTimer(this)),
+      ui_(std::make_unique<Ui::configuration_image_choser_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

@@ -17,7 +17,7 @@ namespace corvane {
 class configuration_image_choser_frm : public QDialog {
     Q_OBJECT
 public:
-    configuration_image_choser_frm();
+    explicit configuration_image_choser_frm(QWidget* parent = nullptr);
     ~configuration_image_choser_frm() override;
 
     QTimer* timer_close_form;
@@ -34,7 +34,7 @@ private:
     std::unique_ptr<Ui::configuration_image_choser_frm> ui_;
 };
 
-// Shows the chooser modally; it is unloaded when it closes.
-void show_image_chooser_window();
+// Shows the chooser modally, a dialog of `parent` built for this one exec().
+void show_image_chooser_window(QWidget* parent = nullptr);
 
 } // namespace corvane

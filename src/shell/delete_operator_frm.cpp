@@ -7,7 +7,6 @@
 #include "shell/operator_maintenance.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_delete_operator_frm.h"
@@ -15,8 +14,8 @@
 namespace corvane {
 
 void show_delete_operator() {
-    form<delete_operator_frm>().exec();
-    unload_form<delete_operator_frm>();
+    delete_operator_frm dialog;
+    dialog.exec();
 }
 
 delete_operator_frm::delete_operator_frm() : ui_(std::make_unique<Ui::delete_operator_frm>()) {

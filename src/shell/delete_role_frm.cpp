@@ -6,7 +6,6 @@
 #include "shell/pick_combo_frm.h"
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_delete_role_frm.h"
@@ -14,8 +13,8 @@
 namespace corvane {
 
 void show_delete_role() {
-    form<delete_role_frm>().exec();
-    unload_form<delete_role_frm>();
+    delete_role_frm dialog;
+    dialog.exec();
 }
 
 delete_role_frm::delete_role_frm() : ui_(std::make_unique<Ui::delete_role_frm>()) {

@@ -6,22 +6,21 @@
 #include "shell/operator_maintenance.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_edit_operator_frm.h"
 
 namespace corvane {
 
-dialog_answer show_edit_operator(const operator_record& edited) {
-    edit_operator_frm& window = form<edit_operator_frm>();
+dialog_answer show_edit_operator(const operator_record& edited, QWidget* parent) {
+    edit_operator_frm window(parent);
     window.edit(edited);
     const int code = window.exec();
-    unload_form<edit_operator_frm>();
     return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
 
-edit_operator_frm::edit_operator_frm() : ui_(std::make_unique<Ui::edit_operator_frm>()) {
+edit_operator_frm::edit_operator_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::edit_operator_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);

@@ -17,7 +17,7 @@ namespace corvane {
 class edit_operator_frm : public QDialog {
     Q_OBJECT
 public:
-    edit_operator_frm();
+    explicit edit_operator_frm(QWidget* parent = nullptr);
     ~edit_operator_frm() override;
     // Shows the operator's row.
     void edit(const operator_record& edited);
@@ -32,8 +32,8 @@ private:
     operator_record operator_; // as stored; OK writes the entry over it
 };
 
-// Shows the window modally for the operator; it is unloaded when it closes. Answers ok when the
-// operator was saved, cancelled otherwise.
-dialog_answer show_edit_operator(const operator_record& edited);
+// Shows the window modally for the operator, a dialog of `parent` built for this one exec(). Answers ok when
+// the operator was saved, cancelled otherwise.
+dialog_answer show_edit_operator(const operator_record& edited, QWidget* parent = nullptr);
 
 } // namespace corvane

@@ -5,7 +5,6 @@
 #include "platform/run_time_error.h"
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/twips.h"
@@ -24,8 +23,8 @@ const QString grid_hint =
 } // namespace
 
 void show_edit_permissions(int role_id) {
-    form<edit_permissions_frm>(role_id).exec();
-    unload_form<edit_permissions_frm>();
+    edit_permissions_frm dialog(role_id);
+    dialog.exec();
 }
 
 edit_permissions_frm::edit_permissions_frm(int role_id) : ui_(std::make_unique<Ui::edit_permissions_frm>()) {

@@ -39,7 +39,7 @@ private:
     QList<role_facility_record> g_role_facility_list;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_edit_permissions(int role_id);
 
 } // namespace corvane

@@ -5,7 +5,6 @@
 #include "platform/run_time_error.h"
 #include "shell/role_maintenance.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_edt_role_frm.h"
@@ -13,8 +12,8 @@
 namespace corvane {
 
 void show_edit_role(int role_id) {
-    form<edt_role_frm>(role_id).exec();
-    unload_form<edt_role_frm>();
+    edt_role_frm dialog(role_id);
+    dialog.exec();
 }
 
 edt_role_frm::edt_role_frm(int role_id) : ui_(std::make_unique<Ui::edt_role_frm>()), role_id_(role_id) {

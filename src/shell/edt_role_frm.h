@@ -25,7 +25,7 @@ private:
     int role_id_;
 };
 
-// Shows the window modally for the role; it is unloaded when it closes.
+// Shows the window modally for the role, a window built for this one exec().
 void show_edit_role(int role_id);
 
 } // namespace corvane

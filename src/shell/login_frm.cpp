@@ -6,7 +6,6 @@
 #include "platform/run_time_error.h"
 #include "shell/login.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
@@ -16,13 +15,14 @@
 
 namespace corvane {
 
-dialog_answer show_login() {
-    const int code = form<login_frm>().exec();
-    unload_form<login_frm>();
+dialog_answer show_login(QWidget* parent) {
+    login_frm dialog(parent);
+    const int code = dialog.exec();
     return code == QDialog::Accepted ? dialog_answer::ok : dialog_answer::cancelled;
 }
 
-login_frm::login_frm() : Timer1(new QTimer(this)), ui_(std::make_unique<Ui::login_frm>()) {
+login_frm::login_frm(QWidget* parent)
+    : QDialog(parent), Timer1(new QTimer(this)), ui_(std::make_unique<Ui::login_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

@@ -18,7 +18,7 @@ namespace corvane {
 class login_frm : public QDialog {
     Q_OBJECT
 public:
-    login_frm();
+    explicit login_frm(QWidget* parent = nullptr);
     ~login_frm() override;
 
     QTimer* Timer1;
@@ -33,9 +33,9 @@ private:
     std::unique_ptr<Ui::login_frm> ui_;
 };
 
-// Shows the login modally; it is unloaded when it closes. After a successful login (ok) the
+// Shows the login modally, a dialog of `parent` built for this one exec(). After a successful login (ok) the
 // session's operator is the one who logged in (and has changed the password when asked to); after
 // Cancel (cancelled) the session's operator is unchanged.
-dialog_answer show_login();
+dialog_answer show_login(QWidget* parent = nullptr);
 
 } // namespace corvane

@@ -467,7 +467,7 @@ void main_corvane_frm::setup_security_permissions(bool database_connection_exist
         // Nobody is logged in until the login succeeds.
         lock_session();
         close_menus_for_locked_session();
-        show_login();
+        show_login(this);
         open_menus_after_login();
     }
     setup_user_permissions(g_operator_name, database_connection_exists);
@@ -503,7 +503,7 @@ void main_corvane_frm::open_menus_after_login() {
 }
 
 void main_corvane_frm::mnuOption_Login_Click() {
-    show_login();
+    show_login(this);
     open_menus_after_login();
     setup_user_permissions(g_operator_name, true);
 }

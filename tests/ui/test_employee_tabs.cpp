@@ -13,6 +13,7 @@
 #include "roster/model/ztable_employee_index.h"
 #include "roster/model/roster_week.h"
 #include "../maintenance/employee_fixture.h"
+#include "support/shown_dialog.h"
 #include "support/calendar_answers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -51,11 +52,12 @@ namespace {
 template <class F>
 void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
     QTimer::singleShot(0, [drive] {
-        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
-        drive(form<F>());
+        QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
+        drive(*test::shown_dialog<F>());
         // A failed check leaves the window open: close it so the test ends.
-        if (QTest::currentTestFailed() && is_loaded<F>())
-            unload_form<F>();
+        if (QTest::currentTestFailed())
+            if (F* still_shown = test::shown_dialog<F>())
+                still_shown->done(QDialog::Rejected);
     });
     QVERIFY(open_registered_window(window_name, record));
     flush_unloads();
@@ -277,8 +279,8 @@ private slots:
         current_week().set_current_day(3); // Wednesday 9 December
         QVERIFY(is_window_registered(QStringLiteral("diary_view_frm")));
         QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<diary_view_frm>() && form<diary_view_frm>().isVisible());
-            diary_view_frm& w = form<diary_view_frm>();
+            QTRY_VERIFY(test::shown_dialog<diary_view_frm>() != nullptr);
+            diary_view_frm& w = *test::shown_dialog<diary_view_frm>();
             auto* whole_week = control<QTableWidget>(w, QStringLiteral("DBGrid1"));
             auto* includes = control<QTableWidget>(w, QStringLiteral("DBGrid2"));
             auto* day_off = control<QTableWidget>(w, QStringLiteral("DBGrid3"));
@@ -298,8 +300,8 @@ private slots:
         QCOMPARE(pick_from_leave_diary(), std::optional<int>(2));
         flush_unloads();
         QTimer::singleShot(0, [] {
-            QTRY_VERIFY(is_loaded<diary_view_frm>() && form<diary_view_frm>().isVisible());
-            QTest::keyClick(&form<diary_view_frm>(), Qt::Key_Escape);
+            QTRY_VERIFY(test::shown_dialog<diary_view_frm>() != nullptr);
+            QTest::keyClick(test::shown_dialog<diary_view_frm>(), Qt::Key_Escape);
         });
         // After a pick, closing answers nothing: the earlier pick does not come back.
         QCOMPARE(pick_with_registered_window(QStringLiteral("diary_view_frm")), std::nullopt);

@@ -16,6 +16,7 @@
 #include "maintenance/employee_windows_frm.h"
 #include "platform/message_box.h"
 #include "../maintenance/employee_fixture.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -57,8 +58,8 @@ void double_click_item(QListWidget* list, const QString& text) {
 template <class F>
 void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
     QTimer::singleShot(0, [drive] {
-        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
-        drive(form<F>());
+        QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
+        drive(*test::shown_dialog<F>());
     });
     QVERIFY(open_registered_window(window_name, record));
     flush_unloads();
@@ -67,8 +68,8 @@ void while_shown(const QString& window_name, std::function<void(F&)> drive, int 
 // The edit window shown as its callers show it, driven by `drive`; its answer.
 edit_employee_result drive_edit_window(std::function<void(edit_employee_frm&)> drive) {
     QTimer::singleShot(0, [drive] {
-        QTRY_VERIFY(is_loaded<edit_employee_frm>() && form<edit_employee_frm>().isVisible());
-        drive(form<edit_employee_frm>());
+        QTRY_VERIFY(test::shown_dialog<edit_employee_frm>() != nullptr);
+        drive(*test::shown_dialog<edit_employee_frm>());
     });
     const edit_employee_result result = show_edit_employee();
     flush_unloads();
@@ -111,7 +112,7 @@ private slots:
             double_click_item(jobs, QStringLiteral("Porter"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
         });
-        QVERIFY(!is_loaded<add_employee_frm>());
+        QVERIFY(!test::shown_dialog<add_employee_frm>());
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Eve East' AND "
                      "Department_Id = 2 AND Class_Id = 2 AND Description_Id = 3 AND "
@@ -279,7 +280,7 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
         });
         test::run(QStringLiteral("PRAGMA query_only = 0"));
-        QVERIFY(!is_loaded<edit_employee_frm>());
+        QVERIFY(!test::shown_dialog<edit_employee_frm>());
         QCOMPARE(result.answer, dialog_answer::neutral);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
         QCOMPARE(env.boxes().shown().first().style, int(mb_critical));
@@ -305,7 +306,7 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
         });
         test::run(QStringLiteral("PRAGMA query_only = 0"));
-        QVERIFY(!is_loaded<add_employee_frm>());
+        QVERIFY(!test::shown_dialog<add_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE employee_id = 5")), 0);
         CORVANE_VERIFY_BOXES(env);
@@ -355,8 +356,8 @@ private slots:
         QString shown_after;
         const edit_employee_result result = drive_edit_window([&](edit_employee_frm& w) {
             QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-                generic_select_frm& list = form<generic_select_frm>();
+                QTRY_VERIFY(test::shown_dialog<generic_select_frm>() != nullptr);
+                generic_select_frm& list = *test::shown_dialog<generic_select_frm>();
                 for (int i = 0; i < list.Combo1->count(); ++i)
                     listed << list.Combo1->itemText(i);
                 if (pick.isEmpty()) {

@@ -1,8 +1,8 @@
 #include "dialogs/generic_import_frm.h"
 #include "platform/message_box.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +13,7 @@
 
 using namespace corvane;
 using corvane::test::database_kind;
+using corvane::test::shown_dialog;
 using corvane::test::test_environment;
 
 namespace test_generic_import_frm_file {
@@ -22,13 +23,8 @@ class test_generic_import_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        unload_form<generic_import_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void its_design() {
-        generic_import_frm& picker = form<generic_import_frm>();
+        generic_import_frm picker;
         QCOMPARE(picker.windowTitle(), QStringLiteral("Import 'Generic' Data"));
         QCOMPARE(picker.Frame1->title(), QStringLiteral("Import 'Generic' Data from file :"));
         QCOMPARE(picker.button_select_location->text(), QStringLiteral("<< &Select Import File"));
@@ -41,7 +37,7 @@ private Q_SLOTS:
     }
 
     void it_sits_centred_a_third_down() {
-        generic_import_frm& picker = form<generic_import_frm>();
+        generic_import_frm picker;
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
         const QRect area = picker.screen()->availableGeometry();
@@ -51,7 +47,7 @@ private Q_SLOTS:
 
     void ok_without_a_file_keeps_the_window_open() {
         test_environment env(database_kind::none);
-        generic_import_frm& picker = form<generic_import_frm>();
+        generic_import_frm picker;
         bool answered = false;
         connect(&picker, &generic_import_frm::file_picked, this, [&answered] { answered = true; });
         picker.show();
@@ -60,14 +56,13 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(env.boxes().shown().first().text, QStringLiteral("You must select an Import File first."));
         QCOMPARE(env.boxes().shown().first().style & mb_buttons_mask, int(mb_ok_only));
-        QVERIFY(is_loaded<generic_import_frm>());
         QVERIFY(picker.isVisible());
         QVERIFY(!answered);
     }
 
     void a_cancelled_dialog_keeps_the_former_choice() {
         test_environment env(database_kind::none);
-        generic_import_frm& picker = form<generic_import_frm>();
+        generic_import_frm picker;
         env.file_picks().answer(QStringLiteral("/data/first.csv"));
         env.file_picks().answer(QString());
         QTest::mouseClick(picker.button_select_location, Qt::LeftButton);
@@ -100,33 +95,54 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(QString, path);
         test_environment env(database_kind::none);
-        generic_import_frm& picker = form<generic_import_frm>();
-        if (!pick.isEmpty()) {
+        if (!pick.isEmpty())
             env.file_picks().answer(pick);
-            QTest::mouseClick(picker.button_select_location, Qt::LeftButton);
-        }
-        QTimer::singleShot(0, &picker, [&picker, button] {
+        bool acted = false;
+        QTimer::singleShot(0, [pick, button, &acted] {
+            generic_import_frm* picker = shown_dialog<generic_import_frm>();
+            QVERIFY(picker);
+            if (!pick.isEmpty())
+                QTest::mouseClick(picker->button_select_location, Qt::LeftButton);
             if (button == QStringLiteral("ok"))
-                QTest::mouseClick(picker.Command1, Qt::LeftButton);
+                QTest::mouseClick(picker->Command1, Qt::LeftButton);
             else if (button == QStringLiteral("cancel"))
-                QTest::mouseClick(picker.Command4, Qt::LeftButton);
+                QTest::mouseClick(picker->Command4, Qt::LeftButton);
             else
-                picker.close();
+                picker->close();
+            acted = true;
         });
         const std::optional<QString> picked = pick_import_file(
             nullptr, QStringLiteral("Import"), QStringLiteral("Import from file :"), QString());
         QCOMPARE(picked.has_value(), answered);
         QCOMPARE(picked.value_or(QString()), path);
-        QVERIFY(!is_loaded<generic_import_frm>());
+        QVERIFY(acted);
+        QVERIFY(!shown_dialog<generic_import_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 
     void a_new_load_starts_empty() {
         test_environment env(database_kind::none);
         env.file_picks().answer(QStringLiteral("/data/a.csv"));
-        QTest::mouseClick(form<generic_import_frm>().button_select_location, Qt::LeftButton);
-        QTest::mouseClick(form<generic_import_frm>().Command4, Qt::LeftButton);
-        QVERIFY(form<generic_import_frm>().Label4->text().isEmpty());
+        QString second_label = QStringLiteral("not shown");
+        QTimer::singleShot(0, [] {
+            generic_import_frm* picker = shown_dialog<generic_import_frm>();
+            QVERIFY(picker);
+            QTest::mouseClick(picker->button_select_location, Qt::LeftButton);
+            QTest::mouseClick(picker->Command4, Qt::LeftButton);
+        });
+        QCOMPARE(pick_import_file(nullptr, QStringLiteral("Import"), QStringLiteral("Import from file :"),
+                                  QString()),
+                 std::nullopt);
+        QTimer::singleShot(0, [&second_label] {
+            generic_import_frm* picker = shown_dialog<generic_import_frm>();
+            QVERIFY(picker);
+            second_label = picker->Label4->text();
+            QTest::mouseClick(picker->Command4, Qt::LeftButton);
+        });
+        QCOMPARE(pick_import_file(nullptr, QStringLiteral("Import"), QStringLiteral("Import from file :"),
+                                  QString()),
+                 std::nullopt);
+        QVERIFY(second_label.isEmpty());
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -1,9 +1,9 @@
 #include "platform/db/database.h"
 #include "dialogs/generic_select_frm.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 using namespace corvane;
 using corvane::test::count;
 using corvane::test::database_kind;
+using corvane::test::shown_dialog;
 using corvane::test::test_environment;
 
 namespace test_generic_select_frm_file {
@@ -30,17 +31,16 @@ void add_department(int id, const QString& name) {
 }
 
 // Runs `act` on the window once its modal loop runs. Should a check inside `act` fail before the
-// window closed, the window is unloaded so that the pick returns and the failure is reported.
+// window closed, the window is closed so that the pick returns and the failure is reported.
 void while_shown(const std::function<void(generic_select_frm&)>& act, bool& acted) {
     QTimer::singleShot(0, [act, &acted] {
         [&] {
-            QVERIFY(is_loaded<generic_select_frm>());
-            QVERIFY(form<generic_select_frm>().isVisible());
-            act(form<generic_select_frm>());
+            QVERIFY(shown_dialog<generic_select_frm>());
+            act(*shown_dialog<generic_select_frm>());
             acted = true;
         }();
-        if (is_loaded<generic_select_frm>())
-            unload_form<generic_select_frm>();
+        if (generic_select_frm* still_shown = shown_dialog<generic_select_frm>())
+            still_shown->close();
     });
 }
 
@@ -64,7 +64,7 @@ std::optional<int> pick(const std::function<void(generic_select_frm&)>& act,
     const std::optional<int> picked = pick_from_list(nullptr, department_request(table, where, bindings));
     [&] {
         QVERIFY(acted);
-        QVERIFY(!is_loaded<generic_select_frm>());
+        QVERIFY(!shown_dialog<generic_select_frm>());
     }();
     return picked;
 }
@@ -80,18 +80,13 @@ class test_generic_select_frm : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        unload_form<generic_select_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void loads_rows_sorted_with_captions_and_first_item_selected() {
         test_environment env;
         add_department(1, QStringLiteral("Kitchen"));
         add_department(2, QStringLiteral("bar"));
         add_department(3, QStringLiteral("Front of House"));
         add_department(4, QStringLiteral("Admin"));
-        generic_select_frm& f = form<generic_select_frm>();
+        generic_select_frm f;
         f.load(department_request());
         QCOMPARE(items(*f.Combo1), (QStringList{"Admin", "bar", "Front of House", "Kitchen"}));
         QCOMPARE(f.Combo1->itemData(0).toInt(), 4);
@@ -205,7 +200,7 @@ private slots:
         add_department(1, QStringLiteral("Sales"));
         const std::optional<int> picked = pick([](generic_select_frm& f) {
             QTest::keyClick(&f, Qt::Key_Escape);
-            QVERIFY(is_loaded<generic_select_frm>());
+            QVERIFY(shown_dialog<generic_select_frm>() == &f);
             QVERIFY(f.isVisible());
             QTest::mouseClick(f.Command2, Qt::LeftButton);
         });

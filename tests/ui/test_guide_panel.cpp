@@ -14,6 +14,7 @@
 #include "shell/getting_started_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/sample_database_selector.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -153,7 +154,6 @@ private slots:
     }
     void cleanup() {
         unload_form<main_corvane_frm>();
-        unload_form<configuration_image_choser_frm>();
         unload_form<getting_started_frm>();
         unregister_window(QStringLiteral("getting_started_frm"));
         unregister_window(QStringLiteral("configuration_image_choser_frm"));
@@ -564,7 +564,7 @@ private slots:
         QFETCH(int, result);
         test_environment env;
         update_reference_field_value({5, 2, QStringLiteral("EMPLOYEE-AIRPORT")});
-        configuration_image_choser_frm& chooser = form<configuration_image_choser_frm>();
+        configuration_image_choser_frm chooser;
         chooser.show();
         auto* list = chooser.findChild<QListWidget*>(QStringLiteral("thumbnail_box"));
         QCOMPARE(list->count(), 16);

@@ -21,6 +21,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_handlers.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -119,8 +120,8 @@ void add_clerk(const QStringList& denied_keys) {
 // Answers the next login window: a name and password, or Cancel when the name is empty.
 void answer_login(const QString& name, const QString& password = QString()) {
     QTimer::singleShot(0, [name, password] {
-        QTRY_VERIFY(is_loaded<login_frm>() && form<login_frm>().isVisible());
-        login_frm& login = form<login_frm>();
+        QTRY_VERIFY(test::shown_dialog<login_frm>() != nullptr);
+        login_frm& login = *test::shown_dialog<login_frm>();
         if (name.isEmpty()) {
             QTest::mouseClick(login.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
             return;
@@ -150,7 +151,6 @@ private Q_SLOTS:
     void cleanup() {
         unload_form<main_corvane_frm>();
         unload_form<main_container_frm>();
-        unload_form<login_frm>();
         unload_form<about_frm>();
         unload_form<public_holiday_frm>();
         unload_form<run_report_frm>();
@@ -162,7 +162,7 @@ private Q_SLOTS:
     void security_off_offers_every_menu_to_the_administrator() {
         test_environment env;
         main_corvane_frm& main = start_main_window(env);
-        QVERIFY(!is_loaded<login_frm>());
+        QVERIFY(!test::shown_dialog<login_frm>());
         QCOMPARE(g_operator_name, QStringLiteral("Administrator"));
         QCOMPARE(enabled_top_menus(main), all_top_menus);
         const QStringList items = visible_items(main);
@@ -276,8 +276,8 @@ private Q_SLOTS:
         QVERIFY(item->isEnabled());
         QStringList offered;
         QTimer::singleShot(0, [&offered] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-            generic_select_frm& select = form<generic_select_frm>();
+            QTRY_VERIFY(test::shown_dialog<generic_select_frm>() != nullptr);
+            generic_select_frm& select = *test::shown_dialog<generic_select_frm>();
             for (int i = 0; i < select.Combo1->count(); ++i)
                 offered << select.Combo1->itemText(i);
             QTest::mouseClick(select.Command1, Qt::LeftButton);
@@ -301,22 +301,22 @@ private Q_SLOTS:
         main_corvane_frm& main = start_main_window(env);
         QString edited;
         QTimer::singleShot(0, [&edited] {
-            QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
+            QTRY_VERIFY(test::shown_dialog<generic_select_frm>() != nullptr);
             QTimer::singleShot(0, [&edited] {
-                QTRY_VERIFY(is_loaded<edit_department_frm>() && form<edit_department_frm>().isVisible());
-                edit_department_frm& edit = form<edit_department_frm>();
+                QTRY_VERIFY(test::shown_dialog<edit_department_frm>() != nullptr);
+                edit_department_frm& edit = *test::shown_dialog<edit_department_frm>();
                 edited = edit.findChild<QLineEdit*>(QStringLiteral("Text1"))->text();
                 edit.done(QDialog::Rejected);
             });
-            QTest::mouseClick(form<generic_select_frm>().Command1, Qt::LeftButton);
+            QTest::mouseClick(test::shown_dialog<generic_select_frm>()->Command1, Qt::LeftButton);
         });
         main.menu_item(QStringLiteral("Edit_Department"))->trigger();
         QCOMPARE(edited, QStringLiteral("Kitchen"));
         QString view;
         QTimer::singleShot(0, [&view] {
-            QTRY_VERIFY(is_loaded<department_location_relationships_frm>() &&
-                        form<department_location_relationships_frm>().isVisible());
-            department_location_relationships_frm& window = form<department_location_relationships_frm>();
+            QTRY_VERIFY(test::shown_dialog<department_location_relationships_frm>() != nullptr);
+            department_location_relationships_frm& window =
+                *test::shown_dialog<department_location_relationships_frm>();
             view = window.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText();
             window.done(QDialog::Rejected);
         });
@@ -444,7 +444,7 @@ private Q_SLOTS:
         answer_login(QString());
         main.mnuOption_Login->trigger();
         QCOMPARE(g_operator_name, QStringLiteral("Clerk"));
-        QVERIFY(!is_loaded<login_frm>());
+        QVERIFY(!test::shown_dialog<login_frm>());
         QCOMPARE(enabled_top_menus(main), expected_menus);
         CORVANE_VERIFY_BOXES(env);
     }

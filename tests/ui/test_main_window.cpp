@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -113,7 +114,6 @@ private Q_SLOTS:
         unload_form<main_corvane_frm>();
         unload_form<main_container_frm>();
         unload_form<title_frm>();
-        unload_form<generic_import_frm>();
         flush_unloads();
         set_program_folder(QString());
     }
@@ -250,8 +250,8 @@ private Q_SLOTS:
         QStringList captions;
         // The picker comes up modally: pick the file and press OK, as the user would.
         QTimer::singleShot(0, [&captions] {
-            QTRY_VERIFY(is_loaded<generic_import_frm>() && form<generic_import_frm>().isVisible());
-            generic_import_frm& picker = form<generic_import_frm>();
+            QTRY_VERIFY(test::shown_dialog<generic_import_frm>() != nullptr);
+            generic_import_frm& picker = *test::shown_dialog<generic_import_frm>();
             captions << picker.windowTitle() << picker.Frame1->title()
                      << picker.button_select_location->text();
             QTest::mouseClick(picker.button_select_location, Qt::LeftButton);

@@ -511,11 +511,12 @@ private slots:
         QCOMPARE(first_start_of(2), QStringLiteral("12:00"));
         opened.clear();
 
-        QTimer::singleShot(0, [] { QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton); });
+        QTimer::singleShot(
+            0, [] { QTest::mouseClick(test::shown_dialog<generic_select_frm>()->Command2, Qt::LeftButton); });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(opened, QStringList());
         QTimer::singleShot(0, [] {
-            generic_select_frm& pick = form<generic_select_frm>();
+            generic_select_frm& pick = *test::shown_dialog<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Cara Dunn")));
             QTest::mouseClick(pick.Command1, Qt::LeftButton);
         });
@@ -557,7 +558,7 @@ private slots:
 
         QString days_on_name;
         QTimer::singleShot(0, [&days_on_name] {
-            generic_select_frm& pick = form<generic_select_frm>();
+            generic_select_frm& pick = *test::shown_dialog<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Dev Ellis")));
             QTimer::singleShot(0, [&days_on_name] {
                 QTRY_VERIFY(test::shown_dialog<employee_statistics_frm>() != nullptr);

@@ -120,8 +120,8 @@ void right_click(roster_frm& editor, int employee_id) {
 // day is given.
 void pick_start_day(roster_frm& editor, const QString& day) {
     QTimer::singleShot(0, [day] {
-        QTRY_VERIFY(is_loaded<generic_select_frm>() && form<generic_select_frm>().isVisible());
-        generic_select_frm& select = form<generic_select_frm>();
+        QTRY_VERIFY(test::shown_dialog<generic_select_frm>() != nullptr);
+        generic_select_frm& select = *test::shown_dialog<generic_select_frm>();
         if (day.isEmpty()) {
             QTest::mouseClick(select.Command2, Qt::LeftButton);
             return;
@@ -154,8 +154,8 @@ private:
 // Closes the employee window once it shows, noting the employee and department it was opened with.
 void close_employee_window_when_shown(QStringList& seen) {
     QTimer::singleShot(0, [&seen] {
-        QTRY_VERIFY(is_loaded<edit_employee_frm>() && form<edit_employee_frm>().isVisible());
-        edit_employee_frm& window = form<edit_employee_frm>();
+        QTRY_VERIFY(test::shown_dialog<edit_employee_frm>() != nullptr);
+        edit_employee_frm& window = *test::shown_dialog<edit_employee_frm>();
         seen << window.findChild<QLineEdit*>(QStringLiteral("employee_name_text"))->text() +
                     QStringLiteral("/") + QString::number(g_current_department_id);
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "shell/login_frm.h"
 #include "shell/maintenance_time_and_attendance_frm.h"
 #include "shell/settings_windows_frm.h"
+#include "support/shown_dialog.h"
 #include "support/test_registry.h"
 #include "support/upgrade_fixture.h"
 #include "support/sql_helpers.h"
@@ -52,8 +53,8 @@ template <class W> W* control(QWidget& window, const char* name) {
 // Runs `drive` once the modal window F is up, while `show` shows it.
 template <class F> void while_shown(std::function<void(F&)> drive, const std::function<void()>& show) {
     QTimer::singleShot(0, [drive] {
-        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
-        drive(form<F>());
+        QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
+        drive(*test::shown_dialog<F>());
     });
     show();
     flush_unloads();
@@ -134,11 +135,11 @@ private slots:
         env.boxes().expect(QStringLiteral("You must change your password to something new."));
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(is_loaded<login_frm>() && form<login_frm>().isVisible());
-            login_frm& login = form<login_frm>();
+            QTRY_VERIFY(test::shown_dialog<login_frm>() != nullptr);
+            login_frm& login = *test::shown_dialog<login_frm>();
             QTimer::singleShot(0, [&] {
-                QTRY_VERIFY(is_loaded<edit_operator_frm>() && form<edit_operator_frm>().isVisible());
-                edit_operator_frm& edit = form<edit_operator_frm>();
+                QTRY_VERIFY(test::shown_dialog<edit_operator_frm>() != nullptr);
+                edit_operator_frm& edit = *test::shown_dialog<edit_operator_frm>();
                 QVERIFY(!control<QLineEdit>(edit, "operator_name_text")->isEnabled());
                 QVERIFY(!control<QComboBox>(edit, "role_name_combo")->isEnabled());
                 QVERIFY(control<QCheckBox>(edit, "update_password_checkbox")->isHidden());

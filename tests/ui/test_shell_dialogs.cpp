@@ -10,6 +10,7 @@
 #include "roster/model/roster_time.h"
 #include "shell/about_frm.h"
 #include "shell/login_frm.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -75,8 +76,8 @@ void type_into_grid(bound_grid_view* grid, const QString& text) {
 // Runs the modal show; `drive` runs once the dialog is up.
 template <class F> void while_shown(std::function<void(F&)> drive, const std::function<void()>& show) {
     QTimer::singleShot(0, [drive] {
-        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
-        drive(form<F>());
+        QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
+        drive(*test::shown_dialog<F>());
     });
     show();
     flush_unloads();
@@ -93,7 +94,6 @@ private Q_SLOTS:
         unlock_session();
     }
     void cleanup() {
-        unload_form<login_frm>();
         unload_form<about_frm>();
         unload_form<public_holiday_frm>();
         unregister_window(QStringLiteral("edit_operator_frm"));
@@ -104,7 +104,7 @@ private Q_SLOTS:
         test_environment env;
         add_operator(QStringLiteral("Robin"), QStringLiteral("Secret"));
         lock_session();
-        login_frm& login = form<login_frm>();
+        login_frm login;
         QCOMPARE(login.windowTitle(), QStringLiteral("Corvane - Login"));
         login.show();
         auto* name = control<QLineEdit>(login, "username_text");
@@ -133,7 +133,7 @@ private Q_SLOTS:
     void login_cancel_keeps_the_operator() {
         test_environment env;
         set_session_operator(1, QStringLiteral("Administrator"));
-        login_frm& login = form<login_frm>();
+        login_frm login;
         login.show();
         QTest::keyClicks(control<QLineEdit>(login, "username_text"), QStringLiteral("Administrator"));
         QTest::keyClick(&login, Qt::Key_Escape); // Esc presses Cancel
@@ -149,7 +149,7 @@ private Q_SLOTS:
         test_environment env;
         test::run(QStringLiteral("DROP TABLE access_operator"));
         lock_session();
-        login_frm& login = form<login_frm>();
+        login_frm login;
         login.show();
         QTest::keyClicks(control<QLineEdit>(login, "username_text"), QStringLiteral("Administrator"));
         env.boxes().expect(QStringLiteral("Run-time error"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     void login_boxes_take_twenty_characters() {
         test_environment env;
-        login_frm& login = form<login_frm>();
+        login_frm login;
         login.show();
         for (const char* name : {"username_text", "password_text"}) {
             auto* box = control<QLineEdit>(login, name);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QString operator_shown;
         register_window_with_input(QStringLiteral("edit_operator_frm"), [&](const window_input& input) {
             ++operator_window_shown;
-            login_hidden_meanwhile = !form<login_frm>().isVisible();
+            login_hidden_meanwhile = !test::shown_dialog<login_frm>();
             operator_shown = window_input_as<operator_record>(input).operator_name.trimmed();
         });
         env.boxes().expect(QStringLiteral("Please change your password to something new."));
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(operator_window_shown, 1);
         QCOMPARE(operator_shown, QStringLiteral("Kim")); // the window edits the operator who logged in
         QVERIFY(login_hidden_meanwhile);
-        QVERIFY(!is_loaded<login_frm>());
+        QVERIFY(!test::shown_dialog<login_frm>());
         QCOMPARE(g_operator_name, QStringLiteral("Kim"));
         CORVANE_VERIFY_BOXES(env);
     }
