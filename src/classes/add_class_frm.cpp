@@ -1,7 +1,5 @@
 #include "classes/add_class_frm.h"
 
-#include "widgets/form_instance.h"
-
 namespace corvane {
 
 add_class_frm::add_class_frm() : class_details_frm(class_window::add) {
@@ -10,8 +8,8 @@ add_class_frm::add_class_frm() : class_details_frm(class_window::add) {
 }
 
 void show_add_class() {
-    form<add_class_frm>().exec();
-    unload_form<add_class_frm>();
+    add_class_frm dialog;
+    dialog.exec();
 }
 
 } // namespace corvane

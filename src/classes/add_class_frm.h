@@ -11,7 +11,7 @@ public:
     add_class_frm();
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_add_class();
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include "classes/class_delete.h"
 #include "platform/db/database.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_delete_class_frm.h"
@@ -11,8 +10,8 @@
 namespace corvane {
 
 void show_delete_class() {
-    form<delete_class_frm>().exec();
-    unload_form<delete_class_frm>();
+    delete_class_frm dialog;
+    dialog.exec();
 }
 
 delete_class_frm::delete_class_frm() : ui_(std::make_unique<Ui::delete_class_frm>()) {

@@ -6,7 +6,6 @@
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
@@ -44,8 +43,8 @@ template <class F> void register_modal(const char* window_name) {
     const QString name = QLatin1String(window_name);
     if (!is_window_registered(name))
         register_window(name, [] {
-            form<F>().exec();
-            unload_form<F>();
+            F dialog;
+            dialog.exec();
         });
 }
 
@@ -216,10 +215,9 @@ void register_defined_shift_windows() {
     register_modal<add_defined_shift_frm>("add_defined_shift_frm");
     if (!is_window_registered(QStringLiteral("edit_defined_shift_frm")))
         register_window_with_input(QStringLiteral("edit_defined_shift_frm"), [](const window_input& input) {
-            edit_defined_shift_frm& window = form<edit_defined_shift_frm>();
+            edit_defined_shift_frm window;
             window.edit(window_input_as<defined_shift_record>(input));
             window.exec();
-            unload_form<edit_defined_shift_frm>();
         });
     register_modal<delete_defined_shift_frm>("delete_defined_shift_frm");
 }

@@ -66,7 +66,8 @@ private:
     std::unique_ptr<Ui::delete_defined_shift_frm> ui_;
 };
 
-// Registers the three windows for the menu commands that open them (modally, unloaded on close).
+// Registers the three windows for the menu commands that open them (modally, each a window built for that one
+// exec()).
 void register_defined_shift_windows();
 
 } // namespace corvane

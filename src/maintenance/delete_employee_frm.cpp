@@ -3,7 +3,6 @@
 #include "maintenance/employee_delete.h"
 #include "maintenance/employee_lists.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_delete_employee_frm.h"
@@ -11,8 +10,8 @@
 namespace corvane {
 
 void show_delete_employee() {
-    form<delete_employee_frm>().exec();
-    unload_form<delete_employee_frm>();
+    delete_employee_frm dialog;
+    dialog.exec();
 }
 
 delete_employee_frm::delete_employee_frm() : ui_(std::make_unique<Ui::delete_employee_frm>()) {
@@ -20,7 +19,7 @@ delete_employee_frm::delete_employee_frm() : ui_(std::make_unique<Ui::delete_emp
     set_fixed_dialog_frame(this, true);
     setModal(true);
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [] { unload_form<delete_employee_frm>(); });
+    connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     for (const id_text& item : read_employee_names())
         ui_->Combo1->addItem(item.text, item.id);
@@ -35,7 +34,7 @@ void delete_employee_frm::Command1_Click() {
                                ui_->Combo1->currentText()))
         return;
     if (ui_->Combo1->count() == 1) {
-        unload_form<delete_employee_frm>();
+        done(QDialog::Accepted);
         return;
     }
     ui_->Combo1->removeItem(index);

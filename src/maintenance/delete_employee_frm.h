@@ -21,7 +21,7 @@ private:
     std::unique_ptr<Ui::delete_employee_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_delete_employee();
 
 } // namespace corvane

@@ -8,7 +8,6 @@
 #include "roster/model/roster_week.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
@@ -40,8 +39,8 @@ template <class W> W* renamed(W* control, const QString& name, int index) {
 } // namespace
 
 void show_employee_availability(int employee_id) {
-    form<employee_availability_multiple_frm>(employee_id).exec();
-    unload_form<employee_availability_multiple_frm>();
+    employee_availability_multiple_frm dialog(employee_id);
+    dialog.exec();
 }
 
 employee_availability_multiple_frm::employee_availability_multiple_frm(int employee_id)
@@ -70,8 +69,7 @@ employee_availability_multiple_frm::employee_availability_multiple_frm(int emplo
     setup_range_commands();
     set_fixed_dialog_frame(this, true);
     setModal(true);
-    connect_guarded(ui_->Command1, &QPushButton::clicked, this,
-                    [] { unload_form<employee_availability_multiple_frm>(); });
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect_guarded(ui_->SSTab1, &QTabWidget::currentChanged, this, [this](int tab) { show_tab(tab); });
     connect_guarded(ui_->by_date_calendar, &QCalendarWidget::selectionChanged, this,
                     [this] { by_date_calendar_picked(); });

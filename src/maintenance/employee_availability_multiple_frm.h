@@ -80,7 +80,7 @@ private:
     std::unique_ptr<Ui::employee_availability_multiple_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_employee_availability(int employee_id);
 
 } // namespace corvane

@@ -5,7 +5,6 @@
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_employee_leave_frm.h"
@@ -15,8 +14,8 @@
 namespace corvane {
 
 void show_employee_leave(int employee_id) {
-    form<employee_leave_frm>(employee_id).exec();
-    unload_form<employee_leave_frm>();
+    employee_leave_frm dialog(employee_id);
+    dialog.exec();
 }
 
 employee_leave_frm::employee_leave_frm(int employee_id)

@@ -32,7 +32,7 @@ private:
     int employee_id_;
 };
 
-// Shows the window modally for the employee; it is unloaded when it closes.
+// Shows the window modally for the employee, a window built for this one exec().
 void show_employee_leave(int employee_id);
 
 } // namespace corvane

@@ -4,7 +4,6 @@
 #include "widgets/bound_grid_view.h"
 #include "widgets/bound_table_model.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_public_holiday_frm.h"
@@ -20,8 +19,8 @@ constexpr int date_column_width = 100;
 } // namespace
 
 void show_public_holidays() {
-    form<public_holiday_frm>().exec();
-    unload_form<public_holiday_frm>();
+    public_holiday_frm dialog;
+    dialog.exec();
 }
 
 public_holiday_frm::public_holiday_frm()

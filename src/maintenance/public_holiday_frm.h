@@ -31,7 +31,7 @@ private:
     std::unique_ptr<Ui::public_holiday_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_public_holidays();
 
 } // namespace corvane

@@ -2,7 +2,6 @@
 
 #include "app/versions.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_about_frm.h"
@@ -10,8 +9,8 @@
 namespace corvane {
 
 void show_about() {
-    form<about_frm>().exec();
-    unload_form<about_frm>();
+    about_frm dialog;
+    dialog.exec();
 }
 
 about_frm::about_frm() : ui_(std::make_unique<Ui::about_frm>()) {

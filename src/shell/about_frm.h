@@ -25,7 +25,7 @@ private:
     std::unique_ptr<Ui::about_frm> ui_;
 };
 
-// Shows the about box modally; it is unloaded when it closes.
+// Shows the about box modally, a window built for this one exec().
 void show_about();
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include "app/preferences.h"
 #include "shell/database_location.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_database_information_frm.h"
@@ -13,8 +12,8 @@
 namespace corvane {
 
 void show_database_information() {
-    form<database_information_frm>().exec();
-    unload_form<database_information_frm>();
+    database_information_frm dialog;
+    dialog.exec();
 }
 
 database_information_frm::database_information_frm() : ui_(std::make_unique<Ui::database_information_frm>()) {

@@ -23,7 +23,7 @@ private:
     std::unique_ptr<Ui::database_information_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_database_information();
 
 } // namespace corvane

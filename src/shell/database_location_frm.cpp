@@ -18,8 +18,8 @@
 namespace corvane {
 
 void show_database_location() {
-    form<database_location_frm>().exec();
-    unload_form<database_location_frm>();
+    database_location_frm dialog;
+    dialog.exec();
 }
 
 database_location_frm::database_location_frm() : ui_(std::make_unique<Ui::database_location_frm>()) {

@@ -25,7 +25,7 @@ private:
     std::unique_ptr<Ui::database_location_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_database_location();
 
 } // namespace corvane

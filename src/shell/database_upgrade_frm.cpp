@@ -8,7 +8,6 @@
 #include "shell/database_location.h"
 #include "shell/database_upgrade.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_database_upgrade_frm.h"
@@ -54,8 +53,8 @@ QPixmap upgrade_picture() {
 } // namespace
 
 void show_database_upgrade() {
-    form<database_upgrade_frm>().exec();
-    unload_form<database_upgrade_frm>();
+    database_upgrade_frm dialog;
+    dialog.exec();
 }
 
 database_upgrade_frm::database_upgrade_frm() : ui_(std::make_unique<Ui::database_upgrade_frm>()) {

@@ -28,7 +28,7 @@ private:
     std::unique_ptr<Ui::database_upgrade_frm> ui_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_database_upgrade();
 
 } // namespace corvane

@@ -6,7 +6,6 @@
 #include "platform/run_time_error.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 
 #include "ui_employee_user_preferences_frm.h"
 
@@ -17,8 +16,8 @@ const QString preference = QStringLiteral("multiple_availability_ranges");
 }
 
 void show_employee_user_preferences() {
-    form<employee_user_preferences_frm>().exec();
-    unload_form<employee_user_preferences_frm>();
+    employee_user_preferences_frm dialog;
+    dialog.exec();
 }
 
 employee_user_preferences_frm::employee_user_preferences_frm()

@@ -4,7 +4,6 @@
 #include "platform/run_time_error.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_maintenance_time_and_attendance_frm.h"
@@ -16,8 +15,8 @@ const QString export_preference = QStringLiteral("export_report_tna_to_minute");
 }
 
 void show_time_and_attendance_preferences() {
-    form<maintenance_time_and_attendance_frm>().exec();
-    unload_form<maintenance_time_and_attendance_frm>();
+    maintenance_time_and_attendance_frm dialog;
+    dialog.exec();
 }
 
 maintenance_time_and_attendance_frm::maintenance_time_and_attendance_frm()

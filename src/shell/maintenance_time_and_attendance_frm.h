@@ -28,7 +28,7 @@ private:
     preference_choice_list choices_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
+// Shows the window modally, a window built for this one exec().
 void show_time_and_attendance_preferences();
 
 } // namespace corvane

@@ -4,7 +4,6 @@
 #include "platform/run_time_error.h"
 #include "shell/pick_combo_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_security_preferences_frm.h"
@@ -16,8 +15,8 @@ const QString preference = QStringLiteral("use_security_permissions");
 }
 
 void show_security_preferences() {
-    form<security_preferences_frm>().exec();
-    unload_form<security_preferences_frm>();
+    security_preferences_frm dialog;
+    dialog.exec();
 }
 
 security_preferences_frm::security_preferences_frm() : ui_(std::make_unique<Ui::security_preferences_frm>()) {

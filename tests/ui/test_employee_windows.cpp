@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(list->currentText(), QStringLiteral("Zed Zane"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
         });
-        QVERIFY(!is_loaded<delete_employee_frm>());
+        QVERIFY(!test::shown_dialog<delete_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -327,7 +327,7 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command2")), Qt::LeftButton);
         });
         test::run(QStringLiteral("PRAGMA query_only = 0"));
-        QVERIFY(!is_loaded<delete_employee_frm>());
+        QVERIFY(!test::shown_dialog<delete_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -478,7 +478,7 @@ private slots:
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
             },
             2);
-        QVERIFY(!is_loaded<employee_availability_multiple_frm>());
+        QVERIFY(!test::shown_dialog<employee_availability_multiple_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -151,8 +151,6 @@ private Q_SLOTS:
     void cleanup() {
         unload_form<main_corvane_frm>();
         unload_form<main_container_frm>();
-        unload_form<about_frm>();
-        unload_form<public_holiday_frm>();
         unload_form<run_report_frm>();
         for (const char* window : {"add_department_frm", "roster_frm", "getting_started_frm", "edt_role_frm"})
             unregister_window(QLatin1String(window));
@@ -330,16 +328,17 @@ private Q_SLOTS:
         main_corvane_frm& main = start_main_window(env);
         QStringList seen;
         QTimer::singleShot(0, [&seen] {
-            QTRY_VERIFY(is_loaded<about_frm>() && form<about_frm>().isVisible());
-            seen << form<about_frm>().windowTitle();
-            QTest::keyClick(&form<about_frm>(), Qt::Key_Return);
+            QTRY_VERIFY(test::shown_dialog<about_frm>() != nullptr);
+            seen << test::shown_dialog<about_frm>()->windowTitle();
+            QTest::keyClick(test::shown_dialog<about_frm>(), Qt::Key_Return);
         });
         main.menu_item(QStringLiteral("About_Corvane"))->trigger();
         QTimer::singleShot(0, [&seen] {
-            QTRY_VERIFY(is_loaded<public_holiday_frm>() && form<public_holiday_frm>().isVisible());
-            seen << form<public_holiday_frm>().windowTitle();
-            QTest::mouseClick(form<public_holiday_frm>().findChild<QPushButton*>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
+            QTRY_VERIFY(test::shown_dialog<public_holiday_frm>() != nullptr);
+            seen << test::shown_dialog<public_holiday_frm>()->windowTitle();
+            QTest::mouseClick(
+                test::shown_dialog<public_holiday_frm>()->findChild<QPushButton*>(QStringLiteral("Command1")),
+                Qt::LeftButton);
         });
         main.menu_item(QStringLiteral("Set_Public_Holiday"))->trigger();
         QTimer::singleShot(0, [&seen] {
@@ -350,8 +349,8 @@ private Q_SLOTS:
         });
         main.menu_item(QStringLiteral("Run_Report"))->trigger();
         QCOMPARE(seen, (QStringList{"About Corvane", "Public Holidays", "Run Report"}));
-        QVERIFY(!is_loaded<about_frm>());
-        QVERIFY(!is_loaded<public_holiday_frm>());
+        QVERIFY(!test::shown_dialog<about_frm>());
+        QVERIFY(!test::shown_dialog<public_holiday_frm>());
         QVERIFY(!is_loaded<run_report_frm>());
         QVERIFY(!main.easy_guide_picture_box->isHidden());
         CORVANE_VERIFY_BOXES(env);

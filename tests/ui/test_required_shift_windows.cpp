@@ -83,12 +83,6 @@ class test_required_shift_windows : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        unload_form<add_defined_shift_frm>();
-        unload_form<edit_defined_shift_frm>();
-        unload_form<delete_defined_shift_frm>();
-    }
-
     void enter_cancels_the_add_dialog() {
         test_environment env;
         add_organisation();
@@ -226,9 +220,9 @@ private Q_SLOTS:
         get_defined_shift_details_by_id(id, shown);
         drive<edit_defined_shift_frm>(
             [&shown] {
-                form<edit_defined_shift_frm>().edit(shown);
-                form<edit_defined_shift_frm>().exec();
-                unload_form<edit_defined_shift_frm>();
+                edit_defined_shift_frm window;
+                window.edit(shown);
+                window.exec();
             },
             [](edit_defined_shift_frm& window) {
                 QCOMPARE(child<QLineEdit>(window, "defined_shift_name_text")->text(),
@@ -271,8 +265,8 @@ private Q_SLOTS:
                            0);
         drive<delete_defined_shift_frm>(
             [] {
-                form<delete_defined_shift_frm>().exec();
-                unload_form<delete_defined_shift_frm>();
+                delete_defined_shift_frm window;
+                window.exec();
             },
             [&env](delete_defined_shift_frm& window) {
                 QComboBox* shifts = child<QComboBox>(window, "defined_shift_combo");

@@ -11,6 +11,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_week.h"
+#include "support/shown_dialog.h"
 #include "support/calendar_answers.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
@@ -134,12 +135,12 @@ void add_booking_for_cara(const QString& date) {
 // Closes the public holidays window once it shows, after `meanwhile` (what the user did in it).
 void answer_public_holidays(bool* shown, std::function<void()> meanwhile = {}) {
     QTimer::singleShot(0, [shown, meanwhile] {
-        if (!is_loaded<public_holiday_frm>())
+        if (!test::shown_dialog<public_holiday_frm>())
             return;
         *shown = true;
         if (meanwhile)
             meanwhile();
-        form<public_holiday_frm>().done(QDialog::Accepted);
+        test::shown_dialog<public_holiday_frm>()->done(QDialog::Accepted);
     });
 }
 

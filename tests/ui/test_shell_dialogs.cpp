@@ -94,8 +94,6 @@ private Q_SLOTS:
         unlock_session();
     }
     void cleanup() {
-        unload_form<about_frm>();
-        unload_form<public_holiday_frm>();
         unregister_window(QStringLiteral("edit_operator_frm"));
         flush_unloads();
     }
@@ -222,7 +220,7 @@ private Q_SLOTS:
                 QTest::keyClick(&about, Qt::Key_Escape); // Close is the cancel button too
             },
             [] { show_about(); });
-        QVERIFY(!is_loaded<about_frm>());
+        QVERIFY(!test::shown_dialog<about_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -236,7 +234,7 @@ private Q_SLOTS:
                 QTest::keyClick(control<QPushButton>(about, "Command1"), Qt::Key_Return);
             },
             [] { show_about(); });
-        QVERIFY(!is_loaded<about_frm>());
+        QVERIFY(!test::shown_dialog<about_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -304,7 +302,7 @@ private Q_SLOTS:
         add_holiday(QStringLiteral("New Year"), QStringLiteral("2026-01-01 00:00:00"));
         add_holiday(QStringLiteral("Today"), QStringLiteral("2026-12-07 00:00:00"));
         add_holiday(QStringLiteral("Long ago"), QStringLiteral("2024-03-01 00:00:00"));
-        public_holiday_frm& window = form<public_holiday_frm>();
+        public_holiday_frm window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Public Holidays"));
         auto* grid = control<bound_grid_view>(window, "DBGrid1");
         QStringList shown;
@@ -314,9 +312,8 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList{"Long ago|1 Mar 2025", "Today|7 Dec 2026", "Christmas Day|25 Dec 2026",
                                      "New Year|1 Jan 2027"}));
         QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
-        unload_form<public_holiday_frm>();
         flush_unloads();
-        form<public_holiday_frm>(); // the next opening moves the old one again
+        const public_holiday_frm next_opening; // the next opening moves the old one again
         QCOMPARE(stored_holidays().first(), QStringLiteral("Long ago|2026-03-01 00:00:00"));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -327,7 +324,7 @@ private Q_SLOTS:
         test::run(QStringLiteral("DELETE FROM Public_Holiday"));
         add_holiday(QStringLiteral("Christmas Day"), QStringLiteral("2026-12-25 00:00:00"));
         add_holiday(QStringLiteral("Boxing Day"), QStringLiteral("2026-12-26 00:00:00"));
-        public_holiday_frm& window = form<public_holiday_frm>();
+        public_holiday_frm window;
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -362,7 +359,7 @@ private Q_SLOTS:
         test::run(QStringLiteral("DELETE FROM Public_Holiday"));
         add_holiday(QStringLiteral("Christmas Day"), QStringLiteral("2026-12-25 00:00:00"));
         add_holiday(QStringLiteral("Boxing Day"), QStringLiteral("2026-12-26 00:00:00"));
-        public_holiday_frm& window = form<public_holiday_frm>();
+        public_holiday_frm window;
         window.show();
         auto* grid = control<bound_grid_view>(window, "DBGrid1");
         grid->setCurrentIndex(grid->model()->index(1, 1));
