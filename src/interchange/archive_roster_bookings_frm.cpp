@@ -7,7 +7,6 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "ui_archive_roster_bookings_frm.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include <QDir>
@@ -49,7 +48,7 @@ void archive_roster_bookings_frm::Command1_Click() {
 }
 
 void archive_roster_bookings_frm::Command4_Click() {
-    unload_form<archive_roster_bookings_frm>();
+    done(QDialog::Rejected);
 }
 
 void archive_roster_bookings_frm::reject() {
@@ -57,8 +56,8 @@ void archive_roster_bookings_frm::reject() {
 }
 
 void show_archive_roster_bookings() {
-    form<archive_roster_bookings_frm>().exec();
-    unload_form<archive_roster_bookings_frm>();
+    archive_roster_bookings_frm dialog;
+    dialog.exec();
 }
 
 } // namespace corvane

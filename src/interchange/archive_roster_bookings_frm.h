@@ -33,7 +33,7 @@ private:
     std::optional<QDate> archive_date_;
 };
 
-// The main window's command: the window, modally; unloaded when it closes.
+// The main window's command: the window, modally, built for this one exec().
 void show_archive_roster_bookings();
 
 } // namespace corvane

@@ -5,7 +5,6 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "ui_attache_t5_preference_frm.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 namespace corvane {
@@ -54,11 +53,11 @@ void attache_t5_preference_frm::Command1_Click() {
         report_run_time_error(error);
         return;
     }
-    unload_form<attache_t5_preference_frm>();
+    done(QDialog::Rejected);
 }
 
 void attache_t5_preference_frm::Command2_Click() {
-    unload_form<attache_t5_preference_frm>();
+    done(QDialog::Rejected);
 }
 
 void attache_t5_preference_frm::reject() {

@@ -4,7 +4,6 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "ui_import_export_preferences_frm.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include <QScreen>
@@ -39,11 +38,11 @@ void import_export_preferences_frm::Command2_Click() {
         report_run_time_error(error);
         return;
     }
-    unload_form<import_export_preferences_frm>();
+    done(QDialog::Rejected);
 }
 
 void import_export_preferences_frm::Command1_Click() {
-    unload_form<import_export_preferences_frm>();
+    done(QDialog::Rejected);
 }
 
 void import_export_preferences_frm::reject() {

@@ -5,7 +5,6 @@
 #include "reports/report_control.h"
 #include "reports/run_report.h"
 #include "ui_run_report_frm.h"
-#include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
 #include "widgets/guarded_slot.h"
 
@@ -54,12 +53,12 @@ void run_report_frm::Command1_Click() {
     } catch (const run_time_error& error) {
         message_box(report_error_text(error.number(), error.description()), mb_ok_only,
                     QStringLiteral("Error"));
-        unload_form<run_report_frm>();
+        done(QDialog::Rejected);
     }
 }
 
 void run_report_frm::Command2_Click() {
-    unload_form<run_report_frm>();
+    done(QDialog::Rejected);
 }
 
 } // namespace corvane

@@ -90,19 +90,19 @@ void register_shell_windows() {
         register_window(QStringLiteral("delete_class_frm"), [] { show_delete_class(); });
     if (!is_window_registered(QStringLiteral("run_report_frm")))
         register_window(QStringLiteral("run_report_frm"), [] {
-            form<run_report_frm>().exec();
-            unload_form<run_report_frm>();
+            run_report_frm dialog;
+            dialog.exec();
         });
     register_employee_windows();
     if (!is_window_registered(QStringLiteral("attache_t5_preference_frm")))
         register_window(QStringLiteral("attache_t5_preference_frm"), [] {
-            form<attache_t5_preference_frm>().exec();
-            unload_form<attache_t5_preference_frm>();
+            attache_t5_preference_frm dialog;
+            dialog.exec();
         });
     if (!is_window_registered(QStringLiteral("import_export_preferences_frm")))
         register_window(QStringLiteral("import_export_preferences_frm"), [] {
-            form<import_export_preferences_frm>().exec();
-            unload_form<import_export_preferences_frm>();
+            import_export_preferences_frm dialog;
+            dialog.exec();
         });
     if (!is_window_registered(QStringLiteral("archive_roster_bookings_frm")))
         register_window(QStringLiteral("archive_roster_bookings_frm"),

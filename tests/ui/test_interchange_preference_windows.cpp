@@ -5,8 +5,8 @@
 #include "interchange/import_export_preferences_frm.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 
+#include <QSignalSpy>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,16 +35,10 @@ class test_interchange_preference_windows : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        unload_form<attache_t5_preference_frm>();
-        unload_form<import_export_preferences_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void t5_lists_show_the_stored_choices() {
         test_environment env;
         update_user_preference(QStringLiteral("T5_Type_Locations"), 1);
-        attache_t5_preference_frm& window = form<attache_t5_preference_frm>();
+        attache_t5_preference_frm window;
         QCOMPARE(window.windowTitle(), QStringLiteral("ATTACHE T5 Preference form"));
         QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Set Preferences for ATTACHE T5 file :"));
@@ -62,7 +56,8 @@ private Q_SLOTS:
     void t5_ok_stores_cancel_does_not() {
         QFETCH(bool, ok);
         test_environment env;
-        attache_t5_preference_frm& window = form<attache_t5_preference_frm>();
+        attache_t5_preference_frm window;
+        const QSignalSpy ended(&window, &QDialog::finished);
         combo(window, 2)->setCurrentIndex(combo(window, 2)->findData(1));
         combo(window, 3)->setCurrentIndex(combo(window, 3)->findData(1));
         QTest::mouseClick(button(window, ok ? QStringLiteral("Command1") : QStringLiteral("Command2")),
@@ -70,13 +65,13 @@ private Q_SLOTS:
         QCOMPARE(preference("T5_Type_Locations"), 2);
         QCOMPARE(preference("T5_Type_Start_Stop"), ok ? 1 : 2);
         QCOMPARE(preference("T5_Type_Cost_Centres"), ok ? 1 : 2);
-        QVERIFY(!is_loaded<attache_t5_preference_frm>());
+        QCOMPARE(ended.count(), 1); // the button ends the dialog
     }
 
     void t5_value_without_a_choice_is_kept() {
         test_environment env;
         update_user_preference(QStringLiteral("T5_Type_Start_Stop"), 9);
-        attache_t5_preference_frm& window = form<attache_t5_preference_frm>();
+        attache_t5_preference_frm window;
         QCOMPARE(combo(window, 2)->currentIndex(), -1);
         QTest::mouseClick(button(window, QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(preference("T5_Type_Start_Stop"), 9);
@@ -94,7 +89,8 @@ private Q_SLOTS:
         QFETCH(bool, checked);
         test_environment env;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), stored);
-        import_export_preferences_frm& window = form<import_export_preferences_frm>();
+        import_export_preferences_frm window;
+        const QSignalSpy ended(&window, &QDialog::finished);
         QCOMPARE(window.windowTitle(), QStringLiteral("Import / Export Preferences"));
         QCheckBox* box = window.findChild<QCheckBox*>(QStringLiteral("Check1"));
         QCOMPARE(box->text(), QStringLiteral("Ignore First Line of &Parameter Import File"));
@@ -103,17 +99,18 @@ private Q_SLOTS:
         box->setChecked(!checked);
         QTest::mouseClick(button(window, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(preference("Ignore_First_Line_of_Parameter_File"), checked ? 1 : 2);
-        QVERIFY(!is_loaded<import_export_preferences_frm>());
+        QCOMPARE(ended.count(), 1); // the button ends the dialog
     }
 
     void first_line_cancel_stores_nothing() {
         test_environment env;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 1);
-        import_export_preferences_frm& window = form<import_export_preferences_frm>();
+        import_export_preferences_frm window;
+        const QSignalSpy ended(&window, &QDialog::finished);
         window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
         QTest::keyClick(&window, Qt::Key_Escape);
         QCOMPARE(preference("Ignore_First_Line_of_Parameter_File"), 1);
-        QVERIFY(!is_loaded<import_export_preferences_frm>());
+        QCOMPARE(ended.count(), 1); // the button ends the dialog
     }
 };
 

@@ -60,7 +60,6 @@ class test_interchange_windows : public QObject {
 private slots:
     void cleanup() {
         unload_form<create_attache_t5_file_frm>();
-        unload_form<archive_roster_bookings_frm>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -154,7 +153,7 @@ private slots:
         g_home_directory = env.home();
         add_booking(QDate(2026, 12, 9));
         add_booking(QDate(2026, 12, 10));
-        archive_roster_bookings_frm& window = form<archive_roster_bookings_frm>();
+        archive_roster_bookings_frm window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Archive Roster Bookings"));
         QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Archive bookings before this date :"));
@@ -178,9 +177,9 @@ private slots:
         QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 1);
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'),
                  QDir(g_home_directory).absolutePath() + QLatin1Char('/'));
-        QVERIFY(is_loaded<archive_roster_bookings_frm>()); // stays open
+        QVERIFY(window.isVisible()); // stays open
         click(window, "Command4");
-        QVERIFY(!is_loaded<archive_roster_bookings_frm>());
+        QVERIFY(!window.isVisible());
     }
 
     void archive_window_asks_for_a_date() {
@@ -188,7 +187,7 @@ private slots:
         set_folder_globals();
         g_home_directory = env.home();
         add_booking(QDate(2026, 12, 9));
-        archive_roster_bookings_frm& window = form<archive_roster_bookings_frm>();
+        archive_roster_bookings_frm window;
         env.file_picks().answer(env.home() + QStringLiteral("archive.kdb"));
         env.boxes().expect(QStringLiteral(
             "Please Select a Date before wich you would like all Roster Bookings to be Archived"));

@@ -151,7 +151,6 @@ private Q_SLOTS:
     void cleanup() {
         unload_form<main_corvane_frm>();
         unload_form<main_container_frm>();
-        unload_form<run_report_frm>();
         for (const char* window : {"add_department_frm", "roster_frm", "getting_started_frm", "edt_role_frm"})
             unregister_window(QLatin1String(window));
         flush_unloads();
@@ -342,16 +341,17 @@ private Q_SLOTS:
         });
         main.menu_item(QStringLiteral("Set_Public_Holiday"))->trigger();
         QTimer::singleShot(0, [&seen] {
-            QTRY_VERIFY(is_loaded<run_report_frm>() && form<run_report_frm>().isVisible());
-            seen << form<run_report_frm>().windowTitle();
-            QTest::mouseClick(form<run_report_frm>().findChild<QPushButton*>(QStringLiteral("Command2")),
-                              Qt::LeftButton);
+            QTRY_VERIFY(test::shown_dialog<run_report_frm>() != nullptr);
+            seen << test::shown_dialog<run_report_frm>()->windowTitle();
+            QTest::mouseClick(
+                test::shown_dialog<run_report_frm>()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                Qt::LeftButton);
         });
         main.menu_item(QStringLiteral("Run_Report"))->trigger();
         QCOMPARE(seen, (QStringList{"About Corvane", "Public Holidays", "Run Report"}));
         QVERIFY(!test::shown_dialog<about_frm>());
         QVERIFY(!test::shown_dialog<public_holiday_frm>());
-        QVERIFY(!is_loaded<run_report_frm>());
+        QVERIFY(!test::shown_dialog<run_report_frm>());
         QVERIFY(!main.easy_guide_picture_box->isHidden());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -371,16 +371,15 @@ private Q_SLOTS:
         QVERIFY(archive->isEnabled());
         QString seen;
         QTimer::singleShot(0, [&seen] {
-            QTRY_VERIFY(is_loaded<archive_roster_bookings_frm>() &&
-                        form<archive_roster_bookings_frm>().isVisible());
-            seen = form<archive_roster_bookings_frm>().windowTitle();
-            QTest::mouseClick(
-                form<archive_roster_bookings_frm>().findChild<QPushButton*>(QStringLiteral("Command4")),
-                Qt::LeftButton);
+            QTRY_VERIFY(test::shown_dialog<archive_roster_bookings_frm>() != nullptr);
+            seen = test::shown_dialog<archive_roster_bookings_frm>()->windowTitle();
+            QTest::mouseClick(test::shown_dialog<archive_roster_bookings_frm>()->findChild<QPushButton*>(
+                                  QStringLiteral("Command4")),
+                              Qt::LeftButton);
         });
         archive->trigger();
         QCOMPARE(seen, QStringLiteral("Archive Roster Bookings"));
-        QVERIFY(!is_loaded<archive_roster_bookings_frm>());
+        QVERIFY(!test::shown_dialog<archive_roster_bookings_frm>());
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -19,12 +19,12 @@ using namespace corvane::test;
 namespace test_run_report_frm_file {
 namespace {
 
-QComboBox* combo() {
-    return form<run_report_frm>().findChild<QComboBox*>(QStringLiteral("Combo1"));
+QComboBox* combo(run_report_frm& window) {
+    return window.findChild<QComboBox*>(QStringLiteral("Combo1"));
 }
 
-void click(const char* name) {
-    QPushButton* button = form<run_report_frm>().findChild<QPushButton*>(QLatin1String(name));
+void click(run_report_frm& window, const char* name) {
+    QPushButton* button = window.findChild<QPushButton*>(QLatin1String(name));
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -33,10 +33,7 @@ class test_run_report_frm : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        unload_form<run_report_frm>();
-        QApplication::processEvents();
-    }
+    void cleanup() { QApplication::processEvents(); }
     void lists_and_runs_the_shipped_reports();
     void refused_names_show_the_box_and_close_data();
     void refused_names_show_the_box_and_close();
@@ -47,18 +44,19 @@ void test_run_report_frm::lists_and_runs_the_shipped_reports() {
     test_environment env(database_kind::sample);
     use_shipped_reports(env);
     recording_previews previews;
-    form<run_report_frm>().show();
-    QCOMPARE(form<run_report_frm>().windowTitle(), QStringLiteral("Run Report"));
-    QCOMPARE(combo()->count(), 2);
-    QCOMPARE(combo()->currentText(), QStringLiteral("R04-CORVANE-EmployeeListingByDepartment"));
-    QVERIFY(form<run_report_frm>().findChild<QPushButton*>(QStringLiteral("Command1"))->isDefault());
-    click("Command1");
+    run_report_frm window;
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Run Report"));
+    QCOMPARE(combo(window)->count(), 2);
+    QCOMPARE(combo(window)->currentText(), QStringLiteral("R04-CORVANE-EmployeeListingByDepartment"));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("Command1"))->isDefault());
+    click(window, "Command1");
     QCOMPARE(previews.shown.size(), 1);
     QCOMPARE(previews.shown.first()->title, QStringLiteral("Employee Listing by Department"));
-    combo()->setCurrentIndex(1);
-    click("Command1");
+    combo(window)->setCurrentIndex(1);
+    click(window, "Command1");
     QCOMPARE(previews.shown.last()->title, QStringLiteral("Class Details"));
-    QVERIFY(is_loaded<run_report_frm>()); // stays open for the next choice
+    QVERIFY(window.isVisible()); // stays open for the next choice
     CORVANE_VERIFY_BOXES(env);
 }
 
@@ -81,21 +79,23 @@ void test_run_report_frm::refused_names_show_the_box_and_close() {
                            " VALUES (2, 1, :d)"),
             {{QStringLiteral(":d"), data}});
     recording_previews previews;
-    form<run_report_frm>().show();
-    QCOMPARE(combo()->count(), data.isEmpty() ? 0 : 1);
+    run_report_frm window;
+    window.show();
+    QCOMPARE(combo(window)->count(), data.isEmpty() ? 0 : 1);
     env.boxes().expect(QStringLiteral("Error#: %1.\r").arg(err_report_file));
-    click("Command1");
+    click(window, "Command1");
     CORVANE_VERIFY_BOXES(env);
     QVERIFY(!env.boxes().texts().value(0).contains(QLatin1String("\r\n\r\n")));
     QVERIFY(previews.shown.isEmpty());
-    QVERIFY(!is_loaded<run_report_frm>());
+    QVERIFY(!window.isVisible());
 }
 
 void test_run_report_frm::cancel_closes() {
     test_environment env;
-    form<run_report_frm>().show();
-    click("Command2");
-    QVERIFY(!is_loaded<run_report_frm>());
+    run_report_frm window;
+    window.show();
+    click(window, "Command2");
+    QVERIFY(!window.isVisible());
 }
 
 CORVANE_TEST_MAIN(test_run_report_frm)
