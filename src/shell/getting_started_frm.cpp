@@ -35,8 +35,8 @@ const QColor blue(0, 0, 255);
 } // namespace
 
 void show_getting_started() {
-    form<getting_started_frm>().exec();
-    unload_form<getting_started_frm>();
+    getting_started_frm wizard;
+    wizard.exec();
 }
 
 getting_started_frm::getting_started_frm() : ui_(std::make_unique<Ui::getting_started_frm>()) {

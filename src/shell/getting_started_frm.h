@@ -34,7 +34,7 @@ private:
     std::unique_ptr<Ui::getting_started_frm> ui_;
 };
 
-// Shows the wizard modally; it is unloaded when it closes.
+// Shows the wizard modally, a window built for this one exec().
 void show_getting_started();
 
 } // namespace corvane

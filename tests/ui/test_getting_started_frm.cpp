@@ -15,7 +15,6 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 #include "widgets/window_registry.h"
 
 #include <QApplication>
@@ -41,8 +40,16 @@ void prepare_session(const test_environment& env) {
     g_database_connection.database_path = env.database_file();
 }
 
+// The wizard the test built (shown or not).
+getting_started_frm& the_wizard() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* wizard = qobject_cast<getting_started_frm*>(window))
+            return *wizard;
+    qFatal("no getting started wizard");
+}
+
 template <class T> T* child(const QString& name) {
-    return form<getting_started_frm>().findChild<T*>(name);
+    return the_wizard().findChild<T*>(name);
 }
 
 QString notes() {
@@ -65,7 +72,6 @@ class test_getting_started_frm : public QObject {
 
 private slots:
     void cleanup() {
-        unload_form<getting_started_frm>();
         for (const char* window : step_windows)
             unregister_window(QLatin1String(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -74,7 +80,7 @@ private slots:
     void everything_complete_at_opening_offers_finish() {
         test_environment env(database_kind::sample);
         prepare_session(env);
-        getting_started_frm& wizard = form<getting_started_frm>();
+        getting_started_frm wizard;
         wizard.show();
         QCOMPARE(getting_started_position(), 7);
         QCOMPARE(button("Command1")->text(), QStringLiteral("&Finish"));
@@ -106,7 +112,7 @@ private slots:
         });
         // The class window closes without adding one.
         register_window(QStringLiteral("add_class_frm"), [&opened] { opened << QStringLiteral("class"); });
-        getting_started_frm& wizard = form<getting_started_frm>();
+        getting_started_frm wizard;
         wizard.show();
         QVERIFY(notes().startsWith(
             QStringLiteral("Welcome to the Corvane Staff Scheduling software for Windows.")));
@@ -149,7 +155,7 @@ private slots:
     void the_step_boxes_are_not_for_ticking() {
         test_environment env;
         prepare_session(env);
-        getting_started_frm& wizard = form<getting_started_frm>();
+        getting_started_frm wizard;
         wizard.show();
         QVERIFY(QTest::qWaitForWindowActive(&wizard));
         button("Command2")->setFocus();
@@ -180,7 +186,8 @@ private slots:
             run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name) "
                                "VALUES (1, 3, 'Ann')"));
         });
-        form<getting_started_frm>().show();
+        getting_started_frm wizard;
+        wizard.show();
         button("Command1")->click();
         QCOMPARE(getting_started_position(), 5);
         QCOMPARE(button("GoButton")->text(), QStringLiteral("&Add Employee"));
@@ -211,7 +218,7 @@ private slots:
         env.boxes().expect(QStringLiteral("Congratulations! You can now go to the Roster form"));
         button("Command1")->click();
         QCOMPARE(getting_started_position(), 6);
-        QVERIFY(!form<getting_started_frm>().isVisible());
+        QVERIFY(!wizard.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -233,7 +240,7 @@ private slots:
         } else {
             env.boxes().expect(QStringLiteral("Corvane cannot locate a Corvane database"));
         }
-        getting_started_frm& wizard = form<getting_started_frm>();
+        getting_started_frm wizard;
         wizard.show();
         button("button_skip_and_use_evaluation_database")->click();
         QVERIFY(!wizard.isVisible());

@@ -154,7 +154,6 @@ private slots:
     }
     void cleanup() {
         unload_form<main_corvane_frm>();
-        unload_form<getting_started_frm>();
         unregister_window(QStringLiteral("getting_started_frm"));
         unregister_window(QStringLiteral("configuration_image_choser_frm"));
         flush_unloads();
