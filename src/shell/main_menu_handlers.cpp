@@ -11,6 +11,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/employee_file_import.h"
+#include "roster/model/employee_window_input.h"
 #include "roster/model/ztable_employee_index.h"
 #include "platform/busy.h"
 #include "app/session_operator.h"
@@ -121,15 +122,18 @@ void mnuOption_AddEmployee(main_window_actions& window) {
     if (const std::optional<int> department_id =
             window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
                         QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString())) {
-        g_current_department_id = *department_id;
-        window.open_window(QStringLiteral("add_employee_frm"));
+        window.open_window(QStringLiteral("add_employee_frm"), *department_id);
     }
     window.show_pictorial_workflow();
 }
 
-// The first employee of the index just loaded, for the employee window.
-void load_first_employee_of_index() {
-    get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
+// The employee window on the first employee of the index, offering the department.
+employee_window_input first_employee_of_index(employee_index index, int department_id) {
+    employee_window_input input;
+    input.index = std::move(index);
+    get_employee_details_by_id(input.index[0].employee_Id, input.employee);
+    input.department_id = department_id;
+    return input;
 }
 
 void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
@@ -149,10 +153,8 @@ void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
         } else if (count_employees_by_department(department_id) <= 0) {
             message_box(QStringLiteral("There are no Employees for this Department"));
         } else {
-            g_current_department_id = department_id;
-            load_employee_index(department_id);
-            load_first_employee_of_index();
-            window.open_window(QStringLiteral("edit_employee_frm"));
+            window.open_window(QStringLiteral("edit_employee_frm"),
+                               first_employee_of_index(load_employee_index(department_id), department_id));
         }
     }
     window.show_pictorial_workflow();
@@ -176,15 +178,15 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
     } else if (session_operator.is_employee != 0) {
         // The operator's own record, alone in the index. The window's department is the
         // employee's, as on every other road into it.
-        get_employee_details_by_id(session_operator.employee_id, g_employee);
-        g_current_department_id = g_employee.Department_Id;
-        load_employee_index(g_employee.Department_Id, session_operator.employee_id);
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        employee_window_input input;
+        get_employee_details_by_id(session_operator.employee_id, input.employee);
+        input.department_id = input.employee.Department_Id;
+        input.index = load_employee_index(input.employee.Department_Id, session_operator.employee_id);
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     } else {
-        load_employee_index(0);
-        load_first_employee_of_index();
-        g_current_department_id = g_employee.Department_Id;
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        employee_window_input input = first_employee_of_index(load_employee_index(0), 0);
+        input.department_id = input.employee.Department_Id;
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     }
     window.show_pictorial_workflow();
 }
@@ -196,14 +198,13 @@ void mnuOption_EditEmployeeByName(main_window_actions& window) {
     window.open_window(QStringLiteral("select_employee_frm"));
     if (picked()) {
         const int employee_id = g_selected_id;
+        employee_window_input input;
         {
             const wait_cursor hourglass;
             g_selected_id = 0;
-            load_employee_index(0);
-            get_employee_details_by_id(employee_id, g_employee);
-            g_current_department_id = g_employee.Department_Id;
+            input = employee_window_input_for(employee_id);
         }
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     }
     g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();

@@ -46,9 +46,9 @@ namespace test_employee_tabs_file {
 namespace {
 
 // Opens the registered window; `drive` runs once it is up.
-// `record` is the id a window of one record is opened for.
+// `input` is what the window opens on: the record's id, the employee window's employee, ...
 template <class F>
-void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
+void while_shown(const QString& window_name, std::function<void(F&)> drive, const window_input& input = {}) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
         drive(form<F>());
@@ -56,7 +56,7 @@ void while_shown(const QString& window_name, std::function<void(F&)> drive, int 
         if (QTest::currentTestFailed() && is_loaded<F>())
             unload_form<F>();
     });
-    QVERIFY(open_registered_window(window_name, record));
+    QVERIFY(open_registered_window(window_name, input));
     flush_unloads();
 }
 
@@ -91,11 +91,6 @@ QString column_texts(QAbstractItemModel* model, int column) {
     return texts.join(u',');
 }
 
-void show_employee(int employee_id) {
-    load_employee_index(0);
-    get_employee_details_by_id(employee_id, g_employee);
-    g_current_department_id = g_employee.Department_Id;
-}
 
 void shift_key(grid_control* grid, int row, int col, Qt::Key key) {
     grid->set_row(row);
@@ -117,7 +112,8 @@ private slots:
     void skills_are_added_kept_and_refreshed() {
         test_environment env;
         test::fill_employee_fixture();
-        show_employee(1); // Ann: class A, primary Cook, held as her only skill
+        // Ann: class A, primary Cook, held as her only skill
+        const employee_window_input input = employee_window_input_for(1);
         env.boxes().expect(QStringLiteral("Can't delete Primary Job_Description of Employee."));
         env.boxes().expect(QStringLiteral("is not a whole number of 1 or more."));
         while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
@@ -153,7 +149,7 @@ private slots:
             QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
             QCOMPARE(grid->currentIndex().row(), 0);
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        }, input);
         QCOMPARE(
             count(QStringLiteral("SELECT Skill_Level FROM Employee_Job_Description WHERE Employee_Id = 1 AND "
                                  "Job_Description_Id = 1")),
@@ -164,7 +160,8 @@ private slots:
     void leave_tab_adds_and_picks_dates() {
         test_environment env;
         test::fill_employee_fixture();
-        show_employee(2); // Bob: a day off and a generated day off
+        // Bob: a day off and a generated day off
+        const employee_window_input input = employee_window_input_for(2);
         env.boxes().expect(QStringLiteral("Add ''Day Off'' for date of 05 Mar 2007?"), mb_yes);
         env.boxes().expect(QStringLiteral("The last day of the leave (01 Jan 2027) lies before its first day "
                                           "(04 Jan 2027)."));
@@ -195,7 +192,7 @@ private slots:
             click_cell(grid, 2, 1);
             QCOMPARE(g_dialog_result, dialog_neutral);
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        }, input);
         QCOMPARE(
             count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2 AND From_Date = "
                                  "'2007-03-05 00:00:00' AND To_Date = From_Date AND Rationale = 'Day Off'")),
@@ -210,7 +207,8 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         update_user_preference(QStringLiteral("start_day"), 1);
-        show_employee(2); // Bob: every second Wednesday from 2 December 2026
+        // Bob: every second Wednesday from 2 December 2026
+        const employee_window_input input = employee_window_input_for(2);
         while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
             control<QTabWidget>(w, QStringLiteral("employee_tabs"))->setCurrentIndex(1);
             auto* grid = control<grid_control>(w, QStringLiteral("alternate_day_off_grid"));
@@ -243,7 +241,7 @@ private slots:
             shift_key(grid, 1, 2, Qt::Key_Up);
             QCOMPARE(grid->text_at(1, 2), QStringLiteral("."));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-        });
+        }, input);
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM alternate_day_off WHERE employee_id = 2 AND day_nr = 5 "
                      "AND every_nth_week = 2 AND start_date = '2026-12-11 00:00:00'")),
@@ -328,7 +326,6 @@ private slots:
         update_user_preference(QStringLiteral("24 Hour"), 1);
         update_user_preference(QStringLiteral("roster_period_count"), 96);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
-        get_employee_details_by_id(2, g_employee);
         env.boxes().expect(
             QStringLiteral("There is no room to add another Availability Range for this Employee on "
                            "this Day."));

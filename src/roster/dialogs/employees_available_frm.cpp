@@ -52,10 +52,10 @@ void make_spin_button(QScrollBar* bar) {
 void show_employees_available() {
     employees_available_frm& window = form<employees_available_frm>();
     window.exec();
-    const bool open_employee = window.employee_chosen();
+    const std::optional<employee_window_input> chosen = window.chosen_employee();
     unload_form<employees_available_frm>();
-    if (open_employee)
-        open_registered_window(QStringLiteral("edit_employee_frm"));
+    if (chosen)
+        open_registered_window(QStringLiteral("edit_employee_frm"), window_input(*chosen));
 }
 
 employees_available_frm::employees_available_frm() : ui_(std::make_unique<Ui::employees_available_frm>()) {
@@ -287,8 +287,7 @@ void employees_available_frm::available_employees_list_DblClick() {
     // The prompt lines name nobody.
     if (!item || item->data(Qt::UserRole).toInt() == 0)
         return;
-    prepare_employee_window(item->data(Qt::UserRole).toInt());
-    employee_chosen_ = true;
+    chosen_employee_ = prepare_employee_window(item->data(Qt::UserRole).toInt());
     done(QDialog::Accepted);
 }
 

@@ -122,11 +122,9 @@ QStringList roster_day_hour_labels() {
     return labels;
 }
 
-void prepare_employee_window(int employee_id) {
+employee_window_input prepare_employee_window(int employee_id) {
     g_selected_id = 0;
-    load_employee_index(g_selected_id);
-    get_employee_details_by_id(employee_id, g_employee);
-    g_current_department_id = g_employee.Department_Id;
+    return employee_window_input_for(employee_id);
 }
 
 } // namespace corvane
