@@ -16,9 +16,6 @@ namespace corvane {
 
 int prepare_employee_details_report_text(int department_id) {
     const QString procedure = QStringLiteral("prepare_employee_details_report_text");
-    // A result left at 100 by an earlier cancel must not cancel this run.
-    g_dialog_result = dialog_neutral;
-
     const int total = department_id != 0 ? count_department_employees(department_id) : count_employees();
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
     progress->set_label1(QString());
@@ -76,8 +73,7 @@ int prepare_employee_details_report_text(int department_id) {
             progress->set_value(total > 0 ? round_half_even(double(done) * 100 / total) : 100);
             progress->refresh();
             do_events();
-            if (progress->cancelled() || g_dialog_result == dialog_cancelled) {
-                g_dialog_result = dialog_cancelled;
+            if (progress->cancelled()) {
                 progress->close();
                 return dialog_cancelled;
             }

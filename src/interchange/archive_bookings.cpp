@@ -4,7 +4,6 @@
 #include "app/folders.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -168,10 +167,10 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
     return outcome;
 }
 
-bool take_archive_date(std::optional<QDate>& archive_date) {
-    if (g_dialog_result == dialog_cancelled)
+bool take_archive_date(std::optional<QDate>& archive_date, const std::optional<QDate>& picked) {
+    if (!picked)
         return false;
-    archive_date = g_calendar_date;
+    archive_date = picked;
     return true;
 }
 

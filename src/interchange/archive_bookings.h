@@ -24,9 +24,9 @@ struct archive_outcome {
 // Refuses a file that exists already. Tells the user the outcome: the counts, or what failed.
 archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QString& as_filename);
 
-// After the calendar closed (Select Date): the archive date takes g_calendar_date unless the
-// calendar was cancelled (g_dialog_result dialog_cancelled). True when the date was taken.
-bool take_archive_date(std::optional<QDate>& archive_date);
+// After the calendar closed (Select Date): the archive date takes the picked date unless the
+// calendar was cancelled (no date). True when the date was taken.
+bool take_archive_date(std::optional<QDate>& archive_date, const std::optional<QDate>& picked);
 
 // The archive window's OK: asks for the archive file in the database's backup folder (named after
 // `name_date` as dd-mm-yyyy), then archives before the chosen day. Without a chosen day it says so;

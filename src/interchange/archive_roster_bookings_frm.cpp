@@ -2,7 +2,6 @@
 
 #include "app/folders.h"
 #include "interchange/archive_bookings.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
@@ -34,16 +33,15 @@ void archive_roster_bookings_frm::showEvent(QShowEvent* event) {
 }
 
 void archive_roster_bookings_frm::Command2_Click() {
-    g_calendar_start_day = 0;
-    show_calendar();
-    if (take_archive_date(archive_date_))
+    if (take_archive_date(archive_date_, pick_day(this, 0)))
         ui_->Label3->setText(archive_date_->toString(QStringLiteral("dddd, MMM d yyyy")));
     ui_->Command4->setFocus();
 }
 
 void archive_roster_bookings_frm::Command1_Click() {
     try {
-        archive_roster_bookings_ok(archive_date_, archive_date_.value_or(g_calendar_date));
+        // Without a date of its own the file is named after the date last picked anywhere.
+        archive_roster_bookings_ok(archive_date_, archive_date_.value_or(last_picked_date()));
     } catch (const run_time_error& error) {
         report_run_time_error(error);
     }

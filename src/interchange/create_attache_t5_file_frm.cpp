@@ -1,6 +1,5 @@
 #include "interchange/create_attache_t5_file_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
@@ -36,17 +35,13 @@ void create_attache_t5_file_frm::show_dates() {
 }
 
 void create_attache_t5_file_frm::Command2_Click() {
-    g_calendar_start_day = 0;
-    show_calendar();
-    if (take_from_date(range_))
+    if (take_from_date(range_, pick_day(this, 0)))
         show_dates();
     ui_->Command4->setFocus();
 }
 
 void create_attache_t5_file_frm::Command3_Click() {
-    g_calendar_start_day = 0;
-    show_calendar();
-    if (take_to_date(range_))
+    if (take_to_date(range_, pick_day(this, 0)))
         show_dates();
     ui_->Command4->setFocus();
 }

@@ -5,7 +5,6 @@
 #include "data/ztable_employee.h"
 #include "interchange/vendor_attache.h"
 #include "interchange/vendor_myob.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
@@ -21,10 +20,6 @@ namespace {
 
 const QString source = QStringLiteral("create_attache_t5_file_frm");
 
-bool calendar_cancelled() {
-    return g_dialog_result == dialog_cancelled;
-}
-
 void save_shown_day() {
     save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
                     get_current_job_description_id(), g_roster_data.booking_view_mode == booking_view_actual);
@@ -38,19 +33,19 @@ void reload_week(const QDate& week_start) {
 
 } // namespace
 
-bool take_from_date(payroll_export_range& range) {
-    if (calendar_cancelled())
+bool take_from_date(payroll_export_range& range, const std::optional<QDate>& picked) {
+    if (!picked)
         return false;
-    range.from = g_calendar_date;
+    range.from = picked;
     if (!range.to)
-        range.to = g_calendar_date;
+        range.to = picked;
     return true;
 }
 
-bool take_to_date(payroll_export_range& range) {
-    if (calendar_cancelled())
+bool take_to_date(payroll_export_range& range, const std::optional<QDate>& picked) {
+    if (!picked)
         return false;
-    range.to = g_calendar_date;
+    range.to = picked;
     return true;
 }
 

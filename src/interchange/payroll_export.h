@@ -16,11 +16,10 @@ struct payroll_export_range {
     std::optional<QDate> to;
 };
 
-// After the calendar closed: the From date takes g_calendar_date, and so does the To date while
-// it is still empty. A cancelled calendar (g_dialog_result dialog_cancelled) changes nothing.
-// True when the date was taken.
-bool take_from_date(payroll_export_range& range);
-bool take_to_date(payroll_export_range& range);
+// After the calendar closed: the From date takes the picked date, and so does the To date while
+// it is still empty. A cancelled calendar (no date) changes nothing. True when the date was taken.
+bool take_from_date(payroll_export_range& range, const std::optional<QDate>& picked);
+bool take_to_date(payroll_export_range& range, const std::optional<QDate>& picked);
 // A chosen date as the window's labels show it: "Monday, Dec 7 2026".
 QString export_date_label(const QDate& date);
 

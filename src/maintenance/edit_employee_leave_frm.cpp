@@ -4,7 +4,6 @@
 #include "data/ztable_employee.h"
 #include "maintenance/edit_employee_frm.h"
 #include "maintenance/employee_leave.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/model/roster_data.h"
@@ -90,11 +89,11 @@ void edit_employee_frm::Command6_Click() {
 }
 
 void edit_employee_frm::Command7_Click() {
-    show_calendar();
-    // A cancelled calendar adds nothing: the date it holds was never picked.
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<QDate> picked = pick_day(this, 0);
+    // A cancelled calendar adds nothing.
+    if (!picked)
         return;
-    const QDate day = g_calendar_date;
+    const QDate day = *picked;
     const QString text = QLocale(QLocale::English).toString(day, QStringLiteral("dd MMM yyyy"));
     if (message_box(QStringLiteral("Add ''Day Off'' for date of ") + text + u'?', mb_yes_no | mb_question) !=
         mb_yes)
@@ -110,13 +109,11 @@ void edit_employee_frm::DBGrid1_pick_date(const QModelIndex& index) {
         return;
     ui_->DBGrid1->setCurrentIndex(index);
     leave_date_pick_active = true;
-    show_calendar();
-    if (g_dialog_result == dialog_cancelled) {
-        g_dialog_result = dialog_neutral;
+    const std::optional<QDate> picked = pick_day(this, 0);
+    if (!picked)
         return;
-    }
     // The rows are not re-read while the calendar is open, so the row is still the one clicked.
-    if (Data1->write_cell(index.row(), index.column(), g_calendar_date))
+    if (Data1->write_cell(index.row(), index.column(), *picked))
         timer_employee_leave_refresh->set_enabled(false);
 }
 

@@ -3,7 +3,6 @@
 #include "app/database_session.h"
 #include "app/preferences.h"
 #include "data/ztable_department.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"

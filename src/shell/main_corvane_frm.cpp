@@ -25,6 +25,7 @@
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
 #include "reports/run_report_frm.h"
+#include "roster/dialogs/select_employee_frm.h"
 #include "shell/about_frm.h"
 #include "shell/configuration_image_choser_frm.h"
 #include "dialogs/generic_select_frm.h"
@@ -317,6 +318,10 @@ void main_corvane_frm::show_pictorial_workflow() {
 void main_corvane_frm::close_help_pane() {
     html_help_browser_picture->setEnabled(false);
     html_help_browser_picture->hide();
+}
+
+std::optional<int> main_corvane_frm::pick_employee_by_name() {
+    return pick_employee(this);
 }
 
 void main_corvane_frm::open_window(const QString& window_name, const window_input& input) {

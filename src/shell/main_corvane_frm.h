@@ -143,6 +143,7 @@ private:
     void hide_workflow_panel() override;
     void show_pictorial_workflow() override;
     void close_help_pane() override;
+    std::optional<int> pick_employee_by_name() override;
     void open_window(const QString& window_name, const window_input& input) override;
     void open_record_window(const QString& window_name, int id) override;
     std::optional<int> pick(const QString& caption, const QString& table, const QString& label_field,

@@ -8,7 +8,6 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_location.h"
 #include "data/ztable_reference_field.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/model/employee_file_import.h"
 #include "roster/model/employee_window_input.h"
@@ -27,12 +26,6 @@ namespace {
 void offer_getting_started(main_window_actions& window, const QString& message, int icon = 0) {
     if (message_box(getting_started_offer_text(message), mb_yes_no_cancel | icon) == mb_yes)
         window.open_window(QStringLiteral("getting_started_frm"));
-}
-
-// The employee picker does not set its answer when an employee is picked, so a cancel left over
-// from an earlier dialog would read as this pick's: the result is made neutral before it opens.
-bool picked() {
-    return g_dialog_result != dialog_cancelled;
 }
 
 std::optional<int> pick_department(main_window_actions& window) {
@@ -102,11 +95,8 @@ void mnuOption_TransferEmployee(main_window_actions& window) {
 
 void mnuOption_EditEmployeeLeave(main_window_actions& window) {
     window.hide_workflow_panel();
-    g_dialog_result = dialog_neutral;
-    window.open_window(QStringLiteral("select_employee_frm"));
-    if (picked())
-        window.open_record_window(QStringLiteral("employee_leave_frm"), g_selected_id);
-    g_dialog_result = dialog_neutral;
+    if (const std::optional<int> picked = window.pick_employee_by_name())
+        window.open_record_window(QStringLiteral("employee_leave_frm"), *picked);
     window.show_pictorial_workflow();
 }
 
@@ -193,20 +183,15 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
 
 void mnuOption_EditEmployeeByName(main_window_actions& window) {
     window.hide_workflow_panel();
-    // As for the leave command: an old cancel must not read as this pick's.
-    g_dialog_result = dialog_neutral;
-    window.open_window(QStringLiteral("select_employee_frm"));
-    if (picked()) {
-        const int employee_id = g_selected_id;
+    if (const std::optional<int> picked = window.pick_employee_by_name()) {
+        const int employee_id = *picked;
         employee_window_input input;
         {
             const wait_cursor hourglass;
-            g_selected_id = 0;
             input = employee_window_input_for(employee_id);
         }
         window.open_window(QStringLiteral("edit_employee_frm"), input);
     }
-    g_dialog_result = dialog_neutral;
     window.show_pictorial_workflow();
 }
 

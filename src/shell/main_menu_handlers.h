@@ -18,6 +18,8 @@ public:
     virtual void hide_workflow_panel() = 0;
     virtual void show_pictorial_workflow() = 0;
     virtual void close_help_pane() = 0;
+    // The employee picker by name (select_employee_frm): the employee picked, or nothing.
+    virtual std::optional<int> pick_employee_by_name() = 0;
     // Shows the registered window of that name modally, on the input it takes (window_registry.h).
     virtual void open_window(const QString& window_name, const window_input& input = {}) = 0;
     // Shows the registered window of that name modally for the record `id` (a department, a role...).

@@ -72,13 +72,11 @@ void set_period_globals() {
     }
 }
 
-// The availability texts of the details report; false when the user cancelled them. The shared
-// result is made neutral first, so that a cancel left by an earlier dialog cannot stop them.
+// The availability texts of the details report; false when the user cancelled them.
 bool prepare_details(int department_id) {
     set_period_globals();
     message_box(QStringLiteral("Note: This report will take about a minute to process the data."),
                 mb_ok_only);
-    g_dialog_result = dialog_neutral;
     const wait_cursor hourglass;
     return prepare_employee_details_report_text(department_id) != dialog_cancelled;
 }

@@ -58,6 +58,14 @@ void register_window_with_input(const QString& window_name, window_input_opener 
     });
 }
 
+void register_record_dialog(const QString& window_name, record_dialog_opener opener) {
+    register_opener(window_name, std::move(opener), [](record_dialog_opener o) {
+        return [o = std::move(o)](const window_input& input) -> std::optional<int> {
+            return static_cast<int>(o(window_input_as<int>(input)));
+        };
+    });
+}
+
 void unregister_window(const QString& window_name) {
     openers().remove(window_name);
 }
@@ -84,6 +92,14 @@ std::optional<int> pick_with_registered_window(const QString& window_name) {
     if (!opener)
         return std::nullopt;
     return opener(window_input());
+}
+
+dialog_answer open_record_dialog(const QString& window_name, int id) {
+    const any_window_opener opener = openers().value(window_name);
+    if (!opener)
+        return dialog_answer::cancelled;
+    const std::optional<int> answer = opener(window_input(id));
+    return answer ? static_cast<dialog_answer>(*answer) : dialog_answer::cancelled;
 }
 
 } // namespace corvane

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QString>
 
 #include <any>
@@ -21,11 +23,15 @@ using record_window_opener = std::function<void(int id)>;
 // The opener of a window that answers the id of what the user picked in it, or std::nullopt when
 // it was left without a pick.
 using picker_window_opener = std::function<std::optional<int>()>;
+// The opener of a window that shows one record and answers whether the user went through with it
+// (the swap window: ok, or cancelled).
+using record_dialog_opener = std::function<dialog_answer(int id)>;
 
 void register_window(const QString& window_name, window_opener opener);
 void register_window_with_input(const QString& window_name, window_input_opener opener);
 void register_record_window(const QString& window_name, record_window_opener opener);
 void register_picker_window(const QString& window_name, picker_window_opener opener);
+void register_record_dialog(const QString& window_name, record_dialog_opener opener);
 void unregister_window(const QString& window_name);
 bool is_window_registered(const QString& window_name);
 // Runs the window's opener with the input; false when no window of that name is registered.
@@ -35,6 +41,9 @@ bool open_registered_window(const QString& window_name, int id);
 // Runs the window's opener and answers what was picked in it; std::nullopt also when no window of
 // that name is registered or the window is not a picker.
 std::optional<int> pick_with_registered_window(const QString& window_name);
+// Runs the window's opener for the record and answers its answer; cancelled also when no window of
+// that name is registered or the window gives no answer.
+dialog_answer open_record_dialog(const QString& window_name, int id);
 
 // The input as the window's own type; a default T when it holds no T.
 template <class T> T window_input_as(const window_input& input) {

@@ -38,7 +38,6 @@ struct session {
         g_required_database_version = required_database_version_text;
         keep_required_database_version(required_database_version_text);
         g_database_connection = database_connection_record();
-        reset_dialog_protocol();
         db::close_database();
     }
 

@@ -146,7 +146,6 @@ private Q_SLOTS:
         add_three_employees();
         env.progress().cancel_after_values(cancel_after);
         QCOMPARE(prepare_employee_details_report_text(0), dialog_cancelled);
-        QCOMPARE(g_dialog_result, dialog_cancelled);
         const auto& window = *env.progress().windows().first();
         QCOMPARE(window.values.size(), cancel_after); // no employee after the cancel
         QVERIFY(window.closed);
@@ -159,7 +158,9 @@ private Q_SLOTS:
     void an_earlier_cancel_does_not_cancel_the_next_run() {
         test_environment env;
         add_three_employees();
-        g_dialog_result = dialog_cancelled;
+        env.progress().cancel_after_values(1);
+        QCOMPARE(prepare_employee_details_report_text(0), dialog_cancelled);
+        env.progress().cancel_after_values(-1);
         QCOMPARE(prepare_employee_details_report_text(0), 0);
         QCOMPARE(texts(3, 1), QStringList{QStringLiteral("09:00:00 AM|05:30:00 PM")});
     }

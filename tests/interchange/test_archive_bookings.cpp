@@ -5,7 +5,6 @@
 #include "interchange/archive_bookings.h"
 #include "interchange/interchange_fixture.h"
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -250,15 +249,10 @@ private Q_SLOTS:
     }
 
     void cancelled_calendar_keeps_the_date() {
-        reset_dialog_protocol();
         std::optional<QDate> chosen;
-        g_dialog_result = dialog_neutral;
-        g_calendar_date = archive_day;
-        QVERIFY(take_archive_date(chosen));
+        QVERIFY(take_archive_date(chosen, archive_day));
         QCOMPARE(chosen, std::optional<QDate>(archive_day));
-        g_dialog_result = dialog_cancelled;
-        g_calendar_date = QDate(2027, 1, 1);
-        QVERIFY(!take_archive_date(chosen));
+        QVERIFY(!take_archive_date(chosen, std::nullopt));
         QCOMPARE(chosen, std::optional<QDate>(archive_day));
     }
 

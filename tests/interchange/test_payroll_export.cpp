@@ -47,7 +47,6 @@ struct export_fixture {
     explicit export_fixture(const test_environment& env) {
         g_home_directory = env.home();
         set_folder_globals();
-        reset_dialog_protocol();
         add_organisation();
         add_employee(1, QStringLiteral("Ann Baker"), QStringLiteral("1043"), 2000);
         planned(1, week_monday, QTime(9, 0), 480);
@@ -185,23 +184,16 @@ private Q_SLOTS:
 
     void dates_from_the_calendar() {
         test_environment env;
-        reset_dialog_protocol();
         payroll_export_range chosen;
-        g_dialog_result = dialog_neutral;
-        g_calendar_date = QDate(2026, 12, 3);
-        QVERIFY(take_from_date(chosen));
+        QVERIFY(take_from_date(chosen, QDate(2026, 12, 3)));
         QCOMPARE(chosen.to, std::optional<QDate>(QDate(2026, 12, 3))); // one click gives a one-day range
-        g_calendar_date = QDate(2026, 12, 5);
-        QVERIFY(take_to_date(chosen));
-        g_calendar_date = QDate(2026, 12, 1);
-        QVERIFY(take_from_date(chosen));
+        QVERIFY(take_to_date(chosen, QDate(2026, 12, 5)));
+        QVERIFY(take_from_date(chosen, QDate(2026, 12, 1)));
         QCOMPARE(chosen.from, std::optional<QDate>(QDate(2026, 12, 1)));
         QCOMPARE(chosen.to, std::optional<QDate>(QDate(2026, 12, 5)));
         // A cancelled calendar keeps what was chosen.
-        g_dialog_result = dialog_cancelled;
-        g_calendar_date = QDate(2027, 1, 1);
-        QVERIFY(!take_from_date(chosen));
-        QVERIFY(!take_to_date(chosen));
+        QVERIFY(!take_from_date(chosen, std::nullopt));
+        QVERIFY(!take_to_date(chosen, std::nullopt));
         QCOMPARE(chosen.from, std::optional<QDate>(QDate(2026, 12, 1)));
         QCOMPARE(chosen.to, std::optional<QDate>(QDate(2026, 12, 5)));
         QCOMPARE(export_date_label(QDate(2026, 12, 7)), QStringLiteral("Monday, Dec 7 2026"));

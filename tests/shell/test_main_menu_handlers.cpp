@@ -30,8 +30,8 @@ public:
     QString picked_file;
     // The record the last record window was opened for; -1 when none was.
     int record_at_open = -1;
-    // What the employee picker leaves: it does not set the result when an employee is picked.
-    std::function<void()> on_select_employee = [] {};
+    // The employee picker's answer.
+    std::optional<int> employee_pick = 1;
     // The department the employee windows were handed when they opened.
     int department_at_open = -1;
     // What the employee window was handed when it opened.
@@ -42,6 +42,10 @@ public:
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
+    std::optional<int> pick_employee_by_name() override {
+        calls << QStringLiteral("open select_employee_frm");
+        return employee_pick;
+    }
     void open_window(const QString& window_name, const window_input& input) override {
         calls << QStringLiteral("open ") + window_name;
         input_at_open = input;
@@ -51,8 +55,6 @@ public:
         } else if (const int* department_id = std::any_cast<int>(&input)) {
             department_at_open = *department_id;
         }
-        if (window_name == QStringLiteral("select_employee_frm"))
-            on_select_employee();
     }
     void open_record_window(const QString& window_name, int id) override {
         open_window(window_name, {});
@@ -88,7 +90,6 @@ class test_main_menu_handlers : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { reset_dialog_protocol(); }
 
     void guarded_commands_data() {
         QTest::addColumn<int>("kind");
@@ -154,7 +155,6 @@ private Q_SLOTS:
         recording_actions window;
         run(qPrintable(item), window);
         QCOMPARE(window.calls, calls);
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -242,20 +242,19 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // A cancel left over from an earlier dialog does not cancel this pick.
+    // A cancelled pick opens nothing, and does not cancel the next pick.
     void edit_employee_leave_does_not_read_an_old_cancel() {
         test_environment env;
-        g_dialog_result = dialog_cancelled;
         recording_actions window;
+        window.employee_pick = std::nullopt;
+        run("mnuOption_EditEmployeeLeave", window);
+        QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm", "show workflow"}));
+        window.calls.clear();
+        window.employee_pick = 1;
         run("mnuOption_EditEmployeeLeave", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open employee_leave_frm", "show workflow"}));
-        QCOMPARE(window.record_at_open, 0); // the employee the picker left
-        window.calls.clear();
-        window.on_select_employee = [] { g_dialog_result = dialog_cancelled; };
-        run("mnuOption_EditEmployeeLeave", window);
-        QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm", "show workflow"}));
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(window.record_at_open, 1); // the employee picked
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -414,18 +413,15 @@ private Q_SLOTS:
     // The picked employee is shown among every employee.
     void edit_employee_by_name() {
         test_environment env(database_kind::sample);
-        g_dialog_result = dialog_cancelled; // left over from an earlier dialog
         recording_actions window;
-        window.on_select_employee = [] { g_selected_id = 6; };
+        window.employee_pick = 6;
         run("mnuOption_EditEmployeeByName", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open edit_employee_frm", "show workflow"}));
         QCOMPARE(window.employee_window_at_open.employee.Employee_Id, 6);
         QCOMPARE(window.department_at_open, 2);
-        QCOMPARE(g_selected_id, 0);
         QCOMPARE(window.employee_window_at_open.index.upper_bound(),
                  test::count_rows(QStringLiteral("Employee")));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         CORVANE_VERIFY_BOXES(env);
     }
 

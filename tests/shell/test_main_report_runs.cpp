@@ -31,6 +31,7 @@ public:
     void hide_workflow_panel() override { calls << QStringLiteral("hide panel"); }
     void show_pictorial_workflow() override { calls << QStringLiteral("show workflow"); }
     void close_help_pane() override { calls << QStringLiteral("close help"); }
+    std::optional<int> pick_employee_by_name() override { return std::nullopt; }
     void open_window(const QString& window_name, const window_input& /*input*/) override {
         calls << QStringLiteral("open ") + window_name;
     }
@@ -154,7 +155,6 @@ void test_main_report_runs::each_command_runs_its_report() {
         expected << pick_department;
     expected << QStringLiteral("show workflow");
     QCOMPARE(window.calls, expected);
-    QCOMPARE(g_dialog_result, dialog_neutral);
     CORVANE_VERIFY_BOXES(env);
 }
 
@@ -230,7 +230,12 @@ void test_main_report_runs::a_cancel_left_by_an_earlier_dialog_does_not_stop_the
     report_control control;
     capturing_previews previews(control);
     recording_actions window;
-    g_dialog_result = dialog_cancelled;
+    // The earlier run, cancelled in its progress window.
+    env.progress().cancel_after_values(1);
+    env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
+    Employee_Details_All_Employees(window, control);
+    QCOMPARE(previews.runs.size(), 0);
+    env.progress().cancel_after_values(-1);
     env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
 
     Employee_Details_All_Employees(window, control);

@@ -3,7 +3,6 @@
 // (each with a department of its own), two classes, two job descriptions and five employees, two
 // of them named alike, one name with an apostrophe, one with Monday as a definite day off and one
 // working only at the second location. The roster week starts on Monday 7 December 2026.
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_data.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
@@ -82,7 +81,6 @@ inline void open_picker_week(fake_roster_view& view, int job_description_id, int
     set_roster_week_containing_date(picker_week_start);
     initialise_roster_week();
     g_current_roster_day = day;
-    g_selected_id = job_description_id;
 }
 
 } // namespace corvane::test

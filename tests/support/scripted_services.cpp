@@ -81,12 +81,7 @@ public:
     void set_label2(const QString& text) override { r_->label2 << text; }
     void set_label3(const QString& text) override { r_->label3 << text; }
     void update_percent_complete_bar() override { ++r_->bar_updates; }
-    void set_value(int percent) override {
-        r_->values << percent;
-        // Pressing Cancel answers through the dialog protocol, as the real window does.
-        if (cancelled())
-            g_dialog_result = dialog_cancelled;
-    }
+    void set_value(int percent) override { r_->values << percent; }
     void refresh() override {}
     bool cancelled() const override { return cancel_after_ >= 0 && r_->values.size() >= cancel_after_; }
     void close() override { r_->closed = true; }

@@ -87,7 +87,6 @@ test_environment::test_environment(database_kind kind, const QDateTime& now) {
     set_folder_globals();
     set_settings_folder(root.filePath(QStringLiteral("settings")));
     set_fixed_clock(now);
-    reset_dialog_protocol();
     previous_boxes_ = set_message_box_service(&boxes_);
     previous_picks_ = set_file_pick_service(&picks_);
     previous_progress_ = set_progress_service(&progress_);

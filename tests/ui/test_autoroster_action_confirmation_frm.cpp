@@ -1,11 +1,10 @@
-#include "platform/dialog_protocol.h"
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/model/roster_data.h"
 #include "support/fake_roster_view.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 #include "../roster/auto/scheduling_fixture.h"
 
 #include <QComboBox>
@@ -26,13 +25,12 @@ namespace {
 void while_shown(const std::function<void(autoroster_action_confirmation_frm&)>& act, bool& acted) {
     QTimer::singleShot(0, [act, &acted] {
         [&] {
-            QVERIFY(is_loaded<autoroster_action_confirmation_frm>());
-            act(form<autoroster_action_confirmation_frm>());
+            QVERIFY(shown_dialog<autoroster_action_confirmation_frm>() != nullptr);
+            act(*shown_dialog<autoroster_action_confirmation_frm>());
             acted = true;
         }();
-        if (is_loaded<autoroster_action_confirmation_frm>() &&
-            form<autoroster_action_confirmation_frm>().isVisible())
-            form<autoroster_action_confirmation_frm>().reject();
+        if (auto* still_shown = shown_dialog<autoroster_action_confirmation_frm>())
+            still_shown->reject();
     });
 }
 
@@ -96,10 +94,10 @@ private slots:
                                   Qt::LeftButton);
             },
             acted);
-        show_autoroster_action_confirmation();
+        const dialog_answer answer = show_autoroster_action_confirmation();
         QVERIFY(acted);
-        QVERIFY(!is_loaded<autoroster_action_confirmation_frm>());
-        QCOMPARE(g_dialog_result, result);
+        QVERIFY(shown_dialog<autoroster_action_confirmation_frm>() == nullptr);
+        QCOMPARE(int(answer), result);
         QCOMPARE(g_roster_data.automatic_scheduling_method, method);
     }
 
@@ -107,9 +105,8 @@ private slots:
         bool acted = false;
         while_shown([&](autoroster_action_confirmation_frm& w) { QTest::keyClick(&w, Qt::Key_Escape); },
                     acted);
-        show_autoroster_action_confirmation();
+        QCOMPARE(show_autoroster_action_confirmation(), dialog_answer::cancelled);
         QVERIFY(acted);
-        QCOMPARE(g_dialog_result, dialog_cancelled);
     }
 
 private:

@@ -1,9 +1,8 @@
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/calendar_frm.h"
+#include "support/calendar_answers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace corvane;
 using corvane::test::database_kind;
@@ -49,8 +50,12 @@ void press(calendar_frm& calendar, Qt::Key key) {
     QTest::keyClick(grid_of(calendar), key);
 }
 
-calendar_frm& open_calendar() {
-    calendar_frm& calendar = form<calendar_frm>();
+// The calendar under test, shown without exec() so that the test can drive it.
+std::unique_ptr<calendar_frm> open_one;
+
+calendar_frm& open_calendar(int start_day = 0) {
+    open_one = std::make_unique<calendar_frm>(start_day);
+    calendar_frm& calendar = *open_one;
     calendar.show();
     grid_of(calendar)->setFocus();
     return calendar;
@@ -60,19 +65,17 @@ class test_calendar_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { reset_dialog_protocol(); }
     void cleanup() {
-        unload_form<calendar_frm>();
+        open_one.reset();
         flush_unloads();
     }
 
-    // Opened on Monday 7 December 2026, after an earlier Cancel.
+    // Opened on Monday 7 December 2026.
     void opening_shows_today() {
         test_environment env(database_kind::none);
-        g_dialog_result = dialog_cancelled;
         calendar_frm& calendar = open_calendar();
         QCOMPARE(calendar.windowTitle(), QStringLiteral("Calendar"));
-        QCOMPARE(g_dialog_result, 0);
+        QVERIFY(!calendar.answer());
         // 1 December 2026 is a Tuesday.
         QCOMPARE(shown(calendar), QStringLiteral(" 7|December| 2026|2,0|7"));
         grid_control* grid = grid_of(calendar);
@@ -91,9 +94,9 @@ private Q_SLOTS:
         QCOMPARE(shown(calendar), QStringLiteral(" 17|December| 2026|3,3|17"));
         QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(!calendar.isVisible());
-        QCOMPARE(g_dialog_result, 0);
-        QCOMPARE(g_calendar_date_text, QStringLiteral("17 Dec 2026"));
-        QCOMPARE(g_calendar_date, QDate(2026, 12, 17));
+        QVERIFY(calendar.answer());
+        QCOMPARE(calendar.answer()->text, QStringLiteral("17 Dec 2026"));
+        QCOMPARE(calendar.answer()->date, QDate(2026, 12, 17));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -105,7 +108,7 @@ private Q_SLOTS:
         click_cell(calendar, 5, 2);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(5, 2).center());
         QVERIFY(!calendar.isVisible());
-        QCOMPARE(g_calendar_date, QDate(2026, 12, 30));
+        QCOMPARE(calendar.answer()->date, QDate(2026, 12, 30));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -140,8 +143,7 @@ private Q_SLOTS:
     // Week picker for Fridays, opened on Monday 7 December 2026.
     void the_week_picker_keeps_to_its_column() {
         test_environment env(database_kind::none);
-        g_calendar_start_day = 5;
-        calendar_frm& calendar = open_calendar();
+        calendar_frm& calendar = open_calendar(5);
         QCOMPARE(shown(calendar), QStringLiteral(" 11|December| 2026|2,4|11"));
         click_cell(calendar, 4, 1);
         QCOMPARE(shown(calendar), QStringLiteral(" 25|December| 2026|4,4|25"));
@@ -153,8 +155,7 @@ private Q_SLOTS:
         QTest::mouseClick(calendar.findChild<QToolButton*>(QStringLiteral("SSCommand2")), Qt::LeftButton);
         QCOMPARE(shown(calendar), QStringLiteral(" 18|January| 2027|4,0|18"));
         QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-        QCOMPARE(g_calendar_date, QDate(2027, 1, 18));
-        QCOMPARE(g_calendar_start_day, 5); // the caller puts it back
+        QCOMPARE(calendar.answer()->date, QDate(2027, 1, 18));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -184,7 +185,19 @@ private Q_SLOTS:
         QCOMPARE(label(calendar, "Month_Label"), QStringLiteral("February"));
         QVERIFY(grid_of(calendar)->text().isEmpty()); // the highlight is past the 28th
         QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
-        QCOMPARE(g_calendar_date_text, QStringLiteral("28 Feb 2027"));
+        QCOMPARE(calendar.answer()->text, QStringLiteral("28 Feb 2027"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Each pick answers for itself: a Cancel after an OK answers nothing (the earlier date is
+    // only remembered for the archive window's file name).
+    void a_cancel_after_an_ok_answers_nothing() {
+        test_environment env(database_kind::none);
+        test::answer_calendar(QDate(2026, 12, 24));
+        QCOMPARE(pick_day(nullptr, 0), std::optional<QDate>(QDate(2026, 12, 24)));
+        test::answer_calendar(std::nullopt);
+        QCOMPARE(pick_day(nullptr, 0), std::optional<QDate>());
+        QCOMPARE(last_picked_date(), QDate(2026, 12, 24));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -196,15 +209,11 @@ private Q_SLOTS:
     void enter_and_esc_cancel() {
         QFETCH(int, key);
         test_environment env(database_kind::none);
-        g_calendar_date = QDate(2020, 2, 2);
-        g_calendar_date_text = QStringLiteral("2 Feb 2020");
         calendar_frm& calendar = open_calendar();
         click_cell(calendar, 3, 3);
         QTest::keyClick(grid_of(calendar), static_cast<Qt::Key>(key));
         QVERIFY(!calendar.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_calendar_date, QDate(2020, 2, 2));
-        QCOMPARE(g_calendar_date_text, QStringLiteral("2 Feb 2020"));
+        QVERIFY(!calendar.answer());
         CORVANE_VERIFY_BOXES(env);
     }
 };

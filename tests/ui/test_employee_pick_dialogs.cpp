@@ -5,6 +5,7 @@
 #include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/dialogs/where_is_frm.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -16,6 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
 
 using namespace corvane;
 using corvane::test::test_environment;
@@ -65,21 +69,14 @@ class test_employee_pick_dialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { reset_dialog_protocol(); }
-    void cleanup() {
-        unload_form<select_employee_frm>();
-        unload_form<transfer_employee_frm>();
-        unload_form<where_is_frm>();
-        unload_form<supernumery_frm>();
-        flush_unloads();
-    }
+    void cleanup() { flush_unloads(); }
 
     void pick_by_name_lists_as_the_user_types() {
         test_environment env;
         add_employee(1, QStringLiteral("Anna"));
         add_employee(2, QStringLiteral("alan"));
         add_employee(3, QStringLiteral("Bob"));
-        select_employee_frm& dialog = form<select_employee_frm>();
+        select_employee_frm dialog;
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Employee"));
         QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Empoyee Name :"));
@@ -99,17 +96,13 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
 
-        g_selected_id = 0;
         const QRect first = list->visualItemRect(list->item(0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
-        QCOMPARE(g_selected_id, 1);
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.picked(), std::optional<int>(1));
         QVERIFY(!dialog.isVisible());
 
-        unload_form<select_employee_frm>();
-        flush_unloads();
-        select_employee_frm& again = form<select_employee_frm>();
+        select_employee_frm again;
         again.show();
         QTest::keyClicks(control<QLineEdit>(again, "Text1"), QStringLiteral("b"));
         QTest::keyClick(control<QLineEdit>(again, "Text1"), Qt::Key_Backspace);
@@ -125,16 +118,52 @@ private slots:
     void pick_by_name_cancel_and_close_box_answer_cancelled() {
         QFETCH(bool, close_box);
         test_environment env;
-        g_selected_id = 7;
-        select_employee_frm& dialog = form<select_employee_frm>();
+        select_employee_frm dialog;
         dialog.show();
         if (close_box)
             dialog.close();
         else
             QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
-        QCOMPARE(g_selected_id, 7);
+        QCOMPARE(dialog.picked(), std::optional<int>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Picks in a row each answer for themselves. The picker used to answer a pick only through
+    // the picked id, so a cancel left over from an earlier use read as this pick's answer, and
+    // after a cancel the id of an earlier pick was still there to be read.
+    void each_pick_answers_for_itself_data() {
+        QTest::addColumn<QStringList>("gestures"); // "cancel", "close" or "pick"
+        QTest::addColumn<QList<int>>("answers");   // 0: nothing picked
+        QTest::newRow("a pick after a cancel") << QStringList{"cancel", "pick"} << QList<int>{0, 1};
+        QTest::newRow("a pick after the close box") << QStringList{"close", "pick"} << QList<int>{0, 1};
+        QTest::newRow("a cancel after a pick") << QStringList{"pick", "cancel"} << QList<int>{1, 0};
+        QTest::newRow("the close box after a pick") << QStringList{"pick", "close"} << QList<int>{1, 0};
+    }
+    void each_pick_answers_for_itself() {
+        QFETCH(QStringList, gestures);
+        QFETCH(QList<int>, answers);
+        test_environment env;
+        add_employee(1, QStringLiteral("Anna"));
+        for (int i = 0; i < gestures.size(); ++i) {
+            const QString gesture = gestures[i];
+            QTimer::singleShot(0, [gesture] {
+                select_employee_frm* dialog = test::shown_dialog<select_employee_frm>();
+                QVERIFY(dialog);
+                if (gesture == QLatin1String("close")) {
+                    dialog->close();
+                } else if (gesture == QLatin1String("cancel")) {
+                    QTest::mouseClick(control<QPushButton>(*dialog, "Command1"), Qt::LeftButton);
+                } else {
+                    QTest::keyClicks(control<QLineEdit>(*dialog, "Text1"), QStringLiteral("An"));
+                    auto* list = control<QListWidget>(*dialog, "List1");
+                    const QRect first = list->visualItemRect(list->item(0));
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+                }
+            });
+            QCOMPARE(pick_employee(nullptr).value_or(0), answers[i]);
+        }
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -146,7 +175,7 @@ private slots:
         add_employee(1, QStringLiteral("Zoe"), 1);
         add_employee(2, QStringLiteral("Anna"), 2);
         add_employee(3, QStringLiteral("Anna"), 3);
-        transfer_employee_frm& dialog = form<transfer_employee_frm>();
+        transfer_employee_frm dialog;
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Transfer Employee"));
         auto* employees = control<QComboBox>(dialog, "Combo1");
@@ -187,7 +216,7 @@ private slots:
             "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
             " Actual, start_datetime, finish_datetime) VALUES (2, '2026-12-07 00:00:00', 1, 1,"
             " 0, '2026-12-07 09:00:00', '2026-12-07 17:00:00')"));
-        where_is_frm& dialog = form<where_is_frm>();
+        where_is_frm dialog;
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Roster Bookings by Employee / Date"));
         auto* departments = control<QComboBox>(dialog, "Combo1");
@@ -221,7 +250,7 @@ private slots:
         add_department(2, QStringLiteral("Bar"));
         add_employee(1, QStringLiteral("Zoe"), 1);
         add_employee(2, QStringLiteral("Anna"), 2);
-        supernumery_frm& dialog = form<supernumery_frm>();
+        supernumery_frm dialog;
         dialog.show();
         QCOMPARE(
             control<QLabel>(dialog, "Label1")->text(),

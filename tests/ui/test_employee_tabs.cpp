@@ -8,12 +8,11 @@
 #include "maintenance/employee_availability_multiple_frm.h"
 #include "maintenance/employee_leave_frm.h"
 #include "maintenance/employee_windows_frm.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
-#include "roster/dialogs/calendar_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
 #include "../maintenance/employee_fixture.h"
+#include "support/calendar_answers.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -37,6 +36,7 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::answer_calendar;
 using corvane::test::control;
 using corvane::test::count;
 using corvane::test::flush_unloads;
@@ -58,20 +58,6 @@ void while_shown(const QString& window_name, std::function<void(F&)> drive, cons
     });
     QVERIFY(open_registered_window(window_name, input));
     flush_unloads();
-}
-
-// Answers the calendar once it shows: a date as if the user picked it, or Cancel when none.
-void answer_calendar(std::optional<QDate> date) {
-    QTimer::singleShot(0, [date] {
-        QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
-        calendar_frm& calendar = form<calendar_frm>();
-        if (date) {
-            g_calendar_date = *date;
-            calendar.done(QDialog::Accepted);
-        } else {
-            QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        }
-    });
 }
 
 void click_cell(bound_grid_view* grid, int row, int column) {
@@ -103,7 +89,6 @@ class test_employee_tabs : public QObject {
 private slots:
     void initTestCase() { register_employee_windows(); }
     void cleanup() {
-        unload_form<calendar_frm>();
         flush_unloads();
         g_periods_per_day = 96;
         g_periods_per_hour = 4;
@@ -190,7 +175,6 @@ private slots:
             // A cancelled pick changes nothing.
             answer_calendar(std::nullopt);
             click_cell(grid, 2, 1);
-            QCOMPARE(g_dialog_result, dialog_neutral);
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
         }, input);
         QCOMPARE(

@@ -14,7 +14,6 @@
 #include "data/ztable_employee.h"
 #include "roster/model/ztable_employee_index.h"
 #include "maintenance/employee_windows_frm.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "../maintenance/employee_fixture.h"
 #include "support/sql_helpers.h"

@@ -64,7 +64,6 @@ class test_getting_started_frm : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { reset_dialog_protocol(); }
     void cleanup() {
         unload_form<getting_started_frm>();
         for (const char* window : step_windows)

@@ -148,7 +148,6 @@ class test_guide_panel : public QObject {
 
 private slots:
     void init() {
-        reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
     }

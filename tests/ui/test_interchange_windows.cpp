@@ -4,8 +4,8 @@
 #include "interchange/archive_roster_bookings_frm.h"
 #include "interchange/create_attache_t5_file_frm.h"
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
-#include "roster/dialogs/calendar_frm.h"
+#include "support/calendar_answers.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -26,19 +26,6 @@ using namespace corvane::test;
 
 namespace test_interchange_windows_file {
 namespace {
-
-// Answers the calendar once it shows: a date as if the user picked it, or Cancel when none.
-void answer_calendar(std::optional<QDate> date) {
-    QTimer::singleShot(0, [date] {
-        calendar_frm& calendar = form<calendar_frm>();
-        if (date) {
-            g_calendar_date = *date;
-            calendar.done(QDialog::Accepted);
-        } else {
-            QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        }
-    });
-}
 
 void click(QWidget& window, const char* name) {
     QPushButton* button = window.findChild<QPushButton*>(QLatin1String(name));
@@ -74,7 +61,6 @@ private slots:
     void cleanup() {
         unload_form<create_attache_t5_file_frm>();
         unload_form<archive_roster_bookings_frm>();
-        unload_form<calendar_frm>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -99,8 +85,9 @@ private slots:
         window.show();
         // The calendar's own OK: it opens on today.
         QTimer::singleShot(0, [] {
-            QTest::mouseClick(form<calendar_frm>().findChild<QPushButton*>(QStringLiteral("Command2")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                shown_dialog<calendar_frm>()->findChild<QPushButton*>(QStringLiteral("Command2")),
+                Qt::LeftButton);
         });
         click(window, "Command2");
         const QString today = clock_today().toString(QStringLiteral("dddd, MMM d yyyy"));
@@ -119,7 +106,7 @@ private slots:
         QCOMPARE(*window.range().from, QDate(2026, 12, 1));
         QCOMPARE(label(window, "Label3"), QStringLiteral("Tuesday, Dec 1 2026"));
         save_screenshot(window, QStringLiteral("create_attache_t5_file_frm.png"));
-        QVERIFY(!is_loaded<calendar_frm>());
+        QVERIFY(shown_dialog<calendar_frm>() == nullptr);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -144,7 +144,6 @@ private Q_SLOTS:
     void init() {
         g_database_connection = database_connection_record();
         set_folder_globals();
-        reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
     }

@@ -5,7 +5,6 @@
 #include "app/versions.h"
 #include "dialogs/generic_import_frm.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"

@@ -9,7 +9,6 @@
 #include "maintenance/reference_field_details_frm.h"
 #include "maintenance/relationship_editor_frm.h"
 #include "maintenance/weighting_frm.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"

@@ -26,10 +26,7 @@ class test_progress_windows : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        reset_dialog_protocol();
-        install_progress_windows();
-    }
+    void init() { install_progress_windows(); }
     void cleanup() {
         unload_form<percent_complete_frm>();
         unload_form<percent_t5_complete_frm>();
@@ -131,7 +128,6 @@ private slots:
     }
     void cancel_answers_cancelled_and_unloads() {
         QFETCH(int, how);
-        g_dialog_result = dialog_neutral;
         std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
         QVERIFY(is_loaded<percent_complete_frm>());
         percent_complete_frm& f = form<percent_complete_frm>();
@@ -141,7 +137,6 @@ private slots:
             QTest::mouseClick(f.Command1, Qt::LeftButton);
         else
             QTest::keyClick(&f, how == 1 ? Qt::Key_Return : Qt::Key_Escape);
-        QCOMPARE(g_dialog_result, dialog_cancelled);
         QVERIFY(!is_loaded<percent_complete_frm>());
         QVERIFY(progress->cancelled());
         // A caller that does not poll goes on: its updates must not bring the window back.
@@ -187,7 +182,6 @@ private slots:
     }
 
     void service_drives_the_export_window_which_cannot_be_cancelled() {
-        g_dialog_result = dialog_neutral;
         std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::t5_export);
         percent_t5_complete_frm& f = form<percent_t5_complete_frm>();
         QVERIFY(f.isVisible());
@@ -200,7 +194,6 @@ private slots:
         QVERIFY(!f.close());
         QVERIFY(is_loaded<percent_t5_complete_frm>());
         QVERIFY(!progress->cancelled());
-        QCOMPARE(g_dialog_result, dialog_neutral);
         progress->close();
         QVERIFY(!is_loaded<percent_t5_complete_frm>());
     }

@@ -4,11 +4,11 @@
 #include "maintenance/defined_shift_edit.h"
 #include "maintenance/defined_shift_windows_frm.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/add_required_shift_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -62,15 +62,14 @@ required_shift_record propose(int class_id = 0) {
     s.required_staff_count = 1;
     s.start_time24hr = QStringLiteral("09.00");
     s.end_time24hr = QStringLiteral("12.00");
-    g_dialog_result = dialog_neutral;
     return s;
 }
 
 // Runs `user` once the modal window F is up, then opens it with `open`.
 template <class F> void drive(const std::function<void()>& open, const std::function<void(F&)>& user) {
     QTimer::singleShot(0, [user] {
-        QTRY_VERIFY(is_loaded<F>() && form<F>().isVisible());
-        user(form<F>());
+        QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
+        user(*test::shown_dialog<F>());
     });
     open();
 }
@@ -84,7 +83,6 @@ class test_required_shift_windows : public QObject {
 
 private Q_SLOTS:
     void cleanup() {
-        unload_form<add_required_shift_frm>();
         unload_form<add_defined_shift_frm>();
         unload_form<edit_defined_shift_frm>();
         unload_form<delete_defined_shift_frm>();
@@ -94,7 +92,9 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         const required_shift_record proposal = propose();
-        drive<add_required_shift_frm>([&proposal] { show_add_required_shift(proposal); }, [](add_required_shift_frm& dialog) {
+        dialog_answer answer = dialog_answer::neutral;
+        const auto add = [&answer, &proposal] { answer = show_add_required_shift(nullptr, proposal); };
+        drive<add_required_shift_frm>(add, [](add_required_shift_frm& dialog) {
             QCOMPARE(child<QLabel>(dialog, "class_label")->text(), QStringLiteral("<Any Class>"));
             QCOMPARE(child<QLabel>(dialog, "location_label")->text(), QStringLiteral("Quay Kitchen"));
             QComboBox* shifts = child<QComboBox>(dialog, "defined_shift_combo");
@@ -102,7 +102,7 @@ private Q_SLOTS:
             QVERIFY(!shifts->isEnabled());
             QTest::keyClick(child<QLineEdit>(dialog, "required_staff_count_text"), Qt::Key_Return);
         });
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(answer, dialog_answer::cancelled);
         QCOMPARE(stored_shifts(), 0);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -118,7 +118,9 @@ private Q_SLOTS:
                                              0);
         QVERIFY(early > 0);
         const required_shift_record proposal = propose();
-        drive<add_required_shift_frm>([&proposal] { show_add_required_shift(proposal); }, [](add_required_shift_frm& dialog) {
+        dialog_answer answer = dialog_answer::neutral;
+        const auto add = [&answer, &proposal] { answer = show_add_required_shift(nullptr, proposal); };
+        drive<add_required_shift_frm>(add, [](add_required_shift_frm& dialog) {
             QLineEdit* start = child<QLineEdit>(dialog, "start_time_text");
             QLineEdit* end = child<QLineEdit>(dialog, "end_time_text");
             QLineEdit* staff = child<QLineEdit>(dialog, "required_staff_count_text");
@@ -149,7 +151,7 @@ private Q_SLOTS:
             QCOMPARE(end->text(), QStringLiteral("14:30"));
             QTest::mouseClick(child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         });
-        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(answer, dialog_answer::ok);
         db::query q(QStringLiteral("SELECT start_time24hr, end_time24hr, start_period, end_period, "
                                    "required_staff_count FROM required_shift"));
         q.exec();

@@ -3,6 +3,7 @@
 #include "app/session_operator.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
+#include "roster/dialogs/calendar_frm.h"
 #include "roster/dialogs/copy_roster_data_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_copy_days.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -106,7 +108,7 @@ public:
 private:
     QList<std::function<void(QWidget*)>> handlers_;
     QTimer timer_;
-    QWidget* last_ = nullptr;
+    QPointer<QWidget> last_; // a dialog gone is no longer the last one, whatever its address
 };
 
 void click(QWidget* window, const char* name) {
@@ -131,7 +133,6 @@ private Q_SLOTS:
     void init() {
         saved_home_ = g_home_directory;
         saved_configuration_folder_ = g_configuration_folder;
-        reset_dialog_protocol();
         test::start_editor_session();
     }
     void cleanup() {
@@ -491,10 +492,21 @@ private Q_SLOTS:
         trigger(editor, item.toLatin1().constData());
         QVERIFY(answers.all_answered());
         QCOMPARE(test::booking_rows_of(monday_text), monday);
-        QCOMPARE(g_calendar_start_day, 0);
         if (cancel_options)
             // Cancel keeps what the last OK stored.
             QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
+
+        // The day copy that follows picks any date: no weekday restriction outlives the command.
+        env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"), mb_yes);
+        int day_copy_start_day = -1;
+        modal_answers day_pick({[&day_copy_start_day](QWidget* calendar) {
+            day_copy_start_day = qobject_cast<calendar_frm*>(calendar)->start_day();
+            click(calendar, "Command1");
+        }});
+        trigger(editor, "mnuOption_CopyRosterFromDayToCurrentDay");
+        QVERIFY(day_pick.all_answered());
+        QCOMPARE(day_copy_start_day, 0);
+        QCOMPARE(test::booking_rows_of(monday_text), monday);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -508,13 +520,12 @@ private Q_SLOTS:
                            mb_yes);
         modal_answers answers({[](QWidget* calendar) {
                                    // The week picker: today's Tuesday is moved onto Monday's column.
-                                   QCOMPARE(g_calendar_start_day, 1);
+                                   QCOMPARE(qobject_cast<calendar_frm*>(calendar)->start_day(), 1);
                                    click(calendar, "Command2");
                                },
                                tick_and_ok({QStringLiteral("roster_bookings_checkbox")})});
         trigger(editor, "mnuOption_EditCopyRosterExtededFromWeek");
         QVERIFY(answers.all_answered());
-        QCOMPARE(g_calendar_start_day, 0);
         QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
         QCOMPARE(editor.copy_roster_options().copy_workforce_requirements, 0);
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-14 00:00:00' AND Actual = 0")),
@@ -655,8 +666,6 @@ private Q_SLOTS:
         QFETCH(bool, control_enabled);
         test_environment env;
         update_user_preference(QStringLiteral("control_grid"), control_grid);
-        g_dialog_result = dialog_cancelled;
-        copy_roster_options_record options;
         modal_answers answers({[control_enabled](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Copy Roster Information"));
             for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
@@ -667,26 +676,22 @@ private Q_SLOTS:
             dialog->findChild<QCheckBox*>(QStringLiteral("required_shifts_checkbox"))->setChecked(true);
             click(dialog, "okay_button");
         }});
-        show_copy_roster_data(options);
+        const std::optional<copy_roster_options_record> options = pick_copy_roster_options(nullptr);
         QVERIFY(answers.all_answered());
-        // OK leaves the calendar's answer.
-        QCOMPARE(g_dialog_result, int(dialog_cancelled));
-        QCOMPARE(options.copy_control_data, control_enabled ? -1 : 0);
-        QCOMPARE(options.copy_required_shifts, -1);
-        QCOMPARE(options.copy_workforce_requirements, 0);
+        QVERIFY(options);
+        QCOMPARE(options->copy_control_data, control_enabled ? -1 : 0);
+        QCOMPARE(options->copy_required_shifts, -1);
+        QCOMPARE(options->copy_workforce_requirements, 0);
+        QCOMPARE(options->copy_roster_bookings, 0);
 
-        // Esc and Enter cancel and keep the stored flags.
+        // Esc and Enter cancel: no answer, whatever was ticked.
         for (int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
-            g_dialog_result = 0;
             modal_answers keys({[key](QWidget* dialog) {
                 dialog->findChild<QCheckBox*>(QStringLiteral("roster_bookings_checkbox"))->setChecked(true);
                 QTest::keyClick(dialog, Qt::Key(key));
             }});
-            show_copy_roster_data(options);
+            QVERIFY(!pick_copy_roster_options(nullptr));
             QVERIFY(keys.all_answered());
-            QCOMPARE(g_dialog_result, int(dialog_cancelled));
-            QCOMPARE(options.copy_roster_bookings, 0);
-            QCOMPARE(options.copy_required_shifts, -1);
         }
         CORVANE_VERIFY_BOXES(env);
     }

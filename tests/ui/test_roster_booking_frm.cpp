@@ -71,7 +71,6 @@ private Q_SLOTS:
     void cleanup() {
         test::unload_editor_and_main_windows();
         test::end_editor_session();
-        reset_dialog_protocol();
     }
 
     void a_click_frees_one_period_in_memory_data() {
@@ -247,7 +246,6 @@ private Q_SLOTS:
         QCOMPARE(g_roster_data.days[1].employee_count, 4);
         QCOMPARE(g_roster_data.days[1].loaded, 0);
         QCOMPARE(get_period_staff_allocated(1, first), 2);
-        QCOMPARE(g_selected_id, 0);
         // The selection is reset after the booking.
         QCOMPARE(booking_grid(editor).sel_end_col(), booking_grid(editor).sel_start_col());
         QCOMPARE(stored_bookings(dev), 1);

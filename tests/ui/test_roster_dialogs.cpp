@@ -21,6 +21,7 @@
 #include "roster/model/ztable_employee_availability_day.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/window_controls.h"
@@ -103,7 +104,6 @@ class test_roster_dialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { reset_dialog_protocol(); }
     void cleanup() {
         test::unload_editor_and_main_windows();
         for (const char* name : {"swap_employees_frm", "employee_statistics_frm", "employees_available_frm",
@@ -111,10 +111,6 @@ private slots:
             unregister_window(QLatin1String(name));
         g_database_connection = database_connection_record();
         clear_session_operator();
-        unload_form<swap_employees_frm>();
-        unload_form<employees_available_frm>();
-        unload_form<employee_statistics_frm>();
-        unload_form<location_colours_frm>();
         unregister_window(QStringLiteral("edit_employee_frm"));
         flush_unloads();
     }
@@ -124,9 +120,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
-        g_selected_id = 1;
-        g_dialog_result = dialog_neutral;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Swap Employee"));
         QCOMPARE(text_of(dialog, "Label2"), QStringLiteral("Employee 1"));
@@ -154,10 +148,9 @@ private slots:
         const int position = find_employee_position(1, 1);
         click(dialog, "Command1");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.answer(), dialog_answer::ok);
         QCOMPARE(get_employee_id_at_position(1, position), 3);
         QCOMPARE(saved_bookings(1, monday), QStringList());
-        QCOMPARE(g_selected_id, 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -173,8 +166,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
-        g_selected_id = 1;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         if (way == "Cancel")
             click(dialog, "Command2");
@@ -183,7 +175,7 @@ private slots:
         else
             dialog.close();
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(dialog.answer(), dialog_answer::cancelled);
         QCOMPARE(find_employee_position(1, 1) != 0, true);
         QCOMPARE(saved_bookings(1, monday), QStringList({"1:09:00-17:00"}));
         CORVANE_VERIFY_BOXES(env);
@@ -195,9 +187,7 @@ private slots:
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
         book_hours(3, monday, 16, 18, 2); // employee 3 works elsewhere over the end of the shift
-        g_selected_id = 1;
-        g_dialog_result = dialog_neutral;
-        swap_employees_frm& dialog = form<swap_employees_frm>();
+        swap_employees_frm dialog(1);
         dialog.show();
         click(dialog, "SSCheck2"); // days off and leave allowed: still nobody else on the day but 2
         click(dialog, "Option3");
@@ -216,7 +206,7 @@ private slots:
         QCOMPARE(text_of(dialog, "Label3"), QStringLiteral("?"));
         click(dialog, "Command1"); // nobody chosen: nothing happens
         QVERIFY(dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.answer(), dialog_answer::cancelled);
         QCOMPARE(saved_bookings(1, monday), QStringList({"1:09:00-17:00"}));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -231,7 +221,7 @@ private slots:
         add_employee(2, 1);
         set_employee_field(2, QStringLiteral("Definite_Day_Off_1"), 1);
         add_employee(3, 1);
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Available Employees"));
         QVERIFY(control<QRadioButton>(window, "available_option")->isChecked());
@@ -287,7 +277,7 @@ private slots:
 
     void employees_available_spin_buttons_help_and_date_tab() {
         test_environment env;
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -338,8 +328,6 @@ private slots:
         click(window, "use_selected_date_checkbox");
         QVERIFY(tabs->isTabEnabled(0));
         QCOMPARE(tabs->currentIndex(), 0);
-        unload_form<employees_available_frm>();
-        flush_unloads();
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -359,11 +347,9 @@ private slots:
             opened_with = employee_window.employee.Employee_Id;
             department_at_open = employee_window.department_id;
         });
-        g_selected_id = 9;
         show_employees_available_after_search_and_double_click();
         QCOMPARE(opened, 1);
         QCOMPARE(opened_with, 4);
-        QCOMPARE(g_selected_id, 0);
         QCOMPARE(department_at_open, 1);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -376,7 +362,7 @@ private slots:
     void employees_available_enter_and_esc_close() {
         QFETCH(int, key);
         test_environment env;
-        employees_available_frm& window = form<employees_available_frm>();
+        employees_available_frm window;
         window.show();
         QTest::keyClick(control<QLineEdit>(window, "start_time_text"), Qt::Key(key));
         QVERIFY(!window.isVisible());
@@ -391,8 +377,7 @@ private slots:
         set_employee_field(1, QStringLiteral("Definite_Day_Off_2"), 1);
         book_hours(1, monday.addDays(3), 8, 12);
         add_leave(1, monday.addDays(1), monday.addDays(1));
-        g_selected_id = 1;
-        employee_statistics_frm& window = form<employee_statistics_frm>();
+        employee_statistics_frm window(1);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Work times for Employee"));
         QCOMPARE(text_of(window, "Label2"), QStringLiteral("Employee 1"));
@@ -426,8 +411,7 @@ private slots:
         scoped_roster_view installed(&view);
         set_up_swap_week(view);
         book_hours(3, monday.addDays(2), 9, 12); // not on the shown Monday
-        g_selected_id = 3;
-        employee_statistics_frm& window = form<employee_statistics_frm>();
+        employee_statistics_frm window(3);
         window.show();
         QVERIFY(find_employee_position(3, 1) != 0);
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -453,7 +437,7 @@ private slots:
             db::execute(
                 QStringLiteral("INSERT INTO Location (Location_Id, Location_Name) VALUES (:id, :name)"),
                 {{QStringLiteral(":id"), id}, {QStringLiteral(":name"), QStringLiteral("Site %1").arg(id)}});
-        location_colours_frm& legend = form<location_colours_frm>();
+        location_colours_frm legend;
         legend.show();
         QCOMPARE(legend.windowTitle(), QStringLiteral("Locations"));
         auto* grid = control<grid_control>(legend, "Grid1");
@@ -483,14 +467,14 @@ private slots:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         QStringList opened;
         bool cancel_swap = false;
-        register_window(QStringLiteral("swap_employees_frm"), [&] {
+        register_record_dialog(QStringLiteral("swap_employees_frm"), [&](int employee_id) {
             opened << QStringLiteral("swap");
-            swap_employees_on_day(g_selected_id, 2, g_current_roster_day); // an exchange with Ben
-            if (cancel_swap)
-                g_dialog_result = dialog_cancelled;
+            swap_employees_on_day(employee_id, 2, g_current_roster_day); // an exchange with Ben
+            return cancel_swap ? dialog_answer::cancelled : dialog_answer::ok;
         });
-        register_window(QStringLiteral("employee_statistics_frm"),
-                        [&] { opened << QStringLiteral("days on %1").arg(g_selected_id); });
+        register_record_window(QStringLiteral("employee_statistics_frm"), [&](int employee_id) {
+            opened << QStringLiteral("days on %1").arg(employee_id);
+        });
         register_window(QStringLiteral("employees_available_frm"),
                         [&] { opened << QStringLiteral("available"); });
         register_window(QStringLiteral("location_colours_frm"), [&] { opened << QStringLiteral("colours"); });
@@ -514,14 +498,14 @@ private slots:
 
         // Cancelled: the exchange made in memory is not saved.
         g_roster_data.SwapEmployeeOnRosterDay = -1;
-        g_selected_id = 1;
+        editor.list_employee_id = 1;
         cancel_swap = true;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList({"swap"}));
         QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
         // OK: the day is saved at once, with the exchange still held in memory from before.
         cancel_swap = false;
-        g_selected_id = 3;
+        editor.list_employee_id = 3;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList({"swap", "swap"}));
         QCOMPARE(first_start_of(3), QStringLiteral("09:00"));
@@ -532,7 +516,6 @@ private slots:
         QTimer::singleShot(0, [] { QTest::mouseClick(form<generic_select_frm>().Command2, Qt::LeftButton); });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(opened, QStringList());
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QTimer::singleShot(0, [] {
             generic_select_frm& pick = form<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Cara Dunn")));
@@ -540,7 +523,6 @@ private slots:
         });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(opened, QStringList({"days on 3"}));
-        QCOMPARE(g_dialog_result, dialog_neutral);
 
         editor.menu_item(QStringLiteral("mnuOption_EmployeeEmployeesAvailableOn"))->trigger();
         editor.menu_item(QStringLiteral("mnuOption_ViewShowLocationColours"))->trigger();
@@ -560,7 +542,8 @@ private slots:
 
         QStringList bars;
         QTimer::singleShot(0, [&bars, &editor] {
-            location_colours_frm& legend = form<location_colours_frm>();
+            QTRY_VERIFY(test::shown_dialog<location_colours_frm>() != nullptr);
+            location_colours_frm& legend = *test::shown_dialog<location_colours_frm>();
             auto* grid = control<grid_control>(legend, QStringLiteral("Grid1"));
             for (int row = 0; row < grid->rows(); ++row)
                 bars << grid->text_at(row, 0) + u'=' + grid->picture_at(row, 1);
@@ -579,7 +562,8 @@ private slots:
             generic_select_frm& pick = form<generic_select_frm>();
             pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Dev Ellis")));
             QTimer::singleShot(0, [&days_on_name] {
-                employee_statistics_frm& window = form<employee_statistics_frm>();
+                QTRY_VERIFY(test::shown_dialog<employee_statistics_frm>() != nullptr);
+                employee_statistics_frm& window = *test::shown_dialog<employee_statistics_frm>();
                 days_on_name = text_of(window, "Label2");
                 save_screenshot(window, QStringLiteral("employee_statistics_frm_from_editor.png"));
                 click(window, "Command3");
@@ -588,7 +572,6 @@ private slots:
         });
         editor.menu_item(QStringLiteral("mnuOption_EmployeeDaysOn"))->trigger();
         QCOMPARE(days_on_name, QStringLiteral("Dev Ellis"));
-        QCOMPARE(g_dialog_result, dialog_neutral);
         // Dev works on the shown Monday: closing kept the day, and it is shown again.
         QVERIFY(find_employee_position(4, 1) != 0);
         CORVANE_VERIFY_BOXES(env);
@@ -598,7 +581,8 @@ private:
     // Opens the window, searches Monday over the whole day and double-clicks the first name.
     void show_employees_available_after_search_and_double_click() {
         QTimer::singleShot(0, this, [] {
-            employees_available_frm& window = form<employees_available_frm>();
+            QTRY_VERIFY(test::shown_dialog<employees_available_frm>() != nullptr);
+            employees_available_frm& window = *test::shown_dialog<employees_available_frm>();
             auto* list = control<QListWidget>(window, "available_employees_list");
             // A prompt line names nobody.
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -611,7 +595,7 @@ private:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
         });
-        show_employees_available();
+        show_employees_available(nullptr);
     }
 };
 

@@ -7,7 +7,6 @@
 #include "roster/model/roster_wages.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
-#include "platform/dialog_protocol.h"
 #include "reports/report_control.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
 #include "roster/editor/roster_employee_commands.h"
@@ -20,6 +19,7 @@
 #include "shell/main_corvane_frm.h"
 #include "support/editor_session.h"
 #include "support/picker_fixture.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -212,10 +212,10 @@ private slots:
         g_roster_data.RemoveEmployeeFromRosterDay = right ? -1 : 0;
         QVERIFY(is_employee_on_day(1, 1));
         right_click(editor, 1);
-        QCOMPARE(g_selected_id, 1);
-        // Hovering over another row moves g_selected_id; the command still takes the right-clicked one.
+        QCOMPARE(editor.list_employee_id, 1);
+        // Hovering over another row moves list_employee_id; the command still takes the right-clicked one.
         QTest::mouseMove(names(editor).viewport(), row_point(editor, 2));
-        g_selected_id = 2;
+        editor.list_employee_id = 2;
         if (refused)
             env.boxes().expect(
                 QStringLiteral("You cannot remove employees from the Roster Day in this mode."));
@@ -279,13 +279,13 @@ private slots:
         // The swap window's part, as far as the editor sees it: Sam O'Neil's shifts leave the day
         // in memory (his partner is not on the day).
         QList<int> swapped;
-        register_window(swap_window, [&swapped, answer] {
-            swapped << g_selected_id;
+        register_record_dialog(swap_window, [&swapped, answer](int employee_id) {
+            swapped << employee_id;
             clear_employee_cells(g_current_roster_day,
-                                 get_employee_position(g_selected_id, g_current_roster_day), 0);
+                                 get_employee_position(employee_id, g_current_roster_day), 0);
             rebuild_employee_bookings_from_cells(g_current_roster_day,
-                                                 get_employee_position(g_selected_id, g_current_roster_day));
-            g_dialog_result = answer;
+                                                 get_employee_position(employee_id, g_current_roster_day));
+            return dialog_answer(answer);
         });
         roster_frm& editor = open_editor();
         show_view(mode);
@@ -298,7 +298,7 @@ private slots:
                               row_point(editor, 1));
         } else {
             right_click(editor, 1);
-            g_selected_id = 3; // a hover elsewhere
+            editor.list_employee_id = 3; // a hover elsewhere
             editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         }
         QCOMPARE(swapped, opened ? QList<int>{1} : QList<int>{});
@@ -370,7 +370,7 @@ private slots:
             QStringLiteral("Please select a 'Job Description' to which you want to add bookings"));
         QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {},
                           names(editor).cell_rect(empty_row, 0).center());
-        QVERIFY(!is_loaded<roster_select_employees_frm>());
+        QVERIFY(test::shown_dialog<roster_select_employees_frm>() == nullptr);
         QVERIFY(editor.findChild<QWidget*>(QStringLiteral("ClassJobDescriptionCombo"))->hasFocus());
         // Ctrl-click on an empty row adds one more row and opens nothing.
         auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
@@ -389,7 +389,7 @@ private slots:
             QStringLiteral("INSERT INTO Department_Location (Department_Id, Location_Id) VALUES (2, 1)"));
         roster_frm& editor = open_editor();
         right_click(editor, 3);
-        g_selected_id = 1; // a hover over another row
+        editor.list_employee_id = 1; // a hover over another row
         QStringList seen;
         close_employee_window_when_shown(seen);
         editor.menu_item(QStringLiteral("mnuOption_Edit_Employee_Details"))->trigger();
@@ -499,7 +499,7 @@ private slots:
         roster_frm& editor = open_editor();
         // A plain click shows the employee, the release the day's count.
         QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {}, row_point(editor, 3));
-        QCOMPARE(g_selected_id, 3);
+        QCOMPARE(editor.list_employee_id, 3);
         QCOMPARE(editor.days_on_employee_id(), 3);
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("BottomLeftPanel"))->text(),
                  QStringLiteral("3 Employees assigned."));
@@ -542,7 +542,7 @@ private slots:
                           names(editor).cell_rect(empty_row, 0).center());
         unregister_window(QStringLiteral("department_location_relationships_frm"));
         QCOMPARE(opened_with, QList<int>{1});
-        QVERIFY(!is_loaded<roster_select_employees_frm>());
+        QVERIFY(test::shown_dialog<roster_select_employees_frm>() == nullptr);
         CORVANE_VERIFY_BOXES(env);
     }
     void printer_choice_changes_no_data() {

@@ -2,7 +2,6 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"
@@ -13,6 +12,7 @@
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/combo_face_fit.h"
@@ -551,8 +551,8 @@ private Q_SLOTS:
         test::add_editor_organisation();
         roster_frm& editor = open_editor();
         QTimer::singleShot(0, [ok] {
-            QTRY_VERIFY(is_loaded<roster_start_frm>() && form<roster_start_frm>().isVisible());
-            roster_start_frm& dialog = form<roster_start_frm>();
+            QTRY_VERIFY(test::shown_dialog<roster_start_frm>() != nullptr);
+            roster_start_frm& dialog = *test::shown_dialog<roster_start_frm>();
             dialog.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(7);
             QTest::mouseClick(
                 dialog.findChild<QPushButton*>(ok ? QStringLiteral("Command1") : QStringLiteral("Command2")),

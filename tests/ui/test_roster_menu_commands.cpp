@@ -21,6 +21,7 @@
 #include "support/editor_fixture.h"
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -50,9 +51,10 @@ const QDateTime thursday(QDate(2026, 12, 10), QTime(9, 0));
 // Runs `act` on the modal window W once it shows; `acted` tells that it did.
 template <class W> void while_modal(const std::function<void(W&)>& act, bool& acted) {
     QTimer::singleShot(0, [act, &acted] {
-        if (!is_loaded<W>() || !form<W>().isVisible())
+        W* window = test::shown_dialog<W>();
+        if (!window)
             return;
-        act(form<W>());
+        act(*window);
         acted = true;
     });
 }
@@ -98,11 +100,8 @@ private Q_SLOTS:
         unload_form<export_quickbooks_frm>();
         unload_form<import_par_ta_frm>();
         unload_form<create_attache_t5_file_frm>();
-        unload_form<where_is_frm>();
-        unload_form<supernumery_frm>();
         unload_form<roster_frm>();
         g_database_connection = database_connection_record();
-        g_dialog_result = dialog_neutral;
         test::end_editor_session();
     }
 
@@ -206,7 +205,6 @@ private Q_SLOTS:
         const QStringList before = shown_employees();
         recording_previews previews;
         env.boxes().allow_unexpected(true); // the week check tells its findings as it goes
-        g_dialog_result = dialog_cancelled;
 
         trigger(editor, item.toLatin1().constData());
 
@@ -219,9 +217,6 @@ private Q_SLOTS:
         QCOMPARE(g_current_roster_day, 1);
         QCOMPARE(shown_employees(), before);
         QCOMPARE(stored_bookings(), 4);
-        if (item != QLatin1String("Auto_Check_By_Current_Location") &&
-            item != QLatin1String("Split_Shift_Roster_All_Departments"))
-            QCOMPARE(g_dialog_result, dialog_neutral);
     }
 
     // The department items ask first; the pick names the department the report prints.

@@ -6,11 +6,11 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
-#include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
+#include "support/calendar_answers.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
@@ -33,6 +33,7 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::answer_calendar;
 using corvane::test::open_editor;
 using corvane::test::test_environment;
 
@@ -129,21 +130,6 @@ void add_booking_for_cara(const QString& date) {
             .arg(date));
 }
 
-// Answers the calendar once it shows: a week as if the user picked it and pressed OK, or Cancel.
-void answer_calendar(std::optional<QDate> date) {
-    QTimer::singleShot(0, [date] {
-        calendar_frm& calendar = form<calendar_frm>();
-        if (date) {
-            g_calendar_date = *date;
-            g_calendar_date_text = date->toString(QStringLiteral("d MMM yyyy"));
-            g_dialog_result = 0;
-            calendar.done(QDialog::Accepted);
-        } else {
-            QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        }
-    });
-}
-
 // Closes the public holidays window once it shows, after `meanwhile` (what the user did in it).
 void answer_public_holidays(bool* shown, std::function<void()> meanwhile = {}) {
     QTimer::singleShot(0, [shown, meanwhile] {
@@ -164,7 +150,6 @@ private Q_SLOTS:
     void cleanup() {
         unload_form<roster_frm>();
         test::end_editor_session();
-        reset_dialog_protocol();
     }
 
     void day_button_saves_the_day_it_leaves_data() {
@@ -321,7 +306,6 @@ private Q_SLOTS:
         // Cancelled: nothing changes.
         answer_calendar(std::nullopt);
         pick->trigger();
-        QCOMPARE(g_dialog_result, dialog_neutral);
         QCOMPARE(g_current_roster_day, 5);
         QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
 
@@ -339,7 +323,6 @@ private Q_SLOTS:
         QCOMPARE(label(editor, "Label5"), QStringLiteral("30 Nov 2026"));
         QCOMPARE(label(editor, "Label6"), QStringLiteral("30 Nov 26"));
         QCOMPARE(g_roster_data.days[1].employee_count, 0);
-        QCOMPARE(g_calendar_start_day, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 

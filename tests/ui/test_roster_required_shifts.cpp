@@ -5,7 +5,6 @@
 #include "app/session_operator.h"
 #include "data/ztable_roster_shift.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/add_required_shift_frm.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_editor_globals.h"
@@ -20,6 +19,7 @@
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
+#include "support/shown_dialog.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/control_geometry.h"
@@ -139,7 +139,6 @@ class test_roster_required_shifts : public QObject {
 private Q_SLOTS:
     void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<add_required_shift_frm>();
         test::unload_editor_and_main_windows();
         test::end_editor_session();
     }
@@ -386,8 +385,8 @@ private Q_SLOTS:
         roster_frm& editor = editor_with_shifts([] {});
         // Nothing required of Cooks: the whole day for one.
         QTimer::singleShot(0, [&env] {
-            QTRY_VERIFY(is_loaded<add_required_shift_frm>() && form<add_required_shift_frm>().isVisible());
-            add_required_shift_frm& dialog = form<add_required_shift_frm>();
+            QTRY_VERIFY(test::shown_dialog<add_required_shift_frm>() != nullptr);
+            add_required_shift_frm& dialog = *test::shown_dialog<add_required_shift_frm>();
             auto* staff = dialog.findChild<QLineEdit*>(QStringLiteral("required_staff_count_text"));
             QCOMPARE(staff->text(), QStringLiteral("1"));
             QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("schedule_sequence_nr_text"))->isReadOnly());
@@ -400,7 +399,6 @@ private Q_SLOTS:
         });
         QTest::mouseClick(&test::editor_child<QPushButton>(editor, "add_required_shift_button"),
                           Qt::LeftButton);
-        QCOMPARE(g_dialog_result, dialog_ok);
         QCOMPARE(stored(), QStringList{QStringLiteral("1:2:1-96")});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").text_at(1, 3), QStringLiteral("2"));
         QCOMPARE(g_roster_data.days[g_current_roster_day].required_shifts.upper_bound(), 1);
@@ -576,8 +574,8 @@ private Q_SLOTS:
         }
         const auto copy_with_calendar = [&](bool ok) {
             QTimer::singleShot(0, [ok, tuesday] {
-                QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
-                calendar_frm& calendar = form<calendar_frm>();
+                QTRY_VERIFY(test::shown_dialog<calendar_frm>() != nullptr);
+                calendar_frm& calendar = *test::shown_dialog<calendar_frm>();
                 auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
                 for (int r = 0; r < days->rows(); ++r)
                     for (int c = 0; c < days->cols(); ++c)
@@ -621,9 +619,9 @@ private Q_SLOTS:
         s.end_period = 50;
         insert_required_shift(s);
         QTimer::singleShot(0, [source_start] {
-            QTRY_VERIFY(is_loaded<calendar_frm>() && form<calendar_frm>().isVisible());
-            QCOMPARE(g_calendar_start_day, get_user_preference(QStringLiteral("start_day")));
-            calendar_frm& calendar = form<calendar_frm>();
+            QTRY_VERIFY(test::shown_dialog<calendar_frm>() != nullptr);
+            calendar_frm& calendar = *test::shown_dialog<calendar_frm>();
+            QCOMPARE(calendar.start_day(), get_user_preference(QStringLiteral("start_day")));
             auto* days = calendar.findChild<grid_control*>(QStringLiteral("Grid1"));
             for (int r = 0; r < days->rows(); ++r)
                 for (int c = 0; c < days->cols(); ++c)
@@ -635,8 +633,7 @@ private Q_SLOTS:
         env.boxes().expect(
             QStringLiteral("Are you sure you want to copy 'Required Shifts' from another week?"), mb_yes);
         editor.menu_item(QStringLiteral("mnoOption_copyRequirdShiftsWkCurrentWeek"))->trigger();
-        QCOMPARE(g_calendar_start_day, 0);
-        QCOMPARE(g_calendar_date, source_start);
+        QCOMPARE(last_picked_date(), source_start);
         // The shown day had no source shifts: its own are gone; the next day has the copy.
         QCOMPARE(stored(), QStringList{});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").rows(), 2);

@@ -105,7 +105,6 @@ private Q_SLOTS:
     void cleanup() {
         test::unload_editor_and_main_windows();
         test::end_editor_session();
-        reset_dialog_protocol();
     }
 
     void typed_digits_replace_then_extend() {

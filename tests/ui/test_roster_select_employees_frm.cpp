@@ -1,6 +1,5 @@
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
@@ -31,16 +30,21 @@ namespace {
 
 // The editor's view, faked and installed, on the picker week with the job description chosen.
 struct picker_week {
-    explicit picker_week(int job_description_id, int day = 1) {
-        test::open_picker_week(view, job_description_id, day);
+    explicit picker_week(int job_description, int day = 1) : job_description_id(job_description) {
+        test::open_picker_week(view, job_description, day);
     }
+    int job_description_id;
     fake_roster_view view;
     scoped_roster_view installed{&view};
 };
 
-// The picker as the editor shows it, but without waiting for it to close.
-roster_select_employees_frm& open_picker() {
-    roster_select_employees_frm& picker = form<roster_select_employees_frm>();
+// The picker as the editor shows it for the week's job description, but without waiting for it
+// to close.
+std::unique_ptr<roster_select_employees_frm> shown_picker;
+
+roster_select_employees_frm& open_picker(const picker_week& week) {
+    shown_picker = std::make_unique<roster_select_employees_frm>(week.job_description_id);
+    roster_select_employees_frm& picker = *shown_picker;
     picker.show();
     if (!QTest::qWaitForWindowExposed(&picker))
         qWarning("picker not shown");
@@ -86,7 +90,7 @@ class test_roster_select_employees_frm : public QObject {
 
 private slots:
     void cleanup() {
-        unload_form<roster_select_employees_frm>();
+        shown_picker.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -94,7 +98,7 @@ private slots:
         test_environment env;
         test::add_picker_organisation();
         picker_week week(1);
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         QCOMPARE(picker.windowTitle(), QStringLiteral("Employee List"));
         QCOMPARE(grid.cols(), 3);
@@ -123,7 +127,7 @@ private slots:
         test::add_picker_organisation();
         picker_week week(1);
         fake_roster_view& view = week.view;
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         // The second "Alex Reed" is the cook (3), not the first one found by name (2).
         double_click_row(grid, 2);
@@ -163,7 +167,7 @@ private slots:
             test::add_picker_availability(id, 1, QStringLiteral("08.00"), QStringLiteral("16.00"));
         picker_week week(1);
         fake_roster_view& view = week.view;
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         if (clicked_row > 0) {
             click_row(grid, clicked_row);
@@ -186,7 +190,7 @@ private slots:
         test_environment env;
         test::add_picker_organisation();
         picker_week week(1);
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         double_click_row(*child<grid_control>(picker, "Grid1"), 1);
         QTest::mouseClick(child<QPushButton>(picker, "Command2"), Qt::LeftButton);
         QCOMPARE(day_employees(), QList<int>{2});
@@ -199,7 +203,7 @@ private slots:
         picker_week week(2, 1);
         test::run(QStringLiteral("UPDATE Employee SET Description_Id = 1"));
         test::run(QStringLiteral("DELETE FROM Employee_Job_Description"));
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         QCOMPARE(grid.rows(), 2);
         QCOMPARE(column(grid, 1), QStringList{QString()});
@@ -216,7 +220,7 @@ private slots:
         test::add_picker_availability(1, 1, QStringLiteral("15.00"), QStringLiteral("19.00"));
         test::add_picker_availability(2, 1, QStringLiteral("08.00"), QStringLiteral("16.00"));
         picker_week week(1);
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         grid_control& grid = *child<grid_control>(picker, "Grid1");
         QTest::mouseClick(child<QCheckBox>(picker, "SSCheck1"), Qt::LeftButton);
         QCOMPARE(column(grid, 1), (QStringList{"Sam O'Neil", "Sam O'Neil", "Alex Reed"}));
@@ -234,7 +238,7 @@ private slots:
         test::add_picker_organisation();
         test::add_picker_availability(1, 2, QStringLiteral("08.00"), QStringLiteral("16.00"));
         picker_week week(0, 2);
-        roster_select_employees_frm& picker = open_picker();
+        roster_select_employees_frm& picker = open_picker(week);
         QTest::mouseClick(child<QCheckBox>(picker, "SSCheck1"), Qt::LeftButton);
         QCOMPARE(child<grid_control>(picker, "Grid1")->cols(), 8);
         auto* by_class = picker.findChild<QAction*>(QStringLiteral("mnuOption_SortByClassAbbreviation"));

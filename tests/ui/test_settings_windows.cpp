@@ -112,7 +112,6 @@ private slots:
     void initTestCase() { set_password_hash_cost(password_hash_cost::minimum); }
     void cleanupTestCase() { set_password_hash_cost(password_hash_cost::interactive); }
     void init() {
-        reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
         register_settings_windows();

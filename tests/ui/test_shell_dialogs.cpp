@@ -89,14 +89,12 @@ private Q_SLOTS:
     void initTestCase() { set_password_hash_cost(password_hash_cost::minimum); }
     void cleanupTestCase() { set_password_hash_cost(password_hash_cost::interactive); }
     void init() {
-        reset_dialog_protocol();
         clear_session_operator();
         unlock_session();
     }
     void cleanup() {
         unload_form<login_frm>();
         unload_form<about_frm>();
-        unload_form<roster_start_frm>();
         unload_form<public_holiday_frm>();
         unregister_window(QStringLiteral("edit_operator_frm"));
         flush_unloads();
@@ -261,9 +259,8 @@ private Q_SLOTS:
         test_environment env;
         update_user_preference(QStringLiteral("roster_period_count"), periods_per_day);
         set_roster_start_time_as_actual_period(17);
-        g_dialog_result = dialog_cancelled;
-        roster_start_frm& dialog = form<roster_start_frm>();
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        roster_start_frm dialog;
+        QCOMPARE(dialog.answer(), dialog_answer::neutral);
         dialog.show();
         auto* hours = control<QComboBox>(dialog, "Combo1");
         QCOMPARE(hours->count(), 13);
@@ -276,7 +273,7 @@ private Q_SLOTS:
         QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         QCOMPARE(env.boxes().shown().first().style, mb_ok_cancel | mb_critical);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_ok);
+        QCOMPARE(dialog.answer(), dialog_answer::ok);
         QCOMPARE(get_roster_start_time_as_actual_period(), stored);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -284,17 +281,17 @@ private Q_SLOTS:
     void roster_start_cancel_and_keys() {
         test_environment env;
         set_roster_start_time_as_actual_period(17);
-        roster_start_frm& dialog = form<roster_start_frm>();
+        roster_start_frm dialog;
         dialog.show();
         control<QComboBox>(dialog, "Combo1")->setCurrentIndex(3);
         // Neither Enter nor Esc does anything.
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_neutral);
+        QCOMPARE(dialog.answer(), dialog_answer::neutral);
         QTest::mouseClick(control<QPushButton>(dialog, "Command2"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(g_dialog_result, dialog_cancelled);
+        QCOMPARE(dialog.answer(), dialog_answer::cancelled);
         QCOMPARE(get_roster_start_time_as_actual_period(), 17);
         CORVANE_VERIFY_BOXES(env);
     }

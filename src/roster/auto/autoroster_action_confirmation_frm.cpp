@@ -1,10 +1,8 @@
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
-#include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
 #include "widgets/guarded_slot.h"
 
@@ -21,14 +19,15 @@ namespace corvane {
 
 namespace {
 
-void show_window() {
-    form<autoroster_action_confirmation_frm>().exec();
-    unload_form<autoroster_action_confirmation_frm>();
+dialog_answer show_window() {
+    autoroster_action_confirmation_frm dialog;
+    dialog.exec();
+    return dialog.answer();
 }
 
 } // namespace
 
-autoroster_action_confirmation_frm::autoroster_action_confirmation_frm() {
+autoroster_action_confirmation_frm::autoroster_action_confirmation_frm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("autoroster_action_confirmation_frm"));
     setWindowTitle(QStringLiteral("AutoCreate Roster Action Confirmation"));
     // Fixed border, no control box, no minimise or maximise button, not in the task bar.
@@ -102,16 +101,15 @@ autoroster_action_confirmation_frm::autoroster_action_confirmation_frm() {
     connect_guarded(ok_command, &QPushButton::clicked, this, [this] { ok_clicked(); });
     connect_guarded(cancel_command, &QPushButton::clicked, this, [this] { reject(); });
     connect_guarded(remove_existing_bookings_option, &QRadioButton::clicked, this, [this] {
-        g_dialog_result = dialog_remove_existing_bookings;
+        answer_ = dialog_answer::remove_existing_bookings;
         display_remove_bookings_help_message();
     });
     connect_guarded(retain_existing_bookings_option, &QRadioButton::clicked, this, [this] {
-        g_dialog_result = dialog_retain_existing_bookings;
+        answer_ = dialog_answer::retain_existing_bookings;
         display_retain_bookings_help_message();
     });
 
     // Load: remove is the answer until the user chooses otherwise.
-    g_dialog_result = dialog_remove_existing_bookings;
     display_remove_bookings_help_message();
     load_automatic_scheduling_methods();
 
@@ -149,7 +147,7 @@ void autoroster_action_confirmation_frm::ok_clicked() {
 }
 
 void autoroster_action_confirmation_frm::reject() {
-    g_dialog_result = dialog_cancelled;
+    answer_ = dialog_answer::cancelled;
     hide();
     done(QDialog::Rejected);
 }

@@ -2,6 +2,8 @@
 // The confirmation dialog of automatic scheduling: remove or retain the week's bookings of the
 // location and job description, and the scheduling method. Its logic lives in
 // autoroster_confirmation.h; the window only shows it and passes the user's choices on.
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,7 +18,9 @@ namespace corvane {
 class autoroster_action_confirmation_frm : public QDialog {
     Q_OBJECT
 public:
-    autoroster_action_confirmation_frm();
+    explicit autoroster_action_confirmation_frm(QWidget* parent = nullptr);
+    // remove_existing_bookings until the user chooses otherwise; cancelled after Cancel or Esc.
+    dialog_answer answer() const { return answer_; }
 
     QGroupBox* Frame1;
     QLabel* labelprompt_automatic_scheduling_method;
@@ -42,6 +46,7 @@ private:
     void display_remove_bookings_help_message();
     void display_retain_bookings_help_message();
     void ok_clicked();
+    dialog_answer answer_ = dialog_answer::remove_existing_bookings;
 };
 
 // Makes show_autoroster_action_confirmation show this window.

@@ -5,7 +5,6 @@
 #include "data/ztable_job_description.h"
 #include "data/ztable_location.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/auto/roster_auto_week.h"
@@ -65,11 +64,8 @@ autoroster_confirmation_window set_autoroster_confirmation_window(autoroster_con
     return previous;
 }
 
-void show_autoroster_action_confirmation() {
-    if (g_window)
-        g_window();
-    else
-        g_dialog_result = dialog_cancelled;
+dialog_answer show_autoroster_action_confirmation() {
+    return g_window ? g_window() : dialog_answer::cancelled;
 }
 
 void automatically_generate_roster() {
@@ -99,10 +95,10 @@ void automatically_generate_roster() {
         return;
     }
     update_days_day_name(false);
-    show_autoroster_action_confirmation();
-    if (g_dialog_result == dialog_cancelled)
+    const dialog_answer answer = show_autoroster_action_confirmation();
+    if (answer == dialog_answer::cancelled)
         return;
-    if (g_dialog_result == dialog_remove_existing_bookings) {
+    if (answer == dialog_answer::remove_existing_bookings) {
         delete_scheduled_week_bookings(location_id, get_roster_week_start_date(), job_description_id);
         initialise_roster_week();
     }

@@ -2,6 +2,8 @@
 // The AutoAssist command "For &Current Location / Job Description" and the logic of its
 // confirmation dialog autoroster_action_confirmation_frm, which asks whether the week's bookings
 // are to be removed or retained and which scheduling method is to be used.
+#include "platform/dialog_answer.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,12 +27,12 @@ QString retain_bookings_help_message(int location_id, int job_description_id, co
 // data 2 to 0; any other value leaves it.
 void apply_automatic_scheduling_method(int item_data);
 
-// Shows the confirmation dialog modally through the installed window; it answers in
-// g_dialog_result (100, 200 or 201) and, after OK, automatic_scheduling_method. Without a window
-// the answer is 100.
-using autoroster_confirmation_window = void (*)();
+// Shows the confirmation dialog modally through the installed window; it answers cancelled,
+// remove_existing_bookings or retain_existing_bookings and, after OK, sets
+// automatic_scheduling_method. Without a window the answer is cancelled.
+using autoroster_confirmation_window = dialog_answer (*)();
 autoroster_confirmation_window set_autoroster_confirmation_window(autoroster_confirmation_window window);
-void show_autoroster_action_confirmation();
+dialog_answer show_autoroster_action_confirmation();
 
 // The command: refuses outside the scheduled view and without a job description, writes the
 // weekday names into Days, asks, removes the week's planned bookings of the location and job

@@ -1,6 +1,5 @@
 #include "roster/auto/percent_complete_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "roster/auto/percent_t5_complete_frm.h"
@@ -134,7 +133,6 @@ void percent_complete_frm::reject() {
 }
 
 void percent_complete_frm::cancel() {
-    g_dialog_result = dialog_cancelled;
     emit cancel_pressed();
     unload_form<percent_complete_frm>();
 }

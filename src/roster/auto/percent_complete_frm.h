@@ -47,7 +47,8 @@ private:
 // The general progress window of long operations: a free text at the top (Label3), a heading
 // (Label1), the bar (Picture1), a line under it (Label2) and Cancel (Command1). The percentage is
 // held by the hidden scroll bar HScroll1 (0 to 100); each change of its value redraws the bar.
-// Cancel, Enter or Esc answer dialog_cancelled through g_dialog_result and unload the window.
+// Cancel, Enter or Esc signal cancel_pressed (the progress service's cancelled()) and unload the
+// window.
 class percent_complete_frm : public QDialog {
     Q_OBJECT
 public:

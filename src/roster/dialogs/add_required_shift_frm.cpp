@@ -5,7 +5,6 @@
 #include "data/ztable_job_description.h"
 #include "data/ztable_location.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -13,7 +12,6 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_add_required_shift_frm.h"
@@ -51,14 +49,15 @@ void connect_spin(QScrollBar* spin, const std::function<void(bool)>& step) {
 
 } // namespace
 
-void show_add_required_shift(const required_shift_record& proposal) {
-    add_required_shift_frm& dialog = form<add_required_shift_frm>();
+dialog_answer show_add_required_shift(QWidget* parent, const required_shift_record& proposal) {
+    add_required_shift_frm dialog(parent);
     dialog.show_proposal(proposal);
     dialog.exec();
-    unload_form<add_required_shift_frm>();
+    return dialog.answer();
 }
 
-add_required_shift_frm::add_required_shift_frm() : ui_(std::make_unique<Ui::add_required_shift_frm>()) {
+add_required_shift_frm::add_required_shift_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::add_required_shift_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
@@ -217,7 +216,7 @@ void add_required_shift_frm::Command1_Click() {
         report_run_time_error(error);
         return;
     }
-    g_dialog_result = dialog_ok;
+    answer_ = dialog_answer::ok;
     accept();
 }
 

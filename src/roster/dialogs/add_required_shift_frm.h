@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/dialog_answer.h"
 #include "roster/model/required_shift_record.h"
 
 #include <QDialog>
@@ -15,13 +16,14 @@ namespace corvane {
 
 // Adds one required shift to the week editor's shown day from a proposal:
 // the user changes the times (arrow keys, spin buttons or a defined shift) and the staff count; OK
-// stores the shift and answers dialog_ok in g_dialog_result. Cancel is the default button, so
-// Enter and Escape both cancel.
+// stores the shift and answers ok. Cancel is the default button, so Enter and Escape both cancel.
 class add_required_shift_frm : public QDialog {
     Q_OBJECT
 public:
-    add_required_shift_frm();
+    explicit add_required_shift_frm(QWidget* parent = nullptr);
     ~add_required_shift_frm() override;
+    // ok once OK has stored the shift; cancelled until then.
+    dialog_answer answer() const { return answer_; }
 
     // Shows the proposal; OK stores it as the user changed it.
     void show_proposal(const required_shift_record& proposal);
@@ -44,9 +46,11 @@ private:
     std::unique_ptr<Ui::add_required_shift_frm> ui_;
     bool loading_ = false;
     required_shift_record shift_; // the proposal, then the shift as entered
+    dialog_answer answer_ = dialog_answer::cancelled;
 };
 
-// Shows the dialog modally with the proposal; it is unloaded when it closes.
-void show_add_required_shift(const required_shift_record& proposal);
+// Shows the dialog modally over the parent with the proposal: ok when the shift was stored,
+// else cancelled.
+dialog_answer show_add_required_shift(QWidget* parent, const required_shift_record& proposal);
 
 } // namespace corvane

@@ -1,9 +1,7 @@
 #include "roster/dialogs/calendar_frm.h"
 
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
@@ -17,18 +15,32 @@ namespace {
 constexpr int calendar_day_column_width = 675; // twips: seven columns fill the grid
 constexpr int day_row_height = 300;
 
-bool week_picker() {
-    return g_calendar_start_day > 0;
-}
+// Kept for the archive window, which names its file after it when no date was picked there.
+QDate last_answer;
 
 } // namespace
 
-void show_calendar() {
-    form<calendar_frm>().exec();
-    unload_form<calendar_frm>();
+std::optional<picked_date> pick_date(QWidget* parent, int start_day) {
+    calendar_frm calendar(start_day, parent);
+    calendar.exec();
+    if (calendar.answer())
+        last_answer = calendar.answer()->date;
+    return calendar.answer();
 }
 
-calendar_frm::calendar_frm() : ui_(std::make_unique<Ui::calendar_frm>()) {
+std::optional<QDate> pick_day(QWidget* parent, int start_day) {
+    const std::optional<picked_date> picked = pick_date(parent, start_day);
+    if (!picked)
+        return std::nullopt;
+    return picked->date;
+}
+
+QDate last_picked_date() {
+    return last_answer;
+}
+
+calendar_frm::calendar_frm(int start_day, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::calendar_frm>()), start_day_(start_day) {
     ui_->setupUi(this);
     grid_ = ui_->Grid1;
     set_fixed_dialog_frame(this, false);
@@ -70,11 +82,17 @@ void calendar_frm::Form_Load() {
         grid_->set_col(col);
         grid_->set_text(QLatin1String(headings[col]));
     }
-    state_ = calendar_opening(clock_today(), g_calendar_start_day);
-    if (week_picker())
-        grid_->set_col(g_calendar_start_day - 1);
+    state_ = calendar_opening(clock_today(), start_day_);
+    if (start_day_ > 0)
+        grid_->set_col(start_day_ - 1);
     fill_calendar_grid();
-    g_dialog_result = 0;
+}
+
+void calendar_frm::show_date(const QDate& date) {
+    state_.selected_day = date.day();
+    state_.shown_month = date.month();
+    state_.shown_year = date.year();
+    fill_calendar_grid();
 }
 
 void calendar_frm::fill_calendar_grid() {
@@ -110,8 +128,8 @@ void calendar_frm::show_day() {
 // A click or key release: the week picker keeps to its column; a blank cell of the first row
 // steps back a month, of the last two rows on a month, and the kept day is highlighted there.
 void calendar_frm::pick_current_cell() {
-    if (week_picker())
-        make_current(grid_->row(), g_calendar_start_day - 1);
+    if (start_day_ > 0)
+        make_current(grid_->row(), start_day_ - 1);
     if (grid_->text().isEmpty()) {
         if (grid_->row() == 1)
             go_to_previous_month(state_);
@@ -137,13 +155,12 @@ void calendar_frm::Grid1_KeyDown(int& key_code) {
 }
 
 void calendar_frm::Command2_Click() {
-    g_calendar_date_text = calendar_answer_text(state_);
-    g_calendar_date = calendar_answer_date(state_);
+    answer_ = picked_date{calendar_answer_date(state_), calendar_answer_text(state_)};
     done(QDialog::Accepted);
 }
 
 void calendar_frm::Command1_Click() {
-    g_dialog_result = dialog_cancelled;
+    answer_.reset();
     done(QDialog::Rejected);
 }
 

@@ -1,25 +1,21 @@
 #include "roster/dialogs/copy_roster_data_frm.h"
 
 #include "app/preferences.h"
-#include "platform/dialog_protocol.h"
-#include "roster/model/roster_copy_days.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_copy_roster_data_frm.h"
 
 namespace corvane {
 
-void show_copy_roster_data(copy_roster_options_record& options) {
-    copy_roster_data_frm& dialog = form<copy_roster_data_frm>();
+std::optional<copy_roster_options_record> pick_copy_roster_options(QWidget* parent) {
+    copy_roster_data_frm dialog(parent);
     dialog.exec();
-    if (dialog.result() == QDialog::Accepted)
-        options = dialog.options();
-    unload_form<copy_roster_data_frm>();
+    return dialog.options();
 }
 
-copy_roster_data_frm::copy_roster_data_frm() : ui_(std::make_unique<Ui::copy_roster_data_frm>()) {
+copy_roster_data_frm::copy_roster_data_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::copy_roster_data_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
@@ -38,10 +34,12 @@ void copy_roster_data_frm::setup_form() {
 
 void copy_roster_data_frm::get_fields() {
     const auto flag = [](const QCheckBox* box) { return box->isEnabled() && box->isChecked() ? -1 : 0; };
-    options_.copy_control_data = flag(ui_->control_data_checkbox);
-    options_.copy_workforce_requirements = flag(ui_->workforce_requirements_checkbox);
-    options_.copy_required_shifts = flag(ui_->required_shifts_checkbox);
-    options_.copy_roster_bookings = flag(ui_->roster_bookings_checkbox);
+    copy_roster_options_record options;
+    options.copy_control_data = flag(ui_->control_data_checkbox);
+    options.copy_workforce_requirements = flag(ui_->workforce_requirements_checkbox);
+    options.copy_required_shifts = flag(ui_->required_shifts_checkbox);
+    options.copy_roster_bookings = flag(ui_->roster_bookings_checkbox);
+    options_ = options;
 }
 
 void copy_roster_data_frm::okay_button_Click() {
@@ -51,7 +49,7 @@ void copy_roster_data_frm::okay_button_Click() {
 }
 
 void copy_roster_data_frm::cancel_button_Click() {
-    g_dialog_result = dialog_cancelled;
+    options_.reset();
     hide();
     QDialog::reject();
 }

@@ -6,7 +6,6 @@
 #include "data/ztable_employee.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
@@ -67,7 +66,8 @@ void bind_week(db::query& q) {
 
 } // namespace
 
-std::vector<employee_picker_row> get_normal_employees_available_list(employee_picker_sort sort) {
+std::vector<employee_picker_row> get_normal_employees_available_list(int job_description_id,
+                                                                     employee_picker_sort sort) {
     const wait_cursor cursor;
     QString order;
     switch (sort) {
@@ -81,7 +81,7 @@ std::vector<employee_picker_row> get_normal_employees_available_list(employee_pi
         order = QStringLiteral("Emp.Employee_Name");
         break;
     }
-    const int selected_job_description = g_selected_id;
+    const int selected_job_description = job_description_id;
     QString sql = QStringLiteral(
         "SELECT Cl.Abbreviation, Emp.Employee_Name, Job_Desc.Description, Emp.Employee_Id FROM Employee AS "
         "Emp, "

@@ -28,11 +28,12 @@ struct employee_picker_row {
 enum class employee_picker_sort { employee_name, abbreviation, description };
 
 // Employees of a department at the editor's location, of the job description chosen in the
-// editor (g_selected_id, or any further job description an employee can do; every job description
-// when g_selected_id is 0), without a definite day off on the shown day's weekday, not on leave
+// editor (as their own, or as any further job description an employee can do; every job
+// description when it is 0), without a definite day off on the shown day's weekday, not on leave
 // on its date and not yet on the day.
 std::vector<employee_picker_row>
-get_normal_employees_available_list(employee_picker_sort sort = employee_picker_sort::employee_name);
+get_normal_employees_available_list(int job_description_id,
+                                    employee_picker_sort sort = employee_picker_sort::employee_name);
 
 // Employees of a department at the location, of any job description, with an availability range
 // on the shown day's weekday (one row per range), no definite day off on that weekday, not on

@@ -1,13 +1,11 @@
 #include "roster/dialogs/employee_statistics_frm.h"
 
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/employee_days_on.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_view.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
@@ -39,21 +37,27 @@ QPixmap worked_day_bar() {
 
 } // namespace
 
-void show_employee_statistics() {
-    employee_statistics_frm& window = form<employee_statistics_frm>();
-    window.exec();
-    const bool jumped = window.jumped();
-    unload_form<employee_statistics_frm>();
-    if (jumped)
-        current_roster_view().find_employee_in_day_list(g_selected_id, g_last_visible_grid_row);
+dialog_answer show_employee_statistics(QWidget* parent, int employee_id) {
+    bool jumped = false;
+    {
+        employee_statistics_frm window(employee_id, parent);
+        window.exec();
+        jumped = window.jumped();
+    }
+    if (!jumped)
+        return dialog_answer::cancelled;
+    current_roster_view().find_employee_in_day_list(employee_id, g_last_visible_grid_row);
+    return dialog_answer::ok;
 }
 
 void register_employee_statistics_frm() {
     if (!is_window_registered(QStringLiteral("employee_statistics_frm")))
-        register_window(QStringLiteral("employee_statistics_frm"), [] { show_employee_statistics(); });
+        register_record_window(QStringLiteral("employee_statistics_frm"),
+                               [](int employee_id) { show_employee_statistics(nullptr, employee_id); });
 }
 
-employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::employee_statistics_frm>()) {
+employee_statistics_frm::employee_statistics_frm(int employee_id, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::employee_statistics_frm>()), employee_id_(employee_id) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
@@ -79,7 +83,7 @@ employee_statistics_frm::employee_statistics_frm() : ui_(std::make_unique<Ui::em
     connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     const wait_cursor hourglass;
-    load_days_on_week(g_selected_id);
+    load_days_on_week(employee_id_);
     setup_form();
 }
 
@@ -91,7 +95,7 @@ void employee_statistics_frm::reject() {
 
 void employee_statistics_frm::setup_form() {
     loading_ = true;
-    const days_on_week week = read_days_on_week(g_selected_id);
+    const days_on_week week = read_days_on_week(employee_id_);
     ui_->Label2->setText(week.employee_name);
     ui_->Label8->setText(week.class_name);
     ui_->Label6->setText(week.department_name);
@@ -146,7 +150,7 @@ void employee_statistics_frm::Grid1_DblClick() {
 void employee_statistics_frm::Command3_Click() {
     hide();
     current_roster_view().refresh_editor();
-    reload_shown_day_without(g_selected_id);
+    reload_shown_day_without(employee_id_);
     done(QDialog::Rejected);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -9,13 +11,13 @@ class employee_statistics_frm;
 
 namespace corvane {
 
-// The week of the employee in g_selected_id at a glance: per roster day the worked-day bar, hours,
-// first start, leave and whether the weekday may be worked. A double click on a day's column shows
-// that day in the week editor with the employee selected; Close (also Enter and Esc) leaves.
+// The employee's week at a glance: per roster day the worked-day bar, hours, first start, leave
+// and whether the weekday may be worked. A double click on a day's column shows that day in the
+// week editor with the employee selected; Close (also Enter and Esc) leaves.
 class employee_statistics_frm : public QDialog {
     Q_OBJECT
 public:
-    employee_statistics_frm();
+    explicit employee_statistics_frm(int employee_id, QWidget* parent = nullptr);
     ~employee_statistics_frm() override;
 
     // Whether the window closed by jumping to a day.
@@ -30,13 +32,14 @@ private:
     void Grid1_focus_rule(bool got_focus);
     void Command3_Click();
     std::unique_ptr<Ui::employee_statistics_frm> ui_;
+    int employee_id_;
     bool loading_ = false;
     bool jumped_ = false;
 };
 
-// Shows the window modally for g_selected_id; after a jump to a day the editor selects the
-// employee's row there.
-void show_employee_statistics();
+// Shows the window modally over the parent for the employee; after a jump to a day (answered ok)
+// the editor selects the employee's row there. Close answers cancelled.
+dialog_answer show_employee_statistics(QWidget* parent, int employee_id);
 // Registers the window under its name for the commands that open it.
 void register_employee_statistics_frm();
 

@@ -8,7 +8,6 @@
 #include "roster/model/ztable_employee_availability_day.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/picture_registry.h"
@@ -49,16 +48,19 @@ void make_spin_button(QScrollBar* bar) {
 
 } // namespace
 
-void show_employees_available() {
-    employees_available_frm& window = form<employees_available_frm>();
-    window.exec();
-    const std::optional<employee_window_input> chosen = window.chosen_employee();
-    unload_form<employees_available_frm>();
+void show_employees_available(QWidget* parent) {
+    std::optional<employee_window_input> chosen;
+    {
+        employees_available_frm window(parent);
+        window.exec();
+        chosen = window.chosen_employee();
+    }
     if (chosen)
         open_registered_window(QStringLiteral("edit_employee_frm"), window_input(*chosen));
 }
 
-employees_available_frm::employees_available_frm() : ui_(std::make_unique<Ui::employees_available_frm>()) {
+employees_available_frm::employees_available_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::employees_available_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

@@ -24,7 +24,7 @@ namespace corvane {
 class employees_available_frm : public QDialog {
     Q_OBJECT
 public:
-    employees_available_frm();
+    explicit employees_available_frm(QWidget* parent = nullptr);
     ~employees_available_frm() override;
 
     QVector<QRadioButton*> day_option; // Monday to Sunday
@@ -60,8 +60,8 @@ private:
     preference_times_record span_;
 };
 
-// Shows the window modally; it is unloaded when it closes. A double click on a name then opens
+// Shows the window modally over the parent, for one use. A double click on a name then opens
 // the employee window.
-void show_employees_available();
+void show_employees_available(QWidget* parent);
 
 } // namespace corvane

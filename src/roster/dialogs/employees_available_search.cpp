@@ -6,7 +6,6 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "platform/db/database.h"
-#include "platform/dialog_protocol.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/ztable_employee_index.h"
@@ -123,7 +122,6 @@ QStringList roster_day_hour_labels() {
 }
 
 employee_window_input prepare_employee_window(int employee_id) {
-    g_selected_id = 0;
     return employee_window_input_for(employee_id);
 }
 

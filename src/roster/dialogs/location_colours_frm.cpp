@@ -4,7 +4,6 @@
 #include "roster/editor/roster_layout.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/twips.h"
@@ -21,12 +20,13 @@ constexpr int designed_bar_column_width = 960; // twips
 
 } // namespace
 
-void show_location_colours() {
-    form<location_colours_frm>().exec();
-    unload_form<location_colours_frm>();
+void show_location_colours(QWidget* parent) {
+    location_colours_frm dialog(parent);
+    dialog.exec();
 }
 
-location_colours_frm::location_colours_frm() : ui_(std::make_unique<Ui::location_colours_frm>()) {
+location_colours_frm::location_colours_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::location_colours_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

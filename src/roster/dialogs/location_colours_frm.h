@@ -14,7 +14,7 @@ namespace corvane {
 class location_colours_frm : public QDialog {
     Q_OBJECT
 public:
-    location_colours_frm();
+    explicit location_colours_frm(QWidget* parent = nullptr);
     ~location_colours_frm() override;
 
 private:
@@ -22,7 +22,7 @@ private:
     std::unique_ptr<Ui::location_colours_frm> ui_;
 };
 
-// Shows the legend modally; it is unloaded when it closes.
-void show_location_colours();
+// Shows the legend modally over the parent, for one use.
+void show_location_colours(QWidget* parent);
 
 } // namespace corvane

@@ -1,12 +1,10 @@
 #include "roster/dialogs/roster_select_employees_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_selection.h"
 #include "widgets/control_geometry.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
@@ -54,13 +52,14 @@ void clear_first_row(grid_control& grid) {
 
 } // namespace
 
-void show_roster_select_employees() {
-    form<roster_select_employees_frm>().exec();
-    unload_form<roster_select_employees_frm>();
+void show_roster_select_employees(QWidget* parent, int job_description_id) {
+    roster_select_employees_frm picker(job_description_id, parent);
+    picker.exec();
 }
 
-roster_select_employees_frm::roster_select_employees_frm()
-    : ui(std::make_unique<Ui::roster_select_employees_frm>()) {
+roster_select_employees_frm::roster_select_employees_frm(int job_description_id, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::roster_select_employees_frm>()),
+      job_description_id_(job_description_id) {
     ui->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
@@ -109,7 +108,7 @@ void roster_select_employees_frm::Form_Load() {
     for (const picker_class_entry& entry : load_classes_applicable_to_location(get_current_location_id()))
         ui->Combo1->add_item(entry.text, entry.class_id);
     ui->Combo1->set_list_index(0);
-    if (g_selected_id != 0)
+    if (job_description_id_ != 0)
         ui->Combo1->setEnabled(false);
     setup_grid_column_names();
     show_available_list(employee_picker_sort::employee_name);
@@ -168,7 +167,7 @@ void roster_select_employees_frm::clear_grid() {
 }
 
 void roster_select_employees_frm::show_available_list(employee_picker_sort sort) {
-    rows_ = get_normal_employees_available_list(sort);
+    rows_ = get_normal_employees_available_list(job_description_id_, sort);
     clear_grid();
     grid_control& grid = *ui->Grid1;
     grid.set_cols(3);

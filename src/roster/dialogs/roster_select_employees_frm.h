@@ -17,11 +17,11 @@ namespace corvane {
 // roster day (available, or under-utilised while the check box is ticked) and puts the chosen ones
 // on it in memory. A double click places the row's employee and keeps the window open for the
 // next one; Close places the employee named in Label2 (the last one clicked) and closes. The
-// window has no cancel: Esc does nothing.
+// window has no cancel: Esc does nothing. It lists for the editor's job description (0: any).
 class roster_select_employees_frm : public QDialog {
     Q_OBJECT
 public:
-    roster_select_employees_frm();
+    explicit roster_select_employees_frm(int job_description_id, QWidget* parent = nullptr);
     ~roster_select_employees_frm() override;
 
     std::unique_ptr<Ui::roster_select_employees_frm> ui;
@@ -53,9 +53,10 @@ private:
     bool form_loading_ = false;
     int visible_row_count_ = 0;
     int label2_employee_id_ = 0; // the employee Label2 names; 0 when it is empty
+    int job_description_id_;
 };
 
-// Shows the picker modally; it is unloaded when it closes.
-void show_roster_select_employees();
+// Shows the picker modally over the parent for the job description chosen in the editor.
+void show_roster_select_employees(QWidget* parent, int job_description_id);
 
 } // namespace corvane

@@ -1,26 +1,26 @@
 #include "roster/dialogs/roster_start_frm.h"
 
 #include "app/preferences.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/roster_start_hours.h"
 #include "roster/model/roster_time.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_roster_start_frm.h"
 
 namespace corvane {
 
-void show_roster_start() {
-    form<roster_start_frm>().exec();
-    unload_form<roster_start_frm>();
+dialog_answer ask_roster_start(QWidget* parent) {
+    roster_start_frm dialog(parent);
+    dialog.exec();
+    return dialog.answer();
 }
 
-roster_start_frm::roster_start_frm() : ui_(std::make_unique<Ui::roster_start_frm>()) {
+roster_start_frm::roster_start_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::roster_start_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);
@@ -33,7 +33,6 @@ roster_start_frm::roster_start_frm() : ui_(std::make_unique<Ui::roster_start_frm
         }
     });
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    g_dialog_result = dialog_neutral;
     setup_form();
 }
 
@@ -51,12 +50,12 @@ void roster_start_frm::Command1_Click() {
     const int period = static_cast<qint16>(ui_->Combo1->currentData().toInt());
     if (message_box(roster_start_warning_text(), mb_ok_cancel | mb_critical) == mb_ok)
         set_roster_start_time_as_actual_period(period);
-    g_dialog_result = dialog_ok;
+    answer_ = dialog_answer::ok;
     done(QDialog::Accepted);
 }
 
 void roster_start_frm::Command2_Click() {
-    g_dialog_result = dialog_cancelled;
+    answer_ = dialog_answer::cancelled;
     done(QDialog::Rejected);
 }
 

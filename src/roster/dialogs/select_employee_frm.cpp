@@ -1,9 +1,7 @@
 #include "roster/dialogs/select_employee_frm.h"
 
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/employee_name_search.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
@@ -14,17 +12,19 @@
 
 namespace corvane {
 
-void show_select_employee() {
-    form<select_employee_frm>().exec();
-    unload_form<select_employee_frm>();
+std::optional<int> pick_employee(QWidget* parent) {
+    select_employee_frm dialog(parent);
+    dialog.exec();
+    return dialog.picked();
 }
 
 void register_select_employee_frm() {
     if (!is_window_registered(QStringLiteral("select_employee_frm")))
-        register_window(QStringLiteral("select_employee_frm"), [] { show_select_employee(); });
+        register_window(QStringLiteral("select_employee_frm"), [] { pick_employee(nullptr); });
 }
 
-select_employee_frm::select_employee_frm() : ui_(std::make_unique<Ui::select_employee_frm>()) {
+select_employee_frm::select_employee_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::select_employee_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
@@ -43,8 +43,8 @@ bool select_employee_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void select_employee_frm::closeEvent(QCloseEvent* event) {
-    // The close box counts as Cancel, so that the caller never reads an earlier answer.
-    g_dialog_result = dialog_cancelled;
+    // The close box counts as Cancel.
+    picked_.reset();
     event->accept();
     done(QDialog::Rejected);
 }
@@ -67,12 +67,12 @@ void select_employee_frm::List1_DblClick() {
     const QListWidgetItem* item = ui_->List1->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
-    g_selected_id = item->data(Qt::UserRole).toInt();
+    picked_ = item->data(Qt::UserRole).toInt();
     done(QDialog::Accepted);
 }
 
 void select_employee_frm::Command1_Click() {
-    g_dialog_result = dialog_cancelled;
+    picked_.reset();
     done(QDialog::Rejected);
 }
 

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class select_employee_frm;
@@ -10,14 +11,16 @@ class select_employee_frm;
 namespace corvane {
 
 // Picks an employee by the beginning of the name: every key released in Text1 lists the
-// employees whose name starts with the text, and a double click on one answers its id in
-// g_selected_id. Cancel and the close box answer dialog_cancelled; Cancel is neither the default
-// nor the cancel button, so Enter and Esc do nothing.
+// employees whose name starts with the text, and a double click on one answers its id. Cancel
+// and the close box answer nothing; Cancel is neither the default nor the cancel button, so Enter
+// and Esc do nothing.
 class select_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    select_employee_frm();
+    explicit select_employee_frm(QWidget* parent = nullptr);
     ~select_employee_frm() override;
+    // The employee double-clicked; empty while open and after Cancel or the close box.
+    std::optional<int> picked() const { return picked_; }
 
 public slots:
     void reject() override {}
@@ -31,11 +34,12 @@ private:
     void List1_DblClick();
     void Command1_Click();
     std::unique_ptr<Ui::select_employee_frm> ui_;
+    std::optional<int> picked_;
 };
 
-// Shows the dialog modally; it is unloaded when it closes.
-void show_select_employee();
-// Registers the dialog for the main window's Employee menu.
+// Shows the picker modally over the parent: the employee picked, or nothing when cancelled.
+std::optional<int> pick_employee(QWidget* parent);
+// Registers the picker by name: the main window offers its pick-by-name commands once it is there.
 void register_select_employee_frm();
 
 } // namespace corvane

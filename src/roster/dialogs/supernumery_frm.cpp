@@ -7,19 +7,19 @@
 #include "roster/dialogs/supernumerary_lookup.h"
 #include "roster/model/roster_data.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_supernumery_frm.h"
 
 namespace corvane {
 
-void show_supernumery() {
-    form<supernumery_frm>().exec();
-    unload_form<supernumery_frm>();
+void show_supernumery(QWidget* parent) {
+    supernumery_frm dialog(parent);
+    dialog.exec();
 }
 
-supernumery_frm::supernumery_frm() : ui_(std::make_unique<Ui::supernumery_frm>()) {
+supernumery_frm::supernumery_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::supernumery_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

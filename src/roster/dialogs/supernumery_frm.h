@@ -15,7 +15,7 @@ namespace corvane {
 class supernumery_frm : public QDialog {
     Q_OBJECT
 public:
-    supernumery_frm();
+    explicit supernumery_frm(QWidget* parent = nullptr);
     ~supernumery_frm() override;
 
 public slots:
@@ -30,7 +30,7 @@ private:
     bool loading_ = false;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-void show_supernumery();
+// Shows the window modally over the parent, for one use.
+void show_supernumery(QWidget* parent);
 
 } // namespace corvane

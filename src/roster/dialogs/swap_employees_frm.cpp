@@ -4,12 +4,10 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "roster/auto/employee_swap.h"
 #include "roster/model/roster_data.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
@@ -17,17 +15,21 @@
 
 namespace corvane {
 
-void show_swap_employees() {
-    form<swap_employees_frm>().exec();
-    unload_form<swap_employees_frm>();
+dialog_answer swap_employee_on_shown_day(QWidget* parent, int employee_id) {
+    swap_employees_frm dialog(employee_id, parent);
+    dialog.exec();
+    return dialog.answer();
 }
 
 void register_swap_employees_frm() {
     if (!is_window_registered(QStringLiteral("swap_employees_frm")))
-        register_window(QStringLiteral("swap_employees_frm"), [] { show_swap_employees(); });
+        register_record_dialog(QStringLiteral("swap_employees_frm"), [](int employee_id) {
+            return swap_employee_on_shown_day(nullptr, employee_id);
+        });
 }
 
-swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employees_frm>()) {
+swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::swap_employees_frm>()), employee_id_(employee_id) {
     const wait_cursor hourglass;
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
@@ -44,9 +46,9 @@ swap_employees_frm::swap_employees_frm() : ui_(std::make_unique<Ui::swap_employe
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     ui_->Label3->setText(QStringLiteral("?"));
-    ui_->Label2->setText(get_employee_name_by_id(g_selected_id).value_or(QString()));
+    ui_->Label2->setText(get_employee_name_by_id(employee_id_).value_or(QString()));
     employee_record employee;
-    get_employee_details_by_id(g_selected_id, employee);
+    get_employee_details_by_id(employee_id_, employee);
     ui_->Label6->setText(get_class_name_by_id(employee.Class_Id).trimmed());
     ui_->Label7->setText(get_job_description_by_id(employee.Description_Id));
     find_employees(g_current_roster_day);
@@ -69,7 +71,7 @@ swap_filters swap_employees_frm::filters() const {
 
 void swap_employees_frm::find_employees(int day) {
     const wait_cursor hourglass;
-    const QList<swap_candidate> rows = find_swap_candidates(g_selected_id, day, filters());
+    const QList<swap_candidate> rows = find_swap_candidates(employee_id_, day, filters());
     {
         const QSignalBlocker quiet(ui_->List1);
         ui_->List1->clear();
@@ -111,13 +113,14 @@ void swap_employees_frm::Command1_Click() {
     const QListWidgetItem* item = ui_->List1->currentItem();
     if (!item)
         return;
-    if (!swap_employees_on_day(g_selected_id, item->data(Qt::UserRole).toInt(), g_current_roster_day))
+    if (!swap_employees_on_day(employee_id_, item->data(Qt::UserRole).toInt(), g_current_roster_day))
         return;
+    answer_ = dialog_answer::ok;
     done(QDialog::Accepted);
 }
 
 void swap_employees_frm::Command2_Click() {
-    g_dialog_result = dialog_cancelled;
+    answer_ = dialog_answer::cancelled;
     done(QDialog::Rejected);
 }
 

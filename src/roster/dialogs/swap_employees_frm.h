@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/dialog_answer.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,14 +13,15 @@ namespace corvane {
 
 struct swap_filters;
 
-// Hands the place on the shown roster day of the employee in g_selected_id to another employee,
-// or exchanges the two when the partner is on the day. Cancel (also Esc and the close box) sets
-// g_dialog_result to 100; OK leaves it as it was.
+// Hands the employee's place on the shown roster day to another employee, or exchanges the two
+// when the partner is on the day. OK answers ok once the swap is made; Cancel (also Esc and the
+// close box) answers cancelled.
 class swap_employees_frm : public QDialog {
     Q_OBJECT
 public:
-    swap_employees_frm();
+    explicit swap_employees_frm(int employee_id, QWidget* parent = nullptr);
     ~swap_employees_frm() override;
+    dialog_answer answer() const { return answer_; }
 
     // Refills List1 for the roster day under the filters now set.
     void find_employees(int day);
@@ -33,11 +36,13 @@ private:
     void Command1_Click();
     void Command2_Click();
     std::unique_ptr<Ui::swap_employees_frm> ui_;
+    int employee_id_;
+    dialog_answer answer_ = dialog_answer::cancelled;
 };
 
-// Shows the window modally for g_selected_id on g_current_roster_day; it is unloaded when it closes.
-void show_swap_employees();
-// Registers the window under its name for the commands that open it.
+// Shows the window modally over the parent for the employee on g_current_roster_day.
+dialog_answer swap_employee_on_shown_day(QWidget* parent, int employee_id);
+// Registers the window under its name for the commands that open it for an employee.
 void register_swap_employees_frm();
 
 } // namespace corvane

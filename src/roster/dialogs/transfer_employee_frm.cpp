@@ -4,7 +4,6 @@
 #include "data/ztable_employee.h"
 #include "roster/dialogs/employee_transfer.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
 
@@ -28,17 +27,18 @@ void fill_sorted(QComboBox* combo, QList<named_id> rows) {
 
 } // namespace
 
-void show_transfer_employee() {
-    form<transfer_employee_frm>().exec();
-    unload_form<transfer_employee_frm>();
+void show_transfer_employee(QWidget* parent) {
+    transfer_employee_frm dialog(parent);
+    dialog.exec();
 }
 
 void register_transfer_employee_frm() {
     if (!is_window_registered(QStringLiteral("transfer_employee_frm")))
-        register_window(QStringLiteral("transfer_employee_frm"), [] { show_transfer_employee(); });
+        register_window(QStringLiteral("transfer_employee_frm"), [] { show_transfer_employee(nullptr); });
 }
 
-transfer_employee_frm::transfer_employee_frm() : ui_(std::make_unique<Ui::transfer_employee_frm>()) {
+transfer_employee_frm::transfer_employee_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::transfer_employee_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, false);
     setModal(true);

@@ -18,7 +18,7 @@ namespace corvane {
 class transfer_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    transfer_employee_frm();
+    explicit transfer_employee_frm(QWidget* parent = nullptr);
     ~transfer_employee_frm() override;
 
 public slots:
@@ -35,8 +35,8 @@ private:
     bool loading_ = false;
 };
 
-// Shows the dialog modally; it is unloaded when it closes.
-void show_transfer_employee();
+// Shows the dialog modally over the parent, for one use.
+void show_transfer_employee(QWidget* parent);
 // Registers the dialog for the main window's Employee menu.
 void register_transfer_employee_frm();
 

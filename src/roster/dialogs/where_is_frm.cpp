@@ -1,12 +1,10 @@
 #include "roster/dialogs/where_is_frm.h"
 
 #include "data/ztable_department.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/dialogs/where_is_lookup.h"
 #include "widgets/dialog_frame.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include "ui_where_is_frm.h"
@@ -15,12 +13,12 @@
 
 namespace corvane {
 
-void show_where_is() {
-    form<where_is_frm>().exec();
-    unload_form<where_is_frm>();
+void show_where_is(QWidget* parent) {
+    where_is_frm dialog(parent);
+    dialog.exec();
 }
 
-where_is_frm::where_is_frm() : ui_(std::make_unique<Ui::where_is_frm>()) {
+where_is_frm::where_is_frm(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::where_is_frm>()) {
     ui_->setupUi(this);
     set_fixed_dialog_frame(this, true);
     setModal(true);
@@ -65,13 +63,11 @@ void where_is_frm::Combo1_Click() {
 }
 
 void where_is_frm::Command1_Click() {
-    show_calendar();
-    if (g_dialog_result == dialog_cancelled) {
-        g_dialog_result = dialog_neutral;
+    const std::optional<QDate> picked = pick_day(this, 0);
+    if (!picked)
         return;
-    }
-    ui_->Label3->setText(QLocale::system().toString(g_calendar_date, QLocale::ShortFormat));
-    chosen_date_ = g_calendar_date;
+    ui_->Label3->setText(QLocale::system().toString(*picked, QLocale::ShortFormat));
+    chosen_date_ = *picked;
 }
 
 void where_is_frm::Command2_Click() {

@@ -15,7 +15,7 @@ namespace corvane {
 class where_is_frm : public QDialog {
     Q_OBJECT
 public:
-    where_is_frm();
+    explicit where_is_frm(QWidget* parent = nullptr);
     ~where_is_frm() override;
 
 public slots:
@@ -33,7 +33,7 @@ private:
     QDate chosen_date_;
 };
 
-// Shows the window modally; it is unloaded when it closes.
-void show_where_is();
+// Shows the window modally over the parent, for one use.
+void show_where_is(QWidget* parent);
 
 } // namespace corvane

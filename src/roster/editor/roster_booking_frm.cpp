@@ -3,7 +3,6 @@
 // requirements or lets the scheduler book, by the keys held at the release.
 #include "app/preferences.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 #include "roster/auto/roster_auto_booking.h"
@@ -197,7 +196,6 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
         }
     } else if (gesture == alt_mask) {
         if (g_roster_data.AddRosterBookings != 0) {
-            g_selected_id = 0;
             if (no_job_description) {
                 refuse_for_want_of_job_description(true);
             } else {
@@ -255,7 +253,6 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
                                                   "mouse button to effect this command and avoid this "
                                                   "message."),
                                mb_yes_no) == mb_yes) {
-                    g_selected_id = 0;
                     bool display_breaks = false;
                     allocate_selected_grid_range(display_breaks);
                 } else {

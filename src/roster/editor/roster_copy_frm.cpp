@@ -6,7 +6,6 @@
 
 #include "app/preferences.h"
 #include "data/ztable_roster_booking.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -18,6 +17,7 @@
 #include "roster/model/roster_selection.h"
 
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -57,14 +57,21 @@ QDate shown_date() {
     return g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
 }
 
-// The week picker for the source week, then the copy options when asked for; the calendar's
-// restriction is lifted whatever the answer.
-void pick_source_week(copy_roster_options_record* options) {
-    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
-    show_calendar();
+// The calendar of the day copies picks any date: the week copies lift their weekday restriction
+// once their calendar has closed, after Cancel as well, so the day copies never find it set.
+constexpr int day_copy_start_day = 0;
+
+// The source week: only the weekday that starts a roster week can be picked.
+std::optional<picked_date> pick_source_week(QWidget* parent) {
+    return pick_date(parent, get_user_preference(QStringLiteral("start_day")));
+}
+
+// The copy options; once confirmed they are kept in `kept` for the next use of the dialog.
+std::optional<copy_roster_options_record> pick_options(QWidget* parent, copy_roster_options_record& kept) {
+    std::optional<copy_roster_options_record> options = pick_copy_roster_options(parent);
     if (options)
-        show_copy_roster_data(*options);
-    g_calendar_start_day = 0;
+        kept = *options;
+    return options;
 }
 
 } // namespace
@@ -84,10 +91,10 @@ void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode) {
 void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
     if (!confirm_day_copy())
         return;
-    show_calendar();
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<picked_date> picked = pick_date(this, day_copy_start_day);
+    if (!picked)
         return;
-    const QDate source = g_calendar_date;
+    const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_day"),
                         [&] { copy_roster_day(source, shown_date(), true); }))
         return;
@@ -98,14 +105,13 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
     if (!confirm_day_copy())
         return;
     // The options are asked even when the calendar was cancelled; either cancel ends the command.
-    show_calendar();
-    show_copy_roster_data(copy_roster_options_);
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<picked_date> picked = pick_date(this, day_copy_start_day);
+    const std::optional<copy_roster_options_record> options = pick_options(this, copy_roster_options_);
+    if (!picked || !options)
         return;
-    const QDate source = g_calendar_date;
-    const copy_roster_options_record options = copy_roster_options_;
+    const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_day"),
-                        [&] { copy_roster_day_with_options(source, shown_date(), options); }))
+                        [&] { copy_roster_day_with_options(source, shown_date(), *options); }))
         return;
     reload_shown_day_after_copy(false, is_class_job_description_mode());
 }
@@ -113,13 +119,14 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
 void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
     if (!confirm_week_copy())
         return;
-    pick_source_week(&copy_roster_options_);
-    if (g_dialog_result == dialog_cancelled)
+    // The options are asked even when the calendar was cancelled; either cancel ends the command.
+    const std::optional<picked_date> picked = pick_source_week(this);
+    const std::optional<copy_roster_options_record> options = pick_options(this, copy_roster_options_);
+    if (!picked || !options)
         return;
-    const QDate source = g_calendar_date;
-    const copy_roster_options_record options = copy_roster_options_;
+    const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_week"), [&] {
-            copy_roster_week_with_options(source, g_roster_data.week_start_date, options);
+            copy_roster_week_with_options(source, g_roster_data.week_start_date, *options);
         }))
         return;
     reload_shown_day_after_copy(true, 0);
@@ -128,10 +135,10 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
 void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
     if (!confirm_week_copy())
         return;
-    pick_source_week(nullptr);
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<picked_date> picked = pick_source_week(this);
+    if (!picked)
         return;
-    const QDate source = g_calendar_date;
+    const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_week"),
                         [&] { copy_roster_week(source, g_roster_data.week_start_date); }))
         return;

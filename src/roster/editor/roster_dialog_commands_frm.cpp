@@ -2,9 +2,9 @@
 // the employees available, and the legend of the location colours.
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/roster_provided_windows.h"
 #include "widgets/guarded_slot.h"
 
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -62,8 +62,8 @@ void roster_frm::connect_dialog_commands_events() {
 
 void roster_frm::mnuOption_Swap_Employee_Click() {
     // The pop-up's employee is the one of the row right-clicked; hovering over other rows since
-    // has moved g_selected_id.
-    swap_employee(popup_employee_id > 0 ? popup_employee_id : g_selected_id);
+    // has moved list_employee_id.
+    swap_employee(popup_employee_id > 0 ? popup_employee_id : list_employee_id);
 }
 
 void roster_frm::mnuOption_EmployeeDaysOn_Click() {
@@ -75,9 +75,7 @@ void roster_frm::mnuOption_EmployeeDaysOn_Click() {
                                                                  {}});
     if (!employee_id)
         return;
-    // The statistics window still takes its employee from g_selected_id.
-    g_selected_id = *employee_id;
-    open_registered_window(QStringLiteral("employee_statistics_frm"));
+    open_registered_window(statistics_window, *employee_id);
     int day = g_current_roster_day;
     display_roster_day(day, g_split_parameter_grid);
 }

@@ -13,7 +13,6 @@
 #include "maintenance/add_employee_frm.h"
 #include "maintenance/edit_employee_frm.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -179,7 +178,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
         set_focus_employee_under_mouse(y);
         const int employee_id = employee_id_of_list_row(names.row());
         if (employee_id > 0) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             popup_employee_id = employee_id;
             reset_roster_grid_selection();
             show_menu_at_mouse(menu_item(QStringLiteral("mnuPopup_Employee_List_Grid")));
@@ -204,7 +203,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
     }
     if (employee_id > 0) {
         if (!in_employee_double_click) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             show_employee_summary(employee_id);
         }
     } else if (g_roster_data.AddEmployeeToRosterDay != 0) {
@@ -215,7 +214,6 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
 
 void roster_frm::add_employees_with_picker() {
     const int job_description_id = get_current_job_description_id();
-    g_selected_id = job_description_id;
     if (job_description_id == 0) {
         message_box(
             QStringLiteral("Please select a 'Job Description' to which you want to add bookings, before "
@@ -229,7 +227,7 @@ void roster_frm::add_employees_with_picker() {
     }
     const int location_id = get_current_location_id();
     if (exists_employees_for_location(location_id)) {
-        show_roster_select_employees();
+        show_roster_select_employees(this, job_description_id);
         update();
         return;
     }
@@ -240,18 +238,14 @@ void roster_frm::add_employees_with_picker() {
                            "that you want to work at the selected Location, then return to this function."),
         mb_ok_only);
     open_registered_window(relationships_window, location_id);
-    // The editor's own pickers still read g_selected_id, which the window's close used to clear.
-    g_selected_id = 0;
 }
 
 void roster_frm::Employee_List_DblClick() {
     in_employee_double_click = true;
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     try {
-        if (employee_id > 0) {
-            g_selected_id = employee_id;
-            open_registered_window(statistics_window);
-        }
+        if (employee_id > 0)
+            open_registered_window(statistics_window, employee_id);
     } catch (...) {
         in_employee_double_click = false;
         throw;
@@ -274,7 +268,7 @@ void roster_frm::Employee_List_MouseMove(float x, float y) {
     const int employee_id = employee_id_of_list_row(ui->Employee_List->row());
     if (employee_id > 0) {
         if (QApplication::activeWindow() == window()) {
-            g_selected_id = employee_id;
+            list_employee_id = employee_id;
             show_employee_summary(employee_id);
         }
         return;
@@ -299,7 +293,7 @@ void roster_frm::Employee_List_KeyUp() {
     const int employee_id = employee_id_of_list_row(names.row());
     if (employee_id <= 0)
         return;
-    g_selected_id = employee_id;
+    list_employee_id = employee_id;
     employee_record employee;
     get_employee_details_by_id(employee_id, employee);
     days_on_employee_id_ = employee_id;
@@ -327,7 +321,6 @@ void roster_frm::Employee_List_RowColChange() {
 }
 
 void roster_frm::swap_employee(int employee_id) {
-    g_dialog_result = dialog_neutral;
     if (g_roster_data.SwapEmployeeOnRosterDay == 0)
         return;
     if (!booking_view_actual_flag()) {
@@ -336,9 +329,7 @@ void roster_frm::swap_employee(int employee_id) {
     }
     if (!is_window_registered(swap_window))
         return;
-    g_selected_id = employee_id;
-    open_registered_window(swap_window);
-    if (g_dialog_result != dialog_cancelled)
+    if (open_record_dialog(swap_window, employee_id) != dialog_answer::cancelled)
         save_day_after_swap();
     update();
 }
@@ -348,7 +339,7 @@ void roster_frm::mnuOption_RemoveEmployeeFromDay_Click() {
         const wait_cursor cursor;
         update();
     }
-    g_selected_id = popup_employee_id;
+    list_employee_id = popup_employee_id;
     remove_employee_from_day(popup_employee_id);
 }
 

@@ -221,6 +221,7 @@ public:
     bool in_employee_double_click = false;
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
+    int list_employee_id = 0;  // the employee of the row clicked, keyed or hovered over last
     int days_on_employee_id_ = 0;
     // Reads the employee and shows its summary panels.
     void show_employee_summary(int employee_id);

@@ -4,7 +4,6 @@
 #include "app/day_numbers.h"
 #include "app/preferences.h"
 #include "data/ztable_reference_field_value.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/roster_start_frm.h"
 #include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
@@ -364,8 +363,7 @@ void roster_frm::mnuOption_ViewControlDataGrid_Click() {
 }
 
 void roster_frm::Set_Roster_Start_Time_Click() {
-    show_roster_start();
-    if (g_dialog_result != dialog_ok)
+    if (ask_roster_start(this) != dialog_answer::ok)
         return;
     g_roster_data.roster_start_period =
         static_cast<qint16>(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")));

@@ -10,7 +10,6 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -151,14 +150,11 @@ void roster_frm::SSCommand3_Click() {
 }
 
 void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
-    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
-    show_calendar();
+    const std::optional<picked_date> picked =
+        pick_date(this, get_user_preference(QStringLiteral("start_day")));
     repaint();
-    g_calendar_start_day = 0;
-    if (g_dialog_result == dialog_cancelled) {
-        g_dialog_result = dialog_neutral;
+    if (!picked)
         return;
-    }
     if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), true,
                         QStringLiteral("View Roster for Week Beginning")))
         return;
@@ -168,14 +164,14 @@ void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
     selection_events_muted = -1;
     button_Click(0);
     selection_events_muted = 0;
-    set_roster_week_start_date_value(g_calendar_date);
+    set_roster_week_start_date_value(picked->date);
     generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
                                               g_roster_data.week_start_date.addDays(6));
     load_current_day(ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0);
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(1)));
     display_roster_day(g_current_roster_day, g_split_parameter_grid);
     repaint();
-    ui->Label5->setText(g_calendar_date_text);
+    ui->Label5->setText(picked->text);
 }
 
 // ------------------------------------------------------------------------------------------------

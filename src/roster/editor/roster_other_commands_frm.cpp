@@ -9,7 +9,6 @@
 #include "data/ztable_defined_shift.h"
 #include "platform/clock.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"

@@ -1,7 +1,6 @@
 // The week editor's Report menu: each item hands over to its report run (reports/report_runs.h),
 // which saves the shown day, fills the work tables, shows the preview and restores the editor.
 // The items that work on one department ask for it first; a cancelled pick runs nothing.
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
@@ -81,24 +80,20 @@ std::optional<int> roster_frm::pick_report_department() {
 
 void roster_frm::Employee_Copy_All_Locations_Click() {
     run_employee_copy_report(CrystalReport1(), 0);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::Employee_Copy_Selected_Location_Click() {
     if (const std::optional<int> department = pick_report_department())
         run_employee_copy_report(CrystalReport1(), *department);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_Mangerial_Copy_All_Departments_Click() {
     run_managerial_copy_report(CrystalReport1(), std::nullopt);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::Managerial_Copy_Selected_Location_Click() {
     if (const std::optional<int> department = pick_report_department())
         run_managerial_copy_report(CrystalReport1(), *department);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::sign_on_sheet_for_current_day_Click() {
@@ -117,23 +112,18 @@ void roster_frm::Split_Shift_Roster_Selectected_Depart_Click() {
 
 void roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd_Click() {
     run_timeslot_report(CrystalReport1(), 0);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor_Click() {
-    g_dialog_result = dialog_neutral;
     run_timeslot_report(CrystalReport1(), 0, true);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_ReportSplitShiftbyLocJobDescDepartment_Click() {
     if (const std::optional<int> department = pick_report_department())
         run_timeslot_report(CrystalReport1(), *department);
-    g_dialog_result = dialog_neutral;
 }
 
 void roster_frm::mnuOption_TimebarRosterCurrentLocJobDesc_Click() {
-    g_dialog_result = dialog_neutral;
     run_timebar_report(CrystalReport1());
 }
 

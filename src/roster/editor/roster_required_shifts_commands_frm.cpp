@@ -2,7 +2,6 @@
 // day's, delete one shift's bookings) and the event connections of the required-shift controls.
 #include "app/preferences.h"
 #include "data/ztable_roster_shift.h"
-#include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -36,15 +35,14 @@ void roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click() {
                            "another day?"),
             mb_yes_no | mb_question) != mb_yes)
         return;
-    g_calendar_start_day = 0;
-    show_calendar();
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<picked_date> picked = pick_date(this, 0);
+    if (!picked)
         return;
     const int day = g_current_roster_day;
     // The same day would be emptied before it is read: nothing to copy.
-    if (g_calendar_date != roster_day_date(day)) {
+    if (picked->date != roster_day_date(day)) {
         try {
-            copy_required_shifts_to_date(g_calendar_date, roster_day_date(day));
+            copy_required_shifts_to_date(picked->date, roster_day_date(day));
         } catch (const run_time_error& error) {
             report_run_time_error(error);
         }
@@ -63,13 +61,12 @@ void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
                            "want to copy 'Required Shifts' from another week?"),
             mb_yes_no | mb_question) != mb_yes)
         return;
-    g_calendar_start_day = get_user_preference(QStringLiteral("start_day"));
-    show_calendar();
-    g_calendar_start_day = 0;
-    if (g_dialog_result == dialog_cancelled)
+    const std::optional<picked_date> picked =
+        pick_date(this, get_user_preference(QStringLiteral("start_day")));
+    if (!picked)
         return;
     const int day = g_current_roster_day;
-    copy_required_shifts_week(g_calendar_date, g_roster_data.week_start_date);
+    copy_required_shifts_week(picked->date, g_roster_data.week_start_date);
     load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
                     get_current_job_description_id());
     clear_day_required_shifts(day);

@@ -1,7 +1,6 @@
 // The required-shift view of the week editor: switching it on and off with the room it takes above
 // Grid, and the add and delete buttons.
 #include "app/preferences.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/add_required_shift_frm.h"
 #include "roster/editor/roster_editor_globals.h"
@@ -234,9 +233,7 @@ void roster_frm::add_required_shift_button_Click() {
     }
     const int day = g_current_roster_day;
     const required_shift_record proposal = fill_required_shift_add_defaults(day);
-    g_dialog_result = dialog_neutral;
-    show_add_required_shift(proposal);
-    if (g_dialog_result != dialog_ok)
+    if (show_add_required_shift(this, proposal) != dialog_answer::ok)
         return;
     full_reload_required_shifts(get_current_job_description_id());
 }

@@ -8,7 +8,6 @@
 #include "data/ztable_parameter.h"
 #include "data/ztable_roster_booking.h"
 #include "platform/busy.h"
-#include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 
 #include "platform/text_lines.h"

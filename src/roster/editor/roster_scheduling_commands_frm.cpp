@@ -9,7 +9,6 @@
 #include "roster/dialogs/where_is_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_selection.h"
-#include "platform/dialog_protocol.h"
 #include "dialogs/generic_select_frm.h"
 
 namespace corvane {
@@ -67,11 +66,11 @@ void roster_frm::Auto_Check_By_Location_Click() {
 }
 
 void roster_frm::mnuOption_EmployeeWhereIs_Click() {
-    show_where_is();
+    show_where_is(this);
 }
 
 void roster_frm::mnuOption_EmployeeSupernumery_Click() {
-    show_supernumery();
+    show_supernumery(this);
 }
 
 } // namespace corvane

@@ -1,5 +1,4 @@
 #include "app/preferences.h"
-#include "platform/dialog_protocol.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
@@ -19,15 +18,15 @@ const QDate monday = scheduling_week_start;
 const QDate tuesday = monday.addDays(1);
 
 // What the scripted dialog answers, and how often it was shown.
-int g_answer = dialog_cancelled;
+dialog_answer g_answer = dialog_answer::cancelled;
 int g_method_item = 2;
 int g_shown = 0;
 
-void scripted_dialog() {
+dialog_answer scripted_dialog() {
     ++g_shown;
-    g_dialog_result = g_answer;
-    if (g_answer != dialog_cancelled)
+    if (g_answer != dialog_answer::cancelled)
         apply_automatic_scheduling_method(g_method_item);
+    return g_answer;
 }
 
 int bookings_of(int employee_id) {
@@ -103,7 +102,7 @@ private slots:
 
     void cancel_changes_nothing() {
         run(QStringLiteral("UPDATE Days SET Day_Name = 'x'"));
-        g_answer = dialog_cancelled;
+        g_answer = dialog_answer::cancelled;
         automatically_generate_roster();
         QCOMPARE(g_shown, 1);
         QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 3);
@@ -112,7 +111,7 @@ private slots:
     }
 
     void remove_then_no_to_the_week_generation() {
-        g_answer = dialog_remove_existing_bookings;
+        g_answer = dialog_answer::remove_existing_bookings;
         g_method_item = 2;
         env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
                              mb_no);
@@ -124,7 +123,7 @@ private slots:
     }
 
     void retain_with_required_shifts_removes_nothing() {
-        g_answer = dialog_retain_existing_bookings;
+        g_answer = dialog_answer::retain_existing_bookings;
         g_method_item = 1;
         automatically_generate_roster();
         QCOMPARE(g_roster_data.automatic_scheduling_method, -1);

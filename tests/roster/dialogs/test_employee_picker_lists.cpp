@@ -1,7 +1,6 @@
 #include "app/preferences.h"
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
-#include "platform/dialog_protocol.h"
 #include "roster/dialogs/employee_picker_lists.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -53,7 +52,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         test::open_picker_week(view, job_description, day);
-        QCOMPARE(listed(get_normal_employees_available_list()), expected);
+        QCOMPARE(listed(get_normal_employees_available_list(job_description)), expected);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -65,9 +64,10 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         test::open_picker_week(view, 2, 6);
-        QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
+        QCOMPARE(listed(get_normal_employees_available_list(2)), QStringList{"3:Alex Reed"});
         g_current_roster_day = 1;
-        QCOMPARE(listed(get_normal_employees_available_list()), (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
+        QCOMPARE(listed(get_normal_employees_available_list(2)),
+                 (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -84,7 +84,7 @@ private slots:
         test::open_picker_week(view, 1);
         add_employee_to_day(2, 1, 1);
         // Sam O'Neil's leave ends on the day itself; Alex Reed (2) is on the day.
-        QCOMPARE(listed(get_normal_employees_available_list()), QStringList{"3:Alex Reed"});
+        QCOMPARE(listed(get_normal_employees_available_list(1)), QStringList{"3:Alex Reed"});
         QCOMPARE(listed(get_underutilised_employee_list()), QStringList{"3:Alex Reed"});
         CORVANE_VERIFY_BOXES(env);
     }
@@ -108,7 +108,7 @@ private slots:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         test::open_picker_week(view, 0, 2);
-        QCOMPARE(listed(get_normal_employees_available_list(static_cast<employee_picker_sort>(sort))),
+        QCOMPARE(listed(get_normal_employees_available_list(0, static_cast<employee_picker_sort>(sort))),
                  expected);
         CORVANE_VERIFY_BOXES(env);
     }
