@@ -2,6 +2,7 @@
 
 #include "bench_instance.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <QFile>
 #include <algorithm>
@@ -25,13 +26,13 @@ double peak_megabytes() {
 }
 
 void prepare_week() {
-    g_roster_data = roster_data_struct{};
-    g_roster_data.week_start_date = bench_week_start;
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_current_roster_day = 1;
-    g_periods_per_day = 96;
-    g_periods_per_hour = 4;
-    g_minutes_per_period = 15;
+    current_week().data = roster_data_struct{};
+    current_week().data.week_start_date = bench_week_start;
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().set_current_day(1);
+    current_week().periods.per_day = 96;
+    current_week().periods.per_hour = 4;
+    current_week().periods.minutes = 15;
     initialise_roster_week();
 }
 

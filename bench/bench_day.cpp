@@ -11,6 +11,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "widgets/form_instance.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
         editor.show();
     });
     roster_frm& editor = form<roster_frm>();
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
 
     std::vector<double> loads;
     std::uint64_t statements = 0;
@@ -96,7 +97,7 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
         loads.push_back(timer.nsecsElapsed() / 1e9);
         statements = db::statement_count() - before;
     }
-    const int shown = g_roster_data.days[day].employee_count;
+    const int shown = current_week().data.days[day].employee_count;
 
     std::vector<double> redraws;
     std::uint64_t redraw_statements = 0;
@@ -105,7 +106,7 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
         QElapsedTimer timer;
         timer.start();
         int d = day;
-        editor.display_roster_day(d, g_split_parameter_grid);
+        editor.display_roster_day(d, current_week().periods.split_parameter_grid);
         redraws.push_back(timer.nsecsElapsed() / 1e9);
         redraw_statements = db::statement_count() - before;
     }

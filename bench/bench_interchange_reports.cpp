@@ -17,6 +17,7 @@
 #include "roster/auto/roster_auto_week.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,7 +53,7 @@ public:
 
 // A copy of the shipped database in `dir` with the instance generated and its week scheduled at
 // every site; the reports folder is the application folder's. False when the copy failed.
-bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& shipped, bench_view& view) {
+bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& shipped) {
     const QString path = dir.filePath(QStringLiteral("week.kdb"));
     if (!QFile::copy(shipped, path)) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(shipped));
@@ -68,10 +69,10 @@ bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& ship
     generate_instance(employees, 1);
     prepare_week();
     for (int location = 1; location <= bench_locations; ++location) {
-        view.location_id = location;
+        current_week().set_location_id(location);
         automatically_generate_roster_by_workforce_requirements();
     }
-    view.location_id = 1;
+    current_week().set_location_id(1);
     prepare_week();
     return true;
 }
@@ -95,7 +96,7 @@ struct installed_services {
 bool run_report_bench(int employees, int runs, const QString& shipped) {
     QTemporaryDir dir;
     installed_services services;
-    if (!scheduled_week(dir, employees, shipped, services.view))
+    if (!scheduled_week(dir, employees, shipped))
         return false;
     const struct {
         const char* file;
@@ -141,7 +142,7 @@ bool run_report_bench(int employees, int runs, const QString& shipped) {
 bool run_t5_export_bench(int employees, int runs, const QString& shipped) {
     QTemporaryDir dir;
     installed_services services;
-    if (!scheduled_week(dir, employees, shipped, services.view))
+    if (!scheduled_week(dir, employees, shipped))
         return false;
     load_unloaded_days_for_location(0);
     const QString path = dir.filePath(QStringLiteral("week.t5"));
@@ -165,7 +166,7 @@ bool run_t5_export_bench(int employees, int runs, const QString& shipped) {
 bool run_archive_bench(int employees, int runs, const QString& shipped) {
     QTemporaryDir dir;
     installed_services services;
-    if (!scheduled_week(dir, employees, shipped, services.view))
+    if (!scheduled_week(dir, employees, shipped))
         return false;
     // A year of such weeks before the generated one: its bookings and requirements copied back
     // week by week.

@@ -14,6 +14,7 @@
 #include "roster/auto/roster_week_check_report.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -48,13 +49,13 @@ int count_report_lines(const QString& condition) {
 }
 
 // The week check of every site after generation: its findings by kind, summed over the sites.
-QString run_check(bench_view& view) {
+QString run_check() {
     int day = 0;
     int week = 0;
     int unbooked = 0;
     int off_week = 0;
     for (int location = 1; location <= bench_locations; ++location) {
-        view.location_id = location;
+        current_week().set_location_id(location);
         int checked = location;
         auto_check_roster_report(checked);
         const QString separator = QStringLiteral("line_text = '%1'").arg(QString(68, u'_'));
@@ -71,12 +72,12 @@ QString run_check(bench_view& view) {
 }
 
 // The two passes over every site after generation, timed, with the figures before them.
-QString run_passes(bench_view& view) {
+QString run_passes() {
     const schedule_figures before = measure_schedule();
     QElapsedTimer timer;
     timer.start();
     for (int location = 1; location <= bench_locations; ++location) {
-        view.location_id = location;
+        current_week().set_location_id(location);
         prepare_week();
         swap_preferred_days_off();
         int worked = location;
@@ -101,25 +102,25 @@ QString run_op(const QString& op) {
     set_roster_view(&view);
     prepare_week();
     for (int location = 1; location <= bench_locations; ++location) {
-        view.location_id = location;
+        current_week().set_location_id(location);
         if (op != QLatin1String("required")) {
             automatically_generate_roster_by_workforce_requirements();
             continue;
         }
         for (int day = 1; day <= 7; ++day) {
-            g_current_roster_day = day;
+            current_week().set_current_day(day);
             initialise_day(day);
             load_roster_day(day, location, 0, 0, bench_job_description);
             auto_create_required_shifts_for_location_job_description();
         }
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
         automatically_generate_roster_by_required_shifts(location, 0, bench_job_description);
     }
     QString extra;
     if (op == QLatin1String("check"))
-        extra = run_check(view);
+        extra = run_check();
     if (op == QLatin1String("passes"))
-        extra = run_passes(view);
+        extra = run_passes();
     set_roster_view(nullptr);
     set_message_box_service(nullptr);
     return extra;

@@ -2,21 +2,20 @@
 // The week editor as the benchmark drives it: a selection (location, job description 1, class 0)
 // and nothing on screen.
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane::bench {
 
 class bench_view final : public quiet_roster_view {
 public:
-    int location_id = 1;
-    int job_description_id = 1;
+    static constexpr int job_description_id = 1;
 
-    int location_combo_item_data() override { return location_id; }
-    int class_job_description_combo_count() override { return 1; }
-    int class_job_description_combo_item_data() override { return job_description_id; }
-    QString grid2_text(int row, int col) override {
-        if (row != 0)
-            return QString();
-        return col == 1 ? QString::number(job_description_id) : QStringLiteral("0");
+    // The selection goes into the current week, as the editor publishes it.
+    bench_view() {
+        roster_week& week = current_week();
+        week.set_location_id(1);
+        week.set_job_description(1, job_description_id);
+        week.set_requirement_rows({{0, job_description_id, QString()}});
     }
     int grid_rows() override { return rows_; }
     void set_grid_rows(int rows) override { rows_ = rows; }

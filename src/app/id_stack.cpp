@@ -4,23 +4,20 @@
 
 namespace corvane {
 
-std::vector<int> g_stack{0};
-int g_stack_count = 0;
-
-void initialise_stack() {
-    g_stack.assign(1, 0);
-    g_stack_count = 0;
+void id_stack::initialise() {
+    values.assign(1, 0);
+    count = 0;
 }
 
-void push_stack(int value) {
-    g_stack.resize(static_cast<std::size_t>(g_stack_count) + 1);
-    g_stack.push_back(value);
-    ++g_stack_count;
+void id_stack::push(int value) {
+    values.resize(static_cast<std::size_t>(count) + 1);
+    values.push_back(value);
+    ++count;
 }
 
-bool is_in_stack(int value) {
-    const auto end = g_stack.begin() + std::min<std::ptrdiff_t>(g_stack_count + 1, std::ssize(g_stack));
-    return std::find(g_stack.begin(), end, value) != end;
+bool id_stack::contains(int value) const {
+    const auto end = values.begin() + std::min<std::ptrdiff_t>(count + 1, std::ssize(values));
+    return std::find(values.begin(), end, value) != end;
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <cmath>
 #include <map>
@@ -24,8 +25,10 @@ bool read_whole(const QString& text, float& value) {
 // Restores the week editor's periods per hour whatever happens during the draws.
 class periods_per_hour_scope {
 public:
-    periods_per_hour_scope() : saved_(g_periods_per_hour) { g_periods_per_hour = preview_periods_per_hour; }
-    ~periods_per_hour_scope() { g_periods_per_hour = saved_; }
+    periods_per_hour_scope() : saved_(current_week().periods.per_hour) {
+        current_week().periods.per_hour = preview_periods_per_hour;
+    }
+    ~periods_per_hour_scope() { current_week().periods.per_hour = saved_; }
     periods_per_hour_scope(const periods_per_hour_scope&) = delete;
     periods_per_hour_scope& operator=(const periods_per_hour_scope&) = delete;
 

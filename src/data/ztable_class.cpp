@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace corvane {
@@ -14,12 +15,28 @@ namespace corvane {
 
 namespace {
 
+int g_class_read_scopes = 0;
+
+// Column values read while a class_read_scope lives, by column and class.
+QHash<std::pair<QString, int>, QVariant>& remembered_class_values() {
+    static QHash<std::pair<QString, int>, QVariant> values;
+    return values;
+}
+
 // One column of the class's row; an invalid QVariant when there is no such class.
 QVariant class_value(const QString& column, int class_id, const QString& source) {
+    if (g_class_read_scopes > 0) {
+        const auto found = remembered_class_values().constFind({column, class_id});
+        if (found != remembered_class_values().cend())
+            return *found;
+    }
     // Column names come from this file only.
     db::query q(QStringLiteral("SELECT %1 FROM Class WHERE Class_Id = :id").arg(column), source);
     q.bind(QStringLiteral(":id"), class_id).exec();
-    return q.next() ? q.value(0) : QVariant();
+    QVariant value = q.next() ? q.value(0) : QVariant();
+    if (g_class_read_scopes > 0)
+        remembered_class_values().insert({column, class_id}, value);
+    return value;
 }
 
 // A value as stored; null counts as missing.
@@ -100,6 +117,15 @@ const QStringList& value_columns() {
 
 } // namespace
 
+class_read_scope::class_read_scope() {
+    ++g_class_read_scopes;
+}
+
+class_read_scope::~class_read_scope() {
+    if (--g_class_read_scopes == 0)
+        remembered_class_values().clear();
+}
+
 void clear_class_record(class_record& record) {
     // Overtime_Penalty and has_compulsory_break keep what they held.
     record.Class_Id = 0;
@@ -160,6 +186,7 @@ void get_class_details_by_id(int class_id, class_record& record) {
 }
 
 void insert_class(const class_record& record) {
+    remembered_class_values().clear();
     // The add window reserved the id when it opened and may have written rows under it already;
     // another user may have taken it since.
     db::transaction guard;
@@ -182,6 +209,7 @@ void insert_class(const class_record& record) {
 }
 
 void update_class(const class_record& record) {
+    remembered_class_values().clear();
     QStringList sets;
     for (const QString& column : value_columns())
         sets << QStringLiteral("%1 = :%1").arg(column);
@@ -194,6 +222,7 @@ void update_class(const class_record& record) {
 }
 
 void delete_class(int class_id) {
+    remembered_class_values().clear();
     db::execute(QStringLiteral("DELETE FROM Class WHERE Class_Id = :id"), {{QStringLiteral(":id"), class_id}},
                 QStringLiteral("delete_class"));
 }

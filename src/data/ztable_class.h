@@ -80,6 +80,17 @@ int count_days_worked_from_date(int employee_id, const QDate& start, int n);
 
 // ---- one value of a class ----
 
+// While one of these lives, each column of a class read by id below comes from the database once
+// and is answered again from memory: a scheduling run asks a class's break rule for every booking
+// it marks. Writing a class forgets the remembered values. Scopes nest.
+class class_read_scope {
+public:
+    class_read_scope();
+    ~class_read_scope();
+    class_read_scope(const class_read_scope&) = delete;
+    class_read_scope& operator=(const class_read_scope&) = delete;
+};
+
 // The name; "Error Reading Class Name" when there is no such class (no message).
 QString get_class_name_by_id(int class_id);
 // Trimmed; empty when there is no such class.

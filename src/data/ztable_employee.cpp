@@ -107,10 +107,25 @@ void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
         alternate_day_off_record& slot = e.alternate_day_off[static_cast<std::size_t>(w)];
         slot.employee_id = e.Employee_Id;
         slot.day_nr = w;
-        if (exists_alternate_day_off(e, w))
-            get_alternate_day_off_details_by_employee_day(e.Employee_Id, w, slot);
-        else
-            slot.enabled = 0;
+        slot.enabled = 0;
+    }
+    // The employee's rules in one statement rather than two for each weekday; a weekday's first
+    // rule counts.
+    db::query rules(QStringLiteral("SELECT day_nr, every_nth_week, start_date, next_date FROM alternate_day_off"
+                                   " WHERE employee_id = :employee_id ORDER BY day_nr, rowid"),
+                    QStringLiteral("get_alternate_day_off_details_by_employee_day"));
+    rules.bind(QStringLiteral(":employee_id"), e.Employee_Id).exec();
+    while (rules.next()) {
+        const int w = rules.integer(0);
+        if (w < 1 || w > 7)
+            continue;
+        alternate_day_off_record& slot = e.alternate_day_off[static_cast<std::size_t>(w)];
+        if (slot.enabled != 0)
+            continue;
+        slot.every_nth_week = rules.integer(1);
+        slot.start_date = db::date_from_db(rules.value(2));
+        slot.next_date = db::date_from_db(rules.value(3));
+        slot.enabled = -1;
     }
     for (int w = 1; w <= 7; ++w) {
         e.Definite_Day_Off[static_cast<std::size_t>(w)] =

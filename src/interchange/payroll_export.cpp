@@ -13,6 +13,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -21,12 +22,13 @@ namespace {
 const QString source = QStringLiteral("create_attache_t5_file_frm");
 
 void save_shown_day() {
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
-                    get_current_job_description_id(), g_roster_data.booking_view_mode == booking_view_actual);
+    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
+                    get_current_job_description_id(),
+                    current_week().data.booking_view_mode == booking_view_actual);
 }
 
 void reload_week(const QDate& week_start) {
-    g_roster_data.week_start_date = week_start;
+    current_week().data.week_start_date = week_start;
     initialise_roster_week();
     load_unloaded_days();
 }
@@ -100,10 +102,10 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
         report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
         return false;
     }
-    const QDate shown_week = g_roster_data.week_start_date;
+    const QDate shown_week = current_week().data.week_start_date;
     bool exported = false;
     try {
-        g_roster_data.week_start_date = *range.from;
+        current_week().data.week_start_date = *range.from;
         if (use_actual_punch_times) {
             load_week_all_locations();
         } else {

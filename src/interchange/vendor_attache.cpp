@@ -17,6 +17,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_wages.h"
+#include "roster/model/roster_week.h"
 
 #include <QHash>
 #include <QStringList>
@@ -56,11 +57,11 @@ public:
 
 private:
     bool booked(int period) const {
-        return period >= 1 && period <= g_periods_per_day &&
-               g_roster_data.days[day_].cells(period, position_).location_id > 0;
+        return period >= 1 && period <= current_week().periods.per_day &&
+               current_week().data.days[day_].cells(period, position_).location_id > 0;
     }
     int location_at(int period) const {
-        return g_roster_data.days[day_].cells(period, position_).location_id;
+        return current_week().data.days[day_].cells(period, position_).location_id;
     }
     QString cost_centre_at(int period) {
         if (!write_cost_centre_)
@@ -105,7 +106,7 @@ void t5_writer::check_field(const QString& value, const QString& field_name) {
 }
 
 void t5_writer::write_line(int start, int end) {
-    record_.field[5] = number_text(double(end - start + 1) / g_periods_per_hour);
+    record_.field[5] = number_text(double(end - start + 1) / current_week().periods.per_hour);
     if (write_start_stop_) {
         record_.field[6] = convert_roster_period_to_24_hour_time(start, 0);
         record_.field[7] = convert_roster_period_to_24_hour_time(end, -1);
@@ -139,12 +140,12 @@ void t5_writer::write_employee_day(const employee_record& employee, int employee
             break;
         int length = 0;
         if (band == 1) {
-            length = get_class_max_hrs_day_by_id(class_id) * g_periods_per_hour;
+            length = get_class_max_hrs_day_by_id(class_id) * current_week().periods.per_hour;
             record_.field[4] = get_pay_day_type_name(get_pay_day_type_code(day - 1, week_start_));
             record_.field[8] = QString::number(pay_rate / 100.0 * day_penalty / 100.0, 'f', 4);
         } else {
             const int sequence_nr = band - 1;
-            length = round_half_even(g_periods_per_hour *
+            length = round_half_even(current_week().periods.per_hour *
                                      hours_value(get_overtime_type_duration(class_id, sequence_nr)));
             record_.field[4] = get_overtime_type_code(class_id, sequence_nr);
             if (!penalty_override)
@@ -202,14 +203,14 @@ void t5_writer::write_employee_day(const employee_record& employee, int employee
         leftover << QStringLiteral("%1, %2: %3 hours")
                         .arg(get_employee_name_by_id(employee_id).value_or(QString()),
                              t5_date(week_start_.addDays(day - 1)),
-                             number_text(double(rest) / g_periods_per_hour));
+                             number_text(double(rest) / current_week().periods.per_hour));
     }
 }
 
 } // namespace
 
 int get_pay_day_type_code(int day_offset, const QDate& week_start) {
-    if (g_roster_data.days[day_offset + 1].public_holiday != 0)
+    if (current_week().data.days[day_offset + 1].public_holiday != 0)
         return 0;
     return week_start.addDays(day_offset).dayOfWeek() % 7 + 1;
 }
@@ -256,7 +257,7 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
         employee_record employee;
         get_employee_details_by_id(employee_id, employee);
         for (int d = 1; d <= days; ++d) {
-            if (get_employee_position(employee_id, d) > g_roster_data.days[d].employee_count)
+            if (get_employee_position(employee_id, d) > current_week().data.days[d].employee_count)
                 continue;
             writer.write_employee_day(employee, employee_id, rows.integer(1), d);
         }

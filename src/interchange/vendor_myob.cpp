@@ -14,6 +14,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_wages.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -73,7 +74,7 @@ int create_myob_export(const QDate& from_date, const QDate& to_date, const QStri
             get_employee_details_by_id(employee_id, employee);
             const int overtime_penalty = get_class_overtime_penalty_by_id(employee.Class_Id);
             for (int d = 1; d <= days; ++d) {
-                if (get_employee_position(employee_id, d) > g_roster_data.days[d].employee_count)
+                if (get_employee_position(employee_id, d) > current_week().data.days[d].employee_count)
                     continue;
                 const int day_penalty = get_day_penalty(d, week_start, employee.Class_Id);
                 QStringList row{get_employee_number_by_id(employee_id),
@@ -84,7 +85,7 @@ int create_myob_export(const QDate& from_date, const QDate& to_date, const QStri
                                 QString(),
                                 get_pay_day_type_name(get_pay_day_type_code(d - 1, week_start)),
                                 number_text(get_ordinary_hours_worked_on_day_employee(
-                                    employee_id, d, g_include_breaks_in_total_hours)),
+                                    employee_id, d, current_week().periods.include_breaks_in_total_hours)),
                                 QStringLiteral("hours"),
                                 rate_text(pay_rate * day_penalty / 100),
                                 QString(),

@@ -11,6 +11,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +133,7 @@ par_import_result import_checked(const QString& path) {
         message_box(QStringLiteral("File Import: Unsuccessful"));
         return par_import_result::sequence_error;
     }
-    load_roster_day(g_current_roster_day, get_current_location_id(), is_class_job_description_mode(),
+    load_roster_day(current_week().current_day(), get_current_location_id(), is_class_job_description_mode(),
                     get_current_class_id(0), get_current_job_description_id());
     display_current_roster_day();
     message_box(QStringLiteral("File Import: Successful"));

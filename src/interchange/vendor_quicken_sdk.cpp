@@ -19,6 +19,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QFile>
 #include <QStringList>
@@ -32,10 +33,10 @@ const QString post_source = QStringLiteral("post_quicken_xml_stream");
 
 // Whole periods in hours and minutes: 7.25 hours give PT7H15M.
 QString duration_text(double hours) {
-    const int periods = round_half_even(hours * g_periods_per_hour);
+    const int periods = round_half_even(hours * current_week().periods.per_hour);
     return QStringLiteral("PT%1H%2M")
-        .arg(periods / g_periods_per_hour)
-        .arg(periods % g_periods_per_hour * 60 / g_periods_per_hour);
+        .arg(periods / current_week().periods.per_hour)
+        .arg(periods % current_week().periods.per_hour * 60 / current_week().periods.per_hour);
 }
 
 QString request_line(int number, const QDate& date, const QString& name, const QString& description,
@@ -108,7 +109,7 @@ QString quickbooks_response_path() {
 }
 
 bool can_export_to_quickbooks() {
-    if (g_roster_data.booking_view_mode != booking_view_actual) {
+    if (current_week().data.booking_view_mode != booking_view_actual) {
         message_box(
             QStringLiteral("You need to be in the 'Actual Roster Bookings' view mode before you can export "
                            "'Time & Attendance' data."));
@@ -158,15 +159,15 @@ QString create_quicken_xml_file(bool current_day_only, int roster_day, int locat
         const int last = current_day_only ? roster_day : 7;
         int request_number = 0;
         for (int day = first; day <= last; ++day) {
-            const roster_day_record& record = g_roster_data.days[day];
+            const roster_day_record& record = current_week().data.days[day];
             for (int position = 1; position <= record.employee_count; ++position) {
                 const int employee_id = record.employees[position].employee_Id;
                 const double hours = get_hours_by_location_job_description_on_day_employee(
                     employee_id, day, location_id, job_description_id, 0, position);
                 const QString name = get_employee_name_by_id(employee_id).value_or(QString());
                 ++request_number;
-                text += request_line(request_number, g_roster_data.week_start_date.addDays(day - 1), name,
-                                     description, hours) +
+                text += request_line(request_number, current_week().data.week_start_date.addDays(day - 1),
+                                     name, description, hours) +
                         crlf;
             }
         }
@@ -251,10 +252,10 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
         const int location_id = get_current_location_id();
         QString path;
         try {
-            save_roster_day(g_current_roster_day, location_id, get_current_class_id(0),
+            save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
                             get_current_job_description_id(),
-                            g_roster_data.booking_view_mode == booking_view_actual);
-            path = create_quicken_xml_file(current_day_only, g_current_roster_day, location_id,
+                            current_week().data.booking_view_mode == booking_view_actual);
+            path = create_quicken_xml_file(current_day_only, current_week().current_day(), location_id,
                                            job_description_id);
         } catch (const run_time_error& error) {
             report_error(QStringLiteral("Error: button_export_now_Click: ") + error.description(),

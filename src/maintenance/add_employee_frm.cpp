@@ -6,6 +6,7 @@
 #include "maintenance/employee_lists.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -71,11 +72,11 @@ void add_employee_frm::Form_Load() {
     ui_->SSTab1->setTabEnabled(1, false);
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48)
-        g_periods_per_hour = 2;
+        current_week().periods.per_hour = 2;
     else if (periods == 96)
-        g_periods_per_hour = 4;
+        current_week().periods.per_hour = 4;
     if (periods == 48 || periods == 96)
-        g_periods_per_day = periods;
+        current_week().periods.per_day = periods;
 }
 
 void add_employee_frm::clear_fields() {

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ range_add_outcome place_new_range(const QList<availability_range>& ranges, prefe
 
 roster_day_bounds availability_day_bounds() {
     return {convert_roster_period_to_actual_period(1),
-            convert_roster_period_to_actual_period(g_periods_per_day)};
+            convert_roster_period_to_actual_period(current_week().periods.per_day)};
 }
 
 int period_in_roster_day(int actual_period) {

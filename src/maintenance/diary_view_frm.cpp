@@ -3,6 +3,7 @@
 #include "maintenance/employee_leave.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
@@ -17,7 +18,7 @@ namespace corvane {
 namespace {
 
 QDate shown_day() {
-    return get_roster_week_start_date().addDays(g_current_roster_day - 1);
+    return get_roster_week_start_date().addDays(current_week().current_day() - 1);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ private:
     std::optional<int> picked_;
 };
 
-// Shows the diary for the editor's shown day (g_current_roster_day of the loaded week), built
+// Shows the diary for the editor's shown day (current_week().current_day() of the loaded week), built
 // afresh each time. Answers the picked employee, or std::nullopt when it was closed without a pick.
 std::optional<int> pick_from_leave_diary();
 

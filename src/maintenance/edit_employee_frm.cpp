@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "widgets/bound_grid_view.h"
 #include "widgets/control_arrays.h"
@@ -120,8 +121,8 @@ void edit_employee_frm::Form_Load() {
     loading = true;
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
-        g_periods_per_hour = periods / 24;
-        g_periods_per_day = periods;
+        current_week().periods.per_hour = periods / 24;
+        current_week().periods.per_day = periods;
     }
     load_reference_field_field_types(department_id_);
     load_class_names();

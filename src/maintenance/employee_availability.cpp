@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <QLocale>
 
@@ -65,7 +66,7 @@ QString long_date_text(const QDate& date) {
 }
 
 QStringList hour_ruler_texts() {
-    const int periods_per_hour = g_periods_per_day / 24;
+    const int periods_per_hour = current_week().periods.per_day / 24;
     const int first_hour = (get_roster_start_time_as_actual_period() - 1) / periods_per_hour;
     QStringList texts;
     for (int c = 0; c < 24; ++c)

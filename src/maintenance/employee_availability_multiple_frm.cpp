@@ -5,6 +5,7 @@
 #include "data/ztable_employee.h"
 #include "platform/clock.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/control_arrays.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/form_instance.h"
@@ -96,7 +97,7 @@ void employee_availability_multiple_frm::Form_Load() {
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
         period_count = periods;
-        g_periods_per_hour = periods / 24;
+        current_week().periods.per_hour = periods / 24;
     }
     ui_->employee_name_label->setText(get_employee_name_by_id(shown_employee_id).value_or(QString()));
     setup_availability_range_grid();

@@ -8,6 +8,7 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <QRegularExpression>
 
@@ -107,9 +108,9 @@ bool save_scheduling_preferences(const scheduling_choices& choices) {
         return false;
     }
     if (to_quarter_hours) {
-        g_periods_per_hour = 4;
-        g_periods_per_day = 96;
-        g_minutes_per_period = 15;
+        current_week().periods.per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.minutes = 15;
     }
     return true;
 }

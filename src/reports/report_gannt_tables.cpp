@@ -7,6 +7,7 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -38,7 +39,8 @@ void clear_report_gannt() {
 }
 
 QStringList roster_hour_captions() {
-    const int start_hour = (get_roster_start_time_as_actual_period() - 1) / std::max(1, g_periods_per_hour);
+    const int start_hour =
+        (get_roster_start_time_as_actual_period() - 1) / std::max(1, current_week().periods.per_hour);
     QStringList captions;
     for (int i = 0; i < 24; ++i)
         captions << QString::number(((start_hour + i) % 24) * 100);
@@ -84,10 +86,12 @@ void create_gannt_allocated_tallies(int location_id) {
             .bind(QStringLiteral(":l"), location_id);
         for (int k = 1; k <= 48; ++k) {
             const auto r = [&](int p) {
-                return get_period_requirement(d, p, g_split_parameter_grid, class_id, job_description);
+                return get_period_requirement(d, p, current_week().periods.split_parameter_grid, class_id,
+                                              job_description);
             };
             // With half-hour periods the half hour is period k itself.
-            const double value = g_periods_per_day == 48 ? r(k) : (r(2 * k - 1) + r(2 * k)) / 2.0;
+            const double value =
+                current_week().periods.per_day == 48 ? r(k) : (r(2 * k - 1) + r(2 * k)) / 2.0;
             q.bind(QStringLiteral(":v%1").arg(k), value);
         }
         q.exec();
@@ -120,7 +124,7 @@ void create_timebar_report_data(int location_id) {
     create_gannt_actual_tallies(location_id);
     create_gannt_allocated_tallies(location_id);
     // A half-hour period covers two of the report's quarter-hour columns.
-    const int columns_per_period = g_periods_per_day == 48 ? 2 : 1;
+    const int columns_per_period = current_week().periods.per_day == 48 ? 2 : 1;
     for (int d = 1; d <= 7; ++d) {
         for (int p = 1; p <= get_day_employee_count(d); ++p) {
             const int employee = get_employee_id_at_position(d, p);
@@ -130,7 +134,7 @@ void create_timebar_report_data(int location_id) {
             texts.fill(QStringLiteral(" "));
             int job_description = 0;
             bool marked = false;
-            for (int i = 1; i <= g_periods_per_day && i * columns_per_period <= 96; ++i) {
+            for (int i = 1; i <= current_week().periods.per_day && i * columns_per_period <= 96; ++i) {
                 if (get_cell_location_id(d, i, p) != location_id)
                     continue;
                 for (int c = 0; c < columns_per_period; ++c)

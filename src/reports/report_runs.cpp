@@ -25,6 +25,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_wages.h"
+#include "roster/model/roster_week.h"
 
 #include <functional>
 
@@ -114,7 +115,7 @@ void reload_week_all_locations() {
 
 // The sheet and the time bar need one job description and a collapsed requirement grid.
 bool job_description_selected(const QString& prompt_end) {
-    if (get_current_job_description_id() != 0 && g_split_parameter_grid == 0)
+    if (get_current_job_description_id() != 0 && current_week().periods.split_parameter_grid == 0)
         return true;
     const QString what = is_class_job_description_mode() ? QStringLiteral("'Class/Job Description'")
                                                          : QStringLiteral("'Job Description'");
@@ -131,21 +132,21 @@ bool job_description_selected(const QString& prompt_end) {
 } // namespace
 
 bool report_booking_kind_actual() {
-    return g_roster_data.booking_view_mode != 100;
+    return current_week().data.booking_view_mode != 100;
 }
 
 void save_shown_day_for_report() {
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
                     get_current_job_description_id(), report_booking_kind_actual());
 }
 
 void restore_editor_after_report() {
-    const int location = current_roster_view().location_combo_item_data();
+    const int location = get_current_location_id();
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location, 0, get_current_class_id(0),
+    load_roster_day(current_week().current_day(), location, 0, get_current_class_id(0),
                     get_current_job_description_id());
-    int day = g_current_roster_day;
-    display_roster_day(day, g_split_parameter_grid);
+    int day = current_week().current_day();
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void run_employee_copy_report(report_control& control, int department_id) {
@@ -197,7 +198,7 @@ void run_sign_on_sheet_report(report_control& control) {
         initialise_roster_week();
         load_unloaded_days();
         progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
-        create_sign_on_report_data(g_current_roster_day, progress.get());
+        create_sign_on_report_data(current_week().current_day(), progress.get());
         progress->close();
         progress.reset();
         restore_editor_after_report();
@@ -245,7 +246,7 @@ void run_timebar_report(report_control& control) {
 void run_timeslot_report(report_control& control, int department_id, bool coloured) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
         save_shown_day_for_report();
-        g_roster_data.days[g_current_roster_day].loaded = 0;
+        current_week().data.days[current_week().current_day()].loaded = 0;
         load_unloaded_days_for_location(0);
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
         {
@@ -362,10 +363,10 @@ void show_total_wages() {
             format_00_00(total),
         mb_ok_only);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location, 0, get_current_class_id(0),
+    load_roster_day(current_week().current_day(), location, 0, get_current_class_id(0),
                     get_current_job_description_id());
-    int day = g_current_roster_day;
-    display_roster_day(day, g_split_parameter_grid);
+    int day = current_week().current_day();
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

@@ -11,6 +11,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <cmath>
 
@@ -52,9 +53,9 @@ QString employee_name(int employee_id) {
 double stored_hours(int employee_id, int day) {
     QString sql = QStringLiteral("SELECT start_datetime, finish_datetime FROM Roster_Booking"
                                  " WHERE Employee_Id = :e AND \"Date\" = :d");
-    if (g_roster_data.booking_view_mode == 100)
+    if (current_week().data.booking_view_mode == 100)
         sql += QStringLiteral(" AND Actual = 0");
-    else if (g_roster_data.booking_view_mode == 101)
+    else if (current_week().data.booking_view_mode == 101)
         sql += QStringLiteral(" AND Actual = 1");
     db::query q(sql, source);
     q.bind(QStringLiteral(":e"), employee_id).bind(QStringLiteral(":d"), roster_day_date(day)).exec();
@@ -162,14 +163,14 @@ QList<timeslot_mismatch> create_timeslot_report_data(int department_id, progress
             progress->refresh();
         }
     }
-    const double periods_per_hour = g_periods_per_day / 24.0;
+    const double periods_per_hour = current_week().periods.per_day / 24.0;
     for (int employee : employees) {
         for (int d = 1; d <= 7; ++d) {
             double placed = 0;
             const int position = get_employee_position(employee, d);
             if (position <= get_day_employee_count(d) && is_employee_booked_on_day(d, employee)) {
-                for (int p = get_first_start_period(employee, d, position); p >= 1 && p <= g_periods_per_day;
-                     ++p) {
+                for (int p = get_first_start_period(employee, d, position);
+                     p >= 1 && p <= current_week().periods.per_day; ++p) {
                     const int location = get_cell_location_id(d, p, position);
                     if (location == 0)
                         continue;

@@ -8,6 +8,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -126,7 +127,7 @@ void create_utilisation_report_data(int location_id, int class_job_description_m
     for (int d = 1; d <= 7; ++d) {
         load_roster_day(d, location_id, class_job_description_mode, class_id, job_description_id);
         required += get_total_requirement_hours_day(d);
-        booked += get_total_allocated_hours_day(d, g_include_breaks_in_total_hours);
+        booked += get_total_allocated_hours_day(d, current_week().periods.include_breaks_in_total_hours);
     }
     db::transaction work;
     delete_all_report_line();

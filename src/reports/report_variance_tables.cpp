@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 
 #include <array>
 
@@ -36,7 +37,8 @@ void create_hour_variance_report_data(int location_id, int class_job_description
     for (int d = 1; d <= 7; ++d) {
         load_roster_day(d, location_id, class_job_description_mode, class_id, job_description_id);
         required[std::size_t(d - 1)] = get_total_requirement_hours_day(d);
-        booked[std::size_t(d - 1)] = get_total_allocated_hours_day(d, g_include_breaks_in_total_hours);
+        booked[std::size_t(d - 1)] =
+            get_total_allocated_hours_day(d, current_week().periods.include_breaks_in_total_hours);
     }
     db::transaction work;
     clear_report_variance();

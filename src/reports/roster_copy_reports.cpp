@@ -12,6 +12,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time_texts.h"
 #include "roster/model/roster_wages.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -35,11 +36,11 @@ void step_progress(progress_window* progress, int done, int total) {
 // The span of the day: start of the first booked period, end of the last.
 void insert_span_row(int employee_id, int day, int day_nr, const QVariant& wages,
                      const QString& table_day_name) {
-    insert_report_day_row(table_day_name, employee_id,
-                          get_start_time_text_on_day_employee(employee_id, day, 0),
-                          get_finish_time_text_on_day_employee(employee_id, day), QString(), QString(),
-                          get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours), wages,
-                          day_nr, QString());
+    insert_report_day_row(
+        table_day_name, employee_id, get_start_time_text_on_day_employee(employee_id, day, 0),
+        get_finish_time_text_on_day_employee(employee_id, day), QString(), QString(),
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours),
+        wages, day_nr, QString());
 }
 
 QString day_name_of(int roster_day) {
@@ -58,8 +59,9 @@ void create_employee_copy_report_data(int department_id, progress_window* progre
     for (int employee : employees) {
         for (int d = 1; d <= 7; ++d)
             insert_span_row(employee, d, convert_roster_day_nr_to_weekday(d), 0, day_name_of(d));
-        insert_report_total_hours(
-            employee, number_text(get_hours_on_week_employee(employee, g_include_breaks_in_total_hours)));
+        insert_report_total_hours(employee,
+                                  number_text(get_hours_on_week_employee(
+                                      employee, current_week().periods.include_breaks_in_total_hours)));
         step_progress(progress, ++done, total);
     }
     work.commit();
@@ -114,8 +116,9 @@ void create_split_shift_report_data(int department_id) {
                                   get_shift_times_text_on_day_employee(employee, d, 2),
                                   get_shift_time_text_on_day_employee(employee, d, 2, 0), 0, 0,
                                   convert_roster_day_nr_to_weekday(d), QString());
-        insert_report_total_hours(
-            employee, number_text(get_hours_on_week_employee(employee, g_include_breaks_in_total_hours)));
+        insert_report_total_hours(employee,
+                                  number_text(get_hours_on_week_employee(
+                                      employee, current_week().periods.include_breaks_in_total_hours)));
     }
     work.commit();
 }

@@ -12,6 +12,7 @@
 #include "reports/report_control.h"
 #include "reports/report_files.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_menu_handlers.h"
 
 #include <functional>
@@ -64,11 +65,11 @@ bool department_has_employees(int department_id) {
 void set_period_globals() {
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
     if (period_count == 48) {
-        g_periods_per_hour = 2;
-        g_periods_per_day = 48;
+        current_week().periods.per_hour = 2;
+        current_week().periods.per_day = 48;
     } else if (period_count == 96) {
-        g_periods_per_hour = 4;
-        g_periods_per_day = 96;
+        current_week().periods.per_hour = 4;
+        current_week().periods.per_day = 96;
     }
 }
 

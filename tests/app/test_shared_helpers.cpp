@@ -427,35 +427,37 @@ private Q_SLOTS:
     // ---- id stack and bag --------------------------------------------------------------------
 
     void stack_holds_pushed_values_in_slots_from_1() {
-        initialise_stack();
-        QCOMPARE(g_stack_count, 0);
-        QVERIFY(is_in_stack(0));
-        QVERIFY(!is_in_stack(5));
-        push_stack(5);
-        push_stack(9);
-        QCOMPARE(g_stack_count, 2);
-        QCOMPARE(g_stack.size(), std::size_t(3));
-        QCOMPARE(g_stack[0], 0);
-        QCOMPARE(g_stack[1], 5);
-        QCOMPARE(g_stack[2], 9);
-        QVERIFY(is_in_stack(9));
-        QVERIFY(!is_in_stack(7));
-        initialise_stack();
-        QVERIFY(!is_in_stack(9));
-        QVERIFY(is_in_stack(0));
-        QCOMPARE(g_stack.size(), std::size_t(1));
+        id_stack stack;
+        stack.initialise();
+        QCOMPARE(stack.count, 0);
+        QVERIFY(stack.contains(0));
+        QVERIFY(!stack.contains(5));
+        stack.push(5);
+        stack.push(9);
+        QCOMPARE(stack.count, 2);
+        QCOMPARE(stack.values.size(), std::size_t(3));
+        QCOMPARE(stack.values[0], 0);
+        QCOMPARE(stack.values[1], 5);
+        QCOMPARE(stack.values[2], 9);
+        QVERIFY(stack.contains(9));
+        QVERIFY(!stack.contains(7));
+        stack.initialise();
+        QVERIFY(!stack.contains(9));
+        QVERIFY(stack.contains(0));
+        QCOMPARE(stack.values.size(), std::size_t(1));
     }
 
     void stack_looks_only_at_counted_slots() {
-        initialise_stack();
-        push_stack(4);
-        push_stack(8);
-        g_stack_count = 1; // a caller that shrinks the count leaves 8 beyond it
-        QVERIFY(!is_in_stack(8));
-        push_stack(6);
-        QCOMPARE(g_stack_count, 2);
-        QCOMPARE(g_stack[2], 6);
-        QVERIFY(is_in_stack(6));
+        id_stack stack;
+        stack.initialise();
+        stack.push(4);
+        stack.push(8);
+        stack.count = 1; // a caller that shrinks the count leaves 8 beyond it
+        QVERIFY(!stack.contains(8));
+        stack.push(6);
+        QCOMPARE(stack.count, 2);
+        QCOMPARE(stack.values[2], 6);
+        QVERIFY(stack.contains(6));
     }
 
     void bag_holds_added_values() {

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -75,9 +76,9 @@ private slots:
     void seeded_preview_gathers_near_the_mean() {
         test_environment env;
         set_fixed_random_seed(20261212);
-        g_periods_per_hour = 2;
+        current_week().periods.per_hour = 2;
         const QList<QPointF> points = shift_length_preview_points(eight_hour_class());
-        QCOMPARE(g_periods_per_hour, 2);
+        QCOMPARE(current_week().periods.per_hour, 2);
         QCOMPARE(points.size(), shift_preview_draws);
         QPointF highest = points.first();
         for (const QPointF& point : points) {

@@ -847,3 +847,4 @@ CORVANE_TEST_GUILESS_MAIN(test_schema)
 } // namespace test_schema_file
 
 #include "test_schema.moc"
+#include "roster/model/roster_week.h"

@@ -293,3 +293,4 @@ CORVANE_TEST_GUILESS_MAIN(test_ztable_alternate_day_off)
 } // namespace test_ztable_alternate_day_off_file
 
 #include "test_ztable_alternate_day_off.moc"
+#include "roster/model/roster_week.h"

@@ -386,6 +386,29 @@ private Q_SLOTS:
         QCOMPARE(get_class_hrs_before_break_periods_by_id(1, periods_per_hour), periods);
     }
 
+    // Within a read scope a class's value is read once and remembered; writing a class through
+    // this file forgets it, and so does the end of the scope.
+    void a_read_scope_remembers_values_until_a_class_is_written() {
+        test_environment env;
+        add_class(1, QStringLiteral("A"), 8, 4, 5, 0.5);
+        {
+            class_read_scope scope;
+            QCOMPARE(get_class_length_of_compulsory_break_periods_by_id(1, 4), 2);
+            const std::uint64_t before = db::statement_count();
+            QCOMPARE(get_class_length_of_compulsory_break_periods_by_id(1, 2), 1);
+            QCOMPARE(db::statement_count(), before);
+            run(QStringLiteral("UPDATE Class SET Length_Of_Compulsory_Break = 1 WHERE Class_Id = 1"));
+            QCOMPARE(get_class_length_of_compulsory_break_periods_by_id(1, 4), 2); // held
+            class_record changed = casual();
+            changed.Class_Id = 9;
+            insert_class(changed);
+            QCOMPARE(get_class_length_of_compulsory_break_periods_by_id(1, 4), 4);
+        }
+        run(QStringLiteral("UPDATE Class SET Length_Of_Compulsory_Break = 2 WHERE Class_Id = 1"));
+        QCOMPARE(get_class_length_of_compulsory_break_periods_by_id(1, 4), 8);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void values_of_a_class() {
         test_environment env;
         insert_class(casual());

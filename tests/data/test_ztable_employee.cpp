@@ -317,6 +317,17 @@ private Q_SLOTS:
         QCOMPARE(e.alternate_day_off[5].every_nth_week, 9);
         QCOMPARE(e.alternate_day_off[5].day_nr, 5);
         QCOMPARE(e.alternate_day_off[5].employee_id, id);
+        // A second rule for a weekday does not replace the first; another weekday's rule is read too.
+        db::execute(
+            QStringLiteral("INSERT INTO alternate_day_off (employee_id, day_nr, every_nth_week, start_date, "
+                           "next_date) VALUES (:e, 3, 4, '2026-11-11 00:00:00', '2026-12-09 00:00:00'),"
+                           " (:e, 1, 3, '2026-11-02 00:00:00', '2026-11-23 00:00:00')"),
+            {{QStringLiteral(":e"), id}});
+        get_employee_details_by_id(id, e);
+        QCOMPARE(e.alternate_day_off[3].every_nth_week, 2);
+        QCOMPARE(e.alternate_day_off[3].next_date, QDate(2026, 12, 2));
+        QCOMPARE(e.alternate_day_off[1].enabled, -1);
+        QCOMPARE(e.alternate_day_off[1].every_nth_week, 3);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -4,6 +4,7 @@
 // Monday 7 December 2026 in memory.
 #include "platform/db/database.h"
 #include "roster/model/roster_day_fixture.h"
+#include "roster/model/roster_week.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -80,7 +81,7 @@ inline void add_organisation() {
 inline void start_week() {
     reset_roster_model(week_monday);
     for (int d = roster_first_day; d <= roster_last_day; ++d)
-        g_roster_data.days[d].date = week_monday.addDays(d - 1);
+        current_week().data.days[d].date = week_monday.addDays(d - 1);
 }
 
 // Quarter-hour roster periods of a clock time when the roster day starts at midnight.

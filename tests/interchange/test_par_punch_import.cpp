@@ -5,6 +5,7 @@
 #include "interchange/vendor_par_microsystems.h"
 #include "interchange/ztable_clock_in.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -61,11 +62,11 @@ struct editor_fixture {
     fake_roster_view view;
     scoped_roster_view installed{&view};
     editor_fixture() {
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
     }
 };
 
@@ -101,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().shown().first().title, QStringLiteral("Check Date"));
         QCOMPARE(env.boxes().shown().first().style, mb_yes_no | mb_exclamation);
         QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,")), 1);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -388,3 +389,4 @@ CORVANE_TEST_GUILESS_MAIN(test_par_punch_import)
 } // namespace test_par_punch_import_file
 
 #include "test_par_punch_import.moc"
+#include "roster/model/roster_week.h"

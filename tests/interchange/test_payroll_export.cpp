@@ -7,7 +7,9 @@
 #include "platform/clock.h"
 #include "platform/dialog_protocol.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -52,12 +54,12 @@ struct export_fixture {
         planned(1, week_monday, QTime(9, 0), 480);
         planned(1, week_monday.addDays(1), QTime(9, 0), 480);
         planned(1, shown_monday, QTime(9, 0), 240);
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         reset_roster_model(shown_monday);
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        g_current_roster_day = 1;
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().set_current_day(1);
         load_unloaded_days();
     }
 };
@@ -117,9 +119,9 @@ private Q_SLOTS:
         const file_pick_request& request = env.file_picks().requests().first();
         QCOMPARE(request.title, QStringLiteral("Set T5 File Name and Directory"));
         QCOMPARE(request.file_name, QStringLiteral("PAYTSHT"));
-        QCOMPARE(g_roster_data.week_start_date, shown_monday);
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.week_start_date, shown_monday);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -133,9 +135,9 @@ private Q_SLOTS:
 
         QVERIFY(!create_payroll_export(range(week_monday, week_monday), false));
 
-        QCOMPARE(g_roster_data.week_start_date, shown_monday);
-        QCOMPARE(g_roster_data.days[1].date, shown_monday);
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.week_start_date, shown_monday);
+        QCOMPARE(current_week().data.days[1].date, shown_monday);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QVERIFY(env.progress().windows().first()->closed);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -155,7 +157,7 @@ private Q_SLOTS:
                  QStringLiteral("2026-12-14 15:00:00"));
         int cells = 0;
         for (int p = 1; p <= 96; ++p)
-            cells += g_roster_data.days[1].cells(p, 1).location_id > 0 ? 1 : 0;
+            cells += current_week().data.days[1].cells(p, 1).location_id > 0 ? 1 : 0;
         QCOMPARE(cells, 24);
     }
 
@@ -164,7 +166,7 @@ private Q_SLOTS:
         export_fixture fixture(env);
         env.file_picks().answer(QString());
         QVERIFY(!create_payroll_export(range(week_monday, week_monday), false));
-        QCOMPARE(g_roster_data.week_start_date, shown_monday);
+        QCOMPARE(current_week().data.week_start_date, shown_monday);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -178,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(create_payroll_export(range(week_monday, week_monday.addDays(6)), false));
 
         QCOMPARE(count_rows(QStringLiteral("report_myop_exp")), 2);
-        QCOMPARE(g_roster_data.week_start_date, shown_monday);
+        QCOMPARE(current_week().data.week_start_date, shown_monday);
         CORVANE_VERIFY_BOXES(env);
     }
 

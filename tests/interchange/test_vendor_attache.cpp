@@ -25,7 +25,7 @@ void t5_preferences(bool on) {
 
 // Ann on roster day `day`, booked at one location from one clock time to another.
 void book_ann(int day, int first_period, int last_period, int location_id = front) {
-    if (g_roster_data.days[day].employee_count == 0)
+    if (current_week().data.days[day].employee_count == 0)
         put_employees(day, {ann});
     book(day, 1, first_period, last_period, location_id, cook);
 }
@@ -66,7 +66,7 @@ void set_up_case(const QString& name) {
     } else if (name == QLatin1String("saturday")) {
         book_ann(6, period_at(9), period_at(17) - 1);
     } else if (name == QLatin1String("holiday")) {
-        g_roster_data.days[3].public_holiday = -1;
+        current_week().data.days[3].public_holiday = -1;
         book_ann(3, period_at(9), period_at(17) - 1);
     } else if (name == QLatin1String("wrap")) {
         book_ann(1, 21, 52); // 01:00 to 09:00 of the next date
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         test_environment env;
         start_week();
-        g_roster_data.days[day_offset + 1].public_holiday = holiday ? -1 : 0;
+        current_week().data.days[day_offset + 1].public_holiday = holiday ? -1 : 0;
         QCOMPARE(get_pay_day_type_code(day_offset, week_monday), code);
         QCOMPARE(get_pay_day_type_name(code), name);
     }
@@ -203,3 +203,4 @@ CORVANE_TEST_GUILESS_MAIN(test_vendor_attache)
 } // namespace test_vendor_attache_file
 
 #include "test_vendor_attache.moc"
+#include "roster/model/roster_week.h"

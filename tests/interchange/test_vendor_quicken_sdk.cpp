@@ -7,7 +7,9 @@
 #include "platform/clock.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -110,12 +112,12 @@ struct export_fixture {
         attended(3, 1, QTime(13, 0), 435, waiter);
         attended(1, 2, QTime(10, 0), 120, cook);
         attended(1, 2, QTime(12, 0), 120, waiter);
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
-        g_roster_data.booking_view_mode = booking_view_actual;
-        g_current_roster_day = 1;
+        current_week().data.booking_view_mode = booking_view_actual;
+        current_week().set_current_day(1);
         load_unloaded_days();
     }
     ~export_fixture() { g_home_directory = previous_home; }
@@ -262,7 +264,7 @@ private Q_SLOTS:
         // An attended hour typed into the shown day, not saved yet: Smith waits 10:00 to 11:00.
         book(1, 2, period_at(13), period_at(14) - 1, front, waiter);
         for (int p = period_at(13); p < period_at(14); ++p)
-            g_roster_data.days[1].cells(p, 2).actual = -1;
+            current_week().data.days[1].cells(p, 2).actual = -1;
         env.boxes().expect(QStringLiteral("Successful"));
 
         QVERIFY(export_quickbooks_now(true, waiter));
@@ -292,8 +294,8 @@ private Q_SLOTS:
         set_folder_globals();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.class_job_description_items = {job_description_id};
-        g_roster_data.booking_view_mode = view_mode;
+        test::set_job_description_list({job_description_id});
+        current_week().data.booking_view_mode = view_mode;
         if (!message.isEmpty())
             env.boxes().expect(message);
         QCOMPARE(can_export_to_quickbooks(), message.isEmpty());

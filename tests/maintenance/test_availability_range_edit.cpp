@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "maintenance/availability_range_edit.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "employee_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -20,8 +21,8 @@ namespace {
 void use_day(int periods_per_day, int roster_start) {
     update_user_preference(QStringLiteral("roster_period_count"), periods_per_day);
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
-    g_periods_per_day = periods_per_day;
-    g_periods_per_hour = periods_per_day / 24;
+    current_week().periods.per_day = periods_per_day;
+    current_week().periods.per_hour = periods_per_day / 24;
 }
 
 // An employee of its own (id 9) with the given weekly ranges on Tuesday, as stored periods and texts.
@@ -60,8 +61,8 @@ class test_availability_range_edit : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
-        g_periods_per_day = 96;
-        g_periods_per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.per_hour = 4;
     }
 
     void weekly_add_finds_the_free_end_of_the_day_data() {

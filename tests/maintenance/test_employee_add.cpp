@@ -4,6 +4,7 @@
 #include "maintenance/employee_lists.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -112,8 +113,8 @@ private slots:
         QFETCH(int, last_period);
         test_environment env;
         test::fill_employee_fixture();
-        g_periods_per_day = periods_per_day;
-        g_periods_per_hour = periods_per_day / 24;
+        current_week().periods.per_day = periods_per_day;
+        current_week().periods.per_hour = periods_per_day / 24;
         const bool definite[7] = {false, false, true, false, false, false, true};
         const bool preferred[7] = {true, false, false, false, false, false, false};
         employee_record e;
@@ -138,8 +139,8 @@ private slots:
                                       "AND end_period - start_period + 1 = :n"),
                        {{QStringLiteral(":n"), last_period}}),
                  7);
-        g_periods_per_day = 96;
-        g_periods_per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.per_hour = 4;
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 #include "maintenance/employee_availability.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "employee_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -16,8 +17,8 @@ namespace {
 void use_day(int periods_per_day, int roster_start) {
     update_user_preference(QStringLiteral("roster_period_count"), periods_per_day);
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), roster_start);
-    g_periods_per_day = periods_per_day;
-    g_periods_per_hour = periods_per_day / 24;
+    current_week().periods.per_day = periods_per_day;
+    current_week().periods.per_hour = periods_per_day / 24;
 }
 
 QString times_of(const QList<availability_range>& ranges) {
@@ -104,8 +105,8 @@ private slots:
 
 private:
     static void use_periods_back() {
-        g_periods_per_day = 96;
-        g_periods_per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.per_hour = 4;
     }
 };
 

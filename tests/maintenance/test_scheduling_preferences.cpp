@@ -2,6 +2,7 @@
 #include "maintenance/scheduling_preferences.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -113,14 +114,14 @@ void test_scheduling_preferences::change_from_48_sets_the_period_globals() {
     test_environment env;
     run(QStringLiteral("UPDATE User_Preferences SET Preference_Nr = 48 WHERE Preference_Type IN"
                        " ('roster_period_count', 'workforce_requirements_by')"));
-    g_periods_per_hour = 2;
-    g_periods_per_day = 48;
+    current_week().periods.per_hour = 2;
+    current_week().periods.per_day = 48;
     scheduling_choices choices;
     choices.roster_period_count = 96;
     choices.time_display = 1;
     QVERIFY(save_scheduling_preferences(choices));
-    QCOMPARE(g_periods_per_hour, 4);
-    QCOMPARE(g_periods_per_day, 96);
+    QCOMPARE(current_week().periods.per_hour, 4);
+    QCOMPARE(current_week().periods.per_day, 96);
     QCOMPARE(pref("roster_period_count"), 96);
     QCOMPARE(pref("workforce_requirements_by"), 96);
     CORVANE_VERIFY_BOXES(env);

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "platform/db/positional_statement.h"
 #include "platform/db/sql_script.h"
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
@@ -7,9 +8,16 @@
 #include "support/test_registry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <ctime>
+#include <optional>
+#include <thread>
 
 using namespace corvane;
 using corvane::test::count_rows;
@@ -39,6 +47,44 @@ public:
 private:
     QByteArray previous_;
     bool had_;
+};
+
+// Another planner that holds the file's write lock for `held_ms` on a thread and connection of its
+// own; the constructor returns once the lock is taken.
+class write_lock_holder {
+public:
+    write_lock_holder(const QString& path, int held_ms)
+        : thread_([this, path, held_ms] { hold(path, held_ms); }) {
+        while (!taken_ && !failed_)
+            std::this_thread::yield();
+    }
+    ~write_lock_holder() { thread_.join(); }
+    write_lock_holder(const write_lock_holder&) = delete;
+    write_lock_holder& operator=(const write_lock_holder&) = delete;
+    bool failed() const { return failed_; }
+
+private:
+    void hold(const QString& path, int held_ms) {
+        const QString name = QStringLiteral("lock holder");
+        {
+            QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            handle.setDatabaseName(path);
+            QSqlQuery q(handle);
+            if (!handle.open() || !q.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+                !q.exec(QStringLiteral("INSERT INTO t (n) VALUES (100)"))) {
+                failed_ = true;
+            } else {
+                taken_ = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+                failed_ = !q.exec(QStringLiteral("COMMIT"));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    std::atomic<bool> taken_{false};
+    std::atomic<bool> failed_{false};
+    std::thread thread_;
 };
 
 class test_database : public QObject {
@@ -215,6 +261,88 @@ private Q_SLOTS:
             inner.commit();
         } // outer not committed: the inner commit goes too
         QCOMPARE(count_rows(QStringLiteral("t")), 2);
+    }
+
+    // A transaction that writes the shared file waits for another planner's write lock, as it
+    // always did; one that writes only the connection's private TEMP copy does not take the lock,
+    // so it neither waits nor fails while the other planner writes.
+    void transactions_wait_for_the_write_lock_only_when_they_write_the_shared_file_data() {
+        QTest::addColumn<bool>("private_copy");
+        QTest::addColumn<bool>("shared_file");
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("no private copy") << false << false << true;
+        QTest::newRow("a private copy's own transaction") << true << false << false;
+        QTest::newRow("the shared file beside a private copy") << true << true << true;
+    }
+    void transactions_wait_for_the_write_lock_only_when_they_write_the_shared_file() {
+        QFETCH(bool, private_copy);
+        QFETCH(bool, shared_file);
+        QFETCH(bool, waits);
+        test_environment env(database_kind::none);
+        const QString path = env.home() + QStringLiteral("t.kdb");
+        db::build_database(path, {});
+        db::open_database(path);
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        std::optional<db::private_copy_scope> scope;
+        if (private_copy) {
+            scope.emplace();
+            db::execute(QStringLiteral("CREATE TEMP TABLE t (n INTEGER)"));
+        }
+        const QString written = private_copy && !shared_file ? QStringLiteral("temp.t") : QStringLiteral("main.t");
+        constexpr int held_ms = 600;
+        qint64 elapsed = 0;
+        {
+            write_lock_holder other(path, held_ms);
+            QVERIFY(!other.failed());
+            QElapsedTimer timer;
+            timer.start();
+            db::transaction guard(db::main_connection, shared_file ? db::transaction::writes::shared_file
+                                                                   : db::transaction::writes::as_scope);
+            // Reads the shared file too, as a scheduling run does.
+            db::execute(QStringLiteral("INSERT INTO %1 (n) SELECT COUNT(*) FROM main.t").arg(written));
+            guard.commit();
+            elapsed = timer.elapsed();
+        }
+        QVERIFY2(waits ? elapsed >= held_ms / 2 : elapsed < held_ms / 2, qPrintable(QString::number(elapsed)));
+        // Both writes are kept.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM main.t WHERE n = 100")).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE n < 100").arg(written)).toInt(), 1);
+    }
+
+    // Rows written by position keep their types, count as statements, and the kept statement
+    // serves again after a failure and after its connection was closed and opened again.
+    void positional_statement_writes_rows() {
+        test_environment env(database_kind::none);
+        const QString path = env.home() + QStringLiteral("t.kdb");
+        db::build_database(path, {});
+        db::open_database(path);
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER UNIQUE, x)"));
+        const QString sql = QStringLiteral("INSERT INTO t (n, x) VALUES (?, ?), (?, ?)");
+        const auto write = [&](int first, double x) {
+            db::positional_statement insert(sql, QStringLiteral("test"));
+            insert.bind(1, first);
+            insert.bind(2, x);
+            insert.bind(3, first + 1);
+            insert.bind(4, first);
+            insert.exec();
+        };
+        const std::uint64_t before = db::statement_count();
+        write(1, 0.5);
+        write(3, 2.0);
+        QCOMPARE(db::statement_count() - before, 2u);
+        try {
+            write(4, 1.0); // n = 4 is there
+            QFAIL("a failed insert must raise");
+        } catch (const run_time_error& e) {
+            QVERIFY(e.description().contains(QStringLiteral("constraint")));
+        }
+        db::close_database();
+        db::open_database(path);
+        write(5, 1.5);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(n || ':' || typeof(x) || ':' || x, ' ')"
+                                           " FROM (SELECT * FROM t ORDER BY n)"))
+                     .toString(),
+                 QStringLiteral("1:real:0.5 2:integer:1 3:real:2.0 4:integer:3 5:real:1.5 6:integer:5"));
     }
 
     void next_id_is_max_plus_one() {

@@ -7,7 +7,9 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_fixture.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 
 #include <QDate>
@@ -122,19 +124,17 @@ struct editor_state {
     scoped_roster_view installed{&view};
 
     editor_state() {
-        view.location_id = harbour;
-        view.class_job_description_items = {0, barista};
-        view.class_job_description_selected = 1;
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QString::number(barista);
+        current_week().set_location_id(harbour);
+        test::set_job_description_list({0, barista}, 1);
+        test::set_requirement_row(0, 0, barista);
     }
 };
 
 inline void set_up_week(int periods_per_day = 96, int start_hour = 6) {
     reset_roster_model(week_start);
     use_roster_day_scale(periods_per_day, start_hour * periods_per_day / 24 + 1);
-    g_roster_data.booking_view_mode = 100;
-    g_current_roster_day = 1;
+    current_week().data.booking_view_mode = 100;
+    current_week().set_current_day(1);
 }
 
 } // namespace corvane::test::reports

@@ -10,6 +10,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 #include "support/test_registry.h"
 
 #include <QFile>
@@ -125,7 +126,7 @@ void test_roster_copy_reports::employee_copy_rows_and_print() {
     QVERIFY(env.progress().windows().first()->closed);
     // The editor is back on the shown day.
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
-    QCOMPARE(g_roster_data.days[2].loaded, 0);
+    QCOMPARE(current_week().data.days[2].loaded, 0);
 
     const QString text = pdf_of_last(control, env, QStringLiteral("R02.pdf"));
     for (const char* expected :
@@ -200,7 +201,7 @@ void test_roster_copy_reports::sign_on_sheet_for_the_shown_day() {
     editor_state editor;
     recording_previews previews;
     report_control control;
-    g_current_roster_day = 5; // Friday 11 December
+    current_week().set_current_day(5); // Friday 11 December
     run_sign_on_sheet_report(control);
     CORVANE_VERIFY_BOXES(env);
     QCOMPARE(count_rows(QStringLiteral("report_monday")), 6);
@@ -246,9 +247,9 @@ void test_roster_copy_reports::sign_on_sheet_needs_one_job_description() {
     use_shipped_reports(env);
     add_organisation();
     editor_state editor;
-    editor.view.class_job_description_selected = selected;
-    editor.view.class_job_description_mode = class_mode;
-    g_split_parameter_grid = split;
+    test::set_job_description_list({0, barista}, selected);
+    current_week().set_class_job_description_mode(class_mode);
+    current_week().periods.split_parameter_grid = split;
     recording_previews previews;
     report_control control;
     env.boxes().expect(message);
@@ -326,8 +327,8 @@ void test_roster_copy_reports::an_error_shows_the_box_and_restores_the_editor() 
     QVERIFY(env.progress().windows().first()->closed);
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
     for (int d = 2; d <= 7; ++d)
-        QCOMPARE(g_roster_data.days[d].loaded, 0);
-    QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[d].loaded, 0);
+    QCOMPARE(current_week().data.days[1].loaded, -1);
 }
 
 void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
@@ -336,7 +337,7 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
     use_shipped_reports(env);
     add_organisation();
     editor_state editor;
-    editor.view.location_id = market;
+    current_week().set_location_id(market);
     recording_previews previews;
     report_control control;
     run_split_shift_report(control, std::nullopt);

@@ -10,6 +10,7 @@
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "support/test_registry.h"
+#include "support/week_selection.h"
 
 #include <QTest>
 
@@ -135,15 +136,15 @@ void test_timebar_report::split_requirement_grid_follows_the_row() {
     add_organisation();
     add_requirement(1, baker, {{9, 4}, {10, 3}});
     editor_state editor;
-    editor.view.class_job_description_items = {0, barista, baker};
+    test::set_job_description_list({0, barista, baker}, 1);
     recording_previews previews;
     report_control control;
-    g_split_parameter_grid = -1;
+    current_week().periods.split_parameter_grid = -1;
     run_timebar_report(control);
     QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(),
              1.5); // the barista row
-    editor.view.class_job_description_selected = 2;
-    editor.view.grid2[{0, 1}] = QString::number(baker);
+    test::set_job_description_list({0, barista, baker}, 2);
+    test::set_requirement_row(0, 0, baker);
     run_timebar_report(control);
     QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(), 3.5); // the baker row
     QCOMPARE(db::scalar(QStringLiteral(
@@ -210,3 +211,4 @@ CORVANE_TEST_MAIN(test_timebar_report)
 } // namespace test_timebar_report_file
 
 #include "test_timebar_report.moc"
+#include "roster/model/roster_week.h"

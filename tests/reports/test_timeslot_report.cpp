@@ -127,7 +127,7 @@ void test_timeslot_report::reconciles_only_the_kinds_on_view() {
     set_up_week();
     use_shipped_reports(env);
     add_organisation();
-    g_roster_data.booking_view_mode = view;
+    current_week().data.booking_view_mode = view;
     editor_state editor;
     recording_previews previews;
     report_control control;
@@ -253,3 +253,4 @@ CORVANE_TEST_MAIN(test_timeslot_report)
 } // namespace test_timeslot_report_file
 
 #include "test_timeslot_report.moc"
+#include "roster/model/roster_week.h"

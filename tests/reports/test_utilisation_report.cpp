@@ -8,6 +8,7 @@
 #include "reports/report_runs.h"
 #include "reports/report_utilisation_tables.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
 #include "support/test_environment.h"
@@ -170,8 +171,8 @@ void test_utilisation_report::utilisation_command_prints_the_lines() {
                      QStringLiteral("Total Hours allocated to Employees of 'Full Time' Class. = 41"),
                      QStringLiteral("Page 1 of 1")});
     // The editor shows its day again.
-    QVERIFY(g_roster_data.days[1].loaded != 0);
-    QVERIFY(g_roster_data.days[2].loaded == 0);
+    QVERIFY(current_week().data.days[1].loaded != 0);
+    QVERIFY(current_week().data.days[2].loaded == 0);
 }
 
 void test_utilisation_report::commands_need_one_job_description_data() {
@@ -204,8 +205,8 @@ void test_utilisation_report::commands_need_one_job_description() {
     add_organisation();
     insert_report_line(QStringLiteral("kept"), 1);
     editor_state editor;
-    editor.view.class_job_description_selected = selected;
-    g_split_parameter_grid = split;
+    test::set_job_description_list({0, barista}, selected);
+    current_week().periods.split_parameter_grid = split;
     recording_previews previews;
     report_control control;
     env.boxes().expect(message);
@@ -213,7 +214,7 @@ void test_utilisation_report::commands_need_one_job_description() {
         run_hour_variance_report(control);
     else
         run_utilisation_report(control);
-    g_split_parameter_grid = 0;
+    current_week().periods.split_parameter_grid = 0;
     CORVANE_VERIFY_BOXES(env);
     QVERIFY(previews.shown.isEmpty());
     QCOMPARE(lines_of_group(1), QStringList{QStringLiteral("kept")});

@@ -4,6 +4,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_session.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -43,10 +44,11 @@ inline void choose_job_description(roster_frm& editor, int job_description_id) {
             // Row 0 of Grid2 holds the selection, as the list's change writes it.
             editor.set_current_class_job_description(0, job_description_id, jobs->itemText(i));
             // The change reloads the requirement rows of that job description and repaints.
-            load_day_requirements(g_current_roster_day, editor.location_combo_item_data(), 0,
+            load_day_requirements(current_week().current_day(), editor.location_combo_item_data(), 0,
                                   job_description_id, 0);
-            editor.fill_parameter_grid(g_current_roster_day, g_split_parameter_grid, job_description_id);
-            editor.fill_employee_list(g_current_roster_day, job_description_id);
+            editor.fill_parameter_grid(current_week().current_day(),
+                                       current_week().periods.split_parameter_grid, job_description_id);
+            editor.fill_employee_list(current_week().current_day(), job_description_id);
             return;
         }
     qWarning("no job description %d", job_description_id);
@@ -69,7 +71,7 @@ inline roster_frm& open_editor_window_on_job_description(int job_description_id)
 
 // The centre of a cell in the grid's viewport, scrolling the grid to the cell's hour first.
 inline QPoint cell_centre(grid_control& grid, int row, int col) {
-    const int left = col - col % (g_periods_per_hour > 0 ? g_periods_per_hour : 1);
+    const int left = col - col % (current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 1);
     if (grid.left_col() > col || !grid.cell_rect(row, col).isValid() ||
         grid.cell_rect(row, col).right() > grid.viewport()->width())
         grid.set_left_col(left);
@@ -100,7 +102,7 @@ inline void click_cell(grid_control& grid, int row, int col, Qt::KeyboardModifie
 
 // The cell of position `position` (1 based) in period `period` of the shown day.
 inline const roster_cell& day_cell(int period, int position) {
-    return g_roster_data.days[g_current_roster_day].cells(period, position);
+    return current_week().data.days[current_week().current_day()].cells(period, position);
 }
 
 } // namespace corvane::test

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
@@ -46,7 +47,7 @@ inline roster_frm& open_editor_on_organisation() {
 
 // A fresh week in memory and the administrator logged on.
 inline void start_editor_session() {
-    g_roster_data = roster_data_struct{};
+    current_week().data = roster_data_struct{};
     set_session_operator(1, QStringLiteral("Administrator"));
 }
 
@@ -88,9 +89,10 @@ inline void pick_job_description(roster_frm& editor, const QString& text) {
             jobs->set_list_index(i);
     QCOMPARE(jobs->currentText(), text);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
-    editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    load_roster_day(current_week().current_day(), get_current_location_id(),
+                    editor.is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
+    editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane::test

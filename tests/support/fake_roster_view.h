@@ -1,7 +1,9 @@
 #pragma once
-// A stand-in for the week editor in model tests: holds the state a test sets (combo entries,
-// Grid2 texts, grid rows, selection, Employee_List texts) and records every repaint request.
+// A stand-in for the week editor in model tests: holds the state a test sets (grid rows, grid
+// selection, Employee_List texts) and records every repaint request. The location, class and job
+// description are the week document's (support/week_selection.h).
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QList>
 #include <QMap>
@@ -14,11 +16,6 @@ namespace corvane::test {
 class fake_roster_view final : public roster_view {
 public:
     // --- state a test sets ---
-    int location_id = 0;
-    int class_job_description_mode = 0;
-    QList<int> class_job_description_items; // item data of ClassJobDescriptionCombo's entries
-    int class_job_description_selected = 0; // index of the selected entry
-    QMap<QPair<int, int>, QString> grid2;   // (row, col) -> text
     int rows = 0;
     int row = 0;
     int col = 0;
@@ -37,7 +34,6 @@ public:
     // --- what the model did ---
     QStringList calls;                  // repaint requests, e.g. "display_roster_day(3,0)"
     QList<int> employee_list_rows_read; // rows Employee_List was moved to
-    QPair<int, int> grid2_current{-1, -1};
 
     int count_calls(const QString& prefix) const {
         int n = 0;
@@ -45,17 +41,6 @@ public:
             if (call.startsWith(prefix))
                 ++n;
         return n;
-    }
-
-    int location_combo_item_data() override { return location_id; }
-    int is_class_job_description_mode() override { return class_job_description_mode; }
-    int class_job_description_combo_count() override { return int(class_job_description_items.size()); }
-    int class_job_description_combo_item_data() override {
-        return class_job_description_items.value(class_job_description_selected);
-    }
-    QString grid2_text(int r, int c) override {
-        grid2_current = {r, c};
-        return grid2.value({r, c});
     }
 
     int grid_rows() override { return rows; }
@@ -96,7 +81,7 @@ public:
         calls << QStringLiteral("fill_employee_list(%1,%2)").arg(day).arg(job_description_id);
     }
     void redraw_tally_grid(int day) override { calls << QStringLiteral("redraw_tally_grid(%1)").arg(day); }
-    void display_roster_day(int& day, int split) override {
+    void display_roster_day(int day, int split) override {
         calls << QStringLiteral("display_roster_day(%1,%2)").arg(day).arg(split);
     }
     void row_change() override { calls << QStringLiteral("row_change"); }
@@ -144,11 +129,15 @@ public:
     }
 };
 
-// Installs a fake view for the life of a test and puts the previous one back.
+// Installs a fake view for the life of a test and puts the previous one back; the selection the
+// test gave the current week goes with it, as it goes with the editor.
 class scoped_roster_view {
 public:
     explicit scoped_roster_view(roster_view* view) : previous_(set_roster_view(view)) {}
-    ~scoped_roster_view() { set_roster_view(previous_); }
+    ~scoped_roster_view() {
+        set_roster_view(previous_);
+        current_week().clear_selection();
+    }
     scoped_roster_view(const scoped_roster_view&) = delete;
     scoped_roster_view& operator=(const scoped_roster_view&) = delete;
 

@@ -4,7 +4,9 @@
 // of them named alike, one name with an apostrophe, one with Monday as a definite day off and one
 // working only at the second location. The roster week starts on Monday 7 December 2026.
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 
 #include <QDate>
@@ -70,17 +72,16 @@ inline void add_picker_availability(int employee_id, int weekday, const QString&
 
 // The editor at location 1 with job description `job_description_id` chosen, on day `day` of the
 // picker week (which starts on a Monday unless start_day says otherwise).
-inline void open_picker_week(fake_roster_view& view, int job_description_id, int day = 1) {
-    view.location_id = 1;
-    view.class_job_description_items = {0, 1, 2};
-    view.class_job_description_selected = job_description_id;
-    g_roster_data = roster_data_struct{};
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_periods_per_hour = 4;
-    g_periods_per_day = 96;
+inline void open_picker_week(int job_description_id, int day = 1) {
+    current_week().set_location_id(1);
+    test::set_job_description_list({0, 1, 2}, job_description_id);
+    current_week().data = roster_data_struct{};
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().periods.per_hour = 4;
+    current_week().periods.per_day = 96;
     set_roster_week_containing_date(picker_week_start);
     initialise_roster_week();
-    g_current_roster_day = day;
+    current_week().set_current_day(day);
 }
 
 } // namespace corvane::test

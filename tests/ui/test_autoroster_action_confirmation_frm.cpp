@@ -1,8 +1,10 @@
 #include "roster/auto/autoroster_action_confirmation_frm.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/shown_dialog.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "../roster/auto/scheduling_fixture.h"
@@ -43,8 +45,8 @@ private slots:
         reset_scheduling_week();
         add_location(1);
         add_job_description(1);
-        view_.location_id = 1;
-        view_.class_job_description_items = {1};
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
         installed_ = std::make_unique<scoped_roster_view>(&view_);
         install_autoroster_action_confirmation();
     }
@@ -70,7 +72,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, result);
         QFETCH(int, method);
-        g_roster_data.automatic_scheduling_method = 7;
+        current_week().data.automatic_scheduling_method = 7;
         bool acted = false;
         while_shown(
             [&](autoroster_action_confirmation_frm& w) {
@@ -98,7 +100,7 @@ private slots:
         QVERIFY(acted);
         QVERIFY(shown_dialog<autoroster_action_confirmation_frm>() == nullptr);
         QCOMPARE(int(answer), result);
-        QCOMPARE(g_roster_data.automatic_scheduling_method, method);
+        QCOMPARE(current_week().data.automatic_scheduling_method, method);
     }
 
     void escape_cancels() {

@@ -4,6 +4,7 @@
 #include "roster/dialogs/supernumery_frm.h"
 #include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "roster/dialogs/where_is_frm.h"
 #include "support/shown_dialog.h"
 #include "support/test_environment.h"
@@ -242,7 +243,7 @@ private slots:
 
     void supernumerary_opens_listing_the_first_department() {
         test_environment env;
-        g_roster_data.week_start_date = QDate(2026, 12, 7);
+        current_week().data.week_start_date = QDate(2026, 12, 7);
         db::execute(QStringLiteral("INSERT INTO Class (Class_Id, Class_Name) VALUES (1, ' Casual ')"));
         db::execute(QStringLiteral(
             "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Cook')"));

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
+#include "roster/model/roster_week.h"
 #include "../maintenance/employee_fixture.h"
 #include "support/calendar_answers.h"
 #include "support/sql_helpers.h"
@@ -90,8 +91,8 @@ private slots:
     void initTestCase() { register_employee_windows(); }
     void cleanup() {
         flush_unloads();
-        g_periods_per_day = 96;
-        g_periods_per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.per_hour = 4;
     }
 
     void skills_are_added_kept_and_refreshed() {
@@ -270,8 +271,8 @@ private slots:
         test::run(QStringLiteral(
             "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) "
             "VALUES (3, '2026-12-01 00:00:00', '2026-12-31 00:00:00', 'Holiday', 0)"));
-        g_roster_data.week_start_date = QDate(2026, 12, 7);
-        g_current_roster_day = 3; // Wednesday 9 December
+        current_week().data.week_start_date = QDate(2026, 12, 7);
+        current_week().set_current_day(3); // Wednesday 9 December
         QVERIFY(is_window_registered(QStringLiteral("diary_view_frm")));
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(is_loaded<diary_view_frm>() && form<diary_view_frm>().isVisible());

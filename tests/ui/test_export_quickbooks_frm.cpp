@@ -5,6 +5,7 @@
 #include "interchange/interchange_fixture.h"
 #include "interchange/quickbooks_processor.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -51,11 +52,11 @@ struct window_fixture {
         run(QStringLiteral(
             "INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate)"
             " VALUES (1, 1, 2000), (1, 2, 2100)"));
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
     }
 };
 
@@ -117,7 +118,7 @@ private Q_SLOTS:
     void empty_job_description_list() {
         test_environment env;
         window_fixture fixture(env);
-        fixture.view.location_id = cellar; // no department works there
+        current_week().set_location_id(cellar); // no department works there
         export_quickbooks_frm& window = form<export_quickbooks_frm>();
         QCOMPARE(child<QComboBox>(window, "combo_job_description")->currentIndex(), -1);
         env.boxes().expect(QStringLiteral("Please select a Job Description"));
@@ -134,3 +135,4 @@ CORVANE_TEST_MAIN(test_export_quickbooks_frm)
 } // namespace test_export_quickbooks_frm_file
 
 #include "test_export_quickbooks_frm.moc"
+#include "roster/model/roster_week.h"

@@ -5,6 +5,7 @@
 #include "interchange/interchange_fixture.h"
 #include "interchange/ztable_clock_in.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -88,9 +89,9 @@ private Q_SLOTS:
         add_employee(1, QStringLiteral("Ann"), QStringLiteral("42"), 2000);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = front;
-        view.class_job_description_items = {cook};
-        view.grid2[{0, 0}] = QStringLiteral("1");
+        current_week().set_location_id(front);
+        test::set_job_description_list({cook});
+        test::set_requirement_row(0, 1);
         start_week();
         run(QStringLiteral("INSERT INTO timeclock (Employee_Number, Date_Time, Punch_Code, Error_Code)"
                            " VALUES (1, '2026-12-01 09:00:00', 1, 0)"));
@@ -155,3 +156,4 @@ CORVANE_TEST_MAIN(test_import_par_ta_frm)
 } // namespace test_import_par_ta_frm_file
 
 #include "test_import_par_ta_frm.moc"
+#include "roster/model/roster_week.h"

@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -47,9 +48,9 @@ void add_organisation() {
         "INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (1, 'Waiter'), (2, 'Cook')"));
     update_user_preference(QStringLiteral("roster_period_count"), 96);
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
-    g_periods_per_day = 96;
-    g_periods_per_hour = 4;
-    g_minutes_per_period = 15;
+    current_week().periods.per_day = 96;
+    current_week().periods.per_hour = 4;
+    current_week().periods.minutes = 15;
 }
 
 required_shift_record propose(int class_id = 0) {

@@ -12,6 +12,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/attendance_fixture.h"
@@ -82,7 +83,7 @@ roster_frm& open_actual_attendance(const test_environment& env) {
 }
 
 int employee_row(int employee_id) {
-    return find_employee_position(employee_id, g_current_roster_day) - 1;
+    return find_employee_position(employee_id, current_week().current_day()) - 1;
 }
 
 int rows_where(const QString& condition) {
@@ -286,7 +287,7 @@ private Q_SLOTS:
         editor.begin_actual_time_edit(QStringLiteral("0200"));
         editor.finish_actual_time_edit(true);
         QCOMPARE(list->text_at(cara, 2), QStringLiteral("02:00 PM"));
-        const roster_booking_record& b = g_roster_data.days[1].employees[cara + 1].actual_bookings[1];
+        const roster_booking_record& b = current_week().data.days[1].employees[cara + 1].actual_bookings[1];
         QCOMPARE(b.finish_time, QStringLiteral("14:00"));
         QVERIFY(!day_has_unsaved_changes(1));
         // Stepped with the keys instead, the same finish is undone without a message.
@@ -341,7 +342,7 @@ private Q_SLOTS:
         else
             trigger(editor, "mnuOption_ViewActualAttendance");
         if (situation == QStringLiteral("mouse"))
-            g_roster_data.grid_mouse_down = -1;
+            current_week().data.grid_mouse_down = -1;
         if (situation == QStringLiteral("unsaved"))
             allocate_employee_periods(1, 1, 1, 1, 60, 62, 0);
         std::optional<busy_guard> busy;
@@ -354,12 +355,12 @@ private Q_SLOTS:
             "(2, '2026-12-07 00:00:00', 1, 2, 1, 0, '10:00', '15:00', '2026-12-07 10:00:00', "
             "'2026-12-07 15:00:00')"));
         // A mark that only the memory holds: a reload replaces it with what the database says.
-        g_roster_data.days[1].public_holiday = 7;
+        current_week().data.days[1].public_holiday = 7;
         QVERIFY(QMetaObject::invokeMethod(editor.timer_time_and_attendance, "timeout", Qt::DirectConnection));
-        QCOMPARE(g_roster_data.days[1].public_holiday != 7, reloads);
+        QCOMPARE(current_week().data.days[1].public_holiday != 7, reloads);
         if (reloads)
             QVERIFY(find_employee_position(2, 1) > 0);
-        g_roster_data.grid_mouse_down = 0;
+        current_week().data.grid_mouse_down = 0;
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -388,13 +389,13 @@ private Q_SLOTS:
                 "data "
                 "is turning on,so that Agent/Employee data will be reflected in real-time on your screen."));
         trigger(editor, "mnuOption_ViewActualAttendance");
-        QCOMPARE(g_roster_data.time_and_attendance_refresh, refresh);
+        QCOMPARE(current_week().data.time_and_attendance_refresh, refresh);
         QCOMPARE(editor.timer_time_and_attendance->isActive(), refresh == 100);
         // Opening the editor again keeps the decision and runs the timer.
         unload_form<roster_frm>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         roster_frm& again = open_editor();
-        QCOMPARE(g_roster_data.time_and_attendance_refresh, refresh);
+        QCOMPARE(current_week().data.time_and_attendance_refresh, refresh);
         QVERIFY(again.timer_time_and_attendance->isActive());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -421,8 +422,8 @@ private Q_SLOTS:
                              {{QStringLiteral(":d"), monday_text}}),
                  0);
         // The shown day was read again: nobody is planned at Quay Kitchen any more.
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -431,7 +432,7 @@ private Q_SLOTS:
         prepare(env);
         roster_frm& editor = open_editor();
         const QStringList monday = test::booking_rows_of(monday_text);
-        const int shown = g_roster_data.days[1].employee_count;
+        const int shown = current_week().data.days[1].employee_count;
         test::run(QStringLiteral("CREATE TRIGGER refuse_copy BEFORE INSERT ON Roster_Booking "
                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"), mb_yes);
@@ -443,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(test::count(QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = :d"),
                              {{QStringLiteral(":d"), monday_text}}),
                  1);
-        QCOMPARE(g_roster_data.days[1].employee_count, shown);
+        QCOMPARE(current_week().data.days[1].employee_count, shown);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -515,7 +516,7 @@ private Q_SLOTS:
         prepare(env);
         roster_frm& editor = open_editor();
         // Show the next week: the copy's source is the week of today.
-        g_roster_data.week_start_date = QDate(2026, 12, 14);
+        current_week().data.week_start_date = QDate(2026, 12, 14);
         env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another week?"),
                            mb_yes);
         modal_answers answers({[](QWidget* calendar) {
@@ -562,8 +563,8 @@ private Q_SLOTS:
         QCOMPARE(rows_where(QStringLiteral("Location_Id = 2")), elsewhere);
         QCOMPARE(rows_where(QStringLiteral("Location_Id = 1")), 1);
         // Ben's retained plan is what the shown day now holds, and a save keeps it.
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
-        QCOMPARE(g_roster_data.days[1].employees[1].employee_Id, 2);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employees[1].employee_Id, 2);
         trigger(editor, "mnuOption_ViewScheduledBookings");
         QCOMPARE(rows_where(QStringLiteral("Location_Id = 1 AND Employee_Id = 2 AND Actual = 0")), 1);
         CORVANE_VERIFY_BOXES(env);
@@ -589,7 +590,7 @@ private Q_SLOTS:
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
         prepare(env);
         roster_frm& editor = open_editor();
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         {
             test::second_connection planner_b(env);
             planner_b.execute(QStringLiteral("UPDATE Roster_Booking SET finish_time = '16:00',"
@@ -600,13 +601,14 @@ private Q_SLOTS:
         env.boxes().expect(day_changed_by_others_text(), answer);
         editor.day_button_click(1);
         CORVANE_VERIFY_BOXES(env);
-        QCOMPARE(g_current_roster_day, day_after);
+        QCOMPARE(current_week().current_day(), day_after);
         QCOMPARE(
             rows_where(
                 QStringLiteral("Employee_Id = 2 AND Actual = 0 AND finish_time = '%1'").arg(stored_finish)),
             1);
         if (!shown_finish.isEmpty()) {
-            const roster_employee_record& ben = g_roster_data.days[1].employees[find_employee_position(2, 1)];
+            const roster_employee_record& ben =
+                current_week().data.days[1].employees[find_employee_position(2, 1)];
             QCOMPARE(ben.scheduled_bookings[1].finish_time, shown_finish);
         }
     }
@@ -650,7 +652,7 @@ private Q_SLOTS:
         if (item.isEmpty()) // Tuesday is today, shown in the attendance view
             env.boxes().expect(QStringLiteral("You are viewing the real time date"));
         editor.day_button_click(1);
-        QCOMPARE(g_current_roster_day, 2);
+        QCOMPARE(current_week().current_day(), 2);
         QCOMPARE(test::booking_rows_of(monday_text), stored);
         CORVANE_VERIFY_BOXES(env);
     }

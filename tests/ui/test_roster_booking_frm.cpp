@@ -4,10 +4,10 @@
 #include "app/session_operator.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
@@ -89,7 +89,7 @@ private Q_SLOTS:
                                        : test::open_editor_window_on_job_description(job_description);
         const int period = column_of(10) + 1;
         QVERIFY(booked(period, ava));
-        const int tally = g_location_staff_tally[1][period];
+        const int tally = current_week().staff_tally[1][period];
 
         test::click_cell(booking_grid(editor), ava - 1, period - 1);
 
@@ -97,9 +97,9 @@ private Q_SLOTS:
         QVERIFY(booked(period - 1, ava));
         QVERIFY(booked(period + 1, ava));
         QVERIFY(day_has_unsaved_changes(1));
-        QCOMPARE(g_location_staff_tally[1][period], tally - 1);
-        QCOMPARE(g_roster_data.days[1].loaded, 0);
-        QCOMPARE(g_roster_data.grid_mouse_down, 0);
+        QCOMPARE(current_week().staff_tally[1][period], tally - 1);
+        QCOMPARE(current_week().data.days[1].loaded, 0);
+        QCOMPARE(current_week().data.grid_mouse_down, 0);
         // Nothing reaches the database before a save.
         QCOMPARE(test::count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND "
                                             "start_time = '09:00' AND finish_time = '13:00'")),
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(!booked(last + 1, dev));
         // The tally follows at once.
         QCOMPARE(get_period_staff_allocated(1, first), answer == mb_yes ? 1 : 0);
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
             QVERIFY(!booked(p, ben));
         }
         QVERIFY(booked(last + 1, ava));
-        QCOMPARE(g_roster_data.days[1].loaded, 0);
+        QCOMPARE(current_week().data.days[1].loaded, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -243,8 +243,8 @@ private Q_SLOTS:
             QCOMPARE(test::day_cell(p, dev).location_id, 1);
             QCOMPARE(test::day_cell(p, dev).actual, 0);
         }
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
-        QCOMPARE(g_roster_data.days[1].loaded, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
+        QCOMPARE(current_week().data.days[1].loaded, 0);
         QCOMPARE(get_period_staff_allocated(1, first), 2);
         // The selection is reset after the booking.
         QCOMPARE(booking_grid(editor).sel_end_col(), booking_grid(editor).sel_start_col());
@@ -267,7 +267,7 @@ private Q_SLOTS:
         // The user's own pick of the list: the day is shown again for the cooks, Ben then Dev.
         auto* jobs = test::editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
         jobs->set_list_index(jobs->findText(QStringLiteral("Cook")));
-        QCOMPARE(g_roster_data.days[1].employee_count, 2);
+        QCOMPARE(current_week().data.days[1].employee_count, 2);
         QCOMPARE(test::editor_control<grid_control>(editor, "Employee_List")->text_at(1, 0),
                  QStringLiteral("Dev Ellis"));
         env.boxes().expect(allocate_question, mb_yes);
@@ -281,9 +281,9 @@ private Q_SLOTS:
                 action->trigger();
         QCOMPARE(stored_bookings(dev), 2);
         test::editor_control<QPushButton>(editor, "button(1)")->click();
-        QCOMPARE(g_current_roster_day, 2);
+        QCOMPARE(current_week().current_day(), 2);
         test::editor_control<QPushButton>(editor, "button(0)")->click();
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         QCOMPARE(test::count(QStringLiteral(
                      "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 4 AND \"Date\" = "
                      "'2026-12-07 00:00:00' AND start_time = '07:00' AND finish_time = '09:00'")),
@@ -295,7 +295,7 @@ private Q_SLOTS:
     void alt_in_the_attendance_view_books_attended_time() {
         test_environment env;
         roster_frm& editor = test::open_editor_window_on_job_description(waiter);
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
         const int first = column_of(5) + 1, last = column_of(5, 45) + 1;
 
         test::drag_cells(booking_grid(editor), dev - 1, first - 1, dev - 1, last - 1, Qt::AltModifier);
@@ -313,8 +313,8 @@ private Q_SLOTS:
     void without_the_right_alt_does_nothing() {
         test_environment env;
         roster_frm& editor = test::open_editor_window_on_job_description(waiter);
-        g_roster_data.AddRosterBookings = 0;
-        g_roster_data.EditRosterBookings = 0;
+        current_week().data.AddRosterBookings = 0;
+        current_week().data.EditRosterBookings = 0;
         const int first = column_of(5) + 1, last = column_of(6) + 1;
 
         test::drag_cells(booking_grid(editor), dev - 1, first - 1, dev - 1, last - 1, Qt::AltModifier);
@@ -377,7 +377,7 @@ private Q_SLOTS:
 
         for (int p = first; p <= last; ++p) {
             QCOMPARE(get_period_requirement(1, p, 0, 0, cook), before + 3);
-            QCOMPARE(g_roster_data.days[1].periods[p].required_staff, before + 3);
+            QCOMPARE(current_week().data.days[1].periods[p].required_staff, before + 3);
         }
         QCOMPARE(get_period_requirement(1, last + 1, 0, 0, cook), before);
         QCOMPARE(test::editor_control<grid_control>(editor, "parameter_grid")->text_at(0, first - 1),
@@ -453,7 +453,7 @@ private Q_SLOTS:
         // Two rows wanted over 06:00 to 10:00.
         test::drag_cells(booking_grid(editor), ava - 1, first - 1, ben - 1, last - 1, Qt::ShiftModifier);
 
-        const int found = g_roster_data.days[1].employee_count - 4;
+        const int found = current_week().data.days[1].employee_count - 4;
         QVERIFY(found < 2);
         const QStringList texts = env.boxes().texts();
         QCOMPARE(texts.size(), 1);
@@ -465,7 +465,7 @@ private Q_SLOTS:
                            " b) All available Employees are already allocated to this day.")
                 .arg(found));
         // Whoever was found is booked; the dragged rows are only a count.
-        for (int position = 5; position <= g_roster_data.days[1].employee_count; ++position)
+        for (int position = 5; position <= current_week().data.days[1].employee_count; ++position)
             QCOMPARE(test::day_cell(first, position).job_description_id, waiter);
         QVERIFY(!booked(first, ava));
         QCOMPARE(get_period_staff_allocated(1, first), found);
@@ -484,14 +484,14 @@ private Q_SLOTS:
         QVERIFY(!booked(96, dev));
         test::click_cell(grid, ava - 1, 97);
         QCOMPARE(grid.col(), 95);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
-        QCOMPARE(g_roster_data.grid_mouse_down, 0);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.grid_mouse_down, 0);
         // A release while the current cell lies past the day only moves it back.
         grid.set_col(98);
         const QPoint at = test::cell_centre(grid, dev - 1, 98);
         test::send_mouse(grid, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCOMPARE(grid.col(), 95);
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -508,7 +508,7 @@ private Q_SLOTS:
         QFETCH(bool, timer_running);
         test_environment env;
         roster_frm& editor = test::open_editor_window_on_job_description(waiter);
-        g_roster_data.time_and_attendance_refresh = 100;
+        current_week().data.time_and_attendance_refresh = 100;
         editor.timer_time_and_attendance->stop();
         env.boxes().expect(
             QStringLiteral("The automatic refresh of Actual Time & Attendance data is turned on.\r\n"
@@ -518,7 +518,7 @@ private Q_SLOTS:
 
         test::click_cell(booking_grid(editor), ava - 1, column_of(10));
 
-        QCOMPARE(g_roster_data.time_and_attendance_refresh, refresh);
+        QCOMPARE(current_week().data.time_and_attendance_refresh, refresh);
         QCOMPARE(editor.timer_time_and_attendance->isActive(), timer_running);
         QVERIFY(!booked(column_of(10) + 1, ava));
         CORVANE_VERIFY_BOXES(env);
@@ -534,7 +534,7 @@ private Q_SLOTS:
         }
         QVERIFY(booked(column_of(10) + 1, ava));
         QVERIFY(!booked(21, dev));
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -5,12 +5,12 @@
 #include "data/employee_record.h"
 #include "data/ztable_employee.h"
 #include "platform/db/database.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
@@ -83,15 +83,16 @@ void pick_job_description(roster_frm& editor, const QString& text) {
             jobs->set_list_index(i);
     QCOMPARE(jobs->currentText(), text);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
-    editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    load_roster_day(current_week().current_day(), get_current_location_id(),
+                    editor.is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
+    editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 // Books position `position` of the shown day from `first` to `last` at a location and job
 // description, as the model stores it.
 void book(int position, int first, int last, int location_id, int job_description_id) {
-    roster_day_record& d = g_roster_data.days[g_current_roster_day];
+    roster_day_record& d = current_week().data.days[current_week().current_day()];
     for (int p = first; p <= last; ++p) {
         roster_cell& cell = d.cells(p, position);
         cell.location_id = location_id;
@@ -100,7 +101,7 @@ void book(int position, int first, int last, int location_id, int job_descriptio
 }
 
 void free_position(int position) {
-    roster_day_record& d = g_roster_data.days[g_current_roster_day];
+    roster_day_record& d = current_week().data.days[current_week().current_day()];
     for (int p = 1; p <= roster_period_slots; ++p)
         d.cells(p, position) = roster_cell{};
 }
@@ -118,7 +119,7 @@ int last_booked_position(const roster_day_record& d) {
 // Repaints the bars of one row from scratch, as a booking handler does after a change.
 void repaint_row(roster_frm& editor, int position) {
     editor.clear_roster_grid_row(position);
-    editor.redraw_employee_row(g_current_roster_day, position);
+    editor.redraw_employee_row(current_week().current_day(), position);
 }
 
 // Twips within Grid of the middle of a period's cell and an employee position's row, as the grid
@@ -228,12 +229,13 @@ private Q_SLOTS:
                          [&follows] { ++follows; });
         const auto redraw = [&] {
             initialise_roster_week();
-            load_roster_day(g_current_roster_day, get_current_location_id(),
+            load_roster_day(current_week().current_day(), get_current_location_id(),
                             editor.is_class_job_description_mode(), get_current_class_id(0),
                             get_current_job_description_id());
             follows = 0;
             const std::uint64_t before = db::statement_count();
-            editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
+            editor.display_roster_day(current_week().current_day(),
+                                      current_week().periods.split_parameter_grid);
             return std::pair{db::statement_count() - before, follows};
         };
         const auto four = redraw();
@@ -254,7 +256,7 @@ private Q_SLOTS:
                   QStringLiteral("2026-12-07 23:%1:00").arg(id, 2, 10, QLatin1Char('0'))}});
         }
         const auto twenty_four = redraw();
-        QCOMPARE(g_roster_data.days[g_current_roster_day].employee_count, 24);
+        QCOMPARE(current_week().data.days[current_week().current_day()].employee_count, 24);
         QCOMPARE(twenty_four.first, four.first);
         QCOMPARE(twenty_four.second, four.second);
         grid_control& names = grid(editor, "Employee_List");
@@ -266,7 +268,7 @@ private Q_SLOTS:
                                       {3, QStringLiteral("ORANGEBAR")},
                                       {6, QStringLiteral("GREENBAR")}};
         QCOMPARE(names.picture_at(23, 1),
-                 bar.value(get_hours_status_on_day_employee(24, g_current_roster_day)));
+                 bar.value(get_hours_status_on_day_employee(24, current_week().current_day())));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -295,7 +297,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Show_Class_Abbreviations"), 3);
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));
-        const roster_day_record& d = g_roster_data.days[1];
+        const roster_day_record& d = current_week().data.days[1];
 
         grid_control& names = grid(editor, "Employee_List");
         QVERIFY(d.employee_count >= 2);
@@ -311,7 +313,7 @@ private Q_SLOTS:
 
         // At 09:45 one of two waiters is booked (Ava): short, one marker under the last booked row.
         grid_control& tally = grid(editor, "tally_grid");
-        QCOMPARE(tally.text_at(0, 39), QString::number(g_location_staff_tally[1][40]));
+        QCOMPARE(tally.text_at(0, 39), QString::number(current_week().staff_tally[1][40]));
         QCOMPARE(d.periods[40].staff_allocated, 1);
         QCOMPARE(tally.picture_at(1, 39), QStringLiteral("YELLOWBAR"));
         grid_control& bookings = grid(editor, "Grid");
@@ -331,7 +333,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         grid_control& bookings = grid(editor, "Grid");
-        g_roster_data.colour_by_job_description = -1;
+        current_week().data.colour_by_job_description = -1;
 
         // A change of job description starts a new bar; the gap keeps whatever it had.
         free_position(1);
@@ -356,14 +358,14 @@ private Q_SLOTS:
 
         // Position 0 paints nothing.
         const QStringList before = pictures(bookings, 0, 0, 95);
-        editor.redraw_employee_row(g_current_roster_day, 0);
+        editor.redraw_employee_row(current_week().current_day(), 0);
         QCOMPARE(pictures(bookings, 0, 0, 95), before);
 
         // Adherence view: the scheduled and attended states split the run.
-        g_roster_data.booking_view_mode = booking_view_adherence;
+        current_week().data.booking_view_mode = booking_view_adherence;
         free_position(1);
         book(1, 20, 25, 1, 1);
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
         for (int p = 20; p <= 25; ++p) {
             d.cells(p, 1).scheduled = -1;
             d.cells(p, 1).actual = p >= 22 ? -1 : 0;
@@ -401,8 +403,8 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         update_user_preference(QStringLiteral("view_employee_preference_times"), view);
         update_user_preference(QStringLiteral("view_employee_preference_times_over_bookings"), over);
-        g_roster_data.colour_by_job_description = -1;
-        roster_employee_record& ava = g_roster_data.days[g_current_roster_day].employees[1];
+        current_week().data.colour_by_job_description = -1;
+        roster_employee_record& ava = current_week().data.days[current_week().current_day()].employees[1];
         // 08:00 to 14:00, and 22:00 to 02:00 of the next morning on a day that starts at 07:00.
         ava.preference_times.redim_preserve(2);
         ava.preference_times[1].start_period = 33;
@@ -411,7 +413,7 @@ private Q_SLOTS:
         ava.preference_times[2].end_period = 8;
         ava.preference_times_count = 2;
         editor.clear_roster_grid();
-        editor.redraw_all_employee_rows(g_current_roster_day);
+        editor.redraw_all_employee_rows(current_week().current_day());
 
         grid_control& bookings = grid(editor, "Grid");
         QCOMPARE(bookings.picture_at(0, 40), booked_cell);
@@ -434,7 +436,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
         grid_control& bookings = grid(editor, "Grid");
         const int h = last_booked_position(d);
         QVERIFY(h > 0);
@@ -442,13 +444,13 @@ private Q_SLOTS:
         // Requirement 3 at 06:00 with nobody booked: three markers from the row under Cara.
         workforce_requirement_record& requirement = d.workforce_requirements[1];
         requirement[25 + wr_period_offset] = 3;
-        editor.redraw_requirement_rows(g_current_roster_day, 1, 1, 0, 25);
+        editor.redraw_requirement_rows(current_week().current_day(), 1, 1, 0, 25);
         QCOMPARE(column_pictures(bookings, 24, h - 1, h + 3),
                  (QStringList{"", "RequirementsPicture", "RequirementsPicture", "RequirementsPicture", ""}));
 
         // A requirement longer than the grid grows the three side-by-side grids together.
         requirement[26 + wr_period_offset] = bookings.rows() + 5;
-        editor.redraw_requirement_rows(g_current_roster_day, 1, 1, 0, 26);
+        editor.redraw_requirement_rows(current_week().current_day(), 1, 1, 0, 26);
         QCOMPARE(bookings.rows(), h + requirement[26 + wr_period_offset] + 1);
         QCOMPARE(grid(editor, "Employee_List").rows(), bookings.rows());
         QCOMPARE(grid(editor, "Class_Abrev_Grid").rows(), bookings.rows());
@@ -460,7 +462,7 @@ private Q_SLOTS:
         requirement[27 + wr_period_offset] = 2;
         d.periods[27].required_shift_staff = 4;
         fill_grid_cells_picture(bookings, 0, 26, bookings.rows() - 1, 26, QStringLiteral("GREENBAR"));
-        editor.redraw_requirement_rows(g_current_roster_day, 1, 1, 0, 27);
+        editor.redraw_requirement_rows(current_week().current_day(), 1, 1, 0, 27);
         QCOMPARE(column_pictures(bookings, 26, h, h + 5),
                  (QStringList{"RequirementsPicture", "RequirementsPicture", "REDBAR", "REDBAR", "", ""}));
         QCOMPARE(bookings.picture_at(bookings.rows() - 1, 26), QString());
@@ -469,7 +471,7 @@ private Q_SLOTS:
         // Resolutions other than quarter hours paint no requirement rows.
         update_user_preference(QStringLiteral("workforce_requirements_by"), 48);
         requirement[29 + wr_period_offset] = 2;
-        editor.redraw_requirement_rows(g_current_roster_day, 1, 1, 0, 29);
+        editor.redraw_requirement_rows(current_week().current_day(), 1, 1, 0, 29);
         QCOMPARE(bookings.picture_at(h, 28), QString());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -481,12 +483,12 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("roster_period_count"), 48);
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
         // Quarter hour 50 lands in column 49, past the day's 48 columns.
         d.workforce_requirements[1][50 + wr_period_offset] = 2;
         grid_control& bookings = grid(editor, "Grid");
         QVERIFY(bookings.cols() > 49);
-        editor.redraw_requirement_rows(g_current_roster_day, 1, 1, 0, 50);
+        editor.redraw_requirement_rows(current_week().current_day(), 1, 1, 0, 50);
         QCOMPARE(column_pictures(bookings, 49, 0, 6), repeated(QStringLiteral("GreyBar"), 7));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -513,7 +515,7 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));
         update_user_preference(QStringLiteral("workforce_requirements_by"), slot_count);
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
         // Two rows and no split: the second row's values show.
         d.workforce_requirements.redim_preserve(2);
         d.workforce_requirements[2] = d.workforce_requirements[1];
@@ -525,8 +527,8 @@ private Q_SLOTS:
         d.periods[37].control_value = 2.5f;
         d.periods[39].control_value = 0;
         editor.clear_parameter_grid();
-        editor.fill_parameter_grid(g_current_roster_day, 0, 1);
-        editor.fill_control_grid(g_current_roster_day);
+        editor.fill_parameter_grid(current_week().current_day(), 0, 1);
+        editor.fill_control_grid(current_week().current_day());
 
         grid_control& requirements = grid(editor, "parameter_grid");
         grid_control& control = grid(editor, "control_grid");
@@ -541,11 +543,11 @@ private Q_SLOTS:
         QCOMPARE(controls, control_texts);
         QCOMPARE(requirements.picture_at(0, first_grey - 1), QString());
         QCOMPARE(requirements.picture_at(0, first_grey), QStringLiteral("GreyBar"));
-        QCOMPARE(g_roster_frm_loading, 0);
+        QCOMPARE(editor.frm_loading, 0);
 
         // A day without requirement rows is grey from the first column.
         d.workforce_requirements.redim_preserve(0);
-        editor.fill_parameter_grid(g_current_roster_day, 0, 1);
+        editor.fill_parameter_grid(current_week().current_day(), 0, 1);
         QCOMPARE(requirements.picture_at(0, 0), QStringLiteral("GreyBar"));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -556,20 +558,20 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         update_user_preference(QStringLiteral("roster_period_count"), 48);
         roster_frm& editor = open_editor();
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
         // Column c compares with quarter hour 2c + 1.
         for (auto& period : d.periods)
             period = roster_period_record{};
-        for (auto& count : g_location_staff_tally[g_current_roster_day])
+        for (auto& count : current_week().staff_tally[current_week().current_day()])
             count = 0;
         d.periods[21].required_staff = 2; // column 10
         d.periods[11].staff_allocated = 2;
         d.periods[22].required_staff = 0; // column 11: allocated 1, nothing required
         d.periods[12].staff_allocated = 1;
-        g_location_staff_tally[g_current_roster_day][12] = 1;
+        current_week().staff_tally[current_week().current_day()][12] = 1;
         d.periods[25].required_staff = 3; // column 12: short
         d.periods[13].staff_allocated = 1;
-        editor.redraw_tally_grid(g_current_roster_day);
+        editor.redraw_tally_grid(current_week().current_day());
         grid_control& tally = grid(editor, "tally_grid");
         QCOMPARE(pictures(tally, 1, 9, 12), (QStringList{"", "GREENBAR", "REDBAR", "YELLOWBAR"}));
         // The location's own tally of 0 leaves row 0 blank while row 1 is coloured.

@@ -19,6 +19,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/shown_dialog.h"
@@ -76,10 +77,10 @@ void click(QWidget& window, const char* name) {
 
 // Employees 1 (Monday 09:00-17:00) and 2 (Monday 10:00-14:00) on the shown Monday at location 1,
 // employee 3 free all week.
-void set_up_swap_week(fake_roster_view& view) {
+void set_up_swap_week() {
     reset_scheduling_week();
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    set_up_pass_view(view);
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    set_up_pass_selection();
     add_location(1);
     add_location(2, 2);
     add_job_description(1);
@@ -90,7 +91,7 @@ void set_up_swap_week(fake_roster_view& view) {
     book_hours(2, monday, 10, 14);
     add_employee(3, 1);
     load_roster_day(1, 1, 0, 0, 1);
-    g_current_roster_day = 1;
+    current_week().set_current_day(1);
 }
 
 QString first_start_of(int employee_id) {
@@ -119,7 +120,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         swap_employees_frm dialog(1);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Swap Employee"));
@@ -165,7 +166,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         swap_employees_frm dialog(1);
         dialog.show();
         if (way == "Cancel")
@@ -185,7 +186,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         book_hours(3, monday, 16, 18, 2); // employee 3 works elsewhere over the end of the shift
         swap_employees_frm dialog(1);
         dialog.show();
@@ -373,7 +374,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         set_employee_field(1, QStringLiteral("Definite_Day_Off_2"), 1);
         book_hours(1, monday.addDays(3), 8, 12);
         add_leave(1, monday.addDays(1), monday.addDays(1));
@@ -399,7 +400,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(3, 4).center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(3, 4).center());
         QVERIFY(!window.isVisible());
-        QCOMPARE(g_current_roster_day, 4);
+        QCOMPARE(current_week().current_day(), 4);
         QVERIFY(view.calls.contains(QStringLiteral("show_current_day_header(4)")));
         QVERIFY(view.calls.contains(QStringLiteral("display_roster_day(4,0)")));
         CORVANE_VERIFY_BOXES(env);
@@ -409,7 +410,7 @@ private slots:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        set_up_swap_week(view);
+        set_up_swap_week();
         book_hours(3, monday.addDays(2), 9, 12); // not on the shown Monday
         employee_statistics_frm window(3);
         window.show();
@@ -469,7 +470,7 @@ private slots:
         bool cancel_swap = false;
         register_record_dialog(QStringLiteral("swap_employees_frm"), [&](int employee_id) {
             opened << QStringLiteral("swap");
-            swap_employees_on_day(employee_id, 2, g_current_roster_day); // an exchange with Ben
+            swap_employees_on_day(employee_id, 2, current_week().current_day()); // an exchange with Ben
             return cancel_swap ? dialog_answer::cancelled : dialog_answer::ok;
         });
         register_record_window(QStringLiteral("employee_statistics_frm"), [&](int employee_id) {
@@ -481,7 +482,7 @@ private slots:
         roster_frm& editor = test::open_editor(QRect(0, 0, 1024, 768), test::editor_menu_bar::shown);
         QCOMPARE(first_start_of(1), QStringLiteral("09:00"));
 
-        g_roster_data.booking_view_mode = booking_view_adherence;
+        current_week().data.booking_view_mode = booking_view_adherence;
         env.boxes().expect(
             QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' "
                            "mode.\r\n\r\nYou cannot swap "
@@ -491,13 +492,13 @@ private slots:
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList());
 
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        g_roster_data.SwapEmployeeOnRosterDay = 0;
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().data.SwapEmployeeOnRosterDay = 0;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();
         QCOMPARE(opened, QStringList());
 
         // Cancelled: the exchange made in memory is not saved.
-        g_roster_data.SwapEmployeeOnRosterDay = -1;
+        current_week().data.SwapEmployeeOnRosterDay = -1;
         editor.list_employee_id = 1;
         cancel_swap = true;
         editor.menu_item(QStringLiteral("mnuOption_Swap_Employee"))->trigger();

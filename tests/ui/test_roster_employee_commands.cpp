@@ -14,6 +14,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
@@ -93,7 +94,7 @@ roster_frm& open_editor() {
 
 // Shows the day of the view mode as the editor holds it after switching to that view.
 void show_view(int mode) {
-    g_roster_data.booking_view_mode = mode;
+    current_week().data.booking_view_mode = mode;
     reload_shown_day();
 }
 
@@ -102,7 +103,7 @@ grid_control& names(roster_frm& editor) {
 }
 
 QPoint row_point(roster_frm& editor, int employee_id) {
-    const int row = get_employee_position(employee_id, g_current_roster_day) - 1;
+    const int row = get_employee_position(employee_id, current_week().current_day()) - 1;
     return names(editor).cell_rect(row, 0).center();
 }
 
@@ -209,7 +210,7 @@ private slots:
         set_up_day(with_bookings);
         roster_frm& editor = open_editor();
         show_view(mode);
-        g_roster_data.RemoveEmployeeFromRosterDay = right ? -1 : 0;
+        current_week().data.RemoveEmployeeFromRosterDay = right ? -1 : 0;
         QVERIFY(is_employee_on_day(1, 1));
         right_click(editor, 1);
         QCOMPARE(editor.list_employee_id, 1);
@@ -281,15 +282,15 @@ private slots:
         QList<int> swapped;
         register_record_dialog(swap_window, [&swapped, answer](int employee_id) {
             swapped << employee_id;
-            clear_employee_cells(g_current_roster_day,
-                                 get_employee_position(employee_id, g_current_roster_day), 0);
-            rebuild_employee_bookings_from_cells(g_current_roster_day,
-                                                 get_employee_position(employee_id, g_current_roster_day));
+            clear_employee_cells(current_week().current_day(),
+                                 get_employee_position(employee_id, current_week().current_day()), 0);
+            rebuild_employee_bookings_from_cells(current_week().current_day(),
+                                                 get_employee_position(employee_id, current_week().current_day()));
             return dialog_answer(answer);
         });
         roster_frm& editor = open_editor();
         show_view(mode);
-        g_roster_data.SwapEmployeeOnRosterDay = right ? -1 : 0;
+        current_week().data.SwapEmployeeOnRosterDay = right ? -1 : 0;
         if (refused)
             env.boxes().expect(
                 QStringLiteral("You cannot swap Employees within the Roster Day in this mode."));
@@ -338,8 +339,8 @@ private slots:
             QCOMPARE(day->isEnabled(), i != 0);
         }
         QCOMPARE(captions, (QStringList{"Wed", "Thu", "Fri", "Sat", "Sun", "Mon", "Tue"}));
-        QCOMPARE(g_current_roster_day, 1);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 2));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 2));
         QCOMPARE(test::count(
                      QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Nr = 1 AND Day_Name = 'Wednesday'")),
                  1);
@@ -355,7 +356,7 @@ private slots:
         clear_employee_cells(1, get_employee_position(3, 1), 0);
         pick_start_day(editor, QString());
         QCOMPARE(get_user_preference(QStringLiteral("start_day")), 1);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
         QCOMPARE(rows_of(3, false), 1);
         CORVANE_VERIFY_BOXES(env);
     }

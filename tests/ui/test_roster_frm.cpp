@@ -4,10 +4,11 @@
 #include "app/session_operator.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/roster_start_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(editor, "day_label")->text(), QStringLiteral("Monday"));
         QCOMPARE(control<QLabel>(editor, "Label5")->text(), QStringLiteral("07 Dec 26"));
         QCOMPARE(control<QLabel>(editor, "Label6")->text(), QStringLiteral("07 Dec 26"));
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         QVERIFY(!control<QCheckBox>(editor, "Check1")->isChecked());
 
         auto* locations = control<frt_combo>(editor, "LocationCombo");
@@ -172,6 +173,12 @@ private Q_SLOTS:
         QCOMPARE(grid_row_texts(mirror, 0), (QStringList{"0", "0", ""}));
         QCOMPARE(grid_row_texts(mirror, 1).mid(0, 2), (QStringList{"0", "2"}));
         QCOMPARE(grid_row_texts(mirror, 2).mid(0, 2), (QStringList{"0", "1"}));
+        // The week document holds what the selectors show.
+        QCOMPARE(get_current_location_id(), 1);
+        QCOMPARE(current_week().job_description_count(), 3);
+        QCOMPARE(current_week().job_description_id(), 0);
+        QCOMPARE(is_class_job_description_mode(), 0);
+        QCOMPARE(get_current_class_id(2), 0);
         QCOMPARE(mirror->col_width(0), 1);
         QCOMPARE(mirror->col_width(1), 1);
 
@@ -182,8 +189,8 @@ private Q_SLOTS:
         QVERIFY(!control<QLabel>(editor, "LocationBarPicture")->pixmap().isNull());
         QVERIFY(!control<QLabel>(editor, "JobDescriptionBarPicture")->isVisible());
         // The muted job-description Click still colours the bars by job description.
-        QCOMPARE(g_roster_data.colour_by_job_description, -1);
-        QCOMPARE(g_roster_data.colour_by_location, 0);
+        QCOMPARE(current_week().data.colour_by_job_description, -1);
+        QCOMPARE(current_week().data.colour_by_location, 0);
 
         const QStringList captions{"&Mon", "&Tue", "&Wed", "T&hu", "&Fri", "&Sat", "S&un"};
         for (int i = 0; i < 7; ++i) {
@@ -192,11 +199,11 @@ private Q_SLOTS:
             QCOMPARE(day->isEnabled(), i != 0);
         }
         QCOMPARE(grid(editor, "Employee_List")->text_at(0, 0), QStringLiteral("Ava Brook"));
-        QCOMPARE(g_roster_frm_loading, 0);
+        QCOMPARE(editor.frm_loading, 0);
         QCOMPARE(editor.selection_events_muted, 0);
-        QCOMPARE(g_roster_frm_initialised, -1);
-        QCOMPARE(g_roster_data.booking_view_mode, 100);
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(editor.frm_initialised, -1);
+        QCOMPARE(current_week().data.booking_view_mode, 100);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
         QCOMPARE(&current_roster_view(), static_cast<roster_view*>(&editor));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -299,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(bookings->picture_at(0, periods), QStringLiteral("GreyBar"));
         QCOMPARE(bookings->picture_at(bookings->rows() - 1, grid_cols - 1), QStringLiteral("GreyBar"));
         QVERIFY(bookings->picture_at(0, periods - 1).isEmpty());
-        QCOMPARE(g_periods_per_day, periods);
+        QCOMPARE(current_week().periods.per_day, periods);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -317,7 +324,7 @@ private Q_SLOTS:
         test::add_editor_organisation();
         roster_frm& editor = open_editor(screen);
         QCOMPARE(editor.screen()->geometry().size(), screen);
-        QCOMPARE(g_hour_columns, hours);
+        QCOMPARE(editor.hour_column_count, hours);
         grid_control* hour_grid = grid(editor, "hour_grid");
         grid_control* bookings = grid(editor, "Grid");
         grid_control* names = grid(editor, "Employee_List");
@@ -385,7 +392,7 @@ private Q_SLOTS:
             QCOMPARE(grid(editor, name)->x() + grid(editor, name)->width(), client->width());
         // Grid's own bar (when the day is wider than it) reaches the day's last quarter hour.
         bookings->horizontalScrollBar()->setValue(bookings->horizontalScrollBar()->maximum());
-        const QRect last_quarter = bookings->cell_rect(0, g_periods_per_day - 1);
+        const QRect last_quarter = bookings->cell_rect(0, current_week().periods.per_day - 1);
         QVERIFY(last_quarter.isValid());
         QVERIFY(last_quarter.right() <= bookings->viewport()->width());
         // The scroll area shows and hides its bars on a queued event after its range changed.
@@ -404,12 +411,12 @@ private Q_SLOTS:
         test::add_editor_organisation();
         roster_frm& editor = open_editor();
         grid_control* bookings = grid(editor, "Grid");
-        const int hours_before = g_hour_columns;
+        const int hours_before = editor.hour_column_count;
         editor.resize(editor.width(), editor.height() - 150);
         auto* box = control<QWidget>(editor, "button_box");
         QCOMPARE(box->y(), editor.centralWidget()->height() - 63);
         QCOMPARE(bookings->y() + bookings->height(), box->y());
-        QCOMPARE(g_hour_columns, hours_before);
+        QCOMPARE(editor.hour_column_count, hours_before);
         QVERIFY(!control<QPushButton>(editor, "button(0)")->isEnabled());
         QVERIFY(control<QPushButton>(editor, "button(1)")->isEnabled());
         CORVANE_VERIFY_BOXES(env);
@@ -421,7 +428,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         update_user_preference(QStringLiteral("split_parameter_grid"), 2);
         roster_frm& editor = open_editor();
-        const int rows = g_roster_data.days[1].workforce_requirements.upper_bound() + 1;
+        const int rows = current_week().data.days[1].workforce_requirements.upper_bound() + 1;
         QVERIFY(rows > 1);
         grid_control* requirements = grid(editor, "parameter_grid");
         QCOMPARE(requirements->rows(), rows);
@@ -435,12 +442,16 @@ private Q_SLOTS:
         QCOMPARE(mirror->text_at(1, 2), QStringLiteral("Cook"));
         QCOMPARE(mirror->text_at(2, 2), QStringLiteral("Waiter"));
         QCOMPARE(mirror->text_at(2, 1), QStringLiteral("1"));
-        QCOMPARE(g_split_parameter_grid, -1);
+        // The week's requirement rows follow the mirror: the model reads them there.
+        QCOMPARE(current_week().requirement_rows().size(), std::size_t(3));
+        QCOMPARE(get_requirement_row_text(2), QStringLiteral("Waiter"));
+        QCOMPARE(get_requirement_row_job_description_id(1), 2);
+        QCOMPARE(current_week().periods.split_parameter_grid, -1);
         QVERIFY(editor.menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked());
         QCOMPARE(editor.menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"))->text(),
                  QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
 
-        int split = g_split_parameter_grid;
+        int split = current_week().periods.split_parameter_grid;
         editor.collapse_parameter_grid(2, split);
         QCOMPARE(split, 0);
         QCOMPARE(requirements->rows(), 1);
@@ -562,7 +573,7 @@ private Q_SLOTS:
             env.boxes().expect(QStringLiteral("Warning! Changing the 'Start Time'"), mb_ok);
         editor.menu_item(QStringLiteral("Set_Roster_Start_Time"))->trigger();
         QCOMPARE(grid(editor, "hour_grid")->text_at(0, 0), first_label);
-        QCOMPARE(g_roster_data.roster_start_period, start_period);
+        QCOMPARE(current_week().data.roster_start_period, start_period);
         QCOMPARE(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")), start_period);
         // The editor's own copy stays until it is opened again.
         QCOMPARE(editor.roster_start_actual_period, 1);
@@ -632,7 +643,7 @@ private Q_SLOTS:
         // A press on a checked box only unchecks it; the next redraw shows the day's flag again.
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!box->isChecked());
-        display_roster_day(g_current_roster_day, g_split_parameter_grid);
+        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
         QVERIFY(box->isChecked());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -648,8 +659,8 @@ private Q_SLOTS:
         QCOMPARE(entries(control<frt_combo>(editor, "ClassJobDescriptionCombo")),
                  QStringList{"All Job Descriptions=0"});
         QCOMPARE(grid(editor, "Grid2")->rows(), 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
-        QCOMPARE(g_roster_frm_loading, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
+        QCOMPARE(editor.frm_loading, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -661,7 +672,7 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         QVERIFY(editor.isVisible());
         // The handlers stay muted until the editor is opened again.
-        QCOMPARE(g_roster_frm_loading, -1);
+        QCOMPARE(editor.frm_loading, -1);
         QCOMPARE(editor.selection_events_muted, -1);
         // Without a location Exit Roster has nothing to save: it reports and the editor stays.
         env.boxes().expect(QStringLiteral("Run-time error 381: Invalid property array index"));
@@ -685,15 +696,18 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         // Take the first employee's booking off the day in memory.
         for (int p = 1; p <= 96; ++p)
-            g_roster_data.days[1].cells(p, 1) = roster_cell{};
-        g_roster_data.booking_view_mode = view_mode;
+            current_week().data.days[1].cells(p, 1) = roster_cell{};
+        current_week().data.booking_view_mode = view_mode;
         update_user_preference(QStringLiteral("Last_Location"), 2);
         editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        QCOMPARE(editor.frm_unloading, -1); // read before the deferred delete takes the editor
         flush_unloads();
         QVERIFY(!is_loaded<roster_frm>());
         QCOMPARE(booking_count(), bookings_left);
         QCOMPARE(get_user_preference(QStringLiteral("Last_Location")), 1);
-        QCOMPARE(g_roster_frm_unloading, -1);
+        // Without the editor nothing is selected.
+        QCOMPARE(get_current_location_id(), 0);
+        QCOMPARE(current_week().job_description_count(), 0);
         QVERIFY(&current_roster_view() != static_cast<roster_view*>(&editor));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -702,9 +716,9 @@ private Q_SLOTS:
         test_environment env(test::database_kind::sample);
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
-        QVERIFY(g_roster_data.days[1].employee_count > 0);
+        QVERIFY(current_week().data.days[1].employee_count > 0);
         QVERIFY(control<frt_combo>(editor, "ClassJobDescriptionCombo")->list_count() > 1);
-        QCOMPARE(g_roster_frm_loading, 0);
+        QCOMPARE(editor.frm_loading, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -714,7 +728,7 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         for (int p = 1; p <= 96; ++p)
-            g_roster_data.days[1].cells(p, 1) = roster_cell{};
+            current_week().data.days[1].cells(p, 1) = roster_cell{};
         update_user_preference(QStringLiteral("Last_Location"), 2);
         editor.close();
         flush_unloads();
@@ -786,9 +800,9 @@ private Q_SLOTS:
         flush_unloads();
         QVERIFY(is_loaded<roster_frm>());
         QVERIFY(editor.isVisible());
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
         QCOMPARE(booking_count(), 4);
-        QCOMPARE(g_roster_frm_unloading, 0);
+        QCOMPARE(editor.frm_unloading, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -809,8 +823,8 @@ private Q_SLOTS:
             QVERIFY2(!item->isVisible() && !item->isEnabled(), name);
         }
         QVERIFY(editor.menu_item(QStringLiteral("mnu_Edit"))->isVisible());
-        QCOMPARE(g_roster_data.AddRosterBookings, 0);
-        QCOMPARE(g_roster_data.EditRosterBookings, -1);
+        QCOMPARE(current_week().data.AddRosterBookings, 0);
+        QCOMPARE(current_week().data.EditRosterBookings, -1);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -3,7 +3,6 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/required_shift_record.h"
 #include "roster/model/roster_data.h"
@@ -11,6 +10,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/test_environment.h"
@@ -58,14 +58,15 @@ void pick_job_description(roster_frm& editor, const QString& text) {
         if (jobs.itemText(i) == text)
             jobs.set_list_index(i);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), editor.is_class_job_description_mode(),
-                    get_current_class_id(0), get_current_job_description_id());
-    editor.display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    load_roster_day(current_week().current_day(), get_current_location_id(),
+                    editor.is_class_job_description_mode(), get_current_class_id(0),
+                    get_current_job_description_id());
+    editor.display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void add_shift(int number, int start, int end) {
     required_shift_record s;
-    s.date = roster_day_date(g_current_roster_day);
+    s.date = roster_day_date(current_week().current_day());
     s.location_id = get_current_location_id();
     s.class_id = get_current_class_id(0);
     s.job_description_id = get_current_job_description_id();
@@ -87,7 +88,7 @@ class test_roster_help : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_roster_data = roster_data_struct{};
+        current_week().data = roster_data_struct{};
         set_session_operator(1, QStringLiteral("Administrator"));
     }
     void cleanup() {
@@ -116,7 +117,7 @@ private Q_SLOTS:
         auto* target = editor.findChild<QWidget*>(name);
         QVERIFY(target);
         QVERIFY(target->isEnabled());
-        const int day = g_current_roster_day;
+        const int day = current_week().current_day();
         const int booking_type = test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo").list_index();
         const int job = test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo").list_index();
         url_recorder urls;
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QTest::keyClick(target, Qt::Key_F1);
         QCOMPARE(urls.opened_file_names(), QStringList{page});
         // Help moves nothing: the same day, booking type and job description.
-        QCOMPARE(g_current_roster_day, day);
+        QCOMPARE(current_week().current_day(), day);
         QCOMPARE(test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo").list_index(), booking_type);
         QCOMPARE(test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo").list_index(), job);
         CORVANE_VERIFY_BOXES(env);

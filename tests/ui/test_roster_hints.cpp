@@ -2,7 +2,6 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "platform/busy.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "support/editor_fixture.h"

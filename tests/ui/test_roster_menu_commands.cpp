@@ -17,6 +17,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "support/editor_fixture.h"
 #include "support/attendance_fixture.h"
@@ -81,7 +82,7 @@ QString report_file(roster_frm& editor) {
 // What the editor shows afterwards: the same day with the same employees.
 QStringList shown_employees() {
     QStringList names;
-    const roster_day_record& d = g_roster_data.days[g_current_roster_day];
+    const roster_day_record& d = current_week().data.days[current_week().current_day()];
     for (int position = 1; position <= d.employee_count; ++position)
         names << QString::number(d.employees[position].employee_Id);
     return names;
@@ -119,9 +120,9 @@ private Q_SLOTS:
         QAction* undo = editor.menu_item(QStringLiteral("Undo"));
         QVERIFY(!undo->isEnabled());
         const int ava = 1, eleven = 45;
-        const auto cell = [](int period) { return g_roster_data.days[1].cells(period, 1); };
+        const auto cell = [](int period) { return current_week().data.days[1].cells(period, 1); };
         QCOMPARE(cell(eleven).location_id, 1);
-        const int tally = g_location_staff_tally[1][eleven];
+        const int tally = current_week().staff_tally[1][eleven];
         auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
 
         trigger(editor, "mnuOption_AutoAssignBreaks");
@@ -130,7 +131,7 @@ private Q_SLOTS:
             QCOMPARE(cell(p).location_id, 0);
             QCOMPARE(cell(p).break_flag, -1);
             QCOMPARE(grid->text_at(ava - 1, p - 1), QStringLiteral("b"));
-            QCOMPARE(g_location_staff_tally[1][p], tally - 1);
+            QCOMPARE(current_week().staff_tally[1][p], tally - 1);
         }
         QCOMPARE(cell(eleven - 1).location_id, 1);
         QCOMPARE(cell(eleven + 2).location_id, 1);
@@ -145,7 +146,7 @@ private Q_SLOTS:
         undo->trigger();
         QCOMPARE(cell(eleven).location_id, 1);
         QCOMPARE(cell(eleven).break_flag, 0);
-        QCOMPARE(g_location_staff_tally[1][eleven], tally);
+        QCOMPARE(current_week().staff_tally[1][eleven], tally);
         QVERIFY(!day_has_unsaved_changes(1));
         QVERIFY(!undo->isEnabled());
         QCOMPARE(count(stored), 1);
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(previews.captions.first() == QLatin1String("Report Viewer"),
                  file.startsWith(QLatin1String("R18")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), rows);
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         QCOMPARE(shown_employees(), before);
         QCOMPARE(stored_bookings(), 4);
     }
@@ -274,7 +275,7 @@ private Q_SLOTS:
                                   : QStringLiteral("report_monday");
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE employee_id = 4").arg(table)), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT employee_id) FROM %1").arg(table)), 3);
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -325,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(previews.shown.size(), 1);
         QCOMPARE(report_file(editor), file);
         QCOMPARE(jobs->currentText(), QStringLiteral("Waiter"));
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
     }
 
     // Ava 4 h and Cara 4 h at 25.00, Ben 5 h and Dev 4 h at 28.00: 452.00, whatever the week holds
@@ -361,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(!is_loaded<export_quickbooks_frm>());
 
         // In the attendance view with the waiter chosen, the export window opens over the editor.
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
         pick_job_description(editor, QStringLiteral("Waiter"));
         bool acted = false;
         QStringList offered;
@@ -478,7 +479,7 @@ private Q_SLOTS:
         const QStringList texts = env.boxes().texts();
         QVERIFY2(!texts.isEmpty() && texts.last().startsWith(closing), qPrintable(texts.join(u'|')));
         QCOMPARE(stored_bookings(), 4);
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
     }
 
     void employee_look_up_items_open_their_windows_data() {

@@ -6,10 +6,11 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/busy.h"
 #include "platform/dialog_protocol.h"
-#include "roster/editor/roster_editor_globals.h"
+#include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "support/calendar_answers.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
@@ -83,7 +84,7 @@ int monday_bookings() {
 
 // The day's position of an employee in memory, 0 when the day does not hold the employee.
 int position_of(int day, int employee_id) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= d.employee_count; ++p)
         if (d.employees[p].employee_Id == employee_id)
             return p;
@@ -96,8 +97,8 @@ int booked_periods(int day, int employee_id) {
     if (position == 0)
         return 0;
     int booked = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p)
-        if (g_roster_data.days[day].cells(p, position).location_id != 0)
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
+        if (current_week().data.days[day].cells(p, position).location_id != 0)
             ++booked;
     return booked;
 }
@@ -107,8 +108,8 @@ void unbook(int day, int employee_id) {
     const int position = position_of(day, employee_id);
     QVERIFY2(position > 0, "the employee is not on the day");
     for (int p = 1; p <= 96; ++p)
-        g_roster_data.days[day].cells(p, position) = roster_cell{};
-    g_roster_data.days[day].loaded = 0;
+        current_week().data.days[day].cells(p, position) = roster_cell{};
+    current_week().data.days[day].loaded = 0;
 }
 
 void refuse_bookings() {
@@ -164,13 +165,13 @@ private Q_SLOTS:
         QFETCH(int, ava_bookings_left);
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
-        g_roster_data.booking_view_mode = view_mode;
+        current_week().data.booking_view_mode = view_mode;
         unbook(1, 1);
 
         QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
 
         QCOMPARE(bookings_of(1, "2026-12-07").size(), ava_bookings_left);
-        QCOMPARE(g_current_roster_day, 2);
+        QCOMPARE(current_week().current_day(), 2);
         QCOMPARE(label(editor, "day_label"), QStringLiteral("Tuesday"));
         QCOMPARE(label(editor, "Label6"), QStringLiteral("08 Dec 26"));
         QVERIFY(!day_button(editor, 1)->isEnabled());
@@ -193,8 +194,8 @@ private Q_SLOTS:
         // Someone else books on Monday meanwhile: Monday is already in memory and is not read again.
         test::run(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 4"));
         QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
-        QCOMPARE(g_current_roster_day, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
         QVERIFY(booked_periods(1, 4) > 0);
         // Tuesday was saved on the way out and stays in memory as left.
         QVERIFY(bookings_of(3, "2026-12-08").isEmpty());
@@ -214,14 +215,14 @@ private Q_SLOTS:
         refuse_bookings();
         env.boxes().expect(QStringLiteral("Error: button_Click: "));
         QTest::mouseClick(day_button(editor, 2), Qt::LeftButton);
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         QCOMPARE(label(editor, "day_label"), QStringLiteral("Monday"));
         QVERIFY(!day_button(editor, 0)->isEnabled());
         QCOMPARE(booked_periods(1, 2), 0); // the change is still there
         QCOMPARE(monday_bookings(), 4);    // and nothing of the failed save stayed
         accept_bookings();
         QTest::mouseClick(day_button(editor, 2), Qt::LeftButton);
-        QCOMPARE(g_current_roster_day, 3);
+        QCOMPARE(current_week().current_day(), 3);
         QCOMPARE(bookings_of(2, "2026-12-07"), QStringList{});
         QCOMPARE(monday_bookings(), 3);
         CORVANE_VERIFY_BOXES(env);
@@ -232,7 +233,7 @@ private Q_SLOTS:
         roster_frm& editor = test::open_editor_on_organisation();
         QTest::mouseClick(day_button(editor, 3), Qt::LeftButton);
         editor.timer_time_and_attendance->stop();
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
         env.boxes().expect(
             QStringLiteral("You are viewing the real time date ") +
             QLocale::system().toString(QDate(2026, 12, 7), QLocale::ShortFormat) +
@@ -243,10 +244,10 @@ private Q_SLOTS:
         QCOMPARE(env.boxes().shown().size(), 1);
         QCOMPARE(env.boxes().shown().first().text.size(),
                  env.boxes().shown().first().text.indexOf(QStringLiteral("screen.")) + 7);
-        QCOMPARE(g_roster_data.time_and_attendance_refresh, 100);
+        QCOMPARE(current_week().data.time_and_attendance_refresh, 100);
         QVERIFY(editor.timer_time_and_attendance->isActive());
         // Another view: today's date switches the refresh off; another date leaves it alone.
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
         QVERIFY(editor.timer_time_and_attendance->isActive());
         QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
@@ -271,25 +272,25 @@ private Q_SLOTS:
         QTest::mouseClick(day_button(editor, 2), Qt::LeftButton);
         unbook(3, 3);
         // A view outside the editing ones still saves the scheduled bookings on a week change.
-        g_roster_data.booking_view_mode = 103;
+        current_week().data.booking_view_mode = 103;
         QTest::mouseClick(control<QAbstractButton>(editor, QStringLiteral("SSCommand3")), Qt::LeftButton);
         QVERIFY(bookings_of(3, "2026-12-09").isEmpty());
         QCOMPARE(monday_bookings(), 4);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 14));
-        QCOMPARE(g_current_roster_day, 3);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 14));
+        QCOMPARE(current_week().current_day(), 3);
         QCOMPARE(label(editor, "Label6"), QStringLiteral("16 Dec 26"));
         QCOMPARE(
             test::count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 1 AND From_Date = "
                                        "'2026-12-16 00:00:00' AND alternate_day_off = 1")),
             1);
         // The required shifts are read although the preference says they are not used.
-        QCOMPARE(g_roster_data.days[3].required_shifts.upper_bound(), 1);
-        QCOMPARE(g_roster_data.days[3].required_shifts[1].schedule_sequence_nr, 5);
+        QCOMPARE(current_week().data.days[3].required_shifts.upper_bound(), 1);
+        QCOMPARE(current_week().data.days[3].required_shifts[1].schedule_sequence_nr, 5);
         // The rest of the week was reset: Monday is read again when shown.
-        QCOMPARE(g_roster_data.days[1].loaded, 0);
+        QCOMPARE(current_week().data.days[1].loaded, 0);
 
         QTest::mouseClick(control<QAbstractButton>(editor, QStringLiteral("SSCommand2")), Qt::LeftButton);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
         QCOMPARE(label(editor, "Label6"), QStringLiteral("09 Dec 26"));
         QCOMPARE(label(editor, "Label5"), QStringLiteral("07 Dec 26"));
         CORVANE_VERIFY_BOXES(env);
@@ -299,30 +300,30 @@ private Q_SLOTS:
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
         QTest::mouseClick(day_button(editor, 0 + 4), Qt::LeftButton);
-        g_roster_data.booking_view_mode = 103;
-        g_roster_data.days[5].loaded = 0;
+        current_week().data.booking_view_mode = 103;
+        current_week().data.days[5].loaded = 0;
         QAction* pick = editor.menu_item(QStringLiteral("mnuOption_RosterViewRosterWeekBeginning"));
 
         // Cancelled: nothing changes.
         answer_calendar(std::nullopt);
         pick->trigger();
-        QCOMPARE(g_current_roster_day, 5);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().current_day(), 5);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
 
         // Back on Monday of this week, drop Ava's booking, then pick the week of 30 November.
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
         unbook(1, 1);
-        g_roster_data.booking_view_mode = 103; // the calendar saves in every view
+        current_week().data.booking_view_mode = 103; // the calendar saves in every view
         answer_calendar(QDate(2026, 11, 30));
         pick->trigger();
         QCOMPARE(monday_bookings(), 3);
-        QCOMPARE(g_current_roster_day, 1);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 11, 30));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 11, 30));
         QCOMPARE(label(editor, "day_label"), QStringLiteral("Monday"));
         QCOMPARE(label(editor, "Label5"), QStringLiteral("30 Nov 2026"));
         QCOMPARE(label(editor, "Label6"), QStringLiteral("30 Nov 26"));
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -336,9 +337,9 @@ private Q_SLOTS:
         unbook(1, 2);
         jobs->set_list_index(1);
         QCOMPARE(bookings_of(2, "2026-12-07").size(), 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 2); // the cooks, read again
+        QCOMPARE(current_week().data.days[1].employee_count, 2); // the cooks, read again
         QVERIFY(booked_periods(1, 2) > 0);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("2"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("2"));
         QCOMPARE(editor.shown_job_description_id, 2);
         QVERIFY(editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), -1);
@@ -350,8 +351,8 @@ private Q_SLOTS:
         jobs->set_list_index(2);
         QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
         QCOMPARE(bookings_of(4, "2026-12-07").size(), 1);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("1"));
-        QCOMPARE(g_roster_data.days[1].employee_count, 2); // the waiters
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
+        QCOMPARE(current_week().data.days[1].employee_count, 2); // the waiters
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -367,8 +368,8 @@ private Q_SLOTS:
         // Unlike a first pick in the list, the double click saves before it switches.
         QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
         QCOMPARE(jobs->list_index(), 2);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("1"));
-        QCOMPARE(g_roster_data.days[1].employee_count, 2);
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
+        QCOMPARE(current_week().data.days[1].employee_count, 2);
 
         // With one job description chosen it does nothing.
         unbook(1, 1);
@@ -389,7 +390,7 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("Error: ClassJobDescriptionCombo_Click: "));
         jobs->set_list_index(2);
         QCOMPARE(jobs->list_index(), 1);
-        QCOMPARE(editor.grid2_text(0, 1), QStringLiteral("2"));
+        QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("2"));
         QCOMPARE(booked_periods(1, 2), 0);
         QCOMPARE(monday_bookings(), 4);
         CORVANE_VERIFY_BOXES(env);
@@ -404,8 +405,8 @@ private Q_SLOTS:
         // A required shift of the first location that Ben's booking fulfils once saved.
         int first = 0;
         int last = 0;
-        for (int p = 1; p <= g_periods_per_day; ++p)
-            if (g_roster_data.days[1].cells(p, position_of(1, 2)).location_id != 0) {
+        for (int p = 1; p <= current_week().periods.per_day; ++p)
+            if (current_week().data.days[1].cells(p, position_of(1, 2)).location_id != 0) {
                 first = first == 0 ? p : first;
                 last = p;
             }
@@ -432,10 +433,10 @@ private Q_SLOTS:
         QCOMPARE(editor.saved_location_id, 2);
         QCOMPARE(jobs->list_index(), 0);
         QCOMPARE((QStringList{jobs->itemText(0), jobs->itemText(1), jobs->itemText(2)}), job_list);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0); // nobody works at the cafe
+        QCOMPARE(current_week().data.days[1].employee_count, 0); // nobody works at the cafe
         QVERIFY(!editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), 0);
-        QCOMPARE(g_roster_data.colour_by_location, -1);
+        QCOMPARE(current_week().data.colour_by_location, -1);
         QCOMPARE(label(editor, "Label8"),
                  QStringLiteral("Currently viewing bookings for 'Arcade Cafe'. Workforce "
                                 "Requirements by 'Job Description'"));
@@ -451,7 +452,7 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("Error: LocationCombo_Click: "));
         locations->set_list_index(0);
         QCOMPARE(locations->item_data(locations->list_index()), 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
         QCOMPARE(booked_periods(1, 4), 0);
         QCOMPARE(monday_bookings(), 4);
         CORVANE_VERIFY_BOXES(env);
@@ -478,10 +479,10 @@ private Q_SLOTS:
         QCOMPARE(jobs->list_count(), 3);
         QCOMPARE(jobs->itemText(0), QStringLiteral("All Class / Job Descriptions"));
         QCOMPARE(jobs->itemText(1), QStringLiteral("FT/Cook"));
-        QCOMPARE(editor.grid2_text(1, 0), QStringLiteral("1"));
+        QCOMPARE(editor.requirement_mirror_text(1, 0), QStringLiteral("1"));
         QCOMPARE(editor.save_before_job_description_change, 0);
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), 0);
-        QCOMPARE(g_roster_data.days[1].employee_count, 3);
+        QCOMPARE(current_week().data.days[1].employee_count, 3);
 
         // After a booking-type change the first job-description change drops again.
         unbook(1, 1);
@@ -504,8 +505,8 @@ private Q_SLOTS:
         QVERIFY(save);
         save->trigger();
         QVERIFY(bookings_of(1, "2026-12-07").isEmpty());
-        QCOMPARE(g_current_roster_day, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 4);
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 4);
 
         unbook(1, 3);
         undo->setEnabled(true);
@@ -517,11 +518,24 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    void a_save_leaves_nothing_to_undo() {
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation();
+        QAction* undo = editor.menu_item(QStringLiteral("Undo"));
+        undo->setEnabled(true);
+        unbook(1, 1);
+        // The save tells the week, and the editor's Undo item follows.
+        save_roster_day(1, 1, 0, 0);
+        QVERIFY(bookings_of(1, "2026-12-07").isEmpty());
+        QVERIFY(!undo->isEnabled());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void the_toolbar_saves_only_in_the_editing_views() {
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 1);
-        g_roster_data.booking_view_mode = 103;
+        current_week().data.booking_view_mode = 103;
         editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         QCOMPARE(monday_bookings(), 4);
         CORVANE_VERIFY_BOXES(env);
@@ -559,7 +573,7 @@ private Q_SLOTS:
         QFETCH(bool, window_shown);
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
-        g_roster_data.AddRemovePublicHoliday = right;
+        current_week().data.AddRemovePublicHoliday = right;
         auto* box = control<QCheckBox>(editor, QStringLiteral("Check1"));
         unbook(1, 1);
         if (right != 0)
@@ -582,7 +596,7 @@ private Q_SLOTS:
         if (window_shown) {
             QTest::mousePress(box, Qt::LeftButton);
             QVERIFY(!box->isChecked());
-            QCOMPARE(g_roster_data.days[1].public_holiday != 0, true);
+            QCOMPARE(current_week().data.days[1].public_holiday != 0, true);
         }
         CORVANE_VERIFY_BOXES(env);
     }
@@ -599,8 +613,8 @@ private Q_SLOTS:
             combo(editor, "LocationCombo")->set_list_index(0);
             combo(editor, "ClassJobDescriptionCombo")->set_list_index(1);
         }
-        QCOMPARE(g_current_roster_day, 1);
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
         QCOMPARE(booked_periods(1, 1), 0);
         QCOMPARE(monday_bookings(), 4);
         QCOMPARE(combo(editor, "LocationCombo")->item_data(combo(editor, "LocationCombo")->list_index()), 1);

@@ -7,7 +7,6 @@
 #include "platform/db/database.h"
 #include "roster/dialogs/add_required_shift_frm.h"
 #include "roster/dialogs/calendar_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -15,6 +14,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/editor_fixture.h"
@@ -53,7 +53,7 @@ grid_control& grid(roster_frm& editor, const char* name) {
 }
 
 QDate shown_date() {
-    return roster_day_date(g_current_roster_day);
+    return roster_day_date(current_week().current_day());
 }
 
 // A shift of the shown day for the editor's current location, class and job description.
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QTest::keyClick(&bar, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(stored(), expected);
         // Memory, list and bar show what the table holds.
-        const auto& shifts = g_roster_data.days[g_current_roster_day].required_shifts;
+        const auto& shifts = current_week().data.days[current_week().current_day()].required_shifts;
         grid_control& list = grid(editor, "RequiredShiftDBGrid");
         for (int k = 1; k <= 3; ++k) {
             const QStringList parts = expected[k - 1].split(u':');
@@ -401,7 +401,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(stored(), QStringList{QStringLiteral("1:2:1-96")});
         QCOMPARE(grid(editor, "RequiredShiftDBGrid").text_at(1, 3), QStringLiteral("2"));
-        QCOMPARE(g_roster_data.days[g_current_roster_day].required_shifts.upper_bound(), 1);
+        QCOMPARE(current_week().data.days[current_week().current_day()].required_shifts.upper_bound(), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -492,8 +492,8 @@ private Q_SLOTS:
         booking(2, QStringLiteral("12:00"), 1);
         test::pick_job_description(editor, QStringLiteral("Cook")); // the day as the table now holds it
         // An unsaved change elsewhere on the day: Ben also works 20:00 to 21:00.
-        roster_day_record& d = g_roster_data.days[g_current_roster_day];
-        const int ben = find_employee_position(2, g_current_roster_day);
+        roster_day_record& d = current_week().data.days[current_week().current_day()];
+        const int ben = find_employee_position(2, current_week().current_day());
         QVERIFY(ben > 0);
         for (int p = 81; p <= 84; ++p) {
             d.cells(p, ben).location_id = 1;
@@ -517,7 +517,7 @@ private Q_SLOTS:
         QCOMPARE(count("Actual = 0 AND Employee_Id = 2 AND finish_datetime LIKE '% 21:00:00'"),
                  1); // saved first
         // The command's own writes are remembered: leaving the day saves it without a question.
-        editor.day_button_click(g_current_roster_day % 7);
+        editor.day_button_click(current_week().current_day() % 7);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -604,7 +604,7 @@ private Q_SLOTS:
     void copying_another_weeks_shifts() {
         test_environment env;
         roster_frm& editor = editor_with_shifts([] { add_shift(1, 4, 1, 8); });
-        const QDate week_start = g_roster_data.week_start_date;
+        const QDate week_start = current_week().data.week_start_date;
         const QDate source_start = week_start.addDays(7);
         const int shown_offset = int(week_start.daysTo(shown_date()));
         // The source week holds one shift, on the weekday after the shown one.

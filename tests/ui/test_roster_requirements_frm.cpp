@@ -7,10 +7,10 @@
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/recording_windows.h"
@@ -127,7 +127,7 @@ private Q_SLOTS:
         type(editor, QStringLiteral("x"));
         QCOMPARE(requirement(40), 30);
         QCOMPARE(requirement(41), 2);
-        QCOMPARE(g_roster_data.days[1].periods[40].required_staff, 30);
+        QCOMPARE(current_week().data.days[1].periods[40].required_staff, 30);
         // The information box beside the slot tells the value and the tally.
         auto* box = test::editor_control<QPlainTextEdit>(editor, "RequiredStaffingLevelLabel");
         QVERIFY(box->isVisible());
@@ -219,14 +219,14 @@ private Q_SLOTS:
     void keys_need_a_job_description() {
         test_environment env;
         roster_frm& editor = test::open_editor_window_on_job_description(0);
-        const int before = g_roster_data.days[1].periods[40].required_staff;
+        const int before = current_week().data.days[1].periods[40].required_staff;
         env.boxes().expect(select_first +
                            QStringLiteral("\r\n\r\nHint: [Right Click] on this grid to expand to show "
                                           "all the workforce requirements (by Job Description) "
                                           "applicable to the currently selected Location."));
         click_requirement_cell(editor, 39);
         type(editor, QStringLiteral("5"));
-        QCOMPARE(g_roster_data.days[1].periods[40].required_staff, before);
+        QCOMPARE(current_week().data.days[1].periods[40].required_staff, before);
         QCOMPARE(env.boxes().shown().first().style & mb_icon_mask, int(mb_information));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -234,8 +234,8 @@ private Q_SLOTS:
     void keys_need_a_right() {
         test_environment env;
         roster_frm& editor = test::open_editor_window_on_job_description(waiter);
-        g_roster_data.AddWorkforceRequirements = 0;
-        g_roster_data.EditWorkforceRequirements = 0;
+        current_week().data.AddWorkforceRequirements = 0;
+        current_week().data.EditWorkforceRequirements = 0;
         click_requirement_cell(editor, 39);
         type(editor, QStringLiteral("5"));
         QCOMPARE(requirement(40), 2);
@@ -328,7 +328,7 @@ private Q_SLOTS:
             QCOMPARE(stored_requirement(41), 2);
             QCOMPARE(stored_requirement(81), 1);
             QCOMPARE(stored_requirement(21), 0);
-            QCOMPARE(g_roster_data.days[1].periods[41].required_staff, 2);
+            QCOMPARE(current_week().data.days[1].periods[41].required_staff, 2);
         } else {
             QCOMPARE(stored_requirement(41), 2);
             QCOMPARE(stored_requirement(81), 0);
@@ -460,7 +460,7 @@ private Q_SLOTS:
         editor.menu_item(QStringLiteral("Roster_By_Half_Hour"))->trigger();
         const bool changed = answer == mb_ok;
         QCOMPARE(get_user_preference(QStringLiteral("roster_period_count")), changed ? 48 : 96);
-        QCOMPARE(g_periods_per_day, changed ? 48 : 96);
+        QCOMPARE(current_week().periods.per_day, changed ? 48 : 96);
         QCOMPARE(editor.menu_item(QStringLiteral("Roster_By_Half_Hour"))->isChecked(), changed);
         QCOMPARE(editor.menu_item(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"))->isChecked(),
                  !changed);
@@ -468,7 +468,7 @@ private Q_SLOTS:
                      "SELECT COUNT(*) FROM Roster_Booking WHERE start_datetime = '2026-12-07 09:30:00'")),
                  changed ? 1 : 0);
         // The shown day was loaded again, for the waiters.
-        QCOMPARE(g_roster_data.days[1].employee_count, changed ? 2 : 4);
+        QCOMPARE(current_week().data.days[1].employee_count, changed ? 2 : 4);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -483,7 +483,7 @@ private Q_SLOTS:
         const QPoint at = test::cell_centre(grid, 0, 39);
         test::click_cell(grid, 0, 39);
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QCOMPARE(g_split_parameter_grid, -1);
+        QCOMPARE(current_week().periods.split_parameter_grid, -1);
         QCOMPARE(grid.rows(), 3);
         QCOMPARE(popup_item->text(), QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
         QVERIFY(view_item->isChecked());
@@ -495,7 +495,7 @@ private Q_SLOTS:
 
         // Collapsing from the View menu.
         view_item->trigger();
-        QCOMPARE(g_split_parameter_grid, 0);
+        QCOMPARE(current_week().periods.split_parameter_grid, 0);
         QCOMPARE(grid.rows(), 1);
         QCOMPARE(view_item->text(), QStringLiteral("&Expand 'Workforce Requirements Grid'"));
         QCOMPARE(popup_item->text(), QStringLiteral("&Expand 'Workforce Requirements Grid'"));
@@ -556,14 +556,14 @@ class test_roster_required_staff_levels_frm : public QObject {
                 QTest::keyClick(part<QLineEdit>(dialog, "Combo1_text"), c.toLatin1());
         }
     }
-    static int level(int slot) { return g_roster_data.days[1].periods[slot].required_staff; }
+    static int level(int slot) { return current_week().data.days[1].periods[slot].required_staff; }
 
 private Q_SLOTS:
     void init() {
-        g_roster_data = roster_data_struct{};
-        g_roster_data.days[1].periods[30].required_staff = 3;
-        g_current_roster_day = 1;
-        g_split_parameter_grid = 0;
+        current_week().data = roster_data_struct{};
+        current_week().data.days[1].periods[30].required_staff = 3;
+        current_week().set_current_day(1);
+        current_week().periods.split_parameter_grid = 0;
     }
     void cleanup() { dialog_.reset(); }
 

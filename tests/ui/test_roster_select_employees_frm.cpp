@@ -31,7 +31,7 @@ namespace {
 // The editor's view, faked and installed, on the picker week with the job description chosen.
 struct picker_week {
     explicit picker_week(int job_description, int day = 1) : job_description_id(job_description) {
-        test::open_picker_week(view, job_description, day);
+        test::open_picker_week(job_description, day);
     }
     int job_description_id;
     fake_roster_view view;

@@ -1,6 +1,8 @@
 #include "platform/db/database.h"
 
 #include "platform/clock.h"
+#include "platform/db/heap_reuse.h"
+#include "platform/db/positional_statement.h"
 #include "platform/run_time_error.h"
 
 #include <QDir>
@@ -18,6 +20,12 @@ namespace corvane::db {
 namespace {
 
 QHash<QString, int>& transaction_depths() {
+    static QHash<QString, int> depths;
+    return depths;
+}
+
+// Open private_copy_scope guards per connection.
+QHash<QString, int>& private_copy_depths() {
     static QHash<QString, int> depths;
     return depths;
 }
@@ -82,6 +90,7 @@ void configure(QSqlDatabase& handle) {
 }
 
 QSqlDatabase open_handle(const QString& path, const QString& connection) {
+    keep_freed_heap_for_reuse();
     close_database(connection);
     QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     handle.setDatabaseName(path);
@@ -154,6 +163,7 @@ void close_database(const QString& connection) {
     if (!QSqlDatabase::contains(connection))
         return;
     statement_caches().remove(connection);
+    drop_positional_statements(connection);
     {
         QSqlDatabase handle = QSqlDatabase::database(connection, false);
         if (handle.isOpen())
@@ -219,6 +229,10 @@ std::uint64_t g_statements_run = 0;
 
 std::uint64_t statement_count() {
     return g_statements_run;
+}
+
+void count_statement_run() {
+    ++g_statements_run;
 }
 
 query& query::exec() {
@@ -366,13 +380,15 @@ QString write_access_problem(const QString& path) {
 
 // ---- transaction -----------------------------------------------------------------------------
 
-transaction::transaction(const QString& connection) : connection_(connection) {
+transaction::transaction(const QString& connection, writes target) : connection_(connection) {
     QSqlDatabase handle = database(connection_);
     int& depth = transaction_depths()[connection_];
     depth_ = depth;
-    run_plain(handle,
-              depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT sp%1").arg(depth_),
-              QStringLiteral("transaction"));
+    const bool private_only = target == writes::as_scope && private_copy_depths().value(connection_, 0) > 0;
+    QString begin = QStringLiteral("SAVEPOINT sp%1").arg(depth_);
+    if (depth_ == 0)
+        begin = private_only ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("BEGIN IMMEDIATE");
+    run_plain(handle, begin, QStringLiteral("transaction"));
     ++depth;
     open_ = true;
 }
@@ -415,6 +431,15 @@ void transaction::rollback() {
         run_plain(handle, QStringLiteral("ROLLBACK TO sp%1").arg(depth_), QStringLiteral("transaction"));
         run_plain(handle, QStringLiteral("RELEASE sp%1").arg(depth_), QStringLiteral("transaction"));
     }
+}
+
+private_copy_scope::private_copy_scope(const QString& connection) : connection_(connection) {
+    ++private_copy_depths()[connection_];
+}
+
+private_copy_scope::~private_copy_scope() {
+    if (--private_copy_depths()[connection_] <= 0)
+        private_copy_depths().remove(connection_);
 }
 
 // ---- stored forms ----------------------------------------------------------------------------

@@ -79,6 +79,8 @@ int execute(const QString& sql, std::initializer_list<std::pair<QString, QVarian
 
 // Statements executed through query since the program started (measurements and tests).
 std::uint64_t statement_count();
+// Counts a statement run other than through query.
+void count_statement_run();
 
 // The next id for a new row of `table`: one above the highest id found in `column` of the table
 // and in every column of that name in any other table (rows left behind by a deleted record keep
@@ -101,7 +103,12 @@ QString write_access_problem(const QString& path);
 // A transaction that rolls back unless committed. Guards nest: an inner guard is a savepoint.
 class transaction {
 public:
-    explicit transaction(const QString& connection = main_connection);
+    // What the transaction may write. A transaction for the shared file takes its write lock at
+    // the start (waiting while another planner holds it): SQLite cannot wait for a lock that a
+    // reading transaction asks for later, it fails at once. Inside a private_copy_scope the usual
+    // transaction writes only the connection's TEMP tables and takes no write lock on the file.
+    enum class writes { as_scope, shared_file };
+    explicit transaction(const QString& connection = main_connection, writes target = writes::as_scope);
     ~transaction();
     transaction(const transaction&) = delete;
     transaction& operator=(const transaction&) = delete;
@@ -117,6 +124,21 @@ private:
     QString connection_;
     int depth_ = 0;
     bool open_ = false;
+};
+
+// While one of these is alive, the connection writes only its TEMP tables (a private copy of the
+// tables it changes): its transactions begin without the shared file's write lock, so that other
+// planners' saves neither wait for them nor make them wait. A transaction that writes the shared
+// file meanwhile says so (transaction::writes::shared_file). Scopes nest.
+class private_copy_scope {
+public:
+    explicit private_copy_scope(const QString& connection = main_connection);
+    ~private_copy_scope();
+    private_copy_scope(const private_copy_scope&) = delete;
+    private_copy_scope& operator=(const private_copy_scope&) = delete;
+
+private:
+    QString connection_;
 };
 
 // Stored forms: date-times as 'yyyy-MM-dd HH:mm:ss' text, dates at 00:00:00, flags 0/1.

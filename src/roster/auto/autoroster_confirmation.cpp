@@ -13,6 +13,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -53,9 +54,9 @@ QString retain_bookings_help_message(int location_id, int job_description_id, co
 
 void apply_automatic_scheduling_method(int item_data) {
     if (item_data == 1)
-        g_roster_data.automatic_scheduling_method = -1;
+        current_week().data.automatic_scheduling_method = -1;
     else if (item_data == 2)
-        g_roster_data.automatic_scheduling_method = 0;
+        current_week().data.automatic_scheduling_method = 0;
 }
 
 autoroster_confirmation_window set_autoroster_confirmation_window(autoroster_confirmation_window window) {
@@ -69,7 +70,7 @@ dialog_answer show_autoroster_action_confirmation() {
 }
 
 void automatically_generate_roster() {
-    const int view_mode = g_roster_data.booking_view_mode;
+    const int view_mode = current_week().data.booking_view_mode;
     if (view_mode == booking_view_actual || view_mode == booking_view_adherence) {
         const QString mode =
             view_mode == booking_view_actual
@@ -102,7 +103,7 @@ void automatically_generate_roster() {
         delete_scheduled_week_bookings(location_id, get_roster_week_start_date(), job_description_id);
         initialise_roster_week();
     }
-    if (g_roster_data.automatic_scheduling_method != 0)
+    if (current_week().data.automatic_scheduling_method != 0)
         automatically_generate_roster_by_required_shifts(location_id, class_id, job_description_id);
     else
         automatically_generate_roster_by_workforce_requirements();

@@ -23,7 +23,7 @@ QList<scheduling_method_entry> load_automatic_scheduling_methods();
 QString remove_bookings_help_message(int location_id, int job_description_id, const QDate& week_start);
 QString retain_bookings_help_message(int location_id, int job_description_id, const QDate& week_start);
 
-// The dialog's get_fields: item data 1 sets g_roster_data.automatic_scheduling_method to -1, item
+// The dialog's get_fields: item data 1 sets current_week().data.automatic_scheduling_method to -1, item
 // data 2 to 0; any other value leaves it.
 void apply_automatic_scheduling_method(int item_data);
 

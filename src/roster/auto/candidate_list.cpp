@@ -3,10 +3,12 @@
 #include "app/day_numbers.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "platform/db/positional_statement.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_held_facts.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_employee_index.h"
+#include "roster/model/roster_week.h"
 
 #include <QHash>
 #include <algorithm>
@@ -153,7 +155,7 @@ QList<candidate_row> held_candidate_rows(held_facts& h, const search& s) {
     for (const held_employee& e : h.employees) {
         if (e.day_off[s.weekday])
             continue;
-        if (!e.has_min_day || !(period_count >= e.min_day * g_periods_per_hour))
+        if (!e.has_min_day || !(period_count >= e.min_day * current_week().periods.per_hour))
             continue;
         if (!e.has_department || !departments.contains(e.department_id))
             continue;
@@ -221,7 +223,7 @@ QList<candidate_row> held_candidate_rows(held_facts& h, const search& s) {
         for (const held_booking& b : bookings) {
             if (!b.actual && b.date >= s.week_start && b.date <= week_last) {
                 hour_boundaries += b.finish / 3600 - b.start / 3600;
-                break_hours += b.breaks / double(g_periods_per_hour);
+                break_hours += b.breaks / double(current_week().periods.per_hour);
                 base.week_seconds += double(b.finish - b.start);
                 if (b.date == s.date)
                     base.day_seconds += double(b.finish - b.start);
@@ -294,19 +296,6 @@ void add_held_leave_days_of_week(const held_facts& h, QHash<int, candidate_facts
 // Rows of the work table written by one statement: 12 values each stay inside SQLite's smallest
 // limit on bound values (999).
 constexpr std::size_t work_table_rows_per_statement = 83;
-constexpr int work_table_values_per_row = 12;
-
-// The placeholder of value `column` of row `row` (":r<row>c<column>"), made once.
-const QString& work_table_placeholder(std::size_t row, int column) {
-    static const QStringList names = [] {
-        QStringList all;
-        for (std::size_t r = 0; r < work_table_rows_per_statement; ++r)
-            for (int c = 0; c < work_table_values_per_row; ++c)
-                all << QStringLiteral(":r%1c%2").arg(r).arg(c);
-        return all;
-    }();
-    return names[static_cast<qsizetype>(row) * work_table_values_per_row + column];
-}
 
 // The statement for `rows` rows, built once for each number of rows.
 const QString& work_table_insert_sql(std::size_t rows) {
@@ -319,15 +308,9 @@ const QString& work_table_insert_sql(std::size_t rows) {
                            "pay_rate, skill_level, total_definite_days_off, total_allocated_hours, "
                            "unused_value, require_minimum_hours_between_shifts, "
                            "minimum_hours_between_shifts, hours_since_last_allocated_shift) VALUES ");
-        for (std::size_t r = 0; r < rows; ++r) {
-            sql += r > 0 ? QStringLiteral(", (") : QStringLiteral("(");
-            for (int c = 0; c < work_table_values_per_row; ++c) {
-                if (c == 9)
-                    sql += QStringLiteral("0, ");
-                sql += work_table_placeholder(r, c) +
-                       (c + 1 < work_table_values_per_row ? QStringLiteral(", ") : QStringLiteral(")"));
-            }
-        }
+        for (std::size_t r = 0; r < rows; ++r)
+            sql += r > 0 ? QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)")
+                         : QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
         found = texts.insert(rows, sql);
     }
     return *found;
@@ -335,26 +318,24 @@ const QString& work_table_insert_sql(std::size_t rows) {
 
 void insert_work_table_statement(const std::vector<scheduling_candidate>& candidates, std::size_t first,
                                  std::size_t rows) {
-    db::query insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
-    QSqlQuery& raw = insert.raw();
+    // Bound by position straight into SQLite: through the driver, by name, binding cost more than
+    // the statement.
+    db::positional_statement insert(work_table_insert_sql(rows), QStringLiteral("insert_employee_list"));
+    int position = 0;
     for (std::size_t r = 0; r < rows; ++r) {
         const scheduling_candidate& c = candidates[first + r];
-        const QVariant values[work_table_values_per_row] = {
-            c.employee_id,
-            c.minimum_hours_per_week,
-            static_cast<double>(c.max_to_min_hours_per_week_ratio),
-            c.preferred_start_period,
-            c.preferred_end_period,
-            c.pay_rate,
-            c.skill_level,
-            c.total_definite_days_off,
-            static_cast<double>(c.total_allocated_hours),
-            db::flag_to_db(c.require_minimum_hours_between_shifts),
-            static_cast<double>(c.minimum_hours_between_shifts),
-            static_cast<double>(c.hours_since_last_allocated_shift)};
-        // By name: binding by position makes the driver spell out a name for every value.
-        for (int k = 0; k < work_table_values_per_row; ++k)
-            raw.bindValue(work_table_placeholder(r, k), values[k]);
+        insert.bind(++position, c.employee_id);
+        insert.bind(++position, c.minimum_hours_per_week);
+        insert.bind(++position, static_cast<double>(c.max_to_min_hours_per_week_ratio));
+        insert.bind(++position, c.preferred_start_period);
+        insert.bind(++position, c.preferred_end_period);
+        insert.bind(++position, c.pay_rate);
+        insert.bind(++position, c.skill_level);
+        insert.bind(++position, c.total_definite_days_off);
+        insert.bind(++position, static_cast<double>(c.total_allocated_hours));
+        insert.bind(++position, db::flag_to_db(c.require_minimum_hours_between_shifts));
+        insert.bind(++position, static_cast<double>(c.minimum_hours_between_shifts));
+        insert.bind(++position, static_cast<double>(c.hours_since_last_allocated_shift));
     }
     insert.exec();
 }
@@ -380,7 +361,7 @@ namespace {
 
 QList<candidate_row> queried_candidate_rows(const search& s) {
     db::query q(candidate_sql(s.weekday, s.include_booked), QStringLiteral("build_sql_candidate_employees"));
-    q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour)
+    q.bind(QStringLiteral(":periods_per_hour"), current_week().periods.per_hour)
         .bind(QStringLiteral(":week_first"), s.week_start)
         .bind(QStringLiteral(":week_last"), s.week_start.addDays(6))
         .bind(QStringLiteral(":date"), s.date)
@@ -472,7 +453,7 @@ candidate_facts facts_of(const candidate_row& r) {
 std::vector<scheduling_candidate> build_employee_list(int day, int location_id, int job_description_id,
                                                       int first_period, int last_period, int include_booked) {
     search s;
-    s.week_start = g_roster_data.week_start_date;
+    s.week_start = current_week().data.week_start_date;
     s.date = roster_day_date(day);
     s.weekday = convert_roster_day_nr_to_weekday(day);
     s.location_id = location_id;
@@ -481,7 +462,7 @@ std::vector<scheduling_candidate> build_employee_list(int day, int location_id, 
     s.last_period = last_period;
     s.include_booked = include_booked != 0;
     definite_day_off_column(s.weekday); // a weekday outside 1 to 7 is refused
-    const int minutes = 60 / (g_periods_per_hour > 0 ? g_periods_per_hour : 4);
+    const int minutes = 60 / (current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
     // Periods count on past midnight, so the range's date-times do too.
     s.range_start = make_datetime(s.date).addSecs(qint64(first_period - 1) * minutes * 60);
     s.range_finish = make_datetime(s.date).addSecs(qint64(last_period) * minutes * 60);

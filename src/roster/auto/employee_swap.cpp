@@ -13,6 +13,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ struct saved_cells {
 };
 
 saved_cells keep_position(int day, int position) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     saved_cells saved{d.employees[position].employee_Id, {}};
     for (int p = 1; p <= roster_period_slots; ++p)
         saved.cells.push_back(d.cells(p, position));
@@ -34,7 +35,7 @@ saved_cells keep_position(int day, int position) {
 }
 
 void put_back_position(int day, int position, const saved_cells& saved) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     d.employees[position].employee_Id = saved.employee_id;
     for (int p = 1; p <= roster_period_slots; ++p)
         d.cells(p, position) = saved.cells[static_cast<std::size_t>(p - 1)];
@@ -42,7 +43,7 @@ void put_back_position(int day, int position, const saved_cells& saved) {
 
 // The booking view saves planned rows in the scheduled view and actual rows in the others.
 bool view_saves_actual_rows() {
-    return g_roster_data.booking_view_mode != booking_view_scheduled;
+    return current_week().data.booking_view_mode != booking_view_scheduled;
 }
 
 QString employee_name(int employee_id) {
@@ -125,23 +126,23 @@ QString swap_partner_week_hours_text(int employee_id) {
     // Attendance rows record the same work as the planned ones: only planned rows count.
     QString sql = QStringLiteral("SELECT SUM(CAST(strftime('%s', finish_datetime) AS INTEGER) / 3600"
                                  " - CAST(strftime('%s', start_datetime) AS INTEGER) / 3600)");
-    if (g_include_breaks_in_total_hours != 0)
+    if (current_week().periods.include_breaks_in_total_hours != 0)
         sql += QStringLiteral(" + SUM(break_period_count / CAST(:periods_per_hour AS REAL))");
     sql += QStringLiteral(" FROM Roster_Booking WHERE Employee_Id = :employee_id AND Actual = 0"
                           " AND \"Date\" BETWEEN :first AND :last");
     db::query q(sql, QStringLiteral("swap_partner_week_hours_text"));
     q.bind(QStringLiteral(":employee_id"), employee_id);
-    if (g_include_breaks_in_total_hours != 0)
-        q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour);
-    q.bind(QStringLiteral(":first"), g_roster_data.week_start_date);
-    q.bind(QStringLiteral(":last"), g_roster_data.week_start_date.addDays(6));
+    if (current_week().periods.include_breaks_in_total_hours != 0)
+        q.bind(QStringLiteral(":periods_per_hour"), current_week().periods.per_hour);
+    q.bind(QStringLiteral(":first"), current_week().data.week_start_date);
+    q.bind(QStringLiteral(":last"), current_week().data.week_start_date.addDays(6));
     q.exec();
     const double hours = q.next() ? q.value(0).toDouble() : 0.0;
     return QString::number(hours) + QStringLiteral(" hrs already allocated to week.");
 }
 
 bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int q_position = find_employee_position(first_employee_id, day);
     if (q_position == 0 || partner_id == 0 || partner_id == first_employee_id)
         return false;

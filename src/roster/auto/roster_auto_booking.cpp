@@ -13,6 +13,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <QSet>
 #include <cmath>
@@ -34,7 +35,7 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
     if (n <= 0)
         return 0;
     // The day ends at its last period; a range reaching past it is booked up to there.
-    const int last = std::min(last_period, g_periods_per_day);
+    const int last = std::min(last_period, current_week().periods.per_day);
     if (last < first_period)
         return 0;
     const QDate date = roster_day_date(day);
@@ -46,7 +47,7 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
     if (candidates.empty())
         return 0;
     const bool least_expensive = get_user_preference(QStringLiteral("Roster_Least_Expensive_First")) == 2;
-    const double range_hours = double(last - first_period + 1) / g_periods_per_hour;
+    const double range_hours = double(last - first_period + 1) / current_week().periods.per_hour;
 
     int k = 0;
     QSet<int> taken;
@@ -79,20 +80,22 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
         if (k == n)
             break;
     }
-    g_roster_data.days[day].loaded = 0;
+    current_week().data.days[day].loaded = 0;
     return k;
 }
 
 bool can_employee_work_range(int day, int first_period, int last_period, const roster_employee_record& employee,
                              bool strict_with_preference_times) {
     bool result = true;
-    const double range_hours = double(last_period - first_period + 1) / g_periods_per_hour;
-    const double week = get_week_hours_all_bookings(employee.employee_Id, g_include_breaks_in_total_hours);
+    const double range_hours = double(last_period - first_period + 1) / current_week().periods.per_hour;
+    const double week = get_week_hours_all_bookings(employee.employee_Id,
+                                                    current_week().periods.include_breaks_in_total_hours);
     if (week >= employee.max_hrs_week)
         result = false;
     else if (week + employee.min_hrs_day >= employee.max_hrs_week)
         result = false;
-    else if (get_hours_on_day_employee(day, employee.employee_Id, g_include_breaks_in_total_hours) > 0)
+    else if (get_hours_on_day_employee(day, employee.employee_Id,
+                                       current_week().periods.include_breaks_in_total_hours) > 0)
         result = false;
     // The range itself must fit the day's and the week's maximum.
     if (exceeds(range_hours, employee.max_hrs_day) || exceeds(week + range_hours, employee.max_hrs_week))
@@ -115,7 +118,7 @@ bool can_employee_work_range(int day, int first_period, int last_period, const r
 int get_random_shift_duration(double min_hrs_day, double /*max_hrs_day*/, double optimal_minimum_hours,
                               double optimal_maximum_hours, double optimal_mean_hours,
                               double standard_deviation) {
-    const int p = g_periods_per_hour;
+    const int p = current_week().periods.per_hour;
     const double sd = standard_deviation;
     const double k = sd * std::sqrt(static_cast<double>(6.28318f));
     if (sd == 0 || std::fabs(k - 1) < 1e-12)

@@ -8,6 +8,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -20,7 +21,7 @@ struct break_rule {
 };
 
 break_rule read_break_rule(int day, int position, int periods_per_hour) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     const roster_employee_record& employee = d.employees[position];
     break_rule rule;
     rule.before_break = get_class_hrs_before_break_periods_by_id(employee.class_id, periods_per_hour);
@@ -34,9 +35,9 @@ break_rule read_break_rule(int day, int position, int periods_per_hour) {
 void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
                                            int first_period, int last_period, int display_breaks,
                                            int actual) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     // The day ends at its last period: a range reaching past it is booked up to there.
-    const int last = std::min(last_period, g_periods_per_day);
+    const int last = std::min(last_period, current_week().periods.per_day);
     for (int p = first_period; p <= last; ++p) {
         int period = p;
         set_cell(day, period, position, location_id, job_description_id, actual);
@@ -61,10 +62,11 @@ void set_employee_break_cells(const employee_record& /*employee*/, int day, int 
                               int periods_per_hour, int location_id, int job_description_id) {
     const break_rule rule = read_break_rule(day, position, periods_per_hour);
     assign_employee_breaks(day, position, 0);
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int first = rule.first_booked + rule.before_break + 1;
     // The window may reach past the day's last period, where the day has no cells to book.
-    const int last = std::min(rule.first_booked + rule.before_break + rule.length + 1, g_periods_per_day);
+    const int last =
+        std::min(rule.first_booked + rule.before_break + rule.length + 1, current_week().periods.per_day);
     for (int p = first; p <= last; ++p) {
         roster_cell& cell = d.cells(p, position);
         if (cell.break_flag == -1) {
@@ -81,12 +83,12 @@ bool is_period_within_break_window(int day, int position, int period, int period
 }
 
 void assign_all_employee_breaks(int day, int display_breaks) {
-    const int count = g_roster_data.days[day].employee_count;
+    const int count = current_week().data.days[day].employee_count;
     for (int e = 1; e <= count; ++e) {
-        const int employee_id = g_roster_data.days[day].employees[e].employee_Id;
+        const int employee_id = current_week().data.days[day].employees[e].employee_Id;
         employee_record employee;
         get_employee_details_by_id(employee_id, employee);
-        const double hours = get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours);
+        const double hours = get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
         if (hours > hours_value(get_class_hrs_before_break_by_id(employee.Class_Id)))
             reposition_employee_breaks(employee, day, e, display_breaks);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Break marking of automatic scheduling over one loaded day of g_roster_data. The two marking
+// Break marking of automatic scheduling over one loaded day of current_week().data. The two marking
 // procedures the roster week model uses itself (assign_employee_breaks and
 // reposition_employee_breaks) come from roster/model/roster_breaks.h; this module adds booking a
 // range with its breaks, the break window after the first booked period, and the whole day.
@@ -12,8 +12,8 @@
 namespace corvane {
 
 // Books periods first..last for the position at the location and job description (a period past
-// g_periods_per_day is not booked), with the clock texts of the range's start and end in its first
-// and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), opens
+// current_week().periods.per_day is not booked), with the clock texts of the range's start and end in its
+// first and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), opens
 // the compulsory break when the class has one and flags the short gaps.
 void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
                                            int first_period, int last_period, int display_breaks,

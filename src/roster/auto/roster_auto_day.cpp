@@ -5,6 +5,7 @@
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ namespace {
 bool is_unmet(int day, int period) {
     if (period < 1 || period > roster_period_slots)
         return false;
-    const roster_period_record& p = g_roster_data.days[day].periods[period];
+    const roster_period_record& p = current_week().data.days[day].periods[period];
     return p.required_staff > 0 && p.requirement_met == 0;
 }
 
@@ -37,9 +38,9 @@ int book_one(int day, int location_id, int job_description_id, int first, int la
 } // namespace
 
 void auto_schedule_day_bidirectional(int day, int location_id, int job_description_id, bool /*unused*/) {
-    const int last_period = g_periods_per_day;
+    const int last_period = current_week().periods.per_day;
     const int m = get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
-                                                                           g_periods_per_hour);
+                                                                           current_week().periods.per_hour);
     const int first = get_first_requirement_period(day);
     const int last = get_last_requirement_period(day);
     int x = last;
@@ -95,7 +96,7 @@ void auto_schedule_day_bidirectional(int day, int location_id, int job_descripti
 
 void auto_schedule_day_unidirectional(int day, int location_id, int job_description_id, bool /*unused*/,
                                       int minimum_span, bool strict_with_preference_times) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int first = get_first_requirement_period(day);
     const int last = get_last_requirement_period(day);
     int front = 1;
@@ -106,7 +107,7 @@ void auto_schedule_day_unidirectional(int day, int location_id, int job_descript
         while (get_unmet_span(day) >= minimum_span && c_unmet && front <= d.employee_count && front < back) {
             {
                 const int n = draw_length_for(d.employees[front]);
-                const int z = std::min(c + n - 1, g_periods_per_day);
+                const int z = std::min(c + n - 1, current_week().periods.per_day);
                 if (can_employee_work_range(day, c, z, d.employees[front], strict_with_preference_times))
                     allocate_employee_periods_with_breaks(day, location_id, job_description_id, front, c, z,
                                                           0);

@@ -10,6 +10,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QHash>
 
@@ -23,30 +24,30 @@ bool is_worked_cell(const roster_cell& cell, int location_id, int job_descriptio
 
 // The position's first and last booked period at any location.
 int first_booked(int day, int position) {
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = 1; p <= g_periods_per_day; ++p)
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
         if (d.cells(p, position).location_id > 0)
             return p;
     return 0;
 }
 
 int last_booked(int day, int position) {
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = g_periods_per_day; p >= 1; --p)
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = current_week().periods.per_day; p >= 1; --p)
         if (d.cells(p, position).location_id > 0)
             return p;
     return 0;
 }
 
 double position_day_hours(int day, int position) {
-    return get_hours_on_day_employee(day, g_roster_data.days[day].employees[position].employee_Id,
-                                     g_include_breaks_in_total_hours);
+    return get_hours_on_day_employee(day, current_week().data.days[day].employees[position].employee_Id,
+                                     current_week().periods.include_breaks_in_total_hours);
 }
 
 enum class trim_end { last, first };
 
 void cut_pass(int day, int location_id, int job_description_id, trim_end end) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const auto cut_at = [&](int p) {
         for (int e = d.employee_count; e >= 1; --e) {
             roster_period_record& figures = d.periods[p];
@@ -68,10 +69,10 @@ void cut_pass(int day, int location_id, int job_description_id, trim_end end) {
         }
     };
     if (end == trim_end::last)
-        for (int p = g_periods_per_day; p >= 2; --p)
+        for (int p = current_week().periods.per_day; p >= 2; --p)
             cut_at(p);
     else
-        for (int p = 1; p <= g_periods_per_day; ++p)
+        for (int p = 1; p <= current_week().periods.per_day; ++p)
             cut_at(p);
 }
 
@@ -86,13 +87,13 @@ class extension {
 public:
     extension(int day, int location_id, int job_description_id)
         : day_(day), location_id_(location_id), job_description_id_(job_description_id),
-          d_(g_roster_data.days[day]) {}
+          d_(current_week().data.days[day]) {}
 
     // Whether position e may take free period p beside its shift ending or starting there.
     bool may_extend(int e, int p, int neighbour, bool backward) {
         if (d_.cells(neighbour, e).location_id <= 0 || d_.cells(p, e).location_id > 0)
             return false;
-        if (is_period_within_break_window(day_, e, p, g_periods_per_hour))
+        if (is_period_within_break_window(day_, e, p, current_week().periods.per_hour))
             return false;
         const roster_employee_record& employee = d_.employees[e];
         const double on_day = position_day_hours(day_, e);
@@ -122,7 +123,7 @@ public:
         employee_record employee;
         get_employee_details_by_id(d_.employees[e].employee_Id, employee);
         assign_employee_breaks(day_, e, 0);
-        set_employee_break_cells(employee, day_, e, g_periods_per_hour, location_id_, job_description_id_);
+        set_employee_break_cells(employee, day_, e, current_week().periods.per_hour, location_id_, job_description_id_);
         reposition_employee_breaks(employee, day_, e, 0);
         assign_employee_breaks(day_, e, 0);
         recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);
@@ -138,8 +139,8 @@ private:
         auto found = limits_.find(employee_id);
         if (found == limits_.end()) {
             employee_limits limits;
-            limits.week_hours_outside_day =
-                get_week_hours_outside_day(employee_id, day_, g_include_breaks_in_total_hours);
+            limits.week_hours_outside_day = get_week_hours_outside_day(
+                employee_id, day_, current_week().periods.include_breaks_in_total_hours);
             limits.rest = read_class_rest_rule(employee_id);
             if (limits.rest.required)
                 limits.neighbours = read_neighbour_bookings(employee_id, day_);
@@ -158,13 +159,13 @@ private:
 } // namespace
 
 void mark_requirement_met(int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p)
         d.periods[p].requirement_met = d.periods[p].required_staff > d.periods[p].staff_allocated ? 0 : -1;
 }
 
 void recount_day_staff_allocated_for_location_job(int day, int location_id, int job_description_id) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p) {
         int n = 0;
         for (int e = 1; e <= d.employee_count; ++e)
@@ -180,10 +181,10 @@ void cut_back_shifts_to_requirements(int day, int location_id, int job_descripti
 }
 
 void extend_shifts_to_requirements(int day, int location_id, int job_description_id) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     extension work(day, location_id, job_description_id);
     // Backward: shifts grow at their start, later positions first.
-    for (int p = g_periods_per_day - 1; p >= 1; --p) {
+    for (int p = current_week().periods.per_day - 1; p >= 1; --p) {
         if (!(d.periods[p].staff_allocated < d.periods[p].required_staff))
             continue;
         for (int e = d.employee_count; e >= 1; --e) {
@@ -198,7 +199,7 @@ void extend_shifts_to_requirements(int day, int location_id, int job_description
         }
     }
     // Forward: shifts grow at their end, earlier positions first; breaks are not marked again.
-    for (int p = 2; p <= g_periods_per_day; ++p) {
+    for (int p = 2; p <= current_week().periods.per_day; ++p) {
         if (!(d.periods[p].staff_allocated < d.periods[p].required_staff))
             continue;
         const int count = d.employee_count;
@@ -215,7 +216,7 @@ void extend_shifts_to_requirements(int day, int location_id, int job_description
 }
 
 bool is_scheduled_booking_view() {
-    return g_roster_data.booking_view_mode == booking_view_scheduled;
+    return current_week().data.booking_view_mode == booking_view_scheduled;
 }
 
 bool optimise_roster_day(int day, int location_id, int job_description_id) {
@@ -229,7 +230,7 @@ bool optimise_roster_day(int day, int location_id, int job_description_id) {
     initialise_roster_week();
     load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
     int shown = day;
-    display_roster_day(shown, g_split_parameter_grid);
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
     return true;
 }
 

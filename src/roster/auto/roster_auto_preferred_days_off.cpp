@@ -19,6 +19,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -47,7 +48,8 @@ bool is_day_off(int employee_id, int weekday) {
 // Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
 bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
     const QVariant minimum = get_class_min_hrs_day_by_employee(other_id);
-    return get_hours_on_day_employee_db(employee_id, day, g_include_breaks_in_total_hours) >=
+    return get_hours_on_day_employee_db(employee_id, day,
+                                        current_week().periods.include_breaks_in_total_hours) >=
            hours_value(minimum);
 }
 
@@ -60,8 +62,8 @@ bool exchange_day(int employee_id, int day, int location_id) {
         if (is_day_off(employee_id, convert_roster_day_nr_to_weekday(other)) ||
             is_employee_booked_at_location(employee_id, location_id, other))
             continue;
-        for (int j = 1; j <= g_roster_data.days[other].employee_count; ++j) {
-            const int receiver = g_roster_data.days[other].employees[j].employee_Id;
+        for (int j = 1; j <= current_week().data.days[other].employee_count; ++j) {
+            const int receiver = current_week().data.days[other].employees[j].employee_Id;
             if (receiver == employee_id)
                 continue;
             if (is_day_off(receiver, weekday) || is_employee_booked_at_location(receiver, location_id, day))

@@ -19,6 +19,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -52,7 +53,7 @@ void fill_required_shifts_day(int day, int location_id, int job_description_id, 
     update_total_definite_days_off();
     scheduling_days_off_changed();
     const wait_cursor hourglass;
-    const roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
+    const roster_list<required_shift_record>& shifts = current_week().data.days[day].required_shifts;
     if (shifts.upper_bound() <= 0)
         return;
 
@@ -137,10 +138,10 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
 
     initialise_roster_week();
     view.clear_roster_grids();
-    load_roster_day(g_current_roster_day, location_id, is_class_job_description_mode(), class_id,
+    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                     job_description_id);
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
     progress->close();
 
     view.run_report(db::database_path(),

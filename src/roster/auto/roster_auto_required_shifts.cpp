@@ -18,6 +18,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -26,7 +27,7 @@ namespace {
 int required(int day, int period) {
     if (period < 1 || period > roster_period_slots)
         return 0;
-    return g_roster_data.days[day].periods[period].required_staff;
+    return current_week().data.days[day].periods[period].required_staff;
 }
 
 void insert_shift(int day, int location_id, int class_id, int job_description_id, int start, int end,
@@ -47,7 +48,7 @@ void insert_shift(int day, int location_id, int class_id, int job_description_id
 }
 
 int merge_limit() {
-    return round_half_even(get_average_optimum_maximum_hours() * g_periods_per_hour);
+    return round_half_even(get_average_optimum_maximum_hours() * current_week().periods.per_hour);
 }
 
 void reload_and_redraw(int day, int location_id, int class_id, int job_description_id) {
@@ -214,7 +215,7 @@ bool get_required_shift_details_by_start_period(int day, int location_id, int cl
 namespace {
 
 bool merge_pair(int day, int location_id, int class_id, int job_description_id, int limit) {
-    roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
+    roster_list<required_shift_record>& shifts = current_week().data.days[day].required_shifts;
     for (int a = 1; a <= shifts.upper_bound(); ++a) {
         required_shift_record following;
         if (!get_required_shift_details_by_start_period(day, location_id, class_id, job_description_id,
@@ -299,7 +300,7 @@ void create_required_shifts_from_requirements(int day, int location_id, int clas
 }
 
 void auto_create_required_shifts_for_location_job_description() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     if (count_required_shifts_for_day(day, location_id, class_id, get_requirement_row_job_description_id(0)) >
@@ -328,7 +329,7 @@ void auto_create_required_shifts_for_location_job_description() {
 bool create_required_shifts_from_roster_bookings() {
     if (!is_scheduled_booking_view())
         return false;
-    int day = g_current_roster_day;
+    int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
@@ -340,7 +341,7 @@ bool create_required_shifts_from_roster_bookings() {
         transaction.commit();
     }
     load_day_required_shifts(day, location_id, class_id, job_description_id);
-    display_roster_day(day, g_split_parameter_grid);
+    display_roster_day(day, current_week().periods.split_parameter_grid);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/ztable_leave_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -46,7 +47,7 @@ QList<list_row> run_list(const QString& sql, int location_id) {
     db::query q(sql, QStringLiteral("find_hours_for_underutilised_staff"));
     q.bind(QStringLiteral(":location_id"), location_id);
     for (int i = 0; i < 7; ++i)
-        q.bind(QStringLiteral(":d%1").arg(i), g_roster_data.week_start_date.addDays(i));
+        q.bind(QStringLiteral(":d%1").arg(i), current_week().data.week_start_date.addDays(i));
     q.exec();
     QList<list_row> rows;
     while (q.next()) {
@@ -61,11 +62,11 @@ QList<list_row> run_list(const QString& sql, int location_id) {
 }
 
 double day_hours(int employee_id, int day) {
-    return get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours);
+    return get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
 }
 
 double week_hours(int employee_id) {
-    return get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
+    return get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
 }
 
 // The swap's hour tests: the candidate keeps its weekly and daily minimums with the employee's

@@ -26,6 +26,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -74,7 +75,7 @@ void schedule_day(int day, int location_id, int job_description_id, bool bidirec
     const int class_id = get_current_class_id(0);
     load_roster_day(day, location_id, 0, class_id, job_description_id);
     const int minimum_span = get_minimum_min_periods_per_day_by_class_job_description(
-        location_id, 0, job_description_id, g_periods_per_hour);
+        location_id, 0, job_description_id, current_week().periods.per_hour);
     auto_schedule_day_unidirectional(day, location_id, job_description_id, true, minimum_span,
                                      strict_with_preference_times);
 }
@@ -92,7 +93,7 @@ void automatically_generate_roster_by_workforce_requirements() {
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     roster_view& view = current_roster_view();
-    if (g_split_parameter_grid != 0 || job_description_id == 0) {
+    if (current_week().periods.split_parameter_grid != 0 || job_description_id == 0) {
         if (is_class_job_description_mode() != 0)
             message_box(
                 QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down "
@@ -109,7 +110,7 @@ void automatically_generate_roster_by_workforce_requirements() {
                                    "Continue with automatic roster?"),
                     mb_yes_no | mb_exclamation) != mb_yes)
         return;
-    save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id);
+    save_roster_day(current_week().current_day(), location_id, get_current_class_id(0), job_description_id);
     auto_create_roster_week();
 }
 
@@ -132,7 +133,7 @@ void auto_create_roster_week() {
     const bool staffable = has_class_for(location_id, job_description_id);
     if (!staffable)
         get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
-                                                                 g_periods_per_hour);
+                                                                 current_week().periods.per_hour);
 
     const busy_guard busy;
     const scheduling_run_scope held_facts;
@@ -141,13 +142,13 @@ void auto_create_roster_week() {
         // The week is worked out on a private copy of the tables it writes, without the shared
         // write lock, and written as a whole at the end: a failure part-way leaves the week as it
         // was, and other planners can save meanwhile.
-        const QDate week_start = g_roster_data.week_start_date;
+        const QDate week_start = current_week().data.week_start_date;
         scheduling_copy copy(week_start.addDays(-1), week_start.addDays(7));
         initialise_roster_week();
         delete_scheduled_week_bookings(location_id, week_start, job_description_id);
         scheduling_facts_changed();
-        int shown = g_current_roster_day;
-        display_roster_day(shown, g_split_parameter_grid);
+        int shown = current_week().current_day();
+        display_roster_day(shown, current_week().periods.split_parameter_grid);
 
         for (int n = 1; n <= 7; ++n) {
             const int weekday = get_day_nr_by_schedule_sequence_nr(n);
@@ -185,11 +186,11 @@ void auto_create_roster_week() {
 
     const int class_id = get_current_class_id(0);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
-    load_day_requirements(g_current_roster_day, location_id, class_id, job_description_id,
+    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+    load_day_requirements(current_week().current_day(), location_id, class_id, job_description_id,
                           is_class_job_description_mode());
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

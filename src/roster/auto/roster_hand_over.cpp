@@ -14,6 +14,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_leave_day.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,7 +31,7 @@ struct saved_position {
 };
 
 saved_position save_position(int day, int position) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     saved_position saved{day, position, d.employees[position].employee_Id, {}};
     for (int p = 1; p <= roster_period_slots; ++p)
         saved.cells.push_back(d.cells(p, position));
@@ -38,14 +39,14 @@ saved_position save_position(int day, int position) {
 }
 
 void restore_position(const saved_position& saved) {
-    roster_day_record& d = g_roster_data.days[saved.day];
+    roster_day_record& d = current_week().data.days[saved.day];
     d.employees[saved.position].employee_Id = saved.employee_id;
     for (int p = 1; p <= roster_period_slots; ++p)
         d.cells(p, saved.position) = saved.cells[static_cast<std::size_t>(p - 1)];
 }
 
 bool holds_only_location(int day, int position, int location_id) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p) {
         const int cell_location = d.cells(p, position).location_id;
         if (cell_location != 0 && cell_location != location_id)
@@ -55,7 +56,7 @@ bool holds_only_location(int day, int position, int location_id) {
 }
 
 int count_positions(int day, int employee_id) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     int n = 0;
     for (int position = 1; position <= d.employee_count; ++position)
         if (d.employees[position].employee_Id == employee_id)
@@ -87,14 +88,14 @@ bool take_in_other_bookings(const position_hand_over& move, int location_id) {
 
 // The longest run of consecutive booked cells of the position, in hours.
 double longest_run_hours(int day, int position) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     int longest = 0;
     int run = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         run = d.cells(p, position).location_id != 0 ? run + 1 : 0;
         longest = std::max(longest, run);
     }
-    return longest / double(g_periods_per_hour);
+    return longest / double(current_week().periods.per_hour);
 }
 
 bool keeps_limits(const position_hand_over& move, bool new_date) {
@@ -110,11 +111,13 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
         return false;
     const double day_maximum = hours_value(get_class_max_hrs_day_by_employee(employee_id));
     if (day_maximum > 0 &&
-        get_hours_on_day_employee(move.day, employee_id, g_include_breaks_in_total_hours) > day_maximum)
+        get_hours_on_day_employee(move.day, employee_id,
+                                  current_week().periods.include_breaks_in_total_hours) > day_maximum)
         return false;
     const int week_maximum = get_class_max_hrs_week_by_id(class_id);
     if (week_maximum > 0 &&
-        get_week_hours_all_bookings(employee_id, g_include_breaks_in_total_hours) > week_maximum)
+        get_week_hours_all_bookings(employee_id, current_week().periods.include_breaks_in_total_hours) >
+            week_maximum)
         return false;
     const class_rest_rule rest = read_class_rest_rule(employee_id);
     if (rest.required) {
@@ -130,7 +133,7 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
 
 bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings) {
     for (const position_hand_over& move : moves) {
-        if (move.position < 1 || move.position > g_roster_data.days[move.day].employee_count)
+        if (move.position < 1 || move.position > current_week().data.days[move.day].employee_count)
             return false;
         if (!holds_only_location(move.day, move.position, location_id))
             return false;
@@ -148,7 +151,7 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
         for (const saved_position& giver : saved)
             delete_roster_bookings_by_employee_date(giver.employee_id, roster_day_date(giver.day), false);
     for (const position_hand_over& move : moves)
-        g_roster_data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
+        current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
     for (const position_hand_over& move : moves)
         made = made && count_positions(move.day, move.receiver_id) == 1 &&
                take_in_other_bookings(move, location_id);
@@ -171,7 +174,7 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
 }
 
 bool take_in_saved_bookings(int day, int position, int employee_id, int except_location_id, bool actual) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     db::query q(
         QStringLiteral("SELECT Location_Id, Job_Description_Id, start_time, finish_time, start_datetime,"
                        " finish_datetime FROM Roster_Booking WHERE Employee_Id = :employee_id"

@@ -17,6 +17,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -79,12 +80,12 @@ void auto_check_roster_on_screen(bool& actual) {
     (void)actual;
     roster_view& view = current_roster_view();
     load_unloaded_days_for_location(get_current_location_id());
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 
     for (int day = 1; day <= 7; ++day) {
-        for (int position = 1; position <= g_roster_data.days[day].employee_count; ++position) {
-            const int employee_id = g_roster_data.days[day].employees[position].employee_Id;
+        for (int position = 1; position <= current_week().data.days[day].employee_count; ++position) {
+            const int employee_id = current_week().data.days[day].employees[position].employee_Id;
             const QList<day_finding> findings = find_day_findings(employee_id, day, false);
             const employee_record employee = read_check_employee(employee_id);
             for (day_finding finding : findings) {
@@ -112,17 +113,17 @@ void auto_check_roster_on_screen(bool& actual) {
 
 void auto_check_roster_on_screen_command() {
     const int location_id = get_current_location_id();
-    bool actual = g_roster_data.booking_view_mode == booking_view_actual ||
-                  g_roster_data.booking_view_mode == booking_view_adherence;
+    bool actual = current_week().data.booking_view_mode == booking_view_actual ||
+                  current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    save_roster_day(g_current_roster_day, location_id, class_id, job_description_id, actual);
+    save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
     auto_check_roster_on_screen(actual);
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location_id, is_class_job_description_mode(), class_id,
+    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                     job_description_id);
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

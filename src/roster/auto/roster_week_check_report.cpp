@@ -20,6 +20,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time_texts.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "app/day_numbers.h"
 #include "data/ztable_class.h"
 
@@ -106,7 +107,7 @@ void add_week_finding_lines(int status, int employee_id, const employee_record& 
     const int week_group = 8;
     const QString name = check_employee_name(employee);
     const QString hours =
-        number_text(get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours));
+        number_text(get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
     if (status == hours_status_below_week_minimum) {
         add_line(name + QStringLiteral(" has too few hours assigned to the week"), week_group);
         add_line(name + QStringLiteral(" has ") + hours + QStringLiteral(" hours assigned."), week_group);
@@ -116,8 +117,8 @@ void add_week_finding_lines(int status, int employee_id, const employee_record& 
                  week_group);
         add_line(QString(), week_group);
         add_line(name + QStringLiteral(" is available ") +
-                     number_text(
-                         get_available_hours_by_employee_week(employee_id, g_roster_data.week_start_date)) +
+                     number_text(get_available_hours_by_employee_week(employee_id,
+                                                                      current_week().data.week_start_date)) +
                      QStringLiteral(" hours over the current week."),
                  week_group);
     } else {
@@ -148,7 +149,7 @@ QList<int> location_employee_ids(int location_id) {
 
 void bind_week_dates(db::query& q) {
     for (int i = 0; i < 7; ++i)
-        q.bind(QStringLiteral(":d%1").arg(i), g_roster_data.week_start_date.addDays(i));
+        q.bind(QStringLiteral(":d%1").arg(i), current_week().data.week_start_date.addDays(i));
 }
 
 QString week_date_list() {
@@ -168,8 +169,8 @@ void fill_report_employee_id() {
     db::execute(
         QStringLiteral("INSERT INTO report_employee_id (Employee_Id)"
                        " SELECT Employee_Id FROM Leave WHERE From_Date <= :first AND To_Date >= :last"),
-        {{QStringLiteral(":first"), g_roster_data.week_start_date},
-         {QStringLiteral(":last"), g_roster_data.week_start_date.addDays(6)}},
+        {{QStringLiteral(":first"), current_week().data.week_start_date},
+         {QStringLiteral(":last"), current_week().data.week_start_date.addDays(6)}},
         QStringLiteral("auto_check_roster_report"));
 }
 
@@ -237,8 +238,8 @@ void auto_check_roster_report(int& location_id) {
     delete_all_report_line();
 
     for (int day = 1; day <= 7; ++day) {
-        for (int position = 1; position <= g_roster_data.days[day].employee_count; ++position) {
-            const int employee_id = g_roster_data.days[day].employees[position].employee_Id;
+        for (int position = 1; position <= current_week().data.days[day].employee_count; ++position) {
+            const int employee_id = current_week().data.days[day].employees[position].employee_Id;
             const QList<day_finding> findings = find_day_findings(employee_id, day, true);
             const employee_record employee = read_check_employee(employee_id);
             for (day_finding finding : findings)
@@ -267,11 +268,11 @@ void auto_check_roster_report(int& location_id) {
 
 void auto_check_roster_report_command(int checked_location_id) {
     int location_id = get_current_location_id();
-    const bool actual = g_roster_data.booking_view_mode == booking_view_actual ||
-                        g_roster_data.booking_view_mode == booking_view_adherence;
+    const bool actual = current_week().data.booking_view_mode == booking_view_actual ||
+                        current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    save_roster_day(g_current_roster_day, location_id, class_id, job_description_id, actual);
+    save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
     {
         wait_cursor hourglass;
         auto_check_roster_report(checked_location_id);
@@ -281,10 +282,10 @@ void auto_check_roster_report_command(int checked_location_id) {
                     g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),
                     QString());
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location_id, is_class_job_description_mode(), class_id,
+    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                     job_description_id);
-    int shown = g_current_roster_day;
-    display_roster_day(shown, g_split_parameter_grid);
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

@@ -116,6 +116,9 @@ scheduling_copy::scheduling_copy(const QDate& first, const QDate& last) : first_
         copied_ << QStringLiteral("scheduling_changed_groups");
         db::execute(QStringLiteral("CREATE TEMP TABLE scheduling_changed_groups (k0, k1, k2, k3)"), {},
                     source);
+        db::execute(QStringLiteral("CREATE INDEX temp.scheduling_changed_groups_by_key"
+                                   " ON scheduling_changed_groups (k0, k1, k2, k3)"),
+                    {}, source);
         // The candidate work table is refilled by every search: the run's own, never written back.
         copied_ << QStringLiteral("employee_list");
         copy_table(QStringLiteral("employee_list"));
@@ -153,7 +156,7 @@ bool scheduling_copy::publish() {
         changed << groups;
     }
 
-    db::transaction transaction;
+    db::transaction transaction(db::main_connection, db::transaction::writes::shared_file);
     for (qsizetype i = 0; i < tables_.size(); ++i) {
         const row_groups now = read_row_groups(tables_[i].layout, first_, last_, QStringLiteral("main"));
         for (const row_group& group : changed[i])
@@ -169,17 +172,22 @@ bool scheduling_copy::publish() {
             continue;
         list_changed_groups(changed[i]);
         const QString table = t.layout.table;
+        // Every changed group is dated within the copy's dates: the date narrows the rows looked at
+        // to those days (through the table's date index) while the write lock is held.
+        const QString dated = QStringLiteral(" AND %1.\"%2\" BETWEEN :first AND :last");
         db::execute(
             QStringLiteral("DELETE FROM main.%1 WHERE %2 AND NOT EXISTS (SELECT 1 FROM temp.%1 t WHERE %3)")
-                .arg(table, in_changed_group(t.layout, QStringLiteral("main.") + table),
-                     same_row(t.columns, QStringLiteral("t"), QStringLiteral("main.") + table)),
-            {}, source);
+                    .arg(table, in_changed_group(t.layout, QStringLiteral("main.") + table),
+                         same_row(t.columns, QStringLiteral("t"), QStringLiteral("main.") + table)) +
+                dated.arg(QStringLiteral("main.") + table, t.layout.date_column),
+            {{QStringLiteral(":first"), first_}, {QStringLiteral(":last"), last_}}, source);
         const QString columns = t.columns.join(QStringLiteral(", "));
         db::execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM temp.%1 t WHERE %3"
-                                   " AND NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %4) ORDER BY t.rowid")
+                                   " AND NOT EXISTS (SELECT 1 FROM main.%1 m WHERE %4)%5 ORDER BY t.rowid")
                         .arg(table, columns, in_changed_group(t.layout, QStringLiteral("t")),
-                             same_row(t.columns, QStringLiteral("m"), QStringLiteral("t"))),
-                    {}, source);
+                             same_row(t.columns, QStringLiteral("m"), QStringLiteral("t")),
+                             dated.arg(QStringLiteral("t"), t.layout.date_column)),
+                    {{QStringLiteral(":first"), first_}, {QStringLiteral(":last"), last_}}, source);
     }
     transaction.commit();
     drop();

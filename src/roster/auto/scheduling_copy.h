@@ -10,6 +10,7 @@
 // required shifts of one location, class and job description on a date) is replaced by the run's
 // rows. When another planner has changed any of those groups since the copy was taken, nothing is
 // written. The candidate work table is the run's own and is not written back.
+#include "platform/db/database.h"
 #include "roster/model/row_group_digests.h"
 
 #include <QDate>
@@ -43,6 +44,8 @@ private:
     QDate last_;
     QList<table_copy> tables_;
     QStringList copied_;
+    // The run's transactions write only the copy: they take no lock on the shared file.
+    db::private_copy_scope private_writes_;
 };
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "roster/auto/scheduling_limits.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 
@@ -181,7 +182,7 @@ void hold_bookings(held_facts& h, const QDate& week_start) {
 held_facts* held_bookings_of_week() {
     if (!g_held)
         return nullptr;
-    const QDate week_start = g_roster_data.week_start_date;
+    const QDate week_start = current_week().data.week_start_date;
     if (!g_held->bookings_loaded || g_held->bookings_week != week_start)
         hold_bookings(*g_held, week_start);
     return g_held;

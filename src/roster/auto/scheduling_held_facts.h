@@ -5,6 +5,7 @@
 // and tells them of every write of bookings it makes; outside a run nothing is held and every
 // question goes to the database.
 #include "app/preferences.h"
+#include "data/ztable_class.h"
 
 #include <QDate>
 #include <QHash>
@@ -32,6 +33,7 @@ public:
 private:
     bool owner_;
     preference_read_scope preferences_;
+    class_read_scope classes_;
 };
 
 // Drops the bookings held by the running scope, if any: the next question reads them again. The

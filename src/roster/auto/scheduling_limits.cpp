@@ -11,6 +11,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ namespace corvane {
 namespace {
 
 QDateTime roster_period_start(int day, int period) {
-    const int minutes = 60 / (g_periods_per_hour > 0 ? g_periods_per_hour : 4);
+    const int minutes = 60 / (current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
     const int actual = convert_roster_period_to_actual_period(period);
     return make_datetime(roster_day_date(day)).addSecs(qint64(actual - 1) * minutes * 60);
 }
@@ -54,7 +55,7 @@ bool is_available_for_shift_of(int employee_id, int day, int other_id) {
 namespace {
 
 QHash<QDate, double> saved_week_hours(int employee_id) {
-    const QDate week_start = g_roster_data.week_start_date;
+    const QDate week_start = current_week().data.week_start_date;
     db::query q(QStringLiteral(
                     "SELECT \"Date\", SUM(strftime('%s', finish_datetime) - strftime('%s', start_datetime))"
                     "  FROM Roster_Booking WHERE Employee_Id = :employee_id AND Actual = 0"
@@ -187,7 +188,7 @@ bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_perio
 
 bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int position, int period,
                             double minimum_rest_hours) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     const auto booked = [&](int q) { return q == period || d.cells(q, position).location_id > 0; };
     const auto joined = [&](int q) { return booked(q) || d.cells(q, position).break_flag == -1; };
     int first = period;
@@ -195,7 +196,7 @@ bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int p
         if (booked(q))
             first = q;
     int last = period;
-    for (int q = period + 1; q <= g_periods_per_day && joined(q); ++q)
+    for (int q = period + 1; q <= current_week().periods.per_day && joined(q); ++q)
         if (booked(q))
             last = q;
     neighbour_bookings around = neighbours;
@@ -206,7 +207,7 @@ bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int p
                 around.previous_finish = finish;
             break;
         }
-    for (int q = last + 1; q <= g_periods_per_day; ++q)
+    for (int q = last + 1; q <= current_week().periods.per_day; ++q)
         if (booked(q)) {
             const QDateTime start = roster_period_start(day, q);
             if (!around.next_start.isValid() || start < around.next_start)

@@ -14,6 +14,7 @@
 #include "roster/model/roster_time_texts.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -42,15 +43,15 @@ editor_selection read_editor_selection() {
 void load_and_show(int day, const editor_selection& s) {
     load_roster_day(day, s.location_id, s.mode, s.class_id, s.job_description_id);
     int shown = day;
-    display_roster_day(shown, g_split_parameter_grid);
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 } // namespace
 
 void load_days_on_week(int employee_id) {
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
                     get_current_job_description_id(),
-                    g_roster_data.booking_view_mode != booking_view_scheduled);
+                    current_week().data.booking_view_mode != booking_view_scheduled);
     load_employee_week_bookings(employee_id);
 }
 
@@ -78,7 +79,8 @@ days_on_week read_days_on_week(int employee_id) {
         }
         column.available = employee.Definite_Day_Off[static_cast<std::size_t>(weekday)] == 0;
     }
-    const double total = get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
+    const double total =
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
     week.total_hours = (total < 0 ? QString() : QStringLiteral(" ")) + QString::number(total);
     return week;
 }
@@ -87,7 +89,7 @@ bool show_days_on_day(int day) {
     const editor_selection s = read_editor_selection();
     if (day == 0)
         return false;
-    g_current_roster_day = day;
+    current_week().set_current_day(day);
     roster_view& view = current_roster_view();
     view.show_current_day_header(day);
     view.clear_roster_grids();
@@ -97,7 +99,7 @@ bool show_days_on_day(int day) {
 }
 
 void reload_shown_day_without(int employee_id) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (exists_roster_booking_by_employee_day(day, employee_id))
         return;
     const editor_selection s = read_editor_selection();

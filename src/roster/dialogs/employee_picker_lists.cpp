@@ -13,6 +13,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -22,12 +23,12 @@ const QString source_name = QStringLiteral("roster_select_employees_frm");
 
 // The definite-day-off column of the shown day's weekday (1 Monday .. 7 Sunday).
 QString day_off_column() {
-    const int weekday = qBound(1, convert_roster_day_nr_to_weekday(g_current_roster_day), 7);
+    const int weekday = qBound(1, convert_roster_day_nr_to_weekday(current_week().current_day()), 7);
     return QStringLiteral("Emp.Definite_Day_Off_%1").arg(weekday);
 }
 
 QDate shown_date() {
-    return g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
+    return current_week().data.week_start_date.addDays(current_week().current_day() - 1);
 }
 
 // Conditions both lists share: a department at the location, no definite day off on the weekday,
@@ -59,9 +60,10 @@ QString planned_week_hours_select() {
 }
 
 void bind_week(db::query& q) {
-    q.bind(QStringLiteral(":week_first"), g_roster_data.week_start_date);
-    q.bind(QStringLiteral(":week_last"), g_roster_data.week_start_date.addDays(6));
-    q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour > 0 ? g_periods_per_hour : 4);
+    q.bind(QStringLiteral(":week_first"), current_week().data.week_start_date);
+    q.bind(QStringLiteral(":week_last"), current_week().data.week_start_date.addDays(6));
+    q.bind(QStringLiteral(":periods_per_hour"),
+           current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 4);
 }
 
 } // namespace
@@ -104,8 +106,8 @@ std::vector<employee_picker_row> get_normal_employees_available_list(int job_des
     while (q.next()) {
         employee_picker_row row;
         row.employee_id = q.integer(3);
-        if (is_employee_on_day(g_current_roster_day, row.employee_id) ||
-            exists_leave_covering_date(row.employee_id, g_current_roster_day))
+        if (is_employee_on_day(current_week().current_day(), row.employee_id) ||
+            exists_leave_covering_date(row.employee_id, current_week().current_day()))
             continue;
         row.abbreviation = q.text(0);
         row.employee_name = q.text(1);
@@ -130,7 +132,7 @@ std::vector<employee_picker_row> get_underutilised_employee_list() {
         QStringLiteral(" ORDER BY 2, Cl.Max_Hrs_Week DESC, Cl.Min_Hrs_Week DESC, Pref_Tim.start_time24hr, "
                        "Emp.Employee_Name, Emp.Employee_Id");
     db::query q(sql, source_name);
-    q.bind(QStringLiteral(":weekday"), convert_roster_day_nr_to_weekday(g_current_roster_day));
+    q.bind(QStringLiteral(":weekday"), convert_roster_day_nr_to_weekday(current_week().current_day()));
     q.bind(QStringLiteral(":location_id"), get_current_location_id());
     q.bind(QStringLiteral(":day_date"), shown_date());
     bind_week(q);
@@ -139,7 +141,7 @@ std::vector<employee_picker_row> get_underutilised_employee_list() {
     while (q.next()) {
         employee_picker_row row;
         row.employee_id = q.integer(QStringLiteral("Employee_Id"));
-        if (is_employee_on_day(g_current_roster_day, row.employee_id))
+        if (is_employee_on_day(current_week().current_day(), row.employee_id))
             continue;
         // A missing maximum fails the test: nobody is under a limit that is not set.
         if (q.is_null(QStringLiteral("Max_Hrs_Week")))
@@ -199,7 +201,7 @@ std::vector<employee_sort_order_row> load_employee_sort_order() {
 }
 
 bool place_employee_on_day(int employee_id, bool append) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (employee_id <= 0 || is_employee_on_day(day, employee_id))
         return false;
     const QVariant found = db::scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Id = :id"),
@@ -214,7 +216,7 @@ bool place_employee_on_day(int employee_id, bool append) {
 
 void redraw_editor_after_placement() {
     roster_view& view = current_roster_view();
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     view.fill_employee_list(day, get_current_job_description_id());
     view.redraw_day_employee_rows(day);
     recount_day_staff_allocated_for_location(get_current_location_id(), day);

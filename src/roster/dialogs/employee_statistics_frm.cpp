@@ -4,6 +4,7 @@
 #include "roster/dialogs/employee_days_on.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/grid_control.h"
@@ -46,7 +47,7 @@ dialog_answer show_employee_statistics(QWidget* parent, int employee_id) {
     }
     if (!jumped)
         return dialog_answer::cancelled;
-    current_roster_view().find_employee_in_day_list(employee_id, g_last_visible_grid_row);
+    current_roster_view().find_employee_in_day_list(employee_id, current_week().last_visible_grid_row);
     return dialog_answer::ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_requirements_day.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -39,7 +40,8 @@ int required_staff_value(const QString& text) {
 }
 
 void set_required_staff_level(const requirement_row& row, int slot, int value) {
-    set_requirement_for_slot(g_current_roster_day, slot, value, g_split_parameter_grid, row.class_id,
+    set_requirement_for_slot(current_week().current_day(), slot, value,
+                             current_week().periods.split_parameter_grid, row.class_id,
                              row.job_description_id);
 }
 

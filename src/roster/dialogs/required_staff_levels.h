@@ -29,7 +29,7 @@ int required_staff_value(const QString& text);
 // The largest level a slot takes.
 inline constexpr int required_staff_limit = 32767;
 
-// Writes the level into `slot` (1 based) of g_current_roster_day for the requirement row, as the
+// Writes the level into `slot` (1 based) of current_week().current_day() for the requirement row, as the
 // requirement grid is split or not.
 void set_required_staff_level(const requirement_row& row, int slot, int value);
 

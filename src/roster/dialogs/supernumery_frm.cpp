@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "roster/dialogs/supernumerary_lookup.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
 
@@ -29,7 +30,7 @@ supernumery_frm::supernumery_frm(QWidget* parent)
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     loading_ = true;
-    ui_->Label1->setText(supernumerary_heading(ui_->Label1->text(), g_roster_data.week_start_date));
+    ui_->Label1->setText(supernumerary_heading(ui_->Label1->text(), current_week().data.week_start_date));
     load_departments();
     loading_ = false;
     Combo1_Click();
@@ -62,7 +63,7 @@ void supernumery_frm::Combo1_Click() {
     if (loading_ || ui_->Combo1->currentIndex() < 0)
         return;
     for (const unbooked_employee& row :
-         find_unbooked_employees(ui_->Combo1->currentData().toInt(), g_roster_data.week_start_date)) {
+         find_unbooked_employees(ui_->Combo1->currentData().toInt(), current_week().data.week_start_date)) {
         auto* item = new QListWidgetItem(row.employee_name, ui_->List1);
         item->setData(Qt::UserRole, row.employee_id);
     }

@@ -6,6 +6,7 @@
 #include "platform/busy.h"
 #include "roster/auto/employee_swap.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/colours.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/guarded_slot.h"
@@ -41,7 +42,8 @@ swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
     connect_guarded(ui_->Option2, &QRadioButton::clicked, this, [this] { Option_Click(); });
     connect_guarded(ui_->Option3, &QRadioButton::clicked, this, [this] { Option_Click(); });
     for (QCheckBox* check : {ui_->SSCheck1, ui_->SSCheck2, ui_->underutilised_check})
-        connect_guarded(check, &QCheckBox::clicked, this, [this] { find_employees(g_current_roster_day); });
+        connect_guarded(check, &QCheckBox::clicked, this,
+                        [this] { find_employees(current_week().current_day()); });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect_guarded(ui_->Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
@@ -51,7 +53,7 @@ swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
     get_employee_details_by_id(employee_id_, employee);
     ui_->Label6->setText(get_class_name_by_id(employee.Class_Id).trimmed());
     ui_->Label7->setText(get_job_description_by_id(employee.Description_Id));
-    find_employees(g_current_roster_day);
+    find_employees(current_week().current_day());
 }
 
 swap_employees_frm::~swap_employees_frm() = default;
@@ -103,7 +105,7 @@ void swap_employees_frm::List1_Click() {
 }
 
 void swap_employees_frm::Option_Click() {
-    find_employees(g_current_roster_day);
+    find_employees(current_week().current_day());
     ui_->Label8->setText(QString());
     ui_->Label9->setText(QString());
 }
@@ -113,7 +115,7 @@ void swap_employees_frm::Command1_Click() {
     const QListWidgetItem* item = ui_->List1->currentItem();
     if (!item)
         return;
-    if (!swap_employees_on_day(employee_id_, item->data(Qt::UserRole).toInt(), g_current_roster_day))
+    if (!swap_employees_on_day(employee_id_, item->data(Qt::UserRole).toInt(), current_week().current_day()))
         return;
     answer_ = dialog_answer::ok;
     done(QDialog::Accepted);

@@ -40,7 +40,7 @@ private:
     dialog_answer answer_ = dialog_answer::cancelled;
 };
 
-// Shows the window modally over the parent for the employee on g_current_roster_day.
+// Shows the window modally over the parent for the employee on current_week().current_day().
 dialog_answer swap_employee_on_shown_day(QWidget* parent, int employee_id);
 // Registers the window under its name for the commands that open it for an employee.
 void register_swap_employees_frm();

@@ -10,7 +10,6 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_view_menus.h"
 #include "roster/model/roster_actual_times.h"
 #include "roster/model/roster_data.h"
@@ -18,6 +17,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -62,7 +62,8 @@ public:
             const QTime time =
                 QTime::fromString(complete_actual_time_text(line->text()), QStringLiteral("HH:mm"));
             if (time.isValid()) {
-                const int step = (g_minutes_per_period > 0 ? g_minutes_per_period : 15) * 60;
+                const int step =
+                    (current_week().periods.minutes > 0 ? current_week().periods.minutes : 15) * 60;
                 line->setText(
                     time.addSecs(key == Qt::Key_Up ? step : -step).toString(QStringLiteral("HH:mm")));
                 editor_.apply_actual_time_keystroke();
@@ -95,30 +96,30 @@ void roster_frm::mnuOption_ViewAdheranceVariance_Click() {
 }
 
 void roster_frm::switch_booking_view(int view_mode) {
-    const int previous = g_roster_data.booking_view_mode;
+    const int previous = current_week().data.booking_view_mode;
     const int save_location = saved_location_id != 0 ? saved_location_id : get_current_location_id();
     // A failing save ends the switch here: the day stays in memory as it was.
-    save_roster_day(g_current_roster_day, save_location, get_current_class_id(0), shown_job_description_id,
-                    previous != booking_view_scheduled);
+    save_roster_day(current_week().current_day(), save_location, get_current_class_id(0),
+                    shown_job_description_id, previous != booking_view_scheduled);
     if (view_mode == booking_view_scheduled &&
         (previous == booking_view_actual || previous == booking_view_adherence))
         hide_actual_times_grid();
     clear_bottom_panels();
     const wait_cursor hourglass;
     clear_roster_grids();
-    initialise_day(g_current_roster_day);
-    g_roster_data.booking_view_mode = view_mode;
+    initialise_day(current_week().current_day());
+    current_week().data.booking_view_mode = view_mode;
     ui->Grid->set_back_color(QColor::fromRgb(static_cast<QRgb>(booking_view_back_rgb(view_mode))));
     if (view_mode == booking_view_actual)
         show_actual_times_grid();
-    load_roster_day(g_current_roster_day, get_current_location_id(), 0, get_current_class_id(0),
+    load_roster_day(current_week().current_day(), get_current_location_id(), 0, get_current_class_id(0),
                     get_current_job_description_id());
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     set_booking_view_menu_states();
 }
 
 void roster_frm::set_booking_view_menu_states() {
-    const int view_mode = g_roster_data.booking_view_mode;
+    const int view_mode = current_week().data.booking_view_mode;
     for (const booking_view_menu_state& state : booking_view_menu_states(view_mode)) {
         QAction* action = menu_item(state.item);
         if (!action)
@@ -135,7 +136,7 @@ void roster_frm::set_scheduled_view_only_items_enabled() {
     // Only what this rule disabled is enabled again: an item that rights or preferences keep
     // disabled stays so.
     static const char* const disabled_by_view = "disabled_by_booking_view";
-    const bool allowed = unflagged_save_allowed(g_roster_data.booking_view_mode);
+    const bool allowed = unflagged_save_allowed(current_week().data.booking_view_mode);
     for (const QString& name : scheduled_view_only_items()) {
         QAction* action = menu_item(name);
         if (!action)
@@ -153,10 +154,10 @@ void roster_frm::set_scheduled_view_only_items_enabled() {
 void roster_frm::decide_time_and_attendance_refresh() {
     const bool refresh =
         configuration_truth_value(get_corvane_configuration(QStringLiteral("RefreshTNAData")));
-    const QDate shown = g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
+    const QDate shown = current_week().data.week_start_date.addDays(current_week().current_day() - 1);
     const QDate today = clock_today();
     if (shown == today && refresh) {
-        g_roster_data.time_and_attendance_refresh = 100;
+        current_week().data.time_and_attendance_refresh = 100;
         message_box(QStringLiteral("You are viewing the current date, ") +
                         today.toString(QStringLiteral("dd MMM yyyy")) +
                         QStringLiteral(".\r\nAutomatica Refresh of 'Time & Attendance' data is turning on,") +
@@ -165,29 +166,30 @@ void roster_frm::decide_time_and_attendance_refresh() {
                     mb_ok_only);
         timer_time_and_attendance->start();
     } else {
-        g_roster_data.time_and_attendance_refresh = 101;
+        current_week().data.time_and_attendance_refresh = 101;
     }
 }
 
 bool roster_frm::time_and_attendance_tick_allowed() const {
-    if (g_roster_data.booking_view_mode != booking_view_actual || g_roster_data.grid_mouse_down != 0)
+    if (current_week().data.booking_view_mode != booking_view_actual ||
+        current_week().data.grid_mouse_down != 0)
         return false;
     // A reload replaces the week with what the database holds: never while the shown day holds
     // unsaved edits, a time is being typed, a long command runs or a window waits for an answer.
-    if (day_has_unsaved_changes(g_current_roster_day))
+    if (day_has_unsaved_changes(current_week().current_day()))
         return false;
     if (actual_times_editor && actual_times_editor->isVisible())
         return false;
-    return !is_busy() && QApplication::activeModalWidget() == nullptr && g_roster_frm_loading == 0;
+    return !is_busy() && QApplication::activeModalWidget() == nullptr && frm_loading == 0;
 }
 
 void roster_frm::timer_time_and_attendance_Timer() {
     if (!time_and_attendance_tick_allowed())
         return;
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), 0, get_current_class_id(0),
+    load_roster_day(current_week().current_day(), get_current_location_id(), 0, get_current_class_id(0),
                     get_current_job_description_id());
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     update();
 }
 
@@ -252,7 +254,7 @@ void roster_frm::fill_actual_times_grid(int /*location_id*/) {
     actual_times_values.clear();
     for (int c = 0; c <= 2; ++c)
         set_actual_times_value(0, c, QString());
-    const roster_day_record& d = g_roster_data.days[g_current_roster_day];
+    const roster_day_record& d = current_week().data.days[current_week().current_day()];
     for (int i = 1; i <= d.employee_count; ++i) {
         set_actual_times_value(i - 1, 0, QStringLiteral("1"));
         const roster_employee_record& employee = d.employees[i];
@@ -265,7 +267,8 @@ void roster_frm::fill_actual_times_grid(int /*location_id*/) {
 }
 
 void roster_frm::fill_actual_times_grid_row(int position) {
-    const roster_employee_record& employee = g_roster_data.days[g_current_roster_day].employees[position];
+    const roster_employee_record& employee =
+        current_week().data.days[current_week().current_day()].employees[position];
     set_actual_times_value(position - 1, 0, QStringLiteral("1"));
     if (employee.actual_bookings.upper_bound() < 1)
         return;
@@ -278,7 +281,8 @@ void roster_frm::highlight_roster_booking_by_day_employee_seqnr(int day, int /*e
     // Booking 0 (an employee without attendance records) names no periods.
     if (booking_nr < 1 || booking_nr > actual_booking_upper(day, position))
         return;
-    const roster_booking_record& b = g_roster_data.days[day].employees[position].actual_bookings[booking_nr];
+    const roster_booking_record& b =
+        current_week().data.days[day].employees[position].actual_bookings[booking_nr];
     grid_control& grid = *ui->Grid;
     grid.set_high_light(true);
     grid.set_sel_start_row(position - 1);
@@ -304,7 +308,7 @@ void roster_frm::begin_actual_time_edit(const QString& typed) {
     grid_control& list = *ui->actual_times_grid;
     const int row = list.row();
     const int col = list.col();
-    if (col < 0 || col > 2 || row + 1 > g_roster_data.days[g_current_roster_day].employee_count)
+    if (col < 0 || col > 2 || row + 1 > current_week().data.days[current_week().current_day()].employee_count)
         return;
     if (!actual_times_editor) {
         actual_times_editor = new QLineEdit(list.viewport());
@@ -365,8 +369,8 @@ void roster_frm::apply_actual_time_change(bool completed) {
     const int r = list.row();
     const int c = list.col();
     const int p = r + 1;
-    const int day = g_current_roster_day;
-    roster_day_record& d = g_roster_data.days[day];
+    const int day = current_week().current_day();
+    roster_day_record& d = current_week().data.days[day];
     if (p > d.employee_count) {
         set_actual_times_value(r, 0, QString());
         return;
@@ -431,15 +435,15 @@ void roster_frm::apply_actual_time_change(bool completed) {
 
 void roster_frm::redraw_actual_employee_row(int position) {
     clear_roster_grid_row(position);
-    redraw_employee_row(g_current_roster_day, position);
+    redraw_employee_row(current_week().current_day(), position);
 }
 
 void roster_frm::commit_booking_number_entry() {
     grid_control& list = *ui->actual_times_grid;
     const int p = list.row() + 1;
-    if (p > g_roster_data.days[g_current_roster_day].employee_count || list.col() != 0)
+    if (p > current_week().data.days[current_week().current_day()].employee_count || list.col() != 0)
         return;
-    const int upper = actual_booking_upper(g_current_roster_day, p);
+    const int upper = actual_booking_upper(current_week().current_day(), p);
     const QString edit_text = actual_times_edit_text().trimmed();
     bool ok = false;
     if (edit_text.toInt(&ok) > upper && ok)
@@ -451,8 +455,8 @@ void roster_frm::commit_booking_number_entry() {
 void roster_frm::show_actual_booking_of_row() {
     grid_control& list = *ui->actual_times_grid;
     const int p = list.row() + 1;
-    const int day = g_current_roster_day;
-    const roster_day_record& d = g_roster_data.days[day];
+    const int day = current_week().current_day();
+    const roster_day_record& d = current_week().data.days[day];
     if (p > d.employee_count) {
         set_actual_times_value(p - 1, 0, QString());
         return;

@@ -2,11 +2,11 @@
 // that many grid handlers share (resetting the selection, hiding the hint box).
 #include "app/preferences.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/grid_control.h"
 #include "widgets/grid_runs.h"
@@ -37,10 +37,10 @@ bool same_run(const roster_cell& a, const roster_cell& b, bool adherence) {
 int run_end_period(const roster_day_record& day, int position, int from, bool adherence) {
     const roster_cell& first = day.cells(from, position);
     int end = from;
-    while (end < g_periods_per_day && same_run(first, day.cells(end + 1, position), adherence))
+    while (end < current_week().periods.per_day && same_run(first, day.cells(end + 1, position), adherence))
         ++end;
-    if (end == g_periods_per_day - 1)
-        end = g_periods_per_day;
+    if (end == current_week().periods.per_day - 1)
+        end = current_week().periods.per_day;
     return end;
 }
 
@@ -67,13 +67,13 @@ void roster_frm::redraw_employee_row(int day, int position) {
         return;
     try {
         grid_control& grid = *ui->Grid;
-        const roster_day_record& d = g_roster_data.days[day];
-        const int mode = g_roster_data.booking_view_mode;
+        const roster_day_record& d = current_week().data.days[day];
+        const int mode = current_week().data.booking_view_mode;
         const bool adherence = mode == booking_view_adherence;
         grid.set_row(position - 1);
         grid.set_sel_end_row(position - 1);
         grid.set_sel_start_row(position - 1);
-        for (int p = 1; p <= g_periods_per_day;) {
+        for (int p = 1; p <= current_week().periods.per_day;) {
             const roster_cell& cell = d.cells(p, position);
             if (cell.location_id <= 0) {
                 ++p;
@@ -85,7 +85,7 @@ void roster_frm::redraw_employee_row(int day, int position) {
             grid.set_sel_end_col(end - 1);
             grid.set_picture(QString());
             grid.set_picture(booking_bar_picture(cell, mode, job_description_id,
-                                                 g_roster_data.colour_by_job_description != 0));
+                                                 current_week().data.colour_by_job_description != 0));
             p = end + 1;
         }
     } catch (const run_time_error&) {
@@ -98,7 +98,7 @@ void roster_frm::redraw_all_employee_rows(int day) {
     // Painting walks Grid's current cell over every row: the grids that follow its scrolling
     // follow once at the end instead of on every row.
     row_col_change_hold held(*ui->Grid);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (d.employee_count > 0) {
         const bool availability = get_user_preference(QStringLiteral("view_employee_preference_times")) != 0;
         const bool over_bookings =
@@ -128,7 +128,7 @@ void roster_frm::redraw_all_employee_rows(int day) {
 
 void roster_frm::redraw_employee_preference_times(int day, int position) {
     grid_control& grid = *ui->Grid;
-    const roster_employee_record& employee = g_roster_data.days[day].employees[position];
+    const roster_employee_record& employee = current_week().data.days[day].employees[position];
     grid.set_sel_start_row(position - 1);
     grid.set_sel_end_row(position - 1);
     for (int i = 1; i <= employee.preference_times_count; ++i) {
@@ -136,7 +136,8 @@ void roster_frm::redraw_employee_preference_times(int day, int position) {
         const int start = convert_actual_period_to_roster_period(range.start_period);
         const int finish = convert_actual_period_to_roster_period(range.end_period);
         // A range that wraps past the end of the roster day is painted as its two ends.
-        for (const auto& [first, last] : wrapped_column_runs(start - 1, finish - 1, g_periods_per_day)) {
+        for (const auto& [first, last] :
+             wrapped_column_runs(start - 1, finish - 1, current_week().periods.per_day)) {
             grid.set_sel_start_col(first);
             grid.set_sel_end_col(last);
             grid.set_row(position - 1);

@@ -7,7 +7,6 @@
 #include "platform/text_lines.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_breaks.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -19,6 +18,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
@@ -111,7 +111,7 @@ void roster_frm::Grid_MouseDown(int mouse_button, int /*shift*/, float /*x*/, fl
     ui->Employee_List->set_high_light(false);
     for (int i = 0; i <= 6 && i < SSPanel2.size(); ++i)
         SSPanel2[i]->setText(QString());
-    g_roster_data.grid_mouse_down = -1;
+    current_week().data.grid_mouse_down = -1;
 }
 
 void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float y) {
@@ -133,25 +133,25 @@ void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float 
         display_selected_range(grid.sel_start_row(), grid.sel_end_row(), grid.sel_start_col() + 1,
                                grid.sel_end_col() + 1);
     if (mouse_button != 0)
-        g_roster_data.grid_mouse_down = -1;
+        current_week().data.grid_mouse_down = -1;
 }
 
 void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*y*/) {
     if (is_busy())
         return;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     const int class_id = get_current_class_id(0);
     grid_control& grid = *ui->Grid;
     // A release beyond the day's columns only puts the current cell back on the day.
-    if (grid.col() >= g_periods_per_day) {
-        grid.set_col(g_periods_per_day - 1);
+    if (grid.col() >= current_week().periods.per_day) {
+        grid.set_col(current_week().periods.per_day - 1);
         return;
     }
     // The press already put the current cell back on the day; the release changes nothing either.
     if (std::exchange(grid_press_beyond_day, false) && mouse_button == left_button) {
-        g_roster_data.grid_mouse_down = 0;
+        current_week().data.grid_mouse_down = 0;
         return;
     }
     update();
@@ -161,7 +161,8 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
     const int c2 = grid.sel_end_col();
     const bool range = r2 > r1 || c2 > c1;
     const bool live = grid.cell_selected();
-    const bool no_job_description = g_split_parameter_grid != 0 || job_description_id == 0;
+    const bool no_job_description =
+        current_week().periods.split_parameter_grid != 0 || job_description_id == 0;
     const int gesture = mouse_button == left_button ? shift : -1;
 
     if (gesture == ctrl_mask) {
@@ -177,7 +178,7 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
             }
         }
     } else if (gesture == (ctrl_mask | shift_mask)) {
-        if (g_roster_data.AddWorkforceRequirements != 0) {
+        if (current_week().data.AddWorkforceRequirements != 0) {
             if (no_job_description) {
                 refuse_for_want_of_job_description(!is_class_job_description_mode());
                 reset_roster_grid_selection();
@@ -188,14 +189,14 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
             } else {
                 set_requirements_for_slot_range(day, get_current_class_id(0), job_description_id, c1 + 1,
                                                 c2 + 1, r2 - r1 + 1);
-                fill_parameter_grid(day, g_split_parameter_grid, job_description_id);
+                fill_parameter_grid(day, current_week().periods.split_parameter_grid, job_description_id);
                 redraw_requirement_rows(day, location_id, job_description_id, 0);
                 redraw_all_employee_rows(day);
                 ui->parameter_grid->refresh();
             }
         }
     } else if (gesture == alt_mask) {
-        if (g_roster_data.AddRosterBookings != 0) {
+        if (current_week().data.AddRosterBookings != 0) {
             if (no_job_description) {
                 refuse_for_want_of_job_description(true);
             } else {
@@ -205,7 +206,7 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
             reset_roster_grid_selection();
         }
     } else if (gesture == shift_mask) {
-        if (g_roster_data.AddRosterBookings != 0) {
+        if (current_week().data.AddRosterBookings != 0) {
             if (no_job_description) {
                 refuse_for_want_of_job_description(true);
                 reset_roster_grid_selection();
@@ -235,15 +236,15 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
             }
         }
     } else if (selection_events_muted == 0 &&
-               (g_roster_data.AddRosterBookings != 0 || g_roster_data.EditRosterBookings != 0)) {
+               (current_week().data.AddRosterBookings != 0 || current_week().data.EditRosterBookings != 0)) {
         // The plain release: a click frees one period, a drag clears a booked range or books a
         // free one after asking.
-        if (r2 <= g_roster_data.days[day].employee_count && !range)
+        if (r2 <= current_week().data.days[day].employee_count && !range)
             clear_selected_cells();
         if (range && live) {
             if (no_job_description) {
                 refuse_for_want_of_job_description(true);
-            } else if (c2 < g_periods_per_day && has_selected_employees()) {
+            } else if (c2 < current_week().periods.per_day && has_selected_employees()) {
                 if (has_selected_bookings()) {
                     clear_selected_cells();
                 } else if (message_box(
@@ -269,21 +270,21 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
     }
 
     refresh_roster_grid();
-    if (g_split_parameter_grid == 0 && job_description_id > 0 && range) {
+    if (current_week().periods.split_parameter_grid == 0 && job_description_id > 0 && range) {
         clear_roster_grid();
         redraw_all_employee_rows(day);
         redraw_requirement_rows(day, location_id, job_description_id, 0);
     }
     set_information_panel(*ui->BottomRightPanel, false);
-    g_roster_data.grid_mouse_down = 0;
-    if (g_roster_data.time_and_attendance_refresh == 100) {
+    current_week().data.grid_mouse_down = 0;
+    if (current_week().data.time_and_attendance_refresh == 100) {
         if (message_box(
                 QStringLiteral("The automatic refresh of Actual Time & Attendance data is turned on.") +
                     crlf +
                     QStringLiteral("Do you want to suspend automatic refresh of Time & Attendance data "
                                    "while you make changes?"),
                 mb_yes_no) == mb_yes) {
-            g_roster_data.time_and_attendance_refresh = 101;
+            current_week().data.time_and_attendance_refresh = 101;
             timer_time_and_attendance->stop();
         } else {
             timer_time_and_attendance->start();
@@ -292,7 +293,7 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*
 }
 
 void roster_frm::allocate_selected_grid_range(bool& ab_display_breaks) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
@@ -304,7 +305,7 @@ void roster_frm::allocate_selected_grid_range(bool& ab_display_breaks) {
     const int first_period = grid.sel_start_col() + 1;
     const int last_period = cap_last_period(grid.sel_end_col() + 1);
     // Bookings made while attendance is shown are attended ones.
-    const int actual = g_roster_data.booking_view_mode == booking_view_scheduled ? 0 : -1;
+    const int actual = current_week().data.booking_view_mode == booking_view_scheduled ? 0 : -1;
     if (!grid.cell_selected() || selection_events_muted != 0)
         return;
     const wait_cursor hourglass;
@@ -318,13 +319,13 @@ void roster_frm::allocate_selected_grid_range(bool& ab_display_breaks) {
                                               last_period, ab_display_breaks ? -1 : 0, actual);
         rebuild_employee_bookings_from_cells(day, position);
         redraw_employee_row(day, position);
-        if (g_roster_data.booking_view_mode == booking_view_actual)
+        if (current_week().data.booking_view_mode == booking_view_actual)
             fill_actual_times_grid_row(position);
     }
-    g_roster_data.days[day].loaded = 0;
+    current_week().data.days[day].loaded = 0;
     if (use_required_shifts && view_required_shifts) {
         required_shift_record booked;
-        booked.date = g_roster_data.week_start_date.addDays(day - 1);
+        booked.date = current_week().data.week_start_date.addDays(day - 1);
         booked.location_id = location_id;
         booked.class_id = class_id;
         booked.job_description_id = job_description_id;

@@ -15,6 +15,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 
 #include <functional>
 #include <optional>
@@ -54,7 +55,7 @@ bool write_reported(const QString& command, const std::function<void()>& writes)
 }
 
 QDate shown_date() {
-    return g_roster_data.week_start_date.addDays(g_current_roster_day - 1);
+    return current_week().data.week_start_date.addDays(current_week().current_day() - 1);
 }
 
 // The calendar of the day copies picks any date: the week copies lift their weekday restriction
@@ -83,9 +84,9 @@ void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode) {
     if (whole_week)
         initialise_roster_week();
     else
-        initialise_day(g_current_roster_day);
-    load_roster_day(g_current_roster_day, location_id, mode, class_id, job_description_id);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+        initialise_day(current_week().current_day());
+    load_roster_day(current_week().current_day(), location_id, mode, class_id, job_description_id);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
@@ -126,7 +127,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
         return;
     const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_week"), [&] {
-            copy_roster_week_with_options(source, g_roster_data.week_start_date, *options);
+            copy_roster_week_with_options(source, current_week().data.week_start_date, *options);
         }))
         return;
     reload_shown_day_after_copy(true, 0);
@@ -140,7 +141,7 @@ void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
         return;
     const QDate source = picked->date;
     if (!write_reported(QStringLiteral("copy_roster_week"),
-                        [&] { copy_roster_week(source, g_roster_data.week_start_date); }))
+                        [&] { copy_roster_week(source, current_week().data.week_start_date); }))
         return;
     reload_shown_day_after_copy(true, 0);
 }
@@ -169,7 +170,8 @@ void roster_frm::Delete_Bookings_for_Current_Week_Click() {
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     if (!write_reported(QStringLiteral("delete_week_bookings_at_location"), [&] {
-            delete_week_bookings_at_location(location_id, g_roster_data.week_start_date, job_description_id);
+            delete_week_bookings_at_location(location_id, current_week().data.week_start_date,
+                                             job_description_id);
         }))
         return;
     reload_shown_day_after_copy(true, is_class_job_description_mode());

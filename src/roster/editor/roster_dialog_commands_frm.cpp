@@ -11,6 +11,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "widgets/window_registry.h"
 
@@ -76,8 +77,8 @@ void roster_frm::mnuOption_EmployeeDaysOn_Click() {
     if (!employee_id)
         return;
     open_registered_window(statistics_window, *employee_id);
-    int day = g_current_roster_day;
-    display_roster_day(day, g_split_parameter_grid);
+    int day = current_week().current_day();
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_EmployeeEmployeesAvailableOn_Click() {

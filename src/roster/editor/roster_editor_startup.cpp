@@ -6,9 +6,9 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -23,27 +23,26 @@ bool preference_flag(const char* name) {
 void initialise_roster_globals(roster_editor_values& values) {
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48) {
-        g_periods_per_hour = 2;
-        g_periods_per_day = 48;
-        g_minutes_per_period = 30;
+        current_week().periods.per_hour = 2;
+        current_week().periods.per_day = 48;
+        current_week().periods.minutes = 30;
     } else if (periods == 96) {
-        g_periods_per_hour = 4;
-        g_periods_per_day = 96;
-        g_minutes_per_period = 15;
+        current_week().periods.per_hour = 4;
+        current_week().periods.per_day = 96;
+        current_week().periods.minutes = 15;
     }
     values.grid_line_width = get_user_preference(QStringLiteral("gridline_width"));
     values.roster_start_actual_period = get_roster_start_time_as_actual_period();
-    g_roster_start_period = values.roster_start_actual_period;
-    g_current_roster_day = 1;
+    current_week().set_current_day(1);
 }
 
 void initialise_roster_data_struct(int minutes_per_period) {
     set_roster_week_containing_date(clock_today());
-    g_roster_data.booking_view_mode = booking_view_scheduled;
-    g_roster_data.minutes_per_period = minutes_per_period;
-    g_roster_data.roster_start_period =
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().data.minutes_per_period = minutes_per_period;
+    current_week().data.roster_start_period =
         get_user_preference(QStringLiteral("roster_start_time_as_actual_period"));
-    g_roster_data.grid_mouse_down = 0;
+    current_week().data.grid_mouse_down = 0;
 }
 
 roster_editor_preferences process_user_preferences() {
@@ -51,9 +50,10 @@ roster_editor_preferences process_user_preferences() {
     p.requirements_resolution = get_user_preference(QStringLiteral("workforce_requirements_by"));
     p.standard_time = get_user_preference(QStringLiteral("24 Hour")) == 2;
     p.use_required_shifts = preference_flag("use_required_shifts");
-    g_include_breaks_in_total_hours = preference_flag("include_breaks_in_total_hours") ? -1 : 0;
+    current_week().periods.include_breaks_in_total_hours =
+        preference_flag("include_breaks_in_total_hours") ? -1 : 0;
     p.split_parameter_grid = get_user_preference(QStringLiteral("split_parameter_grid")) == 2;
-    g_split_parameter_grid = p.split_parameter_grid ? -1 : 0;
+    current_week().periods.split_parameter_grid = p.split_parameter_grid ? -1 : 0;
     p.view_employee_preference_times = preference_flag("view_employee_preference_times");
     p.view_employee_preference_times_over_bookings =
         preference_flag("view_employee_preference_times_over_bookings");

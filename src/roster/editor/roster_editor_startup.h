@@ -22,7 +22,7 @@ void initialise_roster_data_struct(int minutes_per_period);
 
 // The preferences the editor applies to its menus at start-up. Reading them also stores
 // view_bookings_by_job_description 0 and switches the required-shift view off, and sets
-// g_include_breaks_in_total_hours and g_split_parameter_grid.
+// current_week().periods.include_breaks_in_total_hours and current_week().periods.split_parameter_grid.
 struct roster_editor_preferences {
     int requirements_resolution = 0;
     bool standard_time = false; // "24 Hour" 2: 12-hour labels

@@ -8,6 +8,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -18,7 +19,7 @@ const QString blank_line = QStringLiteral("\r\n\r\n");
 } // namespace
 
 std::optional<bool> booking_view_actual_flag() {
-    switch (g_roster_data.booking_view_mode) {
+    switch (current_week().data.booking_view_mode) {
     case booking_view_scheduled:
         return false;
     case booking_view_actual:
@@ -52,9 +53,9 @@ bool remove_employee_from_day(int employee_id) {
         message_box(remove_employee_refusal_text(), mb_ok_only);
         return false;
     }
-    if (g_roster_data.RemoveEmployeeFromRosterDay == 0)
+    if (current_week().data.RemoveEmployeeFromRosterDay == 0)
         return false;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
@@ -74,9 +75,9 @@ void save_day_after_swap() {
     if (!actual)
         return;
     const int job_description_id = get_current_job_description_id();
-    save_roster_day(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
+    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
                     job_description_id, *actual);
-    current_roster_view().fill_employee_list(g_current_roster_day, job_description_id);
+    current_roster_view().fill_employee_list(current_week().current_day(), job_description_id);
 }
 
 void reload_shown_day() {
@@ -84,8 +85,9 @@ void reload_shown_day() {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
-    current_roster_view().display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+    current_roster_view().display_roster_day(current_week().current_day(),
+                                             current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

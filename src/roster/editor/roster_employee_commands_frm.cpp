@@ -17,7 +17,6 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/roster_select_employees_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_provided_windows.h"
@@ -29,6 +28,7 @@
 #include "roster/model/roster_time_texts.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/ztable_employee_index.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
@@ -140,9 +140,9 @@ int roster_frm::employee_id_of_list_row(int row) const {
     const QString text = ui->Employee_List->text_at(row, 0);
     if (text.isEmpty() || text == add_employee_text)
         return 0;
-    if (row + 1 > get_day_employee_count(g_current_roster_day))
+    if (row + 1 > get_day_employee_count(current_week().current_day()))
         return 0;
-    return get_employee_id_at_position(g_current_roster_day, row + 1);
+    return get_employee_id_at_position(current_week().current_day(), row + 1);
 }
 
 void roster_frm::set_focus_employee_under_mouse(float y) {
@@ -173,7 +173,7 @@ void roster_frm::clear_employee_days_on_panel() {
 void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y) {
     grid_control& names = *ui->Employee_List;
     names.set_col(0);
-    employee_count_at_mouse_down = get_day_employee_count(g_current_roster_day);
+    employee_count_at_mouse_down = get_day_employee_count(current_week().current_day());
     if (pressed == 2) {
         set_focus_employee_under_mouse(y);
         const int employee_id = employee_id_of_list_row(names.row());
@@ -197,7 +197,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
         if (employee_id > 0) {
             show_edit_employee(employee_window_input_for(employee_id));
         } else {
-            add_roster_grid_row(g_current_roster_day);
+            add_roster_grid_row(current_week().current_day());
         }
         return;
     }
@@ -206,7 +206,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
             list_employee_id = employee_id;
             show_employee_summary(employee_id);
         }
-    } else if (g_roster_data.AddEmployeeToRosterDay != 0) {
+    } else if (current_week().data.AddEmployeeToRosterDay != 0) {
         add_employees_with_picker();
     }
     unsetCursor();
@@ -297,7 +297,7 @@ void roster_frm::Employee_List_KeyUp() {
     employee_record employee;
     get_employee_details_by_id(employee_id, employee);
     days_on_employee_id_ = employee_id;
-    const int weekday = convert_roster_day_nr_to_weekday(g_current_roster_day);
+    const int weekday = convert_roster_day_nr_to_weekday(current_week().current_day());
     set_information_panel(*ui->BottomLeftPanel, true);
     ui->BottomLeftPanel->setText(get_class_name_by_id(employee.Class_Id).trimmed() + QStringLiteral(",  ") +
                                  get_job_description_by_id(employee.Description_Id) +
@@ -321,7 +321,7 @@ void roster_frm::Employee_List_RowColChange() {
 }
 
 void roster_frm::swap_employee(int employee_id) {
-    if (g_roster_data.SwapEmployeeOnRosterDay == 0)
+    if (current_week().data.SwapEmployeeOnRosterDay == 0)
         return;
     if (!booking_view_actual_flag()) {
         message_box(swap_employee_refusal_text(), mb_ok_only);
@@ -348,7 +348,7 @@ void roster_frm::mnuFind_Employee_In_List_Click() {
     if (!employee_id)
         return;
     unsetCursor();
-    find_employee_in_day_list(*employee_id, g_last_visible_grid_row);
+    find_employee_in_day_list(*employee_id, current_week().last_visible_grid_row);
 }
 
 void roster_frm::mnuOption_EmployeeFindInDay_Click() {
@@ -356,7 +356,7 @@ void roster_frm::mnuOption_EmployeeFindInDay_Click() {
     if (!employee_id)
         return;
     const wait_cursor cursor;
-    find_employee_in_day_list(*employee_id, g_last_visible_grid_row);
+    find_employee_in_day_list(*employee_id, current_week().last_visible_grid_row);
 }
 
 edit_employee_result roster_frm::edit_employee(int employee_id) {
@@ -369,9 +369,9 @@ void roster_frm::mnuOption_Edit_Employee_Details_Click() {
     if (employee_id <= 0)
         return;
     edit_employee(employee_id);
-    if (is_employee_on_day(g_current_roster_day, employee_id))
-        update_roster_employee_details(employee_id, g_current_roster_day);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    if (is_employee_on_day(current_week().current_day(), employee_id))
+        update_roster_employee_details(employee_id, current_week().current_day());
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::add_new_employee_Click() {
@@ -400,9 +400,9 @@ void roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click() {
     // The shown day takes the details of the employee the window last went to by Search or
     // whose work times it opened.
     const int employee_id = show_edit_employee(std::move(input)).picked_employee_id;
-    if (employee_id > 0 && is_employee_on_day(g_current_roster_day, employee_id)) {
-        update_roster_employee_details(employee_id, g_current_roster_day);
-        display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    if (employee_id > 0 && is_employee_on_day(current_week().current_day(), employee_id)) {
+        update_roster_employee_details(employee_id, current_week().current_day());
+        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     }
 }
 
@@ -437,7 +437,7 @@ void roster_frm::employee_list_column_option_Click(int option) {
         else
             ui->Class_Abrev_Grid->raise();
     }
-    fill_employee_list(g_current_roster_day, get_current_job_description_id());
+    fill_employee_list(current_week().current_day(), get_current_job_description_id());
 }
 
 } // namespace corvane

@@ -14,6 +14,7 @@
 #include "roster/model/roster_employee_list_facts.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/grid_control.h"
 
@@ -60,7 +61,7 @@ QColor editor_back_colour() {
 void roster_frm::fill_employee_list(int day, int job_description_id) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     initialise_stack();
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     grid_control& names = *ui->Employee_List;
     // Names and classes of the whole day at once; an employee without a row is looked up alone,
     // as it always was.
@@ -102,7 +103,7 @@ void roster_frm::fill_employee_list(int day, int job_description_id) {
                                                       : get_class_abbreviation_by_employee(employee));
             } else {
                 const int booked =
-                    get_first_booked_job_description_id(employee.employee_Id, g_current_roster_day);
+                    get_first_booked_job_description_id(employee.employee_Id, current_week().current_day());
                 auto text = job_descriptions.find(booked);
                 if (text == job_descriptions.end())
                     text = job_descriptions.insert(booked, get_job_description_by_id(booked));
@@ -124,8 +125,8 @@ void roster_frm::show_employee_summary(int employee_id) {
 void roster_frm::show_employee_summary_panels(const employee_record& employee) {
     QLabel& summary = *ui->BottomLeftPanel;
     set_information_panel(summary, true);
-    const double hours = get_hours_on_day_employee(g_current_roster_day, employee.Employee_Id,
-                                                   g_include_breaks_in_total_hours);
+    const double hours = get_hours_on_day_employee(current_week().current_day(), employee.Employee_Id,
+                                                   current_week().periods.include_breaks_in_total_hours);
     summary.setText(get_class_name_by_id(employee.Class_Id).trimmed() + QStringLiteral(",  ") +
                     get_job_description_by_id(employee.Description_Id) + QStringLiteral(" (") +
                     QString::number(hours) + QStringLiteral(" hrs allocated this day)"));
@@ -137,16 +138,17 @@ void roster_frm::show_employee_summary_panels(const employee_record& employee) {
                                      ? get_day_name(convert_roster_day_nr_to_weekday(d)).left(1)
                                      : QString());
     if (SSPanel2.size() > 7)
-        SSPanel2[7]->setText(QString::number(get_hours_on_week_employee_db(employee.Employee_Id,
-                                                                           g_include_breaks_in_total_hours)) +
-                             QStringLiteral(" hrs"));
+        SSPanel2[7]->setText(
+            QString::number(get_hours_on_week_employee_db(
+                employee.Employee_Id, current_week().periods.include_breaks_in_total_hours)) +
+            QStringLiteral(" hrs"));
 }
 
 void roster_frm::find_employee_in_day_list(int employee_id, int last_visible_row) {
     try {
         ui->Grid->setFocus();
-        const int p = get_employee_position(employee_id, g_current_roster_day);
-        const int n = get_day_employee_count(g_current_roster_day);
+        const int p = get_employee_position(employee_id, current_week().current_day());
+        const int n = get_day_employee_count(current_week().current_day());
         if (p > n) {
             message_box(QStringLiteral("Sorry. ") +
                         get_employee_name_by_id(employee_id).value_or(QString()).trimmed() +

@@ -9,13 +9,13 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "ui_roster_frm.h"
@@ -41,9 +41,22 @@
 
 namespace corvane {
 
-roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()) {
+roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&current_week()) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The week document follows the selectors whatever changes them (code or the user), before
+    // any handler of the change runs.
+    for (frt_combo* selector : {ui->LocationCombo, ui->ClassJobDescriptionCombo, ui->AllJDAllClassJDCombo}) {
+        connect(selector, &QComboBox::currentIndexChanged, this, &roster_frm::publish_selection);
+        const QAbstractItemModel* entries = selector->model();
+        connect(entries, &QAbstractItemModel::rowsInserted, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::rowsRemoved, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::modelReset, this, &roster_frm::publish_selection);
+        connect(entries, &QAbstractItemModel::dataChanged, this, &roster_frm::publish_selection);
+    }
+    // What the week tells the editor: another day shown, a day saved (nothing left to undo).
+    connect(week_, &roster_week::day_changed, this, &roster_frm::show_current_day_header);
+    connect(week_, &roster_week::day_saved, this, [this] { set_undo_enabled(false); });
     // The controls are placed by code for a window of at least fit_minimum_size(); a smaller
     // window scrolls them.
     auto* scroller = new QScrollArea;
@@ -100,6 +113,8 @@ roster_frm::~roster_frm() {
     detach_from_controls();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+    if (week_)
+        week_->clear_selection();
 }
 
 void roster_frm::detach_from_controls() {
@@ -233,7 +248,7 @@ void roster_frm::connect_events() {
     connect_guarded(ui->Grid, &grid_control::RowColChange, this, follow_grid);
     connect_guarded(ui->Grid, &grid_control::KeyUp, this, [follow_grid](int&, int) { follow_grid(); });
     connect_guarded(Timer2, &QTimer::timeout, this, [this, follow_grid] {
-        if (g_roster_frm_loading == 0)
+        if (frm_loading == 0)
             follow_grid();
     });
     // The public-holiday box only shows the day's flag: Qt's own toggle is swallowed.
@@ -296,9 +311,9 @@ void roster_frm::Form_Load() {
     load_started_ = true;
     previous_view_ = set_roster_view(this);
     try {
-        g_roster_frm_initialised = 0;
-        g_roster_frm_unloading = 0;
-        g_roster_frm_loading = -1;
+        frm_initialised = 0;
+        frm_unloading = 0;
+        frm_loading = -1;
         selection_events_muted = -1;
         wait_cursor hourglass;
         initialise_roster_week();
@@ -307,21 +322,21 @@ void roster_frm::Form_Load() {
         hint_.control.clear();
         grid_line_width = values.grid_line_width;
         roster_start_actual_period = values.roster_start_actual_period;
-        initialise_roster_data_struct(g_minutes_per_period);
+        initialise_roster_data_struct(current_week().periods.minutes);
         initialise_roster_frm();
-        generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
-                                                  g_roster_data.week_start_date.addDays(6));
+        generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                                  current_week().data.week_start_date.addDays(6));
         const int class_id = get_current_class_id(0);
         if (count_class_job_description_pay_rates(class_id) == 1)
             ui->ClassJobDescriptionCombo->set_list_index(1);
-        load_roster_day(g_current_roster_day, get_current_location_id(), is_class_job_description_mode(),
-                        class_id, get_current_job_description_id());
-        display_roster_day(g_current_roster_day, g_split_parameter_grid);
+        load_roster_day(current_week().current_day(), get_current_location_id(),
+                        is_class_job_description_mode(), class_id, get_current_job_description_id());
+        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
         ui->ClassJobDescriptionCombo->setFocus();
         do_class_for_location_check();
         setup_security_permissions();
         selection_events_muted = 0;
-        g_roster_frm_loading = 0;
+        frm_loading = 0;
     } catch (const run_time_error& error) {
         message_box(roster_frm_setup_error(error.description()), mb_ok_only);
     } catch (const std::exception& error) {
@@ -338,9 +353,10 @@ void roster_frm::initialise_roster_frm() {
     job_description_tooltip = std::make_unique<balloon_tip>(
         ui->ClassJobDescriptionCombo,
         QStringLiteral("Select the Job Description you want to schedule against from here"));
-    ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(g_current_roster_day)));
-    ui->Label5->setText(g_roster_data.week_start_date.toString(QStringLiteral("dd MMM yy")));
-    ui->Label6->setText(g_roster_data.week_start_date.addDays(g_current_roster_day - 1)
+    ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day())));
+    ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     process_user_preferences();
     menu_item(QStringLiteral("Import_Time_And_Attendance_Data"))->setEnabled(true);
@@ -361,8 +377,8 @@ void roster_frm::initialise_roster_frm() {
     load_booking_type_selector();
     load_class_job_description_combo(get_current_location_id(),
                                      get_user_preference(QStringLiteral("View Bookings By")),
-                                     g_split_parameter_grid);
-    g_roster_frm_initialised = -1;
+                                     current_week().periods.split_parameter_grid);
+    frm_initialised = -1;
     if (get_user_preference(QStringLiteral("crystal_reports_XI_installed")) != 0)
         menu_item(QStringLiteral("mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor"))->setEnabled(true);
     show();
@@ -438,8 +454,8 @@ void roster_frm::Form_Resize() {
     fit_widths_to_window();
     position_day_buttons_and_panels();
     // The bottom row enables every day button; the shown day's stays disabled as the header left it.
-    if (g_roster_frm_initialised != 0 && g_current_roster_day >= 1 && g_current_roster_day <= 7)
-        button[g_current_roster_day - 1]->setEnabled(false);
+    if (frm_initialised != 0 && current_week().current_day() >= 1 && current_week().current_day() <= 7)
+        button[current_week().current_day() - 1]->setEnabled(false);
     setup_grid_heights();
     setup_height_of_hour_divider_lines();
 }
@@ -461,9 +477,9 @@ void roster_frm::exit_roster_Click() {
 }
 
 bool roster_frm::may_close() {
-    if (!day_has_unsaved_changes(g_current_roster_day))
+    if (!day_has_unsaved_changes(current_week().current_day()))
         return true;
-    const QString day_name = get_day_name(convert_roster_day_nr_to_weekday(g_current_roster_day));
+    const QString day_name = get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day()));
     switch (message_box(QStringLiteral("Save the changes to ") + day_name + QStringLiteral("?"),
                         mb_yes_no_cancel | mb_question)) {
     case mb_yes:
@@ -488,12 +504,15 @@ void roster_frm::closeEvent(QCloseEvent* event) {
 }
 
 void roster_frm::Form_Unload() {
-    g_roster_frm_unloading = -1;
+    frm_unloading = -1;
     show_pictorial_workflow();
     if (job_description_tooltip)
         job_description_tooltip->close();
     if (&current_roster_view() == this)
         set_roster_view(previous_view_);
+    // Without the editor nothing is selected, as before it opened.
+    if (week_)
+        week_->clear_selection();
 }
 
 void register_roster_frm() {

@@ -11,8 +11,10 @@
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_copy_days.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -62,6 +64,9 @@ public:
     QTimer* Timer2 = nullptr;
     std::unique_ptr<balloon_tip> job_description_tooltip;
 
+    // The week document the editor shows and listens to.
+    roster_week& week() { return week_ ? *week_ : current_week(); }
+
     // A menu item of the editor by name (nullptr when there is none).
     QAction* menu_item(const QString& name) const;
 
@@ -73,6 +78,13 @@ public:
     int requirements_resolution = 0;
     int grid_line_width = 0;
     int roster_start_actual_period = 0;
+    // -1 while start-up runs or a painter rebuilds a grid: the grids' and selectors' handlers
+    // leave the events alone. Plain assignments: a routine that clears it in the middle of
+    // start-up means it.
+    int frm_loading = 0;
+    int frm_initialised = 0;   // -1 once the selectors are filled
+    int frm_unloading = 0;     // -1 from the unload on
+    int hour_column_count = 0; // hour columns of the period grids, at least 24
 
     // --- start-up and shut-down ---
     void Form_Load();
@@ -445,11 +457,17 @@ public:
     void connect_help_key_events();
 
     // --- roster_view ---
-    int location_combo_item_data() override;
-    int is_class_job_description_mode() override;
-    int class_job_description_combo_count() override;
-    int class_job_description_combo_item_data() override;
-    QString grid2_text(int row, int col) override;
+    // The selectors as the editor reads them (the model reads the week document instead).
+    int location_combo_item_data();
+    int is_class_job_description_mode();
+    int class_job_description_combo_count();
+    int class_job_description_combo_item_data();
+    // A cell of the requirement mirror Grid2; reading moves Grid2's current row and column.
+    QString requirement_mirror_text(int row, int col);
+    // Writes the selectors' state (LocationCombo, ClassJobDescriptionCombo, AllJDAllClassJDCombo)
+    // and the requirement rows of Grid2 into the week document.
+    void publish_selection();
+    void publish_requirement_rows();
     int grid_rows() override;
     void set_grid_rows(int rows) override;
     int grid_row() override;
@@ -472,7 +490,7 @@ public:
     void set_class_abrev_grid_rows(int rows) override;
     void fill_employee_list(int day, int job_description_id) override;
     void redraw_tally_grid(int day) override;
-    void display_roster_day(int& day, int split) override;
+    void display_roster_day(int day, int split) override;
     void row_change() override;
     void set_undo_enabled(bool enabled) override;
 
@@ -501,6 +519,10 @@ private:
 
     bool load_started_ = false;
     roster_view* previous_view_ = nullptr;
+    // The week this editor shows: the one current when the editor was made (the program's, or
+    // one a test installed). The week outlives the window: what it decided (the Time & Attendance
+    // refresh, the view) holds when the editor opens again.
+    QPointer<roster_week> week_;
 };
 
 // Selects cells of a grid (current cell at the first) and sets a picture or text over them all.

@@ -8,11 +8,11 @@
 #include "platform/busy.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/colours.h"
@@ -194,14 +194,14 @@ void roster_frm::mnuOptionWhatsThisHelp_Click() {
 void roster_frm::mnuOption_ViewEmployeePreferenceTimes_Click() {
     QAction* item = menu_item(QStringLiteral("mnuOption_ViewEmployeePreferenceTimes"));
     update_user_preference(QStringLiteral("view_employee_preference_times"), item->isChecked() ? -1 : 0);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_ViewEmpPrefTimesOverBooking_Click() {
     QAction* item = menu_item(QStringLiteral("mnuOption_ViewEmpPrefTimesOverBooking"));
     update_user_preference(QStringLiteral("view_employee_preference_times_over_bookings"),
                            item->isChecked() ? -1 : 0);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_ViewAvailabilityOvrRsterBkngs_Click() {
@@ -225,7 +225,7 @@ void roster_frm::View_Bookings_by_Job_Description_Colour_Click() {
         show_bar_picture(*ui->LocationBarPicture, 30 - get_current_location_id() % 30);
         ui->JobDescriptionBarPicture->setVisible(false);
     }
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::connect_hint_events() {

@@ -5,10 +5,10 @@
 #include "app/preferences.h"
 #include "data/ztable_reference_field_value.h"
 #include "roster/dialogs/roster_start_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_layout.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -39,12 +39,13 @@ void roster_frm::setup_grids() {
     int collapsed = 0;
     collapse_parameter_grid(0, collapsed);
     const int hours = hour_columns_for_width(form_width(), width_twips(*ui->Employee_List));
-    g_hour_columns = hours;
+    hour_column_count = hours;
     ui->hour_grid->set_cols(hours + 1);
-    if (const int cols = roster_grid_cols(g_periods_per_day, hours); cols > 0) {
+    if (const int cols = roster_grid_cols(current_week().periods.per_day, hours); cols > 0) {
         grid.set_cols(cols);
-        check_menu(QStringLiteral("Roster_By_Half_Hour"), g_periods_per_day == 48);
-        check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"), g_periods_per_day == 96);
+        check_menu(QStringLiteral("Roster_By_Half_Hour"), current_week().periods.per_day == 48);
+        check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"),
+                   current_week().periods.per_day == 96);
         ui->tally_grid->set_cols(cols + 2);
     }
     if (const int cols = requirement_grid_cols(requirements_resolution, hours); cols > 0) {
@@ -88,7 +89,7 @@ void roster_frm::setup_grids() {
     // Heights measured from the tops just set, so that Grid reaches the day buttons at once.
     setup_grid_heights();
     set_left_twips(actual, left_twips(*ui->Employee_List) + width_twips(*ui->Employee_List));
-    if (g_roster_data.booking_view_mode == booking_view_actual)
+    if (current_week().data.booking_view_mode == booking_view_actual)
         set_left_twips(grid, left_twips(actual) + width_twips(actual));
     align_hour_bars();
     setup_height_of_hour_divider_lines(true);
@@ -148,15 +149,15 @@ void roster_frm::setup_colwidths() {
                     same->set_col_width(i, width);
         }
     }
-    if (g_periods_per_day == 48 || g_periods_per_day == 96) {
-        const int width = roster_grid_col_width(hours.col_width(0), line, g_periods_per_hour);
+    if (current_week().periods.per_day == 48 || current_week().periods.per_day == 96) {
+        const int width = roster_grid_col_width(hours.col_width(0), line, current_week().periods.per_hour);
         grid_control& grid = *ui->Grid;
         for (int i = 0; i < grid.cols(); ++i) {
             grid.set_col_width(i, width);
             if (i < ui->tally_grid->cols())
                 ui->tally_grid->set_col_width(i, width);
         }
-        if (g_periods_per_day == 96)
+        if (current_week().periods.per_day == 96)
             check_menu(QStringLiteral("Roster_By_Half_Hour"), false);
     }
     ui->Grid2->set_col_width(0, 1);
@@ -232,7 +233,7 @@ void roster_frm::setup_grid_tops() {
 }
 
 void roster_frm::setup_grid_heights() {
-    if (g_roster_frm_unloading != 0)
+    if (frm_unloading != 0)
         return;
     grid_control& grid = *ui->Grid;
     const int height = form_height() - top_twips(grid) - (form_height() - top_twips(*ui->button_box));
@@ -253,7 +254,7 @@ void roster_frm::align_hour_bars() {
     grid_control& hours = *ui->hour_grid;
     // The lines step by the hour grid's own column pitch, so they stay on the hour edges.
     const std::vector<int> lefts =
-        divider_lefts(left_twips(hours), hours.col_width(0), hours.grid_line_width() * 15, g_hour_columns);
+        divider_lefts(left_twips(hours), hours.col_width(0), hours.grid_line_width() * 15, hour_column_count);
     for (int i = 0; i < static_cast<int>(lefts.size()) && i < Picture1.size(); ++i) {
         set_left_twips(*Picture1[i], lefts[i]);
         set_width_twips(*Picture1[i], 15);
@@ -265,13 +266,13 @@ void roster_frm::align_hour_bars() {
 }
 
 void roster_frm::setup_height_of_hour_divider_lines(bool ab_force_setup) {
-    if (g_roster_frm_unloading != 0)
+    if (frm_unloading != 0)
         return;
-    if (g_roster_frm_initialised == 0 && !ab_force_setup)
+    if (frm_initialised == 0 && !ab_force_setup)
         return;
     const int height =
         height_twips(*ui->parameter_grid) + height_twips(*ui->tally_grid) + height_twips(*ui->Grid);
-    for (int i = 0; i <= g_hour_columns && i < Picture1.size(); ++i)
+    for (int i = 0; i <= hour_column_count && i < Picture1.size(); ++i)
         set_height_twips(*Picture1[i], height);
 }
 
@@ -365,10 +366,10 @@ void roster_frm::mnuOption_ViewControlDataGrid_Click() {
 void roster_frm::Set_Roster_Start_Time_Click() {
     if (ask_roster_start(this) != dialog_answer::ok)
         return;
-    g_roster_data.roster_start_period =
+    current_week().data.roster_start_period =
         static_cast<qint16>(get_user_preference(QStringLiteral("roster_start_time_as_actual_period")));
     fill_hour_grid();
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Hour_Time_Click() {

@@ -14,12 +14,12 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/colours.h"
@@ -43,24 +43,24 @@ bool is_editing_view_mode(int mode) {
 }
 
 QString day_date_text() {
-    return roster_day_date(g_current_roster_day).toString(QStringLiteral("dd MMM yy"));
+    return roster_day_date(current_week().current_day()).toString(QStringLiteral("dd MMM yy"));
 }
 
 // Loads the shown day with the current class and job description.
 void load_current_day(int location_id, int mode) {
-    load_roster_day(g_current_roster_day, location_id, mode, get_current_class_id(0),
+    load_roster_day(current_week().current_day(), location_id, mode, get_current_class_id(0),
                     get_current_job_description_id());
 }
 
 } // namespace
 
 bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source) {
-    const int mode = g_roster_data.booking_view_mode;
+    const int mode = current_week().data.booking_view_mode;
     if (!always && !is_editing_view_mode(mode))
         return true;
     try {
-        save_roster_day(g_current_roster_day, location_id, get_current_class_id(0), job_description_id,
-                        mode == booking_view_actual || mode == booking_view_adherence);
+        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
+                        job_description_id, mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
@@ -79,30 +79,31 @@ void roster_frm::button_Click(int index) {
         if (!save_shown_day(saved_location_id, shown_job_description_id, false,
                             QStringLiteral("button_Click")))
             return;
-        g_current_roster_day = index + 1;
-        show_current_day_header(g_current_roster_day);
+        current_week().set_current_day(index + 1);
+        // Shown even when the day stays (day_changed shows it when the day changes).
+        show_current_day_header(current_week().current_day());
         clear_bottom_panels();
         wait_cursor hourglass;
         clear_roster_grids();
         // A day visited since the last reset is shown as it was left, from memory.
-        if (g_roster_data.days[g_current_roster_day].loaded != -1) {
-            initialise_day(g_current_roster_day);
+        if (current_week().data.days[current_week().current_day()].loaded != -1) {
+            initialise_day(current_week().current_day());
             if (location_id == all_locations_id)
-                load_roster_day(g_current_roster_day, location_id, 0, 0, 0);
+                load_roster_day(current_week().current_day(), location_id, 0, 0, 0);
             else
                 load_current_day(location_id, 0);
         }
-        display_roster_day(g_current_roster_day, g_split_parameter_grid);
+        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     }
-    if (roster_day_date(g_current_roster_day) == clock_today()) {
-        if (g_roster_data.booking_view_mode == booking_view_actual) {
+    if (roster_day_date(current_week().current_day()) == clock_today()) {
+        if (current_week().data.booking_view_mode == booking_view_actual) {
             message_box(QStringLiteral("You are viewing the real time date ") +
                             QLocale::system().toString(clock_today(), QLocale::ShortFormat) +
                             QStringLiteral(".\r\n\r\nThe automatic refresh of 'Time & Attendance' data is "
                                            "now on,\r\nso that Agent/Employee data will be reflected in real "
                                            "time on your screen."),
                         mb_ok_only);
-            g_roster_data.time_and_attendance_refresh = 100;
+            current_week().data.time_and_attendance_refresh = 100;
             timer_time_and_attendance->start();
         } else {
             timer_time_and_attendance->stop();
@@ -124,17 +125,17 @@ void roster_frm::change_week(int step) {
         return;
     clear_roster_grids();
     initialise_roster_week();
-    set_roster_week_containing_date(g_roster_data.week_start_date.addDays(step));
+    set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
     if (step < 0)
         ui->Label6->setText(day_date_text());
-    generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
-                                              g_roster_data.week_start_date.addDays(6));
+    generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                              current_week().data.week_start_date.addDays(6));
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
-    load_day_required_shifts(g_current_roster_day, location_id, class_id, job_description_id);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+    load_day_required_shifts(current_week().current_day(), location_id, class_id, job_description_id);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     if (step > 0) {
         ui->Label6->setText(day_date_text());
         ui->Grid->setFocus();
@@ -159,17 +160,17 @@ void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
                         QStringLiteral("View Roster for Week Beginning")))
         return;
     initialise_roster_week();
-    button[g_current_roster_day - 1]->setEnabled(true);
-    g_current_roster_day = 1;
+    button[current_week().current_day() - 1]->setEnabled(true);
+    current_week().set_current_day(1);
     selection_events_muted = -1;
     button_Click(0);
     selection_events_muted = 0;
     set_roster_week_start_date_value(picked->date);
-    generate_alternate_day_off_leave_for_week(g_roster_data.week_start_date,
-                                              g_roster_data.week_start_date.addDays(6));
+    generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                              current_week().data.week_start_date.addDays(6));
     load_current_day(ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0);
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(1)));
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     repaint();
     ui->Label5->setText(picked->text);
 }
@@ -194,7 +195,7 @@ void roster_frm::restore_job_description_combo(int class_id, int job_description
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     int index = 0;
     for (int i = 1; i < combo.list_count(); ++i)
-        if (combo.item_data(i) == job_description_id && grid2_text(i, 0).toInt() == class_id)
+        if (combo.item_data(i) == job_description_id && requirement_mirror_text(i, 0).toInt() == class_id)
             index = i;
     selection_events_muted = -1;
     combo.set_list_index(index);
@@ -219,7 +220,7 @@ void roster_frm::change_location() {
     ui->ClassJobDescriptionCombo->set_list_index(0);
     selection_events_muted = 0;
     if (location_id == all_locations_id)
-        load_roster_day(g_current_roster_day, location_id, 0, 0, 0);
+        load_roster_day(current_week().current_day(), location_id, 0, 0, 0);
     else
         load_current_day(location_id, is_class_job_description_mode());
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(false);
@@ -227,10 +228,11 @@ void roster_frm::change_location() {
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
     if (get_current_job_description_id() == 0)
-        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(), g_split_parameter_grid);
-    g_roster_data.colour_by_location = -1;
-    g_roster_data.colour_by_job_description = 0;
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(),
+                                current_week().periods.split_parameter_grid);
+    current_week().data.colour_by_location = -1;
+    current_week().data.colour_by_job_description = 0;
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     do_class_for_location_check();
 }
 
@@ -238,7 +240,7 @@ void roster_frm::change_job_description() {
     const int location_id = get_current_location_id();
     // The selection of the day still shown, for a save that fails.
     const int shown_class_id = get_current_class_id(0);
-    const int shown_id = grid2_text(0, 1).toInt();
+    const int shown_id = requirement_mirror_text(0, 1).toInt();
     if (is_busy()) {
         restore_job_description_combo(shown_class_id, shown_id);
         return;
@@ -257,7 +259,7 @@ void roster_frm::change_job_description() {
     const int class_id = get_current_class_id(index);
     set_current_class_job_description(class_id, job_description_id, combo.currentText());
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, location_id, is_class_job_description_mode(), class_id,
+    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                     job_description_id);
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(true);
     update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
@@ -265,7 +267,7 @@ void roster_frm::change_job_description() {
     set_text_colour(ui->LocationCombo, Qt::black);
     shown_job_description_id = get_current_job_description_id();
     if (job_description_id != 0) {
-        collapse_parameter_grid(index, g_split_parameter_grid);
+        collapse_parameter_grid(index, current_week().periods.split_parameter_grid);
         const int n = job_description_id % 30 == 0 ? 1 : job_description_id % 30;
         ui->JobDescriptionBarPicture->setPixmap(named_picture(QStringLiteral("BAR") + QString::number(n))
                                                     .scaled(ui->JobDescriptionBarPicture->size(),
@@ -275,9 +277,9 @@ void roster_frm::change_job_description() {
     } else {
         ui->JobDescriptionBarPicture->setVisible(false);
         ui->LocationBarPicture->setVisible(true);
-        collapse_parameter_grid(index, g_split_parameter_grid);
+        collapse_parameter_grid(index, current_week().periods.split_parameter_grid);
     }
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     save_before_job_description_change = -1;
 }
 
@@ -316,10 +318,10 @@ void roster_frm::change_booking_type() {
         restore();
         return;
     }
-    collapse_parameter_grid(0, g_split_parameter_grid);
+    collapse_parameter_grid(0, current_week().periods.split_parameter_grid);
     load_class_job_description_combo(get_current_location_id(),
                                      get_user_preference(QStringLiteral("View Bookings By")),
-                                     g_split_parameter_grid);
+                                     current_week().periods.split_parameter_grid);
     save_before_job_description_change = 0;
     ui->ClassJobDescriptionCombo->set_list_index(0);
     update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
@@ -344,11 +346,11 @@ void roster_frm::mnuOption_RosterSetPublicHoliday_Click() {
     show_public_holidays();
     initialise_roster_week();
     load_current_day(get_current_location_id(), 0);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Check1_MouseDown() {
-    if (g_roster_data.AddRemovePublicHoliday == 0)
+    if (current_week().data.AddRemovePublicHoliday == 0)
         return;
     if (ui->Check1->isChecked()) {
         ui->Check1->setChecked(false);
@@ -360,13 +362,13 @@ void roster_frm::Check1_MouseDown() {
     show_public_holidays();
     initialise_roster_week();
     load_current_day(get_current_location_id(), is_class_job_description_mode());
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Undo_Click() {
     initialise_roster_week();
     load_current_day(get_current_location_id(), 0);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     menu_item(QStringLiteral("Undo"))->setEnabled(false);
 }
 

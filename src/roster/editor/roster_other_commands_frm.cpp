@@ -25,6 +25,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 #include "widgets/guarded_slot.h"
@@ -150,13 +151,13 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    initialise_day(g_current_roster_day);
-    load_roster_day(g_current_roster_day, location_id, 0, class_id, job_description_id);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    initialise_day(current_week().current_day());
+    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_AutoAssignBreaks_Click() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     assign_all_employee_breaks(day, -1);
     assign_employee_breaks(day, 0, -1);
     // The breaks change the day in memory only: the next save writes them, Undo drops them.
@@ -171,16 +172,17 @@ void roster_frm::mnuOption_AutoAssignBreaks_Click() {
 }
 
 void roster_frm::mnuOption_Optimise_Roster_Click() {
-    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
+    if (!unflagged_save_allowed(current_week().data.booking_view_mode))
         return;
-    optimise_roster_day(g_current_roster_day, get_current_location_id(), get_current_job_description_id());
+    optimise_roster_day(current_week().current_day(), get_current_location_id(),
+                        get_current_job_description_id());
 }
 
 void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     // It saves the day as planned bookings: in the other views that would delete the attendance rows.
-    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
+    if (!unflagged_save_allowed(current_week().data.booking_view_mode))
         return;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
@@ -190,11 +192,11 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     save_roster_day(day, location_id, class_id, job_description_id);
     initialise_roster_week();
     load_roster_day(day, location_id, 0, class_id, job_description_id);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::swap_emps_assigned_pref_days_off_Click() {
-    if (!unflagged_save_allowed(g_roster_data.booking_view_mode))
+    if (!unflagged_save_allowed(current_week().data.booking_view_mode))
         return;
     swap_preferred_days_off();
 }
@@ -225,12 +227,13 @@ void roster_frm::Set_Start_Day_Of_Week_Click() {
     const wait_cursor cursor;
     selection_events_muted = -1;
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(1)));
-    g_current_roster_day = 1;
+    current_week().set_current_day(1);
     // The week that contains today: it began on the new start day, today or before.
     const QDate today = clock_today();
     set_roster_week_start_date_value(today.addDays(-((today.dayOfWeek() - start_day + 7) % 7)));
-    ui->Label5->setText(g_roster_data.week_start_date.toString(QStringLiteral("dd MMM yy")));
-    ui->Label6->setText(g_roster_data.week_start_date.addDays(g_current_roster_day - 1)
+    ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     for (int b = 1; b <= 7 && b <= button.size(); ++b) {
         button[b - 1]->setEnabled(true);
@@ -243,7 +246,7 @@ void roster_frm::Set_Start_Day_Of_Week_Click() {
     const int job_description_id = get_current_job_description_id();
     initialise_roster_week();
     load_roster_day(1, location_id, 0, class_id, job_description_id);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     if (!button.isEmpty())
         button[0]->setEnabled(false);
     update_days_day_name(true);

@@ -2,12 +2,12 @@
 // mouse) and the scrolling that keeps the neighbouring grids in step with the allocation grid.
 #include "app/preferences.h"
 #include "data/ztable_job_description.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
@@ -63,8 +63,9 @@ roster_frm::grid_point roster_frm::grid_point_under_mouse(double x, double y, in
                        std::lround(double(left_twips(*Picture1[span]) - left_twips(*Picture1[0])) / span - 1))
                  : 0;
     grid_point point;
-    point.period =
-        grid.left_col() + (hour > 0 ? static_cast<int>(std::floor(x / hour * g_periods_per_hour)) : 0) + 1;
+    point.period = grid.left_col() +
+                   (hour > 0 ? static_cast<int>(std::floor(x / hour * current_week().periods.per_hour)) : 0) +
+                   1;
     if ((resolution == 24 || resolution == 48 || resolution == 96) && point.period > resolution)
         point.period = resolution;
     const int pitch = grid.row_height(0) + grid_lines;
@@ -79,7 +80,7 @@ void roster_frm::get_employee_booking_information_under_mouse(double x, double y
     const grid_point point = grid_point_under_mouse(x, y, resolution, grid_lines);
     QLabel& panel = *ui->BottomRightPanel;
     const int job_description_id =
-        get_cell_job_description_id(g_current_roster_day, point.period, point.position);
+        get_cell_job_description_id(current_week().current_day(), point.period, point.position);
     if (job_description_id <= 0)
         show_panel_text(panel, false, QString());
     else
@@ -92,7 +93,7 @@ void roster_frm::get_employee_booking_information_under_mouse(double x, double y
 void roster_frm::get_tally_and_parameter_under_mouse(double x, int resolution) {
     const grid_point point = grid_point_under_mouse(x, 0, resolution, 0);
     QLabel& panel = *ui->BottomLeftPanel;
-    const int tally = get_period_staff_allocated(g_current_roster_day, point.period);
+    const int tally = get_period_staff_allocated(current_week().current_day(), point.period);
     if (tally <= 0) {
         show_panel_text(panel, false, QString());
         return;
@@ -100,9 +101,9 @@ void roster_frm::get_tally_and_parameter_under_mouse(double x, int resolution) {
     QString caption;
     if (ui->ClassJobDescriptionCombo->list_index() > 0)
         caption = QStringLiteral("Workforce Requirement: ") +
-                  QString::number(get_period_requirement(g_current_roster_day, point.period,
-                                                         g_split_parameter_grid, get_current_class_id(0),
-                                                         get_current_job_description_id())) +
+                  QString::number(get_period_requirement(
+                      current_week().current_day(), point.period, current_week().periods.split_parameter_grid,
+                      get_current_class_id(0), get_current_job_description_id())) +
                   QStringLiteral(", ");
     caption += QStringLiteral("Workforce Tally: ") + QString::number(tally);
     show_panel_text(panel, true, caption);
@@ -118,7 +119,7 @@ void roster_frm::clear_bottom_panels() {
 void roster_frm::refresh_roster_grid() {
     try {
         grid_control& grid = *ui->Grid;
-        const int per_hour = g_periods_per_hour > 0 ? g_periods_per_hour : 1;
+        const int per_hour = current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 1;
         const int left = grid.left_col();
         if (left % per_hour != 0)
             grid.set_left_col(left - left % per_hour);

@@ -3,13 +3,13 @@
 #include "app/day_numbers.h"
 #include "app/preferences.h"
 #include "data/ztable_location.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_layout.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -39,7 +39,7 @@ void fill_grid_cells_picture(grid_control& grid, int first_row, int first_col, i
     grid.set_fill_style(style);
 }
 
-void roster_frm::display_roster_day(int& day, int split) {
+void roster_frm::display_roster_day(int day, int split) {
     // The painters read the same options for every row and period; no option changes meanwhile.
     const preference_read_scope preferences;
     const int location_id = get_current_location_id();
@@ -47,19 +47,21 @@ void roster_frm::display_roster_day(int& day, int split) {
     // The day on screen is now the one of this location: the next save's required-shift bookkeeping
     // belongs to it, even when the location selector has already moved on.
     saved_location_id = location_id;
-    ui->Check1->setChecked(g_roster_data.days[day].public_holiday != 0);
-    ui->Label6->setText(g_roster_data.week_start_date.addDays(g_current_roster_day - 1)
+    ui->Check1->setChecked(current_week().data.days[day].public_holiday != 0);
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     ui->Label6->repaint();
-    ui->Label5->setText(g_roster_data.week_start_date.toString(QStringLiteral("dd MMM yy")));
+    ui->Label5->setText(current_week().data.week_start_date.toString(QStringLiteral("dd MMM yy")));
     clear_roster_grids();
     recount_day_staff_allocated_for_location(location_id, day);
     recalculate_day_required_shift_staff(day);
     const int show_required_shifts =
         get_user_preference(QStringLiteral("view_required_shifts")) != 0 ? -1 : 0;
     redraw_day_grids(location_id, -1, split, show_required_shifts);
-    // Every caller passes g_split_parameter_grid: the layout the redraw chose becomes the editor's.
-    g_split_parameter_grid = split;
+    // Every caller passes current_week().periods.split_parameter_grid: the layout the redraw chose becomes
+    // the editor's.
+    current_week().periods.split_parameter_grid = split;
     if (get_current_job_description_id() > 0 && split == 0)
         redraw_requirement_rows(day, location_id, get_current_job_description_id(), 0);
     redraw_all_employee_rows(day);
@@ -77,7 +79,7 @@ void roster_frm::display_roster_day(int& day, int split) {
         Timer1->start();
         ui->Label8->setStyleSheet(QStringLiteral("color: #FF0000;"));
     }
-    switch (g_roster_data.booking_view_mode) {
+    switch (current_week().data.booking_view_mode) {
     case booking_view_scheduled:
         ui->label_mode->clear();
         break;
@@ -102,27 +104,27 @@ void roster_frm::redraw_day_grids(int location_id, int reorder, int& split, int 
     if (menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->isChecked() &&
         job_description_id == 0) {
         expand_parameter_grid(split);
-        fill_parameter_grid(g_current_roster_day, split, job_description_id);
+        fill_parameter_grid(current_week().current_day(), split, job_description_id);
         split = -1;
     } else {
-        if (g_split_parameter_grid == -1) {
+        if (current_week().periods.split_parameter_grid == -1) {
             collapse_parameter_grid(0, split);
             split = 0;
         }
-        fill_parameter_grid(g_current_roster_day, split, job_description_id);
+        fill_parameter_grid(current_week().current_day(), split, job_description_id);
     }
     if (show_required_shifts != 0) {
         fill_required_shift_db_grid();
-        redraw_required_shifts_grid(g_current_roster_day);
+        redraw_required_shifts_grid(current_week().current_day());
     }
-    redraw_tally_grid(g_current_roster_day);
-    fill_employee_list(g_current_roster_day, job_description_id);
-    if (g_roster_data.booking_view_mode == booking_view_actual ||
-        g_roster_data.booking_view_mode == booking_view_adherence)
+    redraw_tally_grid(current_week().current_day());
+    fill_employee_list(current_week().current_day(), job_description_id);
+    if (current_week().data.booking_view_mode == booking_view_actual ||
+        current_week().data.booking_view_mode == booking_view_adherence)
         fill_actual_times_grid(location_id);
     if (reorder != 0)
         reorder_picture1_controls();
-    fill_control_grid(g_current_roster_day);
+    fill_control_grid(current_week().current_day());
 }
 
 void roster_frm::clear_roster_grids() {
@@ -140,7 +142,7 @@ void roster_frm::clear_roster_grid() {
     grid.set_text(QString());
     grid.set_fill_style(style);
     const int pitch = ui->Employee_List->grid_line_width() * 15 + grid.row_height(0);
-    g_last_visible_grid_row = pitch > 0 ? height_twips(grid) / pitch - 1 : 0;
+    current_week().last_visible_grid_row = pitch > 0 ? height_twips(grid) / pitch - 1 : 0;
     select_grid_cells(grid, 0, 0, 0, 0);
 }
 
@@ -178,8 +180,9 @@ void roster_frm::clear_roster_grid_row(int row) {
 }
 
 void roster_frm::show_current_day_header(int day) {
-    ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(g_current_roster_day)));
-    ui->Label6->setText(g_roster_data.week_start_date.addDays(g_current_roster_day - 1)
+    ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day())));
+    ui->Label6->setText(current_week()
+                            .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
     for (int i = 0; i < 7; ++i)
         button[i]->setEnabled(i + 1 != day);
@@ -201,7 +204,8 @@ void roster_frm::grey_out_roster_grid(int also_required_shift_grids) {
 void roster_frm::expand_parameter_grid(int& split) {
     grid_control& requirements = *ui->parameter_grid;
     const int line = get_user_preference(QStringLiteral("gridline_width"));
-    const int records = g_roster_data.days[g_current_roster_day].workforce_requirements.upper_bound();
+    const int records =
+        current_week().data.days[current_week().current_day()].workforce_requirements.upper_bound();
     requirements.set_rows(records + 1);
     set_height_twips(requirements, (requirements.row_height(0) + 30) * requirements.rows());
     const int tally_top = top_twips(requirements) + height_twips(requirements) - line * requirements.rows();
@@ -228,6 +232,7 @@ void roster_frm::expand_parameter_grid(int& split) {
         mirror.set_col(2);
         mirror.set_text(combo.itemText(i));
     }
+    publish_requirement_rows();
     requirements.set_high_light(true);
     fill_grid_cells_picture(requirements, 0, 0, 0, requirements.cols() - 1, QStringLiteral("GreyBar"));
     requirements.set_high_light(false);

@@ -6,7 +6,6 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
@@ -17,6 +16,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/grid_control.h"
 #include "widgets/guarded_slot.h"
@@ -38,7 +38,7 @@ void roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click() {
     const std::optional<picked_date> picked = pick_date(this, 0);
     if (!picked)
         return;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     // The same day would be emptied before it is read: nothing to copy.
     if (picked->date != roster_day_date(day)) {
         try {
@@ -51,7 +51,7 @@ void roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click() {
     load_day_required_shifts(day, get_current_location_id(), get_current_class_id(0),
                              get_current_job_description_id());
     int shown = day;
-    display_roster_day(shown, g_split_parameter_grid);
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
@@ -65,31 +65,31 @@ void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
         pick_date(this, get_user_preference(QStringLiteral("start_day")));
     if (!picked)
         return;
-    const int day = g_current_roster_day;
-    copy_required_shifts_week(picked->date, g_roster_data.week_start_date);
+    const int day = current_week().current_day();
+    copy_required_shifts_week(picked->date, current_week().data.week_start_date);
     load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
                     get_current_job_description_id());
     clear_day_required_shifts(day);
     load_day_required_shifts(day, get_current_location_id(), get_current_class_id(0),
                              get_current_job_description_id());
     int shown = day;
-    display_roster_day(shown, g_split_parameter_grid);
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_DeleteReqShiftsDayLctnJobDsks_Click() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     delete_required_shifts(roster_day_date(day), get_current_location_id(), get_current_class_id(0),
                            get_current_job_description_id());
     full_reload_required_shifts(get_current_job_description_id());
 }
 
 void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int k = ui->required_shifts_grid->row() + 1;
     if (k < 1 || k > count_day_required_shifts(day))
         return;
-    const int s = g_roster_data.days[day].required_shifts[k].start_period;
-    const int e = g_roster_data.days[day].required_shifts[k].end_period;
+    const int s = current_week().data.days[day].required_shifts[k].start_period;
+    const int e = current_week().data.days[day].required_shifts[k].end_period;
     if (message_box(QStringLiteral("Are you sure you want to select the 'Roster Bookings' for the currently "
                                    "selected 'Required Shift'?"),
                     mb_yes_no | mb_critical | mb_default_button2) != mb_yes)
@@ -100,7 +100,7 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
     // user's unsaved changes.
     try {
         save_roster_day(day, saved_location_id, get_current_class_id(0), shown_job_description_id,
-                        g_roster_data.booking_view_mode != booking_view_scheduled);
+                        current_week().data.booking_view_mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") +
@@ -109,7 +109,7 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
         return;
     }
     delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);
-    g_roster_data.days[day].loaded = 0;
+    current_week().data.days[day].loaded = 0;
     initialise_day(day);
     load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
                     job_description_id);

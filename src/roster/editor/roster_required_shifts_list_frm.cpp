@@ -2,13 +2,13 @@
 // arrow keys or the spin button; Ctrl+Shift copies a shift to the end of the day's list.
 #include "platform/busy.h"
 #include "platform/message_box.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_required_shift_exchange.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -76,7 +76,7 @@ spin_result spin_required_shift_cell(int day, int k, int col, int step) {
 
 void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int k = list.row();
     required_shift_list_row = list.row();
     required_shift_list_col = list.col();
@@ -121,10 +121,10 @@ void roster_frm::RequiredShiftDBGrid_KeyDown(int& key_code, int shift) {
         }
         // Every key rewrites the shift, changed or not, and puts the list back where it was.
         write_required_shift(day, k);
-        g_roster_frm_loading = -1;
+        frm_loading = -1;
         list.set_row(required_shift_list_row);
         list.set_col(required_shift_list_col);
-        g_roster_frm_loading = 0;
+        frm_loading = 0;
         break;
     }
     case 3:
@@ -171,7 +171,7 @@ void roster_frm::RequiredShiftDBGrid_KeyUp() {
 
 void roster_frm::RequiredShiftDBGrid_RowColChange() {
     grid_control& list = *ui->RequiredShiftDBGrid;
-    if (g_roster_frm_loading == 0) {
+    if (frm_loading == 0) {
         required_shift_list_row = list.row();
         required_shift_list_col = list.col();
         ui->required_shifts_grid->set_top_row(std::max(list.top_row() - 1, 0));
@@ -182,7 +182,7 @@ void roster_frm::RequiredShiftDBGrid_RowColChange() {
 void roster_frm::RequiredShiftDBGrid_MouseDown() {
     grid_control& list = *ui->RequiredShiftDBGrid;
     const int k = list.row();
-    if (k >= 1 && k <= count_day_required_shifts(g_current_roster_day))
+    if (k >= 1 && k <= count_day_required_shifts(current_week().current_day()))
         highlight_required_shift_rows(k);
     show_required_shift_caption(k);
 }
@@ -198,7 +198,7 @@ void roster_frm::RequiredShiftDBGrid_MouseMove() {
 
 void roster_frm::SpinButton_SpinUp() {
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (!note_spin_cell(list, day, required_shift_list_row, required_shift_list_col))
         return;
     const int k = required_shift_list_row;
@@ -222,7 +222,7 @@ void roster_frm::SpinButton_SpinUp() {
 
 void roster_frm::SpinButton_SpinDown() {
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (!note_spin_cell(list, day, required_shift_list_row, required_shift_list_col))
         return;
     const int k = required_shift_list_row;

@@ -3,12 +3,12 @@
 #include "app/preferences.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -53,10 +53,10 @@ void roster_frm::size_required_shift_grids_like_grid() {
 }
 
 void roster_frm::redraw_required_shift(int day, int shift_number, bool cursor_at_start) {
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     try {
         grid_control& bar = *ui->required_shifts_grid;
-        const auto& shifts = g_roster_data.days[day].required_shifts;
+        const auto& shifts = current_week().data.days[day].required_shifts;
         const int row = shift_number - 1;
         if (shift_number < 1 || shift_number > shifts.upper_bound() || row >= bar.rows())
             throw run_time_error(9, QStringLiteral("redraw_required_shift"),
@@ -76,7 +76,7 @@ void roster_frm::redraw_required_shift(int day, int shift_number, bool cursor_at
         message_box(QStringLiteral("Error: redraw_required_shift: ") + error.description(), mb_critical);
         return;
     }
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
 }
 
 void roster_frm::fill_required_shift_db_grid() {
@@ -90,12 +90,12 @@ void roster_frm::fill_required_shift_db_grid() {
         list.set_col(col);
         list.set_text(QString::fromLatin1(list_headers[col]));
     }
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     // The row count follows the list in memory: every caller has just read it from the table.
-    const auto& shifts = g_roster_data.days[day].required_shifts;
+    const auto& shifts = current_week().data.days[day].required_shifts;
     const int n = shifts.upper_bound();
-    const int was_loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
+    const int was_loading = frm_loading;
+    frm_loading = -1;
     if (n < 1) {
         list.set_rows(2);
         bar.set_rows(1);
@@ -107,31 +107,31 @@ void roster_frm::fill_required_shift_db_grid() {
             write_list_row(list, shifts[i]);
         }
     }
-    g_roster_frm_loading = was_loading;
+    frm_loading = was_loading;
     layout_required_shift_grids(n);
 }
 
 void roster_frm::fill_required_shift_db_grid_row(int day, int shift_number) {
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     grid_control& list = *ui->RequiredShiftDBGrid;
-    const auto& shifts = g_roster_data.days[day].required_shifts;
+    const auto& shifts = current_week().data.days[day].required_shifts;
     if (shift_number >= 1 && shift_number <= shifts.upper_bound() && shift_number < list.rows()) {
         list.set_row(shift_number);
         write_list_row(list, shifts[shift_number]);
     }
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
 }
 
 void roster_frm::redraw_required_shifts_grid(int day) {
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     size_required_shift_grids_like_grid();
     clear_required_shifts_grid();
-    const int n = g_roster_data.days[day].required_shifts.upper_bound();
+    const int n = current_week().data.days[day].required_shifts.upper_bound();
     for (int i = 1; i <= n; ++i)
         redraw_required_shift(day, i, false);
     redraw_required_shifts_tally_grid(day);
     z_order(*ui->required_shifts_grid, 1);
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
     grey_out_required_shift_grids(get_user_preference(QStringLiteral("roster_period_count")));
     reset_required_shifts_grid_selection();
 }
@@ -213,11 +213,11 @@ void roster_frm::grey_out_required_shift_grids(int periods_per_day) {
     for (grid_control* period_grid : {ui->required_shifts_grid, ui->required_shifts_tally_grid}) {
         if (periods_per_day >= period_grid->cols())
             continue;
-        const int loading = g_roster_frm_loading;
-        g_roster_frm_loading = -1;
+        const int loading = frm_loading;
+        frm_loading = -1;
         fill_grid_cells_picture(*period_grid, 0, periods_per_day, period_grid->rows() - 1,
                                 period_grid->cols() - 1, QStringLiteral("GreyBar"));
-        g_roster_frm_loading = loading;
+        frm_loading = loading;
     }
 }
 

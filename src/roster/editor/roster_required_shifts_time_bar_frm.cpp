@@ -3,7 +3,6 @@
 #include "app/preferences.h"
 #include "platform/busy.h"
 #include "platform/message_box.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_required_shift_exchange.h"
 #include "roster/model/required_shift_edits.h"
@@ -12,6 +11,7 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -49,12 +49,12 @@ void show_new_shift_list_on_time_bar(grid_control& bar, int k, int rows_visible)
 }
 
 // Marks a shift's whole row in the list without the list's own handlers taking it as a move.
-void mark_list_row_quietly(grid_control& list, int row) {
-    const int loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
+void mark_list_row_quietly(int& frm_loading, grid_control& list, int row) {
+    const int loading = frm_loading;
+    frm_loading = -1;
     list.set_high_light(true);
     select_grid_cells(list, row, 0, row, list.cols() - 1);
-    g_roster_frm_loading = loading;
+    frm_loading = loading;
 }
 
 // After a question about a shift, answered either way: neither grid marks the shift, the bar has
@@ -68,12 +68,12 @@ void end_time_bar_prompt(grid_control& list, grid_control& bar) {
 } // namespace
 
 void roster_frm::repaint_required_shift_row(int shift_number, bool cursor_at_start) {
-    fill_required_shift_db_grid_row(g_current_roster_day, shift_number);
-    redraw_required_shift(g_current_roster_day, shift_number, cursor_at_start);
+    fill_required_shift_db_grid_row(current_week().current_day(), shift_number);
+    redraw_required_shift(current_week().current_day(), shift_number, cursor_at_start);
 }
 
 void roster_frm::commit_required_shift_edit(int shift_number) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const busy_guard busy;
     write_required_shift(day, shift_number);
     recalculate_day_required_shift_staff(day);
@@ -91,8 +91,8 @@ void roster_frm::move_spin_button_beside_list_row(int list_row) {
 void roster_frm::highlight_required_shift_rows(int shift_number) {
     grid_control& list = *ui->RequiredShiftDBGrid;
     grid_control& bar = *ui->required_shifts_grid;
-    const int loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
+    const int loading = frm_loading;
+    frm_loading = -1;
     list.set_high_light(true);
     if (shift_number < list.rows())
         select_grid_cells(list, shift_number, 0, shift_number, list.cols() - 1);
@@ -103,7 +103,7 @@ void roster_frm::highlight_required_shift_rows(int shift_number) {
     bar.set_sel_start_col(0);
     bar.set_sel_end_col(bar.cols() - 1);
     bar.set_col(col);
-    g_roster_frm_loading = loading;
+    frm_loading = loading;
 }
 
 void roster_frm::required_shifts_grid_KeyDown(int& key_code, int& shift) {
@@ -111,14 +111,14 @@ void roster_frm::required_shifts_grid_KeyDown(int& key_code, int& shift) {
     grid_control& list = *ui->RequiredShiftDBGrid;
     required_shift_follow_mouse = 0;
     list.set_high_light(false);
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int n = count_day_required_shifts(day);
     if (bar.row() >= n)
         return;
     const int k = bar.row() + 1;
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     list.set_row(k);
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
     const int p = bar.col() + 1;
     bool changed = false;
     switch (time_bar_key_command(key_code, shift, k, n)) {
@@ -165,11 +165,12 @@ void roster_frm::required_shifts_grid_KeyDown(int& key_code, int& shift) {
     case time_bar_command::staff_down: {
         const int delta = key_code == 38 ? 1 : -1;
         if (change_required_staff_count(day, k, delta)) {
-            g_roster_frm_loading = -1;
+            frm_loading = -1;
             list.set_row(k);
             list.set_col(3);
-            list.set_text(QString::number(g_roster_data.days[day].required_shifts[k].required_staff_count));
-            g_roster_frm_loading = 0;
+            list.set_text(
+                QString::number(current_week().data.days[day].required_shifts[k].required_staff_count));
+            frm_loading = 0;
             changed = true;
         }
         key_code = 0;
@@ -186,7 +187,7 @@ void roster_frm::replicate_required_shift_on_time_bar(int k, int& key_code, int&
     if (message_box(QStringLiteral("Are you sure you want to replicate this shift?\r\n\r\n"
                                    "NB The copy will have an initial 'Requried Staff Count of 0'"),
                     mb_yes_no | mb_exclamation) == mb_yes) {
-        replicate_required_shift(g_current_roster_day, k);
+        replicate_required_shift(current_week().current_day(), k);
         full_reload_required_shifts(get_current_job_description_id());
         key_code = 0;
         shift = 0;
@@ -197,7 +198,7 @@ void roster_frm::replicate_required_shift_on_time_bar(int k, int& key_code, int&
 
 void roster_frm::split_required_shift_on_time_bar(int k, int p, int& key_code, int& shift) {
     grid_control& bar = *ui->required_shifts_grid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (can_split_required_shift(day, k, p)) {
         highlight_required_shift_rows(k);
         if (message_box(QStringLiteral("Are you sure you want to split this shift at ") +
@@ -216,15 +217,15 @@ void roster_frm::split_required_shift_on_time_bar(int k, int p, int& key_code, i
 void roster_frm::required_shifts_grid_KeyUp() {
     grid_control& bar = *ui->required_shifts_grid;
     grid_control& list = *ui->RequiredShiftDBGrid;
-    if (bar.row() >= count_day_required_shifts(g_current_roster_day))
+    if (bar.row() >= count_day_required_shifts(current_week().current_day()))
         return;
-    const int loading = g_roster_frm_loading;
-    g_roster_frm_loading = -1;
+    const int loading = frm_loading;
+    frm_loading = -1;
     list.set_high_light(true);
     const int col = list.col();
     select_grid_cells(list, bar.row() + 1, 0, bar.row() + 1, list.cols() - 1);
     list.set_col(col);
-    g_roster_frm_loading = loading;
+    frm_loading = loading;
 }
 
 void roster_frm::required_shifts_grid_MouseDown(int mouse_button, float /*x*/, float /*y*/) {
@@ -235,18 +236,18 @@ void roster_frm::required_shifts_grid_MouseDown(int mouse_button, float /*x*/, f
             popup->menu()->popup(QCursor::pos());
         return;
     }
-    if (bar.row() >= count_day_required_shifts(g_current_roster_day))
+    if (bar.row() >= count_day_required_shifts(current_week().current_day()))
         return;
     bar.set_high_light(true);
     bar.refresh();
     grid_control& list = *ui->RequiredShiftDBGrid;
-    mark_list_row_quietly(list, bar.row() + 1);
+    mark_list_row_quietly(frm_loading, list, bar.row() + 1);
     move_spin_button_beside_list_row(bar.row() + 1);
 }
 
 void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float y) {
     grid_control& bar = *ui->required_shifts_grid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if ((mouse_button & 1) != 0 && bar.cell_selected()) {
         bar.set_sel_start_row(bar.row());
         bar.set_sel_end_row(bar.row());
@@ -258,7 +259,7 @@ void roster_frm::required_shifts_grid_MouseMove(int mouse_button, float x, float
     }
     if (bar.row() < count_day_required_shifts(day)) {
         grid_control& list = *ui->RequiredShiftDBGrid;
-        mark_list_row_quietly(list, bar.row() + 1);
+        mark_list_row_quietly(frm_loading, list, bar.row() + 1);
         list.refresh();
         move_spin_button_beside_list_row(bar.row() + 1);
     }
@@ -275,7 +276,7 @@ void roster_frm::required_shifts_grid_MouseUp() {
     int first = bar.sel_start_col();
     int last = bar.sel_end_col();
     const int row = bar.row();
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     if (last - first <= 0 || row >= count_day_required_shifts(day))
         return;
     // A drag into the grey columns offers the part within the roster day only.
@@ -306,7 +307,7 @@ void roster_frm::set_focus_required_shift_under_mouse(float x, float y) {
         m = bar.rows() - 1;
     const int q = (cell.col >= 0 ? cell.col : bar.left_col()) + 1;
     bar.set_row(std::max(m - 1, 0));
-    const auto& shifts = g_roster_data.days[g_current_roster_day].required_shifts;
+    const auto& shifts = current_week().data.days[current_week().current_day()].required_shifts;
     if (m >= 1 && m <= shifts.upper_bound())
         bar.set_col(q < shifts[m].end_period ? shifts[m].start_period - 1 : shifts[m].end_period - 1);
     bar.refresh();
@@ -316,7 +317,7 @@ void roster_frm::show_required_shift_caption(int shift_number) {
     QLabel& panel = *ui->BottomRightPanel;
     panel.raise();
     panel.setStyleSheet(QStringLiteral("background-color: #A7D0FF;"));
-    const auto& shifts = g_roster_data.days[g_current_roster_day].required_shifts;
+    const auto& shifts = current_week().data.days[current_week().current_day()].required_shifts;
     if (shift_number >= 1 && shift_number <= shifts.upper_bound())
         panel.setText(QStringLiteral("Shift 'Fulfilled Staff Count' - %1 of %2")
                           .arg(shifts[shift_number].fulfilled_staff_count)
@@ -325,19 +326,19 @@ void roster_frm::show_required_shift_caption(int shift_number) {
 }
 
 void roster_frm::required_shifts_grid_RowColChange() {
-    if (g_roster_frm_loading != 0)
+    if (frm_loading != 0)
         return;
     grid_control& bar = *ui->required_shifts_grid;
     grid_control& list = *ui->RequiredShiftDBGrid;
     list.set_top_row(std::min(bar.top_row() + 1, std::max(list.rows() - 1, 1)));
-    if (bar.row() < count_day_required_shifts(g_current_roster_day))
+    if (bar.row() < count_day_required_shifts(current_week().current_day()))
         move_spin_button_beside_list_row(bar.row() + 1);
     // The columns are roster periods: the bar scrolls by whole hours and its cursor stays in the day.
-    const int per_hour = std::max(g_periods_per_hour, 1);
+    const int per_hour = std::max(current_week().periods.per_hour, 1);
     if (bar.left_col() % per_hour != 0)
         bar.set_left_col(bar.left_col() - bar.left_col() % per_hour);
-    if (g_periods_per_day > 0 && bar.col() > g_periods_per_day - 1)
-        bar.set_col(g_periods_per_day - 1);
+    if (current_week().periods.per_day > 0 && bar.col() > current_week().periods.per_day - 1)
+        bar.set_col(current_week().periods.per_day - 1);
     ui->Grid->set_left_col(bar.left_col());
     ui->required_shifts_tally_grid->set_left_col(bar.left_col());
     const int requirement_slots_per_hour = std::max(requirements_resolution / 24, 1);

@@ -3,13 +3,13 @@
 #include "app/preferences.h"
 #include "platform/message_box.h"
 #include "roster/dialogs/add_required_shift_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
@@ -40,7 +40,7 @@ void roster_frm::mnuOption_ViewRequiredShifts_Click() {
     // The click has already inverted the check: what it was before decides.
     const bool switching_on = item->isChecked();
     if (switching_on) {
-        if (get_current_job_description_id() == 0 || g_split_parameter_grid != 0) {
+        if (get_current_job_description_id() == 0 || current_week().periods.split_parameter_grid != 0) {
             item->setChecked(false);
             message_box(
                 is_class_job_description_mode() != 0
@@ -53,11 +53,11 @@ void roster_frm::mnuOption_ViewRequiredShifts_Click() {
             return;
         }
         update_user_preference(QStringLiteral("view_required_shifts"), -1);
-        load_day_required_shifts(g_current_roster_day, get_current_location_id(), get_current_class_id(0),
-                                 get_current_job_description_id());
+        load_day_required_shifts(current_week().current_day(), get_current_location_id(),
+                                 get_current_class_id(0), get_current_job_description_id());
         show_required_shifts_grid();
         fill_required_shift_db_grid();
-        redraw_required_shifts_grid(g_current_roster_day);
+        redraw_required_shifts_grid(current_week().current_day());
     } else {
         update_user_preference(QStringLiteral("view_required_shifts"), 0);
         hide_required_shifts_grid();
@@ -97,7 +97,7 @@ void roster_frm::show_required_shifts_grid() {
                    left_twips(names) + names.col_width(0) + w - width_twips(*ui->Class_Abrev_Grid));
     set_left_twips(*ui->actual_times_grid,
                    left_twips(*ui->Class_Abrev_Grid) + width_twips(*ui->Class_Abrev_Grid));
-    if (g_roster_data.booking_view_mode == booking_view_actual)
+    if (current_week().data.booking_view_mode == booking_view_actual)
         set_left_twips(*ui->Grid, left_twips(*ui->actual_times_grid) + width_twips(*ui->actual_times_grid));
 
     // Down: the tally and Grid under the list.
@@ -138,13 +138,13 @@ void roster_frm::show_required_shifts_grid() {
         set_width_twips(*period_grid, width);
 
     static const char* const headers[] = {"Seq Nr", "Start Time (24Hr)", "End Time (24Hr)", "Staff Count"};
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     for (int col = 0; col < 4 && col < list.cols(); ++col) {
         list.set_row(0);
         list.set_col(col);
         list.set_text(QString::fromLatin1(headers[col]));
     }
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
     size_required_shift_grids_like_grid();
     grey_out_required_shift_grids(get_user_preference(QStringLiteral("roster_period_count")));
     update();
@@ -220,7 +220,7 @@ int roster_frm::get_max_required_shifts_gridrow_visible() {
 }
 
 void roster_frm::add_required_shift_button_Click() {
-    if (g_split_parameter_grid != 0 || get_current_job_description_id() == 0) {
+    if (current_week().periods.split_parameter_grid != 0 || get_current_job_description_id() == 0) {
         message_box(
             is_class_job_description_mode() != 0
                 ? QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down "
@@ -231,7 +231,7 @@ void roster_frm::add_required_shift_button_Click() {
         reset_roster_grid_selection();
         return;
     }
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const required_shift_record proposal = fill_required_shift_add_defaults(day);
     if (show_add_required_shift(this, proposal) != dialog_answer::ok)
         return;
@@ -239,7 +239,7 @@ void roster_frm::add_required_shift_button_Click() {
 }
 
 void roster_frm::delete_required_shift_button_Click() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     grid_control& bar = *ui->required_shifts_grid;
     const int r = bar.row();
     delete_required_shift_at_row(day, r);
@@ -260,7 +260,7 @@ void roster_frm::delete_required_shift_button_Click() {
 }
 
 void roster_frm::full_reload_required_shifts(int job_description_id) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     reload_day_required_shifts(day, job_description_id);
     // The list first: it gives the time bar its row count for the shifts just read.
     fill_required_shift_db_grid();

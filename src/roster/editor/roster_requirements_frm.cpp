@@ -13,7 +13,6 @@
 #include "platform/text_lines.h"
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/requirement_import.h"
@@ -24,6 +23,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
@@ -198,17 +198,21 @@ void roster_frm::show_required_staff_levels_frm() {
         return;
     show_roster_required_staff_levels(
         row, requirements.col() + 1,
-        [this, row] { fill_parameter_grid(g_current_roster_day, g_split_parameter_grid, row.job_description_id); },
+        [this, row] {
+            fill_parameter_grid(current_week().current_day(), current_week().periods.split_parameter_grid,
+                                row.job_description_id);
+        },
         this);
 }
 
 void roster_frm::parameter_grid_KeyPress(int& key) {
     if (is_busy())
         return;
-    if (g_roster_data.AddWorkforceRequirements == 0 && g_roster_data.EditWorkforceRequirements == 0)
+    if (current_week().data.AddWorkforceRequirements == 0 &&
+        current_week().data.EditWorkforceRequirements == 0)
         return;
     grid_control& requirements = *ui->parameter_grid;
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int slot_total = slot_count();
     if (requirements.row() == 0 && ui->ClassJobDescriptionCombo->list_index() == 0) {
         message_box(
@@ -225,12 +229,14 @@ void roster_frm::parameter_grid_KeyPress(int& key) {
     const int class_id = get_current_class_id(requirements.row());
     const int job_description_id = get_requirement_row_job_description_id(requirements.row());
     const auto current_value = [&](int of_slot) {
-        return get_period_requirement(day, first_quarter_hour(of_slot, slot_total), g_split_parameter_grid,
-                                      class_id, job_description_id);
+        return get_period_requirement(day, first_quarter_hour(of_slot, slot_total),
+                                      current_week().periods.split_parameter_grid, class_id,
+                                      job_description_id);
     };
     const auto write = [&](int value) {
         requirements.set_text(QString::number(value));
-        set_requirement_for_slot(day, slot, value, g_split_parameter_grid, class_id, job_description_id);
+        set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id,
+                                 job_description_id);
         populate_workforce_requirements_label();
         replace_on_next_digit = false;
     };
@@ -245,17 +251,19 @@ void roster_frm::parameter_grid_KeyPress(int& key) {
         if (col >= 1) {
             const int value = current_value(slot - 1);
             requirements.set_text(QString::number(value));
-            set_requirement_for_slot(day, slot, value, g_split_parameter_grid, class_id, job_description_id);
+            set_requirement_for_slot(day, slot, value, current_week().periods.split_parameter_grid, class_id,
+                                     job_description_id);
             requirements.set_col(col + 1);
             requirements.refresh();
         }
     } else if (replace_on_next_digit && key == key_0) {
         requirements.set_text(QString());
-        set_requirement_for_slot(day, slot, 0, g_split_parameter_grid, class_id, job_description_id);
-        g_roster_frm_loading = -1;
+        set_requirement_for_slot(day, slot, 0, current_week().periods.split_parameter_grid, class_id,
+                                 job_description_id);
+        frm_loading = -1;
         if (col < slot_total - 1)
             requirements.set_col(col + 1);
-        g_roster_frm_loading = 0;
+        frm_loading = 0;
         requirements.refresh();
     } else {
         int value = digit_value(key);
@@ -281,26 +289,27 @@ void roster_frm::parameter_grid_DblClick() {
     if (is_busy())
         return;
     grid_control& requirements = *ui->parameter_grid;
-    if (g_split_parameter_grid == 0 && get_requirement_row_job_description_id(requirements.row()) == 0) {
+    if (current_week().periods.split_parameter_grid == 0 &&
+        get_requirement_row_job_description_id(requirements.row()) == 0) {
         // "All Job Descriptions": the grid opens one row per job description to pick from.
         QAction* popup_item = menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
         if (popup_item)
             popup_item->trigger();
         return;
     }
-    if (g_split_parameter_grid != 0 && requirements.row() == 0)
+    if (current_week().periods.split_parameter_grid != 0 && requirements.row() == 0)
         return;
-    if (g_roster_data.AddWorkforceRequirements == 0)
+    if (current_week().data.AddWorkforceRequirements == 0)
         return;
     if (requirements.col() < slot_count())
         show_required_staff_levels_frm();
 }
 
 void roster_frm::parameter_grid_RowColChange() {
-    if (g_roster_frm_loading == -1 || is_busy())
+    if (frm_loading == -1 || is_busy())
         return;
     grid_control& requirements = *ui->parameter_grid;
-    if (g_split_parameter_grid != 0 && requirements.row() == 0) {
+    if (current_week().periods.split_parameter_grid != 0 && requirements.row() == 0) {
         if (requirements.rows() > 1)
             requirements.set_row(1);
         return;
@@ -313,13 +322,13 @@ void roster_frm::parameter_grid_RowColChange() {
         requirements.set_left_col(left - left % per_hour);
     if (requirements.col() >= slot_total)
         requirements.set_col(slot_total - 1);
-    ui->Grid->set_left_col(g_periods_per_hour * (requirements.left_col() / per_hour));
-    if (g_roster_frm_loading == 0)
+    ui->Grid->set_left_col(current_week().periods.per_hour * (requirements.left_col() / per_hour));
+    if (frm_loading == 0)
         populate_workforce_requirements_label();
 }
 
 void roster_frm::parameter_grid_Click() {
-    if (g_roster_frm_loading == -1 || is_busy())
+    if (frm_loading == -1 || is_busy())
         return;
     populate_workforce_requirements_label();
 }
@@ -354,7 +363,7 @@ void roster_frm::populate_workforce_requirements_label() {
     QPlainTextEdit& box = *ui->RequiredStaffingLevelLabel;
     grid_control& requirements = *ui->parameter_grid;
     box.raise();
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int period = std::min(requirements.col() + 1, 96);
     QString text = requirements.text();
     const bool showing = !text.isEmpty();
@@ -405,35 +414,37 @@ void roster_frm::mnuLoad_Parameter_Frm_Click() {
 }
 
 void roster_frm::toggle_parameter_grid_split(bool view_menu_item) {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     QAction* popup_item = menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"));
     QAction* view_item = menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"));
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     const int job_description_id = get_current_job_description_id();
     const int location_id = get_current_location_id();
-    if (g_split_parameter_grid == 0) {
+    if (current_week().periods.split_parameter_grid == 0) {
         load_day_requirements(day, location_id, 0, job_description_id, is_class_job_description_mode());
         if (!view_menu_item)
             view_item->setChecked(true);
         // The shown day is saved when the job-description list moves to its first entry.
         save_before_job_description_change = -1;
         ui->ClassJobDescriptionCombo->set_list_index(0);
-        expand_parameter_grid(g_split_parameter_grid);
-        fill_parameter_grid(day, g_split_parameter_grid, get_current_job_description_id());
-        g_split_parameter_grid = -1;
+        expand_parameter_grid(current_week().periods.split_parameter_grid);
+        fill_parameter_grid(day, current_week().periods.split_parameter_grid,
+                            get_current_job_description_id());
+        current_week().periods.split_parameter_grid = -1;
         const QString caption = QStringLiteral("&Collapse 'Workforce Requirements Grid'");
         popup_item->setText(caption);
         if (view_menu_item)
             view_item->setText(caption);
     } else if (job_description_id == 0) {
-        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(), g_split_parameter_grid);
-        g_split_parameter_grid = 0;
+        collapse_parameter_grid(ui->ClassJobDescriptionCombo->list_index(),
+                                current_week().periods.split_parameter_grid);
+        current_week().periods.split_parameter_grid = 0;
         const QString caption = QStringLiteral("&Expand 'Workforce Requirements Grid'");
         popup_item->setText(caption);
         if (view_menu_item)
             view_item->setText(caption);
     }
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
 }
 
 void roster_frm::set_workforce_requirements_by(int slot_count) {
@@ -470,9 +481,9 @@ void roster_frm::set_workforce_requirements_by(int slot_count) {
         for (int c = 0; c <= last_sized && c < cols; ++c)
             grid->set_col_width(c, width);
     }
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     clear_parameter_grid();
-    fill_parameter_grid(day, g_split_parameter_grid, get_current_job_description_id());
+    fill_parameter_grid(day, current_week().periods.split_parameter_grid, get_current_job_description_id());
     fill_control_grid(day);
 }
 
@@ -487,15 +498,15 @@ void roster_frm::Roster_By_Half_Hour_Click() {
     check_requirement_item(menu_item(QStringLiteral("Roster_By_Half_Hour")), true);
     convert_times_to_half_hour_periods();
     update_user_preference(QStringLiteral("roster_period_count"), 48);
-    g_periods_per_hour = 2;
-    g_periods_per_day = 48;
-    g_minutes_per_period = 30;
+    current_week().periods.per_hour = 2;
+    current_week().periods.per_day = 48;
+    current_week().periods.minutes = 30;
     setup_grids();
     initialise_roster_week();
-    int day = g_current_roster_day;
+    int day = current_week().current_day();
     load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
                     get_current_job_description_id());
-    display_roster_day(day, g_split_parameter_grid);
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::workforce_tally_panel_MouseDown() {
@@ -504,7 +515,7 @@ void roster_frm::workforce_tally_panel_MouseDown() {
     QPalette palette = panel.palette();
     palette.setColor(QPalette::Window, QColor(0xA7, 0xD0, 0xFF));
     panel.setPalette(palette);
-    panel.setText(QString::number(g_roster_data.days[g_current_roster_day].employee_count) +
+    panel.setText(QString::number(current_week().data.days[current_week().current_day()].employee_count) +
                   QStringLiteral(" - Employee Count"));
     panel.repaint();
 }
@@ -515,9 +526,9 @@ void roster_frm::workforce_tally_panel_MouseMove() {
 }
 
 void roster_frm::Copy_Tallies_into_Parameters_For_Day_Click() {
-    const int day = g_current_roster_day;
+    const int day = current_week().current_day();
     const int job_description_id = get_current_job_description_id();
-    if (job_description_id == 0 || g_split_parameter_grid != 0) {
+    if (job_description_id == 0 || current_week().periods.split_parameter_grid != 0) {
         const QString what = is_class_job_description_mode() ? QStringLiteral("'Class/Job Description'")
                                                              : QStringLiteral("'Job Description'");
         message_box(
@@ -539,7 +550,7 @@ void roster_frm::Copy_Tallies_into_Parameters_For_Day_Click() {
     copy_period_tallies_to_requirements(day);
     save_roster_day(day, get_current_location_id(), get_current_class_id(0), job_description_id);
     int shown = day;
-    display_roster_day(shown, g_split_parameter_grid);
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
@@ -554,10 +565,10 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
         delete_parameters_by_location_job_description(get_roster_week_start_date().addDays(d - 1),
                                                       location_id, job_description_id);
     initialise_roster_week();
-    int day = g_current_roster_day;
+    int day = current_week().current_day();
     load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
                     job_description_id);
-    display_roster_day(day, g_split_parameter_grid);
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Use_Weighting_Rules_Click() {

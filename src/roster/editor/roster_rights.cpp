@@ -4,6 +4,7 @@
 #include "app/session_operator.h"
 #include "data/ztable_access_level.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -17,7 +18,7 @@ QStringList items(std::initializer_list<const char*> names) {
 }
 
 void set_all_rights(int value) {
-    roster_data_struct& r = g_roster_data;
+    roster_data_struct& r = current_week().data;
     r.AddRosterBookings = r.EditRosterBookings = r.DeleteRosterBookings = value;
     r.AddEmployeeToRosterDay = r.RemoveEmployeeFromRosterDay = r.SwapEmployeeOnRosterDay = value;
     r.AddWorkforceRequirements = r.EditWorkforceRequirements = r.DeleteWorkforceRequirements = value;
@@ -100,7 +101,7 @@ void setup_user_permissions(const QString& user_name, const deny_menu_item& deny
             deny(item);
     }
     set_all_rights(-1);
-    roster_data_struct& r = g_roster_data;
+    roster_data_struct& r = current_week().data;
     const std::pair<const char*, int*> functions[] = {
         {"AddRosterBookings", &r.AddRosterBookings},
         {"EditRosterBookings", &r.EditRosterBookings},

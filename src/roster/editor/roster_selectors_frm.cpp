@@ -1,11 +1,11 @@
 // The week editor's selectors: the job-description list of a location with its mirror Grid2, the
 // current selection in row 0 of Grid2, the location colour, and what the selectors' Click
 // handlers always do (start-up runs them muted).
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_layout.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "platform/busy.h"
 #include "ui_roster_frm.h"
 #include "widgets/combo_face_fit.h"
@@ -43,6 +43,7 @@ void roster_frm::load_class_job_description_combo(int location_id, int view_by, 
     }
     // The entry the list opens on shows whole; the list itself opens as wide as its entries.
     fit_face_font(combo, {combo.itemText(0)}, 7, 5);
+    publish_requirement_rows();
     combo.set_list_index(0);
     split = 0;
 }
@@ -52,6 +53,7 @@ void roster_frm::set_current_class_job_description(int class_id, int job_descrip
     write_grid_cell(mirror, 0, 0, QString::number(class_id));
     write_grid_cell(mirror, 0, 1, QString::number(job_description_id));
     write_grid_cell(mirror, 0, 2, QString());
+    publish_requirement_rows();
 }
 
 int roster_frm::is_class_job_description_mode() {
@@ -68,8 +70,8 @@ void roster_frm::show_location_bar_picture() {
 // The steps of the selector handlers that run on every choice, muted or not.
 void roster_frm::LocationCombo_Click() {
     wait_cursor hourglass;
-    g_roster_data.colour_by_job_description = 0;
-    g_roster_data.colour_by_location = -1;
+    current_week().data.colour_by_job_description = 0;
+    current_week().data.colour_by_location = -1;
     if (selection_events_muted == 0)
         change_location();
     ui->JobDescriptionBarPicture->setVisible(false);
@@ -82,14 +84,14 @@ void roster_frm::AllJDAllClassJDCombo_Click() {
         set_current_class_job_description(0, 0, QString());
     else if (ui->AllJDAllClassJDCombo->list_index() == 1)
         set_current_class_job_description(1, 0, QString());
-    if (g_roster_frm_loading == 0 && selection_events_muted == 0)
+    if (frm_loading == 0 && selection_events_muted == 0)
         change_booking_type();
 }
 
 void roster_frm::ClassJobDescriptionCombo_Click() {
     wait_cursor hourglass;
-    g_roster_data.colour_by_job_description = -1;
-    g_roster_data.colour_by_location = 0;
+    current_week().data.colour_by_job_description = -1;
+    current_week().data.colour_by_location = 0;
     if (job_description_tooltip)
         job_description_tooltip->close();
     if (selection_events_muted == 0)

@@ -1,11 +1,11 @@
 // The requirement, control and tally grids around the allocation grid, and the requirement rows
 // painted into the allocation grid under the last booked employee.
 #include "app/preferences.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
 #include "widgets/grid_control.h"
 
@@ -59,10 +59,10 @@ void roster_frm::redraw_tally_grid(int day) {
     grid_control& tally = *ui->tally_grid;
     const int periods = get_user_preference(QStringLiteral("roster_period_count"));
     if (periods == 48 || periods == 96) {
-        const roster_day_record& d = g_roster_data.days[day];
+        const roster_day_record& d = current_week().data.days[day];
         tally.set_fill_style(0);
         for (int p = 1; p <= periods && p - 1 < tally.cols(); ++p) {
-            const int count = g_location_staff_tally[day][p];
+            const int count = current_week().staff_tally[day][p];
             if (count != 0) {
                 set_cell_text(tally, 0, p - 1, QString::number(count));
             } else {
@@ -93,7 +93,7 @@ void roster_frm::fill_control_grid(int day) {
     if (slot_count != 24 && slot_count != 48 && slot_count != 96)
         return;
     const int row = control.row();
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int k = 1; k <= slot_count && k - 1 < control.cols(); ++k)
         set_cell_text(control, 0, k - 1,
                       slot_text(d.periods[first_quarter_hour_of_slot(k, slot_count)].control_value));
@@ -103,7 +103,7 @@ void roster_frm::fill_control_grid(int day) {
 }
 
 void roster_frm::clear_parameter_grid() {
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     grid_control& requirements = *ui->parameter_grid;
     requirements.set_rows(1);
     requirements.set_high_light(true);
@@ -123,12 +123,12 @@ void roster_frm::clear_parameter_grid() {
     requirements.set_text(QString());
     requirements.set_fill_style(0);
     requirements.set_high_light(false);
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
 }
 
 void roster_frm::fill_parameter_grid(int day, int split, int job_description_id) {
     grid_control& requirements = *ui->parameter_grid;
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     const int rows = d.workforce_requirements.upper_bound();
     if (split == -1) {
         requirements.set_rows(rows + 1);
@@ -137,7 +137,7 @@ void roster_frm::fill_parameter_grid(int day, int split, int job_description_id)
         if (job_description_id == 0)
             return;
     }
-    g_roster_frm_loading = -1;
+    frm_loading = -1;
     const int slot_count = get_user_preference(QStringLiteral("workforce_requirements_by"));
     int first_grey = 0;
     for (int i = 1; i <= rows; ++i) {
@@ -154,7 +154,7 @@ void roster_frm::fill_parameter_grid(int day, int split, int job_description_id)
     grey_columns_from(requirements, first_grey);
     requirements.set_high_light(false);
     requirements.set_fill_style(0);
-    g_roster_frm_loading = 0;
+    frm_loading = 0;
 }
 
 void roster_frm::redraw_requirement_rows(int day, int location_id, int job_description_id, int paint_all) {
@@ -168,7 +168,7 @@ void roster_frm::set_roster_grids_rows(int rows) {
 }
 
 void roster_frm::redraw_requirement_rows(int day, int, int, int paint_all, int period) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (d.workforce_requirements.upper_bound() < 1)
         return;
     if (get_user_preference(QStringLiteral("workforce_requirements_by")) != 96)
@@ -222,7 +222,7 @@ void roster_frm::redraw_requirement_rows(int day, int, int, int paint_all, int p
             reset_roster_grid_selection();
         }
         // Half-hour days end at column 48: a single-period repaint beyond it keeps it grey.
-        if (period > 0 && p > g_periods_per_day)
+        if (period > 0 && p > current_week().periods.per_day)
             paint(0, grid.rows() - 1, col, grey_bar);
     }
 }

@@ -2,7 +2,12 @@
 #include "roster/editor/roster_frm.h"
 #include "platform/run_time_error.h"
 #include "ui_roster_frm.h"
+#include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QAction>
 
@@ -32,11 +37,45 @@ int roster_frm::class_job_description_combo_item_data() {
     return combo.list_index() >= 0 ? combo.item_data(combo.list_index()) : 0;
 }
 
-QString roster_frm::grid2_text(int row, int col) {
+QString roster_frm::requirement_mirror_text(int row, int col) {
     grid_control& mirror = *ui->Grid2;
     mirror.set_row(row);
     mirror.set_col(col);
     return mirror.text();
+}
+
+void roster_frm::publish_selection() {
+    if (!week_)
+        return;
+    const frt_combo& locations = *ui->LocationCombo;
+    week_->set_location_id(locations.list_index() >= 0
+                               ? std::optional<int>(locations.item_data(locations.list_index()))
+                               : std::nullopt);
+    week_->set_job_description(class_job_description_combo_count(), class_job_description_combo_item_data());
+    week_->set_class_job_description_mode(is_class_job_description_mode());
+}
+
+namespace {
+
+// A mirror cell's id; empty when the cell holds no whole number.
+std::optional<int> mirror_number(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+void roster_frm::publish_requirement_rows() {
+    if (!week_)
+        return;
+    const grid_control& mirror = *ui->Grid2;
+    std::vector<roster_requirement_row> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(mirror.rows(), 0)));
+    for (int r = 0; r < mirror.rows(); ++r)
+        rows.push_back(
+            {mirror_number(mirror.text_at(r, 0)), mirror_number(mirror.text_at(r, 1)), mirror.text_at(r, 2)});
+    week_->set_requirement_rows(std::move(rows));
 }
 
 int roster_frm::grid_rows() {

@@ -2,6 +2,7 @@
 
 #include "data/ztable_parameter.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <QList>
 
@@ -62,11 +63,11 @@ day_stored_state read_day_stored_state(const QDate& date) {
 }
 
 void take_day_stored_state(int day) {
-    g_roster_data.days[day].stored = read_day_stored_state(roster_day_date(day));
+    current_week().data.days[day].stored = read_day_stored_state(roster_day_date(day));
 }
 
 void retake_employee_stored_state(int day, int employee_id) {
-    day_stored_state& state = g_roster_data.days[day].stored;
+    day_stored_state& state = current_week().data.days[day].stored;
     if (!state.taken || state.date != roster_day_date(day))
         return;
     const row_groups now = read_row_groups(booking_groups(), state.date, state.date);
@@ -79,12 +80,12 @@ void retake_employee_stored_state(int day, int employee_id) {
 }
 
 bool day_rows_changed_since_read(int day, bool requirement_rows) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     const day_stored_state& then = d.stored;
     if (!then.taken || then.date != roster_day_date(day))
         return false;
     const day_stored_state now = read_day_stored_state(then.date);
-    const QList<bool> kinds = saved_kinds(g_roster_data.booking_view_mode);
+    const QList<bool> kinds = saved_kinds(current_week().data.booking_view_mode);
     for (int e = 1; e <= d.employee_count; ++e)
         for (bool actual : kinds)
             if (row_group_differs(then.bookings, now.bookings,

@@ -14,6 +14,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QSet>
 #include <array>
@@ -31,11 +32,11 @@ const QString whole_day = QStringLiteral("00.00");
 void set_period_globals_from_preference() {
     const int count = get_user_preference(QStringLiteral("roster_period_count"));
     if (count == 48) {
-        g_periods_per_hour = 2;
-        g_periods_per_day = 48;
+        current_week().periods.per_hour = 2;
+        current_week().periods.per_day = 48;
     } else if (count == 96) {
-        g_periods_per_hour = 4;
-        g_periods_per_day = 96;
+        current_week().periods.per_hour = 4;
+        current_week().periods.per_day = 96;
     }
 }
 
@@ -257,7 +258,7 @@ void import_employee_preferences(const QString& path) {
                     week.start_period[d] = convert_24_hour_time_to_actual_period(start, period_start_form);
                     week.end_period[d] = convert_24_hour_time_to_actual_period(end, period_end_form);
                     // 24.00, or a time that rounds up to it, starts no period of the day.
-                    if (week.start_period[d] < 1 || week.start_period[d] > g_periods_per_day)
+                    if (week.start_period[d] < 1 || week.start_period[d] > current_week().periods.per_day)
                         problem = QStringLiteral("the start time of roster day %1 ('%2') starts no period of "
                                                  "the day.")
                                       .arg(d)
@@ -273,7 +274,8 @@ void import_employee_preferences(const QString& path) {
                     // The whole roster day: its first period to its last, counted unwrapped as the
                     // roster day runs past midnight (s + 95 with quarter hours, s + 47 with half hours).
                     week.start_period[d] = get_roster_start_time_as_actual_period();
-                    week.end_period[d] = convert_roster_period_to_actual_period(g_periods_per_day);
+                    week.end_period[d] =
+                        convert_roster_period_to_actual_period(current_week().periods.per_day);
                     week.day_off[d] = true;
                 }
             }

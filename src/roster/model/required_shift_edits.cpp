@@ -14,6 +14,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ constexpr int key_down = 40;
 constexpr int key_s = 83;
 
 roster_day_record& day_of(int day) {
-    return g_roster_data.days[day];
+    return current_week().data.days[day];
 }
 
 bool is_shift_of_day(int day, int k) {
@@ -276,12 +277,12 @@ bool clamp_required_shift_drag(int& first_col, int& last_col) {
     if (first_col > last_col)
         std::swap(first_col, last_col);
     first_col = std::max(first_col, 0);
-    last_col = std::min(last_col, g_periods_per_day - 1);
+    last_col = std::min(last_col, current_week().periods.per_day - 1);
     return last_col - first_col > 0;
 }
 
 bool reset_required_shift_span(int day, int k, int start_period, int end_period) {
-    if (!is_shift_of_day(day, k) || start_period < 1 || end_period > g_periods_per_day ||
+    if (!is_shift_of_day(day, k) || start_period < 1 || end_period > current_week().periods.per_day ||
         end_period < start_period)
         return false;
     required_shift_record shift = element(day, k);
@@ -317,7 +318,7 @@ required_shift_proposal propose_required_shift(int day) {
     const int peak = get_peak_requirement_period(day);
     if (peak == 0) {
         // The whole roster day: never past its last period, whatever its length.
-        proposal.end_period = g_periods_per_day;
+        proposal.end_period = current_week().periods.per_day;
         proposal.staff_count = 1;
         return proposal;
     }
@@ -327,7 +328,7 @@ required_shift_proposal propose_required_shift(int day) {
     const int last = get_last_requirement_period(day);
     const int minimum = get_minimum_min_periods_per_day_by_class_job_description(
         get_current_location_id(), get_current_class_id(0), get_current_job_description_id(),
-        g_periods_per_hour);
+        current_week().periods.per_hour);
     const int e =
         std::min(find_required_shift_end_period(day, s, last, minimum, margin), roster_period_slots);
     proposal.end_period = e;

@@ -1,6 +1,6 @@
 #pragma once
 // Edits of the shown day's required shifts, without any window: what the week editor's time bar,
-// list, spin button and commands do to the in-memory list (g_roster_data.days(day).required_shifts,
+// list, spin button and commands do to the in-memory list (current_week().data.days(day).required_shifts,
 // element k being the shift numbered k) and to the required_shift table. The editor asks the user,
 // calls these and repaints.
 //

@@ -18,6 +18,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/workforce_requirement_record.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 
 #include <QLocale>
 #include <array>
@@ -126,16 +127,16 @@ QString parse_requirement_line(const QString& line, bool staff_values, requireme
 }
 
 void refresh_shown_day_requirements() {
-    load_day_requirements(g_current_roster_day, get_current_location_id(), 0,
+    load_day_requirements(current_week().current_day(), get_current_location_id(), 0,
                           get_current_job_description_id(), 0);
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void reload_shown_day() {
     initialise_roster_week();
-    load_roster_day(g_current_roster_day, get_current_location_id(), is_class_job_description_mode(),
+    load_roster_day(current_week().current_day(), get_current_location_id(), is_class_job_description_mode(),
                     get_current_class_id(0), get_current_job_description_id());
-    display_roster_day(g_current_roster_day, g_split_parameter_grid);
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
 void insert_requirement_rows(const QDate& date, const std::vector<workforce_requirement_record>& rows) {
@@ -387,7 +388,7 @@ void import_parameters_using_weighting_rules(const QString& path, int use_curren
 
 void import_required_shifts_file(const QString& path) {
     const QString procedure = QStringLiteral("import_required_shifts_file");
-    const QDate date = roster_day_date(g_current_roster_day);
+    const QDate date = roster_day_date(current_week().current_day());
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();

@@ -3,6 +3,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -14,13 +15,13 @@ namespace {
 roster_booking_record* actual_booking(int day, int position, int n) {
     if (n < 1 || n > actual_booking_upper(day, position))
         return nullptr;
-    return &g_roster_data.days[day].employees[position].actual_bookings[n];
+    return &current_week().data.days[day].employees[position].actual_bookings[n];
 }
 
 // The recorded time on the shown day, moved to its period boundary. A time before the roster start
 // belongs to the small hours at the end of the roster day, on the next date.
 QDateTime rounded_datetime(int day, const QString& time_text) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     QDateTime at(roster_day_date(day), QTime::fromString(time_text, QStringLiteral("HH:mm")));
     if (d.roster_start_datetime.isValid() && at < d.roster_start_datetime)
         at = at.addDays(1);
@@ -36,7 +37,7 @@ void rebuild_cells(int day, int position) {
 } // namespace
 
 int actual_booking_upper(int day, int position) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (position < 1 || position > d.employee_count)
         return 0;
     return std::max(0, d.employees[position].actual_bookings.upper_bound());

@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -23,7 +24,7 @@ bool matches(const roster_cell& cell, int location_id, int job_description_id, b
 int run_end(const roster_day_record& d, int position, int from, int location_id, int job_description_id,
             bool actual_only) {
     int p = from;
-    while (p < g_periods_per_day &&
+    while (p < current_week().periods.per_day &&
            matches(d.cells(p + 1, position), location_id, job_description_id, actual_only))
         ++p;
     return p;
@@ -37,7 +38,7 @@ int get_break_period(int day, int position, int from_period, int end_period) {
                                    "(ai_roster_end_period)."));
         return 0;
     }
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (position > d.employee_count) {
         message_box(
             QStringLiteral("Error: Parameter Passed to function 'get_break_period' greater than number "
@@ -54,12 +55,12 @@ int get_break_period(int day, int position, int from_period, int end_period) {
 int get_first_start_period(int employee_id, int day, int position, int* location_id,
                            int* job_description_id) {
     const int e = position_or_lookup(employee_id, day, position);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (e > d.employee_count) {
         message_box(not_in_list);
         return 0;
     }
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         const roster_cell& cell = d.cells(p, e);
         if (cell.location_id > 0) {
             if (location_id)
@@ -75,11 +76,11 @@ int get_first_start_period(int employee_id, int day, int position, int* location
 int get_first_start_period_by_location_job_description_id(int employee_id, int day, int location_id,
                                                           int job_description_id) {
     const int e = get_employee_position(employee_id, day);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (e > d.employee_count) {
         message_box(not_in_list);
     } else {
-        for (int p = 1; p <= g_periods_per_day; ++p) {
+        for (int p = 1; p <= current_week().periods.per_day; ++p) {
             const roster_cell& cell = d.cells(p, e);
             if (cell.location_id == location_id && cell.job_description_id == job_description_id)
                 return p;
@@ -92,12 +93,12 @@ int get_first_start_period_by_location_job_description_id(int employee_id, int d
 
 int get_last_end_period(int employee_id, int day) {
     const int e = get_employee_position(employee_id, day);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (e > d.employee_count) {
         message_box(not_in_list);
         return 0;
     }
-    for (int p = g_periods_per_day; p >= 1; --p)
+    for (int p = current_week().periods.per_day; p >= 1; --p)
         if (d.cells(p, e).location_id > 0)
             return p;
     return 0;
@@ -106,14 +107,14 @@ int get_last_end_period(int employee_id, int day) {
 int get_next_end_period(int employee_id, int day, int from_period, int location_id, int job_description_id,
                         int position) {
     const int e = position_or_lookup(employee_id, day, position);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (e > d.employee_count) {
         message_box(QStringLiteral(
             "Error: get_next_end_period. Tried to get next end period for Employee not in list"));
-        return g_periods_per_day;
+        return current_week().periods.per_day;
     }
-    if (from_period > g_periods_per_day)
-        return g_periods_per_day;
+    if (from_period > current_week().periods.per_day)
+        return current_week().periods.per_day;
     if (!matches(d.cells(from_period, e), location_id, job_description_id, false))
         return from_period;
     return run_end(d, e, from_period, location_id, job_description_id, false);
@@ -121,13 +122,13 @@ int get_next_end_period(int employee_id, int day, int from_period, int location_
 
 int get_next_end_period_for_emp_pos(int position, int day, int from_period, int location_id,
                                     int job_description_id, bool actual_only) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (position > d.employee_count) {
         message_box(
             QStringLiteral("Error: get_next_end_period_for_emp_pos: Tried to view Employee not in list"));
         return 0;
     }
-    if (from_period > g_periods_per_day)
+    if (from_period > current_week().periods.per_day)
         return 0;
     if (!matches(d.cells(from_period, position), location_id, job_description_id, actual_only))
         return from_period - 1;
@@ -136,11 +137,11 @@ int get_next_end_period_for_emp_pos(int position, int day, int from_period, int 
 
 int get_next_period_on(int employee_id, int day, int from_period) {
     const int e = get_employee_position(employee_id, day);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (e > d.employee_count) {
         message_box(not_in_list);
     } else {
-        for (int p = from_period; p <= g_periods_per_day; ++p)
+        for (int p = from_period; p <= current_week().periods.per_day; ++p)
             if (d.cells(p, e).location_id > 0)
                 return p;
     }

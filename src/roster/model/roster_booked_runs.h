@@ -1,6 +1,6 @@
 #pragma once
 // Where an employee's runs of booked cells start and end on a loaded day. Periods are roster
-// periods; the walks stop at g_periods_per_day. A position argument of 0 means "not given": the
+// periods; the walks stop at current_week().periods.per_day. A position argument of 0 means "not given": the
 // employee's position is then looked up (get_employee_position, employee_count + 1 for an employee
 // who is not on the day). None of these raises to its caller on an employee who is not there: each
 // shows its message and returns the value given below.
@@ -19,8 +19,8 @@ int get_first_start_period_by_location_job_description_id(int employee_id, int d
 // The last booked period of the employee; 0 when none.
 int get_last_end_period(int employee_id, int day);
 // The last period of the run at the location and job description that starts at `from_period`;
-// `from_period` itself when that cell does not match; g_periods_per_day when the employee is not on
-// the day or from_period lies beyond the day.
+// `from_period` itself when that cell does not match; current_week().periods.per_day when the employee is not
+// on the day or from_period lies beyond the day.
 int get_next_end_period(int employee_id, int day, int from_period, int location_id, int job_description_id,
                         int position = 0);
 // As get_next_end_period for a position, optionally only over actual cells; from_period - 1 when

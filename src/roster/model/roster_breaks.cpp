@@ -7,6 +7,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -20,14 +21,15 @@ bool is_booked(const roster_day_record& d, int period, int position) {
 }
 
 void flag_gaps(int day, int position, int display_breaks) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int class_id = d.employees[position].class_id;
     // While the day loads its classes are in memory already.
     const day_prefetch* prefetch = day_prefetch::of_day(day);
     const std::optional<class_record> details = prefetch ? prefetch->class_details(class_id) : std::nullopt;
     const int break_periods =
-        details ? round_half_even(details->Length_Of_Compulsory_Break * g_periods_per_hour)
-                : get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
+        details
+            ? round_half_even(details->Length_Of_Compulsory_Break * current_week().periods.per_hour)
+            : get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
     bool booked_met = false;
     int gap_start = 0; // 0: no gap open
     for (int i = 1; i <= last_scanned_period; ++i) {
@@ -62,19 +64,20 @@ void mark_grid_breaks(int row, int first_col, int last_col) {
 }
 
 void assign_employee_breaks(int day, int position, int display_breaks) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int e = 1; e <= d.employee_count; ++e) {
         if (position != 0 && e != position)
             continue;
         const int employee_id = get_employee_id_at_position(day, e);
-        if (get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours) > 0)
+        if (get_hours_on_day_employee(day, employee_id,
+                                      current_week().periods.include_breaks_in_total_hours) > 0)
             flag_gaps(day, e, display_breaks);
     }
 }
 
 void reposition_employee_breaks(const employee_record& /*employee*/, int day, int position,
                                 int display_breaks) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int class_id = d.employees[position].class_id;
     int run_start = 0; // 0: no run open
     for (int j = 1; j <= last_scanned_period; ++j) {
@@ -87,13 +90,14 @@ void reposition_employee_breaks(const employee_record& /*employee*/, int day, in
         if (booked)
             continue;
         // The run run_start..j - 1 has ended.
-        const int before_break = get_class_hrs_before_break_periods_by_id(class_id, g_periods_per_hour);
+        const int before_break =
+            get_class_hrs_before_break_periods_by_id(class_id, current_week().periods.per_hour);
         const int break_periods =
-            get_class_length_of_compulsory_break_periods_by_id(class_id, g_periods_per_hour);
+            get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
         if (j - run_start >= before_break) {
             const int first = run_start + before_break;
             // A break that would reach past the day's last period stops there.
-            const int last = std::min(first + break_periods - 1, g_periods_per_day);
+            const int last = std::min(first + break_periods - 1, current_week().periods.per_day);
             for (int k = first; k <= last; ++k) {
                 roster_cell& cell = d.cells(k, position);
                 cell.break_flag = -1;

@@ -6,7 +6,7 @@
 //
 // A break is a free cell (location_id 0, job_description_id 0) whose break flag is -1. Class rules
 // in periods: H = Hrs_Before_Break and B = Length_Of_Compulsory_Break of the position's class,
-// each times g_periods_per_hour rounded half to even (0 for a class without a row).
+// each times current_week().periods.per_hour rounded half to even (0 for a class without a row).
 // "Marking the grid" sets the editor's Grid selection to the break's cells and writes "b" in them.
 
 namespace corvane {

@@ -4,19 +4,9 @@
 #include "app/id_stack.h"
 #include "app/preferences.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
-
-roster_data_struct g_roster_data;
-int g_current_roster_day = 1;
-// Quarter hours until the week editor sets the period globals from roster_period_count.
-int g_periods_per_hour = 4;
-int g_periods_per_day = 96;
-int g_minutes_per_period = 15;
-int g_split_parameter_grid = 0;
-int g_include_breaks_in_total_hours = 0;
-location_staff_tally g_location_staff_tally;
-int g_last_visible_grid_row = 0;
 
 // ---------------------------------------------------------------------------------------------
 // roster_cell_array
@@ -61,7 +51,7 @@ void initialise_roster_week() {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         // The day's cells and employees keep their storage (initialise_day empties them): a day
         // loaded again grows into memory already there rather than reallocating on every employee.
-        roster_day_record& d = g_roster_data.days[day];
+        roster_day_record& d = current_week().data.days[day];
         roster_cell_array cells = std::move(d.cells);
         roster_list<roster_employee_record> employees = std::move(d.employees);
         d = roster_day_record{};
@@ -73,7 +63,7 @@ void initialise_roster_week() {
 }
 
 void initialise_day(int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
 
     initialise_stack();
 
@@ -85,7 +75,7 @@ void initialise_day(int day) {
 
     d.cells.recreate(0);
 
-    g_last_visible_grid_row = get_last_visible_roster_grid_row();
+    current_week().last_visible_grid_row = get_last_visible_roster_grid_row();
 
     d.required_shifts = roster_list<required_shift_record>::with_element_zero();
 
@@ -104,22 +94,25 @@ void initialise_day(int day) {
 
     // The tally of every day, not only this one: it is the current location's count of the week.
     for (int each_day = roster_first_day; each_day <= roster_last_day; ++each_day)
-        g_location_staff_tally[each_day].fill(0);
+        current_week().staff_tally[each_day].fill(0);
 }
 
 void mark_day_changed(int day) {
-    g_roster_data.days[day].unsaved_changes = -1;
+    roster_week& week = current_week();
+    week.data.days[day].unsaved_changes = -1;
+    week.notify_cells_changed(day);
 }
 
 bool day_has_unsaved_changes(int day) {
-    return g_roster_data.days[day].unsaved_changes != 0;
+    return current_week().data.days[day].unsaved_changes != 0;
 }
 
 void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual) {
-    if (period > g_periods_per_day)
-        period = g_periods_per_day;
+    const int per_day = current_week().periods.per_day;
+    if (period > per_day)
+        period = per_day;
     mark_day_changed(day);
-    roster_cell& cell = g_roster_data.days[day].cells(period, position);
+    roster_cell& cell = current_week().data.days[day].cells(period, position);
     cell.location_id = location_id;
     cell.job_description_id = job_description_id;
     cell.break_flag = 0;
@@ -128,20 +121,20 @@ void set_cell(int day, int& period, int position, int location_id, int job_descr
 
 void recount_day_staff_allocated_for_location(int location_id, int day) {
     const int n = recount_period_count();
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= n; ++p) {
         int count = 0;
         for (int e = 1; e <= d.employee_count; ++e)
             if (d.cells(p, e).location_id == location_id)
                 ++count;
         d.periods[p].staff_allocated = count;
-        g_location_staff_tally[day][p] = count;
+        current_week().staff_tally[day][p] = count;
     }
 }
 
 void recount_day_staff_allocated(int day) {
     const int n = recount_period_count();
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= n; ++p) {
         int count = 0;
         for (int e = 1; e <= d.employee_count; ++e)
@@ -152,7 +145,7 @@ void recount_day_staff_allocated(int day) {
 }
 
 QString get_day_employee_id_list(int day) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     QStringList ids;
     for (int e = 1; e <= d.employee_count; ++e)
         ids << QString::number(d.employees[e].employee_Id);
@@ -160,22 +153,22 @@ QString get_day_employee_id_list(int day) {
 }
 
 void push_day_employee_ids(int day) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     initialise_stack();
     for (int e = 1; e <= d.employee_count; ++e)
         push_stack(d.employees[e].employee_Id);
 }
 
 void set_roster_week_start_date_value(const QDate& date) {
-    g_roster_data.week_start_date = date;
+    current_week().data.week_start_date = date;
 }
 
 void set_roster_week_containing_date(const QDate& date) {
-    g_roster_data.week_start_date = roster_week_start_for(date);
+    current_week().data.week_start_date = roster_week_start_for(date);
 }
 
 QDate roster_day_date(int day) {
-    return g_roster_data.week_start_date.addDays(day - 1);
+    return current_week().data.week_start_date.addDays(day - 1);
 }
 
 } // namespace corvane

@@ -128,7 +128,7 @@ struct roster_day_record {
     day_stored_state stored;
 };
 
-// The roster week; g_roster_data is its one variable.
+// The roster week; roster_week (roster_week.h) holds it.
 struct roster_data_struct {
     QDate week_start_date; // the date of day 1; day d has week_start_date + d - 1
     bounded_array<roster_day_record, roster_first_day, roster_last_day> days;
@@ -156,20 +156,12 @@ inline constexpr int booking_view_scheduled = 100;
 inline constexpr int booking_view_actual = 101;
 inline constexpr int booking_view_adherence = 102;
 
-// g_location_staff_tally[d][p]: employees of day d booked at the editor's current location in
-// period p (index 0 of the period dimension is not used).
+// staff_tally[d][p] of the week document: employees of day d booked at the editor's current
+// location in period p (index 0 of the period dimension is not used).
 using location_staff_tally =
     bounded_array<bounded_array<int, 0, roster_period_slots>, roster_first_day, roster_last_day>;
 
-extern roster_data_struct g_roster_data;
-extern int g_current_roster_day;   // the day the editor shows, 1 to 7
-extern int g_periods_per_hour;     // 2 or 4, from roster_period_count 48 or 96
-extern int g_periods_per_day;      // 48 or 96
-extern int g_minutes_per_period;   // 30 or 15
-extern int g_split_parameter_grid; // the requirement grid shows one row per class and job description
-extern int g_include_breaks_in_total_hours;
-extern location_staff_tally g_location_staff_tally;
-extern int g_last_visible_grid_row;            // refreshed by initialise_day
+// The functions below work on the current week document (current_week()).
 
 // Resets all eight days (every field cleared), then runs initialise_day for days 0 to 7.
 // The week's own fields (start date, view mode, rights, ...) are not touched.
@@ -178,17 +170,19 @@ void initialise_roster_week();
 // remembered database state;
 // one free cell column (position 0); no required shifts; every period with requirement 0 and
 // both "met" flags -1; no employees (not even element 0); requirement rows with element 0 alone;
-// and zeroes g_location_staff_tally of every day. Refreshes g_last_visible_grid_row.
+// and zeroes the staff tally of every day. Refreshes the week's last_visible_grid_row.
 void initialise_day(int day);
-// Marks the day as holding an edit that no save has written yet (unsaved_changes -1). Every edit
-// of the day in memory calls it; loading, saving and resetting the day clear the mark.
+// Marks the day as holding an edit that no save has written yet (unsaved_changes -1) and tells the
+// week's listeners (cells_changed). Every edit of the day in memory calls it; loading, saving and resetting
+// the day clear the mark.
 void mark_day_changed(int day);
 // Whether the day holds such an edit.
 bool day_has_unsaved_changes(int day);
 // Writes one cell: location, job description, break 0 and the actual flag (texts and the scheduled
-// flag stay). A period above g_periods_per_day is lowered to it, in the caller's variable too.
+// flag stay). A period above the week's periods per day is lowered to it, in the caller's
+// variable too.
 void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual);
-// staff_allocated and g_location_staff_tally of each period (1 to 48 or 96 by roster_period_count)
+// staff_allocated and the week's staff tally of each period (1 to 48 or 96 by roster_period_count)
 // = the positions booked at that location. Any other period count changes nothing.
 void recount_day_staff_allocated_for_location(int location_id, int day);
 // staff_allocated of each period = the positions booked at any location; the tally stays.

@@ -22,6 +22,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/run_booking.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -86,7 +87,7 @@ void free_cell(roster_cell& cell) {
 } // namespace
 
 int add_employee_to_day(int employee_id, int day, int append) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int position = append != 0 ? d.employee_count + 1 : get_employee_position(employee_id, day);
     if (position > d.employee_count) {
         d.employees.redim_preserve(position);
@@ -107,10 +108,10 @@ int add_employee_to_day(int employee_id, int day, int append) {
     }
 
     roster_view& view = current_roster_view();
-    if (g_stack_count >= view.employee_list_rows()) {
-        view.set_employee_list_rows(g_stack_count + 1);
-        view.set_grid_rows(g_stack_count);
-        view.set_class_abrev_grid_rows(g_stack_count + 1);
+    if (current_week().ids.count >= view.employee_list_rows()) {
+        view.set_employee_list_rows(current_week().ids.count + 1);
+        view.set_grid_rows(current_week().ids.count);
+        view.set_class_abrev_grid_rows(current_week().ids.count + 1);
     }
     return position;
 }
@@ -123,7 +124,7 @@ void update_roster_employee_details(int employee_id, int day) {
         return;
     }
     roster_employee_record& employee =
-        g_roster_data.days[day].employees[find_employee_position(employee_id, day)];
+        current_week().data.days[day].employees[find_employee_position(employee_id, day)];
     fill_employee_details(employee_id, employee, nullptr);
     fill_employee_availability(employee_id, day, employee, nullptr);
     fill_employee_class(employee_id, employee, nullptr);
@@ -131,13 +132,13 @@ void update_roster_employee_details(int employee_id, int day) {
 
 void add_day_roster_employee_roster_booking(int day, int /*employee_id*/,
                                             const roster_booking_record& booking, int actual, int position) {
-    roster_employee_record& employee = g_roster_data.days[day].employees[position];
+    roster_employee_record& employee = current_week().data.days[day].employees[position];
     (actual != 0 ? employee.actual_bookings : employee.scheduled_bookings).append(booking);
     mark_day_changed(day);
 }
 
 void rebuild_employee_bookings_from_cells(int day, int position) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     roster_employee_record& employee = d.employees[position];
     employee.actual_bookings = roster_list<roster_booking_record>::with_element_zero();
     employee.scheduled_bookings = roster_list<roster_booking_record>::with_element_zero();
@@ -146,7 +147,7 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
     const int employee_id = employee.employee_Id;
 
     int p = 1;
-    while (p <= g_periods_per_day) {
+    while (p <= current_week().periods.per_day) {
         const roster_cell& cell = d.cells(p, position);
         const int location_id = cell.location_id;
         const int job_description_id = cell.job_description_id;
@@ -167,7 +168,7 @@ void rebuild_employee_bookings_from_cells(int day, int position) {
 }
 
 void apply_employee_bookings_to_cells(int day, int position) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     roster_employee_record& employee = d.employees[position];
     for (int i = 1; i <= employee.actual_bookings.upper_bound(); ++i) {
         const roster_booking_record& booking = employee.actual_bookings[i];
@@ -204,7 +205,7 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
                                int from_period, int to_period, int paint,
                                const std::optional<QString>& start_time,
                                const std::optional<QString>& finish_time) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     mark_day_changed(day);
     for (int p = from_period; p <= to_period; ++p) {
         roster_cell& cell = d.cells(p, position);
@@ -221,8 +222,8 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
     const roster_employee_record& employee = d.employees[position];
     if (employee.has_compulsory_break == 0)
         return;
-    const double hours =
-        get_hours_on_day_employee(day, employee.employee_Id, g_include_breaks_in_total_hours);
+    const double hours = get_hours_on_day_employee(day, employee.employee_Id,
+                                                   current_week().periods.include_breaks_in_total_hours);
     if (hours > employee.hrs_before_break) {
         employee_record details;
         get_employee_details_by_id(employee.employee_Id, details);
@@ -231,9 +232,9 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
 }
 
 void clear_employee_cells(int day, int position, int /*flag*/) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     mark_day_changed(day);
-    for (int p = 1; p <= g_periods_per_day; ++p)
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
         free_cell(d.cells(p, position));
 }
 
@@ -253,13 +254,13 @@ void clear_selected_cells() {
             if (name == add_employee_row_text || name.trimmed().isEmpty())
                 continue;
             int period = c + 1;
-            set_cell(g_current_roster_day, period, r + 1, 0, 0, 0);
+            set_cell(current_week().current_day(), period, r + 1, 0, 0, 0);
         }
     }
-    g_roster_data.days[g_current_roster_day].loaded = 0;
-    recount_day_staff_allocated_for_location(get_current_location_id(), g_current_roster_day);
-    redraw_tally_grid(g_current_roster_day);
-    fill_employee_list(g_current_roster_day, get_current_job_description_id());
+    current_week().data.days[current_week().current_day()].loaded = 0;
+    recount_day_staff_allocated_for_location(get_current_location_id(), current_week().current_day());
+    redraw_tally_grid(current_week().current_day());
+    fill_employee_list(current_week().current_day(), get_current_job_description_id());
 }
 
 } // namespace corvane

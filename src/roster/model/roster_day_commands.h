@@ -49,7 +49,7 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
                                const std::optional<QString>& start_time = std::nullopt,
                                const std::optional<QString>& finish_time = std::nullopt);
 
-// Every cell of the position, periods 1..g_periods_per_day, becomes free. The flag is not used
+// Every cell of the position, periods 1..current_week().periods.per_day, becomes free. The flag is not used
 // (callers pass 0). Period counts are not touched.
 void clear_employee_cells(int day, int position, int flag);
 

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -42,7 +43,7 @@ void read_chunk(const QList<int>& ids, QHash<int, employee_list_facts>& facts) {
 } // namespace
 
 QHash<int, employee_list_facts> read_employee_list_facts(int day) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     QList<int> ids;
     for (int e = 1; e <= d.employee_count; ++e)
         ids << d.employees[e].employee_Id;

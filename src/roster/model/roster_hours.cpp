@@ -13,6 +13,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <optional>
 
@@ -46,9 +47,9 @@ double get_hours_on_day_employee(int day, int employee_id, int count_breaks) {
     const int position = find_employee_position(employee_id, day);
     if (position == 0)
         return 0;
-    const roster_day_record& d = g_roster_data.days[day];
-    return counted_cells(d, position, 1, g_periods_per_day, count_breaks) /
-           static_cast<double>(g_periods_per_hour);
+    const roster_day_record& d = current_week().data.days[day];
+    return counted_cells(d, position, 1, current_week().periods.per_day, count_breaks) /
+           static_cast<double>(current_week().periods.per_hour);
 }
 
 double get_hours_on_week_employee(int employee_id, int count_breaks) {
@@ -56,23 +57,24 @@ double get_hours_on_week_employee(int employee_id, int count_breaks) {
     for (int day = 1; day <= 7; ++day) {
         const int position = find_employee_position(employee_id, day);
         if (position != 0)
-            count += counted_cells(g_roster_data.days[day], position, 1, roster_period_slots, count_breaks);
+            count +=
+                counted_cells(current_week().data.days[day], position, 1, roster_period_slots, count_breaks);
     }
-    return count / static_cast<double>(g_periods_per_hour);
+    return count / static_cast<double>(current_week().periods.per_hour);
 }
 
 double get_hours_within_range(int employee_id, int day, int from_period, int to_period, int count_breaks) {
     const int position = find_employee_position(employee_id, day);
     if (position == 0 || from_period > to_period)
         return 0;
-    return counted_cells(g_roster_data.days[day], position, from_period, to_period, count_breaks) /
-           static_cast<double>(g_periods_per_hour);
+    return counted_cells(current_week().data.days[day], position, from_period, to_period, count_breaks) /
+           static_cast<double>(current_week().periods.per_hour);
 }
 
 double get_hours_on_calendar_day_employee(int employee_id, int day) {
     if (day < roster_first_day || day > roster_last_day)
         return 0;
-    const int breaks = g_include_breaks_in_total_hours;
+    const int breaks = current_week().periods.include_breaks_in_total_hours;
     if (get_roster_start_time_as_actual_period() == 1)
         return get_hours_within_range(employee_id, day, 1, roster_period_slots, breaks);
     const int wrap = get_roster_day_wrap_offset();
@@ -85,43 +87,43 @@ double get_hours_on_calendar_day_employee(int employee_id, int day) {
 float get_hours_by_location_job_description_on_day_employee(int employee_id, int day, int location_id,
                                                             int job_description_id, int count_breaks,
                                                             int position) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     if (position == 0)
         position = get_employee_position(employee_id, day);
     if (position < 1 || position > d.employee_count)
         return 0;
     int count = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         const roster_cell& cell = d.cells(p, position);
         const bool at_place = cell.location_id > 0 && cell.job_description_id == job_description_id &&
                               (location_id == 0 || cell.location_id == location_id);
         if (at_place || (count_breaks != 0 && cell.break_flag == -1))
             ++count;
     }
-    return static_cast<float>(count) / static_cast<float>(g_periods_per_hour);
+    return static_cast<float>(count) / static_cast<float>(current_week().periods.per_hour);
 }
 
 double get_first_shift_hours_on_day_employee(int employee_id, int day) {
     const int position = find_employee_position(employee_id, day);
     if (position == 0)
         return 0;
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     int length = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         if (d.cells(p, position).location_id > 0)
             ++length;
         else if (length > 0)
             break;
     }
-    return length / static_cast<double>(g_periods_per_hour);
+    return length / static_cast<double>(current_week().periods.per_hour);
 }
 
 double get_total_allocated_hours_day(int day, int count_breaks) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     int count = 0;
     for (int e = 1; e <= d.employee_count; ++e)
-        count += counted_cells(d, e, 1, g_periods_per_day, count_breaks);
-    return count / static_cast<double>(g_periods_per_hour);
+        count += counted_cells(d, e, 1, current_week().periods.per_day, count_breaks);
+    return count / static_cast<double>(current_week().periods.per_hour);
 }
 
 double get_total_requirement_hours_day(int day) {
@@ -130,7 +132,7 @@ double get_total_requirement_hours_day(int day) {
 }
 
 float get_total_control_hours_day(int day) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     float total = 0;
     for (int p = 1; p <= roster_period_slots; ++p)
         total += d.periods[p].control_value;
@@ -154,9 +156,9 @@ float get_hours_on_week_employee_db(int employee_id, int count_breaks) {
     db::query q(sql, QStringLiteral("get_hours_on_week_employee_db"));
     q.bind(QStringLiteral(":employee_id"), employee_id);
     if (count_breaks != 0)
-        q.bind(QStringLiteral(":periods_per_hour"), g_periods_per_hour);
+        q.bind(QStringLiteral(":periods_per_hour"), current_week().periods.per_hour);
     for (int i = 0; i < 7; ++i)
-        q.bind(QStringLiteral(":d%1").arg(i + 1), g_roster_data.week_start_date.addDays(i));
+        q.bind(QStringLiteral(":d%1").arg(i + 1), current_week().data.week_start_date.addDays(i));
     q.exec();
     if (!q.next())
         return 0;
@@ -187,7 +189,7 @@ double booked_hours_on_day_db(int employee_id, int day, int count_breaks, std::o
         return 0;
     double hours = q.value(0).toDouble() / 60.0;
     if (count_breaks != 0)
-        hours += q.value(1).toDouble() / g_periods_per_hour;
+        hours += q.value(1).toDouble() / current_week().periods.per_hour;
     return hours;
 }
 
@@ -204,8 +206,9 @@ double get_ordinary_hours_on_day_employee_db(int employee_id, int day) {
     // An attendance row records the work of a planned one: paying both would pay the day twice.
     // The actual-attendance view prices the attended rows, the scheduled and adherence views the
     // planned ones.
-    const bool attended = g_roster_data.booking_view_mode == booking_view_actual;
-    const double hours = booked_hours_on_day_db(employee_id, day, g_include_breaks_in_total_hours, attended);
+    const bool attended = current_week().data.booking_view_mode == booking_view_actual;
+    const double hours = booked_hours_on_day_db(
+        employee_id, day, current_week().periods.include_breaks_in_total_hours, attended);
     if (hours <= 0)
         return 0;
     return std::min(max_hrs_day_by_employee(employee_id), hours);
@@ -215,18 +218,22 @@ double get_ordinary_hours_worked_on_day_employee(int employee_id, int day, int c
     const int position = find_employee_position(employee_id, day);
     if (position == 0)
         return 0;
-    const int count = counted_cells(g_roster_data.days[day], position, 1, g_periods_per_day, count_breaks);
+    const int count = counted_cells(current_week().data.days[day], position, 1,
+                                    current_week().periods.per_day, count_breaks);
     if (count == 0)
         return 0;
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
-    const int periods_per_hour = period_count == 48 ? 2 : period_count == 96 ? 4 : g_periods_per_hour;
+    const int periods_per_hour = period_count == 48   ? 2
+                                 : period_count == 96 ? 4
+                                                      : current_week().periods.per_hour;
     const double hours = count / static_cast<double>(periods_per_hour);
     const double maximum = max_hrs_day_by_employee(employee_id);
     return hours >= maximum ? maximum : hours;
 }
 
 double get_overtime_hours_on_day_employee(int employee_id, int day) {
-    const double hours = get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
     const double maximum = max_hrs_day_by_employee(employee_id);
     if (hours > 0 && hours > maximum)
         return hours - maximum;
@@ -235,7 +242,8 @@ double get_overtime_hours_on_day_employee(int employee_id, int day) {
 
 double get_overtime_tier_hours_on_day_employee(int employee_id, int day, int class_id, int band) {
     const double maximum = max_hrs_day_by_employee(employee_id);
-    const double hours = get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
     double lower = maximum;
     for (int n = 1; n < band; ++n)
         lower += hours_value(get_overtime_type_duration(class_id, n));
@@ -266,8 +274,8 @@ int get_hours_status_on_day_employee(int employee_id, int day) {
 }
 
 int hours_status_on_day(int employee_id, int day, const hours_status_limits& limits) {
-    const float hours =
-        static_cast<float>(get_hours_on_day_employee(day, employee_id, g_include_breaks_in_total_hours));
+    const float hours = static_cast<float>(
+        get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours));
     if (hours < limits.min_day)
         return hours_status_below_day_minimum;
     if (hours > limits.max_day)
@@ -280,7 +288,7 @@ int hours_status_on_day(int employee_id, int day, const hours_status_limits& lim
 }
 
 int get_hours_status_on_week_employee(int employee_id) {
-    const double hours = get_hours_on_week_employee(employee_id, g_include_breaks_in_total_hours);
+    const double hours = get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
     const int class_id = get_employee_class_id_by_id(employee_id);
     if (hours < hours_value(get_class_min_hrs_week_by_id(class_id)))
         return hours_status_below_week_minimum;

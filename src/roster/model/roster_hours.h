@@ -5,9 +5,9 @@
 // whether an employee's day or week lies within the hour limits of the class (hour status).
 //
 // Counting rule of the in-memory procedures: a cell counts when it is booked (location_id > 0)
-// or, when breaks count, when its break flag is -1; hours = counted cells / g_periods_per_hour.
+// or, when breaks count, when its break flag is -1; hours = counted cells / current_week().periods.per_hour.
 // Flags whether breaks count are 16-bit flags (any non-zero value counts breaks); callers pass
-// g_include_breaks_in_total_hours unless they have a reason not to.
+// current_week().periods.include_breaks_in_total_hours unless they have a reason not to.
 //
 // Days are 0 to 7; a day outside them raises run_time_error err_subscript_out_of_range.
 
@@ -24,7 +24,7 @@ inline constexpr int hours_status_within_week = 0;
 
 // --- hours in memory ---
 
-// The employee's hours on the day, periods 1..g_periods_per_day; 0 when not on the day.
+// The employee's hours on the day, periods 1..current_week().periods.per_day; 0 when not on the day.
 double get_hours_on_day_employee(int day, int employee_id, int count_breaks);
 // Over roster days 1 to 7, periods 1 to 96 of each day holding the employee.
 double get_hours_on_week_employee(int employee_id, int count_breaks);
@@ -33,7 +33,8 @@ double get_hours_on_week_employee(int employee_id, int count_breaks);
 double get_hours_within_range(int employee_id, int day, int from_period, int to_period, int count_breaks);
 // Hours on the calendar date of the roster day: its own periods before midnight and the previous
 // roster day's periods after midnight (all of the day when the roster day starts at midnight).
-// Day 0 counts only itself; a day outside 0 to 7 gives 0. Breaks by g_include_breaks_in_total_hours.
+// Day 0 counts only itself; a day outside 0 to 7 gives 0. Breaks by
+// current_week().periods.include_breaks_in_total_hours.
 double get_hours_on_calendar_day_employee(int employee_id, int day);
 // Hours of the employee's booked cells with the job description at the location (any location
 // when 0); with breaks counted, every break cell too. position 0 looks the employee up; 0 hours
@@ -43,7 +44,7 @@ float get_hours_by_location_job_description_on_day_employee(int employee_id, int
                                                             int position = 0);
 // The length of the first run of consecutive booked cells of the day; 0 when none or not on the day.
 double get_first_shift_hours_on_day_employee(int employee_id, int day);
-// Every position of the day, periods 1..g_periods_per_day.
+// Every position of the day, periods 1..current_week().periods.per_day.
 double get_total_allocated_hours_day(int day, int count_breaks);
 // Staff hours of the requirement: the sum of required_staff over periods 1 to 96 / 4.
 double get_total_requirement_hours_day(int day);

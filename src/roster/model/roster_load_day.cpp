@@ -21,6 +21,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/run_booking.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -28,7 +29,7 @@ namespace {
 
 // The condition on Actual that selects the viewed kind of booking; none in the adherence view.
 QString view_filter() {
-    switch (g_roster_data.booking_view_mode) {
+    switch (current_week().data.booking_view_mode) {
     case booking_view_scheduled:
         return QStringLiteral(" AND Actual = 0");
     case booking_view_actual:
@@ -45,8 +46,8 @@ QString hours_minutes(const QDateTime& value) {
 // The editor's name list, grid and class list take their rows for all the day's new employees at
 // once: adding them one by one would grow each list a row at a time, to the same final size.
 void make_room_for_employees(int day, const QList<int>& employee_ids) {
-    const roster_day_record& d = g_roster_data.days[day];
-    int stack_count = g_stack_count;
+    const roster_day_record& d = current_week().data.days[day];
+    int stack_count = current_week().ids.count;
     for (const int employee_id : employee_ids)
         if (get_employee_position(employee_id, day) > d.employee_count)
             ++stack_count;
@@ -73,7 +74,7 @@ QString booking_view_filter() {
 
 void load_roster_day(int day, int location_id, int mode, int class_id, int job_description_id) {
     const wait_cursor hourglass;
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     if (d.loaded == -1)
         return;
     // The period conversions ask for the same options for every cell of every employee.
@@ -82,7 +83,7 @@ void load_roster_day(int day, int location_id, int mode, int class_id, int job_d
     const int period_count = get_user_preference(QStringLiteral("roster_period_count"));
     const int minutes = period_count == 96 ? 15 : period_count == 48 ? 30 : 0;
     d.roster_start_datetime = make_datetime(d.date).addSecs(
-        static_cast<qint64>(g_roster_data.roster_start_period - 1) * minutes * 60);
+        static_cast<qint64>(current_week().data.roster_start_period - 1) * minutes * 60);
     d.public_holiday = is_public_holiday(d.date) ? -1 : 0;
     // Taken before the rows are read: a change by another planner in between then shows as a
     // change at the next save rather than slipping by.
@@ -133,7 +134,7 @@ void load_day_bookings(int day, int location_id, int job_description_id) {
 }
 
 void load_employee_day_bookings(int day, int employee_id) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     int position = get_employee_position(employee_id, day);
     if (position > d.employee_count) {
         position = add_employee_to_day(employee_id, day, 0);
@@ -206,7 +207,7 @@ void load_employee_day_bookings(int day, int employee_id) {
 }
 
 void load_day_requirements(int day, int location_id, int class_id, int job_description_id, int mode) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const int by = get_user_preference(QStringLiteral("workforce_requirements_by"));
 
     // The pairs whose pay rates exist for the classes of the departments working at the location;
@@ -285,7 +286,7 @@ void load_day_requirements(int day, int location_id, int class_id, int job_descr
 }
 
 void load_day_control_values(int day, int location_id) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     db::query q(QStringLiteral("SELECT ") + control_period_columns() +
                     QStringLiteral(
                         " FROM Control WHERE \"Date\" = :date AND Location_Id = :location_id ORDER BY rowid"),
@@ -356,7 +357,7 @@ void load_unloaded_days() {
     // It yields after each day: editor commands and timers must leave the week alone meanwhile.
     const busy_guard busy;
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        if (g_roster_data.days[day].loaded != -1) {
+        if (current_week().data.days[day].loaded != -1) {
             initialise_day(day);
             // Read from the editor in this order, anew for each day.
             const int location_id = get_current_location_id();
@@ -371,7 +372,7 @@ void load_unloaded_days() {
 
 void load_unloaded_days_for_location(int location_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        if (g_roster_data.days[day].loaded != -1) {
+        if (current_week().data.days[day].loaded != -1) {
             initialise_day(day);
             load_roster_day(day, location_id, 0, 0, 0);
         }

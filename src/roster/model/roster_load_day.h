@@ -5,7 +5,7 @@
 // booked cells. Loading never writes to the database and never clears what the day holds:
 // callers reset the day (initialise_day) or the week (initialise_roster_week) first.
 //
-// Which bookings a day holds follows g_roster_data.booking_view_mode: 100 planned, 101 actual,
+// Which bookings a day holds follows current_week().data.booking_view_mode: 100 planned, 101 actual,
 // 102 both kinds. Location id 999 stands for all locations.
 
 #include <QString>

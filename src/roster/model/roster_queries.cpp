@@ -4,17 +4,18 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
 namespace {
 
 const roster_day_record& day_record(int day) {
-    return g_roster_data.days[day];
+    return current_week().data.days[day];
 }
 
 int lowered_period(int period) {
-    return period > g_periods_per_day ? g_periods_per_day : period;
+    return period > current_week().periods.per_day ? current_week().periods.per_day : period;
 }
 
 bool is_unmet(const roster_period_record& p) {
@@ -43,7 +44,7 @@ template <typename T, typename Read>
 T read_cell_trapped(int day, int period, int position, T fallback, Read read) {
     period = lowered_period(period);
     try {
-        return read(g_roster_data.days[day].cells(period, position));
+        return read(current_week().data.days[day].cells(period, position));
     } catch (const run_time_error&) {
         show_no_employee_at(day, period, position);
         return fallback;
@@ -89,7 +90,7 @@ int count_days_with_employee(int employee_id) {
 
 int get_employee_id_at_position(int day, int position) {
     try {
-        return g_roster_data.days[day].employees[position].employee_Id;
+        return current_week().data.days[day].employees[position].employee_Id;
     } catch (const run_time_error&) {
         message_box(QStringLiteral("Error: Tried to return employee for position %1").arg(position));
         // No employee is there: an id of 0 matches nobody, where any other id could be a real one.
@@ -102,7 +103,7 @@ bool is_employee_booked_on_day(int day, int employee_id) {
     if (e == 0)
         return false;
     const roster_day_record& d = day_record(day);
-    for (int p = 1; p <= g_periods_per_day; ++p)
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
         if (d.cells(p, e).location_id > 0)
             return true;
     return false;
@@ -113,7 +114,7 @@ bool is_employee_booked_at_location(int employee_id, int location_id, int day) {
     if (e == 0)
         return false;
     const roster_day_record& d = day_record(day);
-    for (int p = 1; p <= g_periods_per_day; ++p)
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
         if (d.cells(p, e).location_id == location_id)
             return true;
     return false;
@@ -134,7 +135,7 @@ int get_first_booked_job_description_id(int employee_id, int day) {
         return 0;
     }
     const roster_day_record& d = day_record(day);
-    for (int p = 1; p <= g_periods_per_day; ++p)
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
         if (d.cells(p, e).location_id > 0)
             return d.cells(p, e).job_description_id;
     return 0;
@@ -352,7 +353,7 @@ int get_latest_required_shift_start_period(int day) {
 // The week and the database
 
 QDate get_roster_week_start_date() {
-    return g_roster_data.week_start_date;
+    return current_week().data.week_start_date;
 }
 
 bool exists_roster_booking_by_employee_day(int day, int employee_id) {

@@ -1,5 +1,5 @@
 #pragma once
-// Read-only questions over the loaded roster week g_roster_data: where an employee stands on a
+// Read-only questions over the loaded roster week current_week().data: where an employee stands on a
 // day, what a cell holds, what a period requires and how far it is met, and where unmet or
 // uncovered stretches begin and end. Nothing here changes the week.
 //
@@ -23,9 +23,10 @@ int count_days_with_employee(int employee_id);
 // The employee at the position. A position outside the day's list shows
 // "Error: Tried to return employee for position <n>" and gives 0.
 int get_employee_id_at_position(int day, int position);
-// Whether the employee's first position has a booked cell in periods 1..g_periods_per_day.
+// Whether the employee's first position has a booked cell in periods 1..current_week().periods.per_day.
 bool is_employee_booked_on_day(int day, int employee_id);
-// Whether the employee's first position has a cell at the location in periods 1..g_periods_per_day.
+// Whether the employee's first position has a cell at the location in
+// periods 1..current_week().periods.per_day.
 bool is_employee_booked_at_location(int employee_id, int location_id, int day);
 // The highest position whose employee is booked on the day; 0 when none.
 int get_last_booked_employee_position(int day);
@@ -33,7 +34,8 @@ int get_last_booked_employee_position(int day);
 // day shows "Error: Tried to view Employee not in list" and gives 0.
 int get_first_booked_job_description_id(int employee_id, int day);
 
-// --- cells of a day; a period above g_periods_per_day is read as g_periods_per_day ---
+// --- cells of a day; a period above current_week().periods.per_day is read as current_week().periods.per_day
+// ---
 
 // The cell's location (0 = free). A day, period or position outside the day's cells shows
 // "Error: No Employee at day: d, period: p, Employee Position: e" and gives 0.

@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -46,7 +47,7 @@ bool is_booked(const roster_day_record& d, int period, int position) {
 } // namespace
 
 void reset_day_required_shift_staff(int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p) {
         roster_period_record& period = d.periods[p];
         period.required_shift_staff = 0;
@@ -55,17 +56,17 @@ void reset_day_required_shift_staff(int day) {
 }
 
 void clear_day_required_shifts(int day) {
-    g_roster_data.days[day].required_shifts = roster_list<required_shift_record>::with_element_zero();
+    current_week().data.days[day].required_shifts = roster_list<required_shift_record>::with_element_zero();
 }
 
 void add_day_required_shift(int day, const required_shift_record& shift) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     d.required_shifts.append(shift);
     add_shift_staff(d, shift);
 }
 
 void update_day_required_shift(int day, int i, int j) {
-    roster_list<required_shift_record>& shifts = g_roster_data.days[day].required_shifts;
+    roster_list<required_shift_record>& shifts = current_week().data.days[day].required_shifts;
     const required_shift_record kept = shifts[j];
     shifts[j] = shifts[i];
     shifts[j].schedule_sequence_nr = j;
@@ -74,7 +75,7 @@ void update_day_required_shift(int day, int i, int j) {
 }
 
 void recalculate_day_required_shift_staff(int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p)
         d.periods[p].required_shift_staff = 0;
     for (int k = 1; k <= d.required_shifts.upper_bound(); ++k)
@@ -83,7 +84,7 @@ void recalculate_day_required_shift_staff(int day) {
 
 void set_requirement_for_slot(int day, int& slot, int value, int /*unused*/, int class_id,
                               int job_description_id) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     switch (get_user_preference(QStringLiteral("workforce_requirements_by"))) {
     case 24:
         if (slot > 24)
@@ -115,7 +116,7 @@ void set_requirements_for_slot_range(int day, int class_id, int job_description_
 }
 
 void copy_period_tallies_to_requirements(int day) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     d.workforce_requirements.redim_preserve(1);
     workforce_requirement_record& row = d.workforce_requirements[1];
     for (int p = 1; p <= roster_period_slots; ++p) {
@@ -126,7 +127,7 @@ void copy_period_tallies_to_requirements(int day) {
 }
 
 int count_employees_on_duty_in_half_hour(int day, int half_hour_slot) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     switch (get_user_preference(QStringLiteral("roster_period_count"))) {
     case 48: {
         int count = 0;

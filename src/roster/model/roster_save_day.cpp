@@ -15,10 +15,10 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
-#include "roster/model/roster_view.h"
 #include "roster/model/ztable_parameter_day.h"
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/run_booking.h"
+#include "roster/model/roster_week.h"
 
 #include <vector>
 
@@ -40,7 +40,7 @@ void mark_position_shifts(const required_shift_record& selection, const roster_d
                           int location_id, int job_description_id, std::optional<bool> actual_only) {
     int start = 0;
     int end = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         const roster_cell& cell = d.cells(p, position);
         const bool kind_ok = !actual_only || (cell.actual != 0) == *actual_only;
         const bool worked = cell.location_id > 0 && cell.location_id == location_id &&
@@ -86,9 +86,9 @@ void reload_day(int day) {
     else
         load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
                         get_current_job_description_id());
-    if (day == g_current_roster_day) {
+    if (day == current_week().current_day()) {
         int shown = day;
-        display_roster_day(shown, g_split_parameter_grid);
+        display_roster_day(shown, current_week().periods.split_parameter_grid);
     }
 }
 
@@ -114,7 +114,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     const bool save_actual = actual.value_or(false);
     const int actual_flag = save_actual ? -1 : 0;
     const bool required_shifts = get_user_preference(QStringLiteral("use_required_shifts")) != 0;
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     const QDate date = roster_day_date(day);
     const run_bookings bookings(day);
 
@@ -128,7 +128,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     std::vector<planned_run> runs;
     for (int position = 1; position <= d.employee_count; ++position) {
         int start = 1;
-        while (start <= g_periods_per_day) {
+        while (start <= current_week().periods.per_day) {
             const roster_cell& cell = d.cells(start, position);
             if (cell.location_id == 0 || (cell.actual != 0) != save_actual) {
                 ++start;
@@ -145,7 +145,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         }
     }
 
-    const bool requirement_rows = job_description_id != 0 || g_split_parameter_grid != 0;
+    const bool requirement_rows = job_description_id != 0 || current_week().periods.split_parameter_grid != 0;
     const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
     bool overwrite = false;
     for (;;) {
@@ -162,7 +162,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                     for (int e = 1; e <= d.employee_count; ++e)
                         employee_ids << d.employees[e].employee_Id;
                     delete_roster_bookings_by_date_employees(date, employee_ids,
-                                                             g_roster_data.booking_view_mode);
+                                                             current_week().data.booking_view_mode);
                 }
 
                 if (requirement_rows) {
@@ -200,9 +200,10 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         }
     }
 
-    current_roster_view().set_undo_enabled(false);
     d.loaded = -1;
     d.unsaved_changes = 0;
+    // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
+    current_week().notify_day_saved(day);
 }
 
 void update_required_shift_fulfilled_values(int day) {
@@ -217,7 +218,7 @@ void update_required_shift_fulfilled_values(int day) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
 
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     db::transaction transaction;
     const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
     reset_required_shift_fulfilment(selection);

@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <cmath>
 #include <optional>
@@ -175,15 +176,15 @@ QString convert_actual_period_to_12_hour_time(int actual_period, int end_form) {
 
 QString convert_roster_period_offset_to_12_hour_time(int period, int offset, int end_form) {
     int b = period + offset - 1;
-    if (g_periods_per_hour == 2 && b > 48)
+    if (current_week().periods.per_hour == 2 && b > 48)
         b -= 48;
-    else if (g_periods_per_hour == 4 && b > 96)
+    else if (current_week().periods.per_hour == 4 && b > 96)
         b -= 96;
     return convert_actual_period_to_12_hour_time(b, end_form);
 }
 
 QString convert_period_count_to_hours_text(int period_count) {
-    return number_text(static_cast<double>(period_count) / g_periods_per_hour);
+    return number_text(static_cast<double>(period_count) / current_week().periods.per_hour);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,9 +54,10 @@ QString convert_roster_period_to_24_hour_time(int roster_period, int end_form,
                                               const QString& separator = QStringLiteral("."));
 // The hour without a leading zero, ".15"/".30"/".45" when needed, "am" or "pm" (midnight "0am").
 QString convert_actual_period_to_12_hour_time(int actual_period, int end_form);
-// The 12-hour text of period + offset - 1, wrapped past the end of the day (by g_periods_per_hour).
+// The 12-hour text of period + offset - 1, wrapped past the end of the day (by
+// current_week().periods.per_hour).
 QString convert_roster_period_offset_to_12_hour_time(int period, int offset, int end_form);
-// The number of periods in hours (by g_periods_per_hour): 6 quarter hours give "1.5".
+// The number of periods in hours (by current_week().periods.per_hour): 6 quarter hours give "1.5".
 QString convert_period_count_to_hours_text(int period_count);
 
 // --- time and attendance ---

@@ -4,6 +4,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,10 +21,10 @@ struct shift_span {
 // The shifts of a position on a day, in order. With a location, cells at any other location count
 // as free.
 std::vector<shift_span> find_shifts(int day, int position, int location_id) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     std::vector<shift_span> shifts;
     int running_location = 0;
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         int cell_location = d.cells(p, position).location_id;
         if (cell_location < 0 || (location_id != 0 && cell_location != location_id))
             cell_location = 0;
@@ -39,7 +40,7 @@ std::vector<shift_span> find_shifts(int day, int position, int location_id) {
 }
 
 bool is_on_day(int day, int position) {
-    return position >= 1 && position <= g_roster_data.days[day].employee_count;
+    return position >= 1 && position <= current_week().data.days[day].employee_count;
 }
 
 bool is_digits(const QString& text) {
@@ -82,8 +83,8 @@ QString get_start_time_text_on_day_employee(int employee_id, int day, int locati
     const int position = get_employee_position(employee_id, day);
     if (!is_on_day(day, position))
         return QString();
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         const int cell_location = d.cells(p, position).location_id;
         if (location_id == 0 ? cell_location > 0 : cell_location == location_id)
             return convert_roster_period_to_24_hour_time(p, period_start_form);
@@ -95,8 +96,8 @@ QString get_finish_time_text_on_day_employee(int employee_id, int day) {
     const int position = get_employee_position(employee_id, day);
     if (!is_on_day(day, position))
         return QString();
-    const roster_day_record& d = g_roster_data.days[day];
-    for (int p = g_periods_per_day; p >= 1; --p) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = current_week().periods.per_day; p >= 1; --p) {
         if (d.cells(p, position).location_id > 0)
             return convert_roster_period_to_24_hour_time(p, period_end_form);
     }
@@ -140,7 +141,7 @@ void add_roster_grid_row(int day) {
 
     // Room for the new row; never fewer positions than the day already has, so a grid that lags
     // behind the day cannot cut employees' cells off.
-    roster_cell_array& cells = g_roster_data.days[day].cells;
+    roster_cell_array& cells = current_week().data.days[day].cells;
     cells.redim_preserve_positions(std::max(rows + 1, cells.position_upper_bound()));
 
     view.set_employee_list_highlight(false);

@@ -1,6 +1,7 @@
 #include "roster/model/roster_view.h"
 
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -44,15 +45,12 @@ void fill_employee_list(int day, int job_description_id) {
 void redraw_tally_grid(int day) {
     current_roster_view().redraw_tally_grid(day);
 }
-void display_roster_day(int& day, int split) {
+void display_roster_day(int day, int split) {
     current_roster_view().display_roster_day(day, split);
 }
 void display_current_roster_day() {
-    int day = g_current_roster_day;
+    int day = current_week().current_day();
     display_roster_day(day, 0);
-}
-int is_class_job_description_mode() {
-    return current_roster_view().is_class_job_description_mode();
 }
 void row_change() {
     current_roster_view().row_change();

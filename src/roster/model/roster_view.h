@@ -1,6 +1,7 @@
 #pragma once
-// What the roster week model reads of the week editor and asks it to repaint. The model never
-// touches a widget: the editor implements roster_view and installs itself; tests install a fake.
+// What the roster week model reads of the week editor's grids and asks it to repaint. The model
+// never touches a widget: the editor implements roster_view and installs itself; tests install a
+// fake. The selection (location, class, job description) is the week document's (roster_week).
 // Without a view every read answers "nothing there" and every repaint does nothing.
 //
 // Grid coordinates are those of the editor's grids: in the allocation grid `Grid` row r shows
@@ -21,20 +22,6 @@ struct roster_grid_selection {
 class roster_view {
 public:
     virtual ~roster_view() = default;
-
-    // --- read of the current selection ---
-    // Item data (location id) of the selected entry of LocationCombo.
-    virtual int location_combo_item_data() = 0;
-    // 1 when AllJDAllClassJDCombo's chosen entry is not the first (per class and job description),
-    // 0 when it is the first (per job description alone).
-    virtual int is_class_job_description_mode() = 0;
-    // Number of entries of ClassJobDescriptionCombo.
-    virtual int class_job_description_combo_count() = 0;
-    // Item data (job description id) of the selected entry of ClassJobDescriptionCombo.
-    virtual int class_job_description_combo_item_data() = 0;
-    // Text of a cell of the hidden grid Grid2 (columns: 0 class id, 1 job description id, 2 text;
-    // row 0 the current class and job description). Reading moves Grid2's current row and column.
-    virtual QString grid2_text(int row, int col) = 0;
 
     // --- the allocation grid `Grid` ---
     virtual int grid_rows() = 0;
@@ -71,7 +58,7 @@ public:
     virtual int get_last_visible_roster_grid_row();
     virtual void fill_employee_list(int day, int job_description_id) = 0;
     virtual void redraw_tally_grid(int day) = 0;
-    virtual void display_roster_day(int& day, int split) = 0;
+    virtual void display_roster_day(int day, int split) = 0;
     virtual void row_change() = 0;
     // The enabled state of the editor's "&Undo" menu item.
     virtual void set_undo_enabled(bool enabled) = 0;
@@ -120,12 +107,6 @@ public:
 // open, and the base of views that answer only a few questions themselves.
 class quiet_roster_view : public roster_view {
 public:
-    int location_combo_item_data() override { return 0; }
-    int is_class_job_description_mode() override { return 0; }
-    int class_job_description_combo_count() override { return 0; }
-    int class_job_description_combo_item_data() override { return 0; }
-    QString grid2_text(int, int) override { return QString(); }
-
     int grid_rows() override { return 0; }
     void set_grid_rows(int) override {}
     int grid_row() override { return 0; }
@@ -151,7 +132,7 @@ public:
     int get_last_visible_roster_grid_row() override { return 0; }
     void fill_employee_list(int, int) override {}
     void redraw_tally_grid(int) override {}
-    void display_roster_day(int&, int) override {}
+    void display_roster_day(int, int) override {}
     void row_change() override {}
     void set_undo_enabled(bool) override {}
 };
@@ -169,10 +150,9 @@ roster_view& current_roster_view();
 int get_last_visible_roster_grid_row();
 void fill_employee_list(int day, int job_description_id);
 void redraw_tally_grid(int day);
-void display_roster_day(int& day, int split);
+void display_roster_day(int day, int split);
 // Shows the current day again, as stored (after an import changed its rows).
 void display_current_roster_day();
-int is_class_job_description_mode();
 void row_change();
 
 } // namespace corvane

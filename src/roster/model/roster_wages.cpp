@@ -7,6 +7,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -36,7 +37,7 @@ double get_wages_on_day_employee(int employee_id, int day) {
 
 double get_total_wages_day(int day) {
     double total = 0;
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int position = 1; position <= d.employee_count; ++position)
         total += get_wages_on_day_employee(d.employees[position].employee_Id, day);
     return total;

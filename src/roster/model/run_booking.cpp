@@ -8,6 +8,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 #include <QLocale>
 
@@ -34,11 +35,11 @@ run_bookings::run_bookings(int day)
                               minutes_per_period_ * 60)) {}
 
 void run_bookings::fill(roster_booking_record& b, int position, int first, int last) const {
-    const roster_day_record& d = g_roster_data.days[day_];
+    const roster_day_record& d = current_week().data.days[day_];
     const roster_cell& cell = d.cells(first, position);
     int breaks = 0;
-    if (last != g_periods_per_day && is_cell_break(day_, last + 1, position))
-        breaks = get_break_period(day_, position, last, g_periods_per_day);
+    if (last != current_week().periods.per_day && is_cell_break(day_, last + 1, position))
+        breaks = get_break_period(day_, position, last, current_week().periods.per_day);
 
     b.employee_id = d.employees[position].employee_Id;
     b.date = date_text_;

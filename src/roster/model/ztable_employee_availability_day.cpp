@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -67,9 +68,9 @@ void insert_availability_range(const preference_times_record& range) {
 }
 
 availability_range_times availability_range_date_times(const preference_times_record& range) {
-    if (range.start_period < 1 || range.end_period < 1 || g_periods_per_day < 1)
+    if (range.start_period < 1 || range.end_period < 1 || current_week().periods.per_day < 1)
         return {};
-    const qint64 seconds_per_period = 24 * 60 * 60 / g_periods_per_day;
+    const qint64 seconds_per_period = 24 * 60 * 60 / current_week().periods.per_day;
     const QDateTime base =
         make_datetime(range.use_date != 0 && range.date.isValid() ? range.date : QDate(2005, 1, 1));
     return {db::to_db_datetime(base.addSecs((range.start_period - 1) * seconds_per_period)),
@@ -82,9 +83,9 @@ void insert_default_availability_ranges(int employee_id) {
     range.start_period = convert_roster_period_to_actual_period(1);
     // The whole roster day, first to last period: the stored periods agree with the texts, so no
     // period of the day looks free to the weekly add.
-    range.end_period = convert_roster_period_to_actual_period(g_periods_per_day);
+    range.end_period = convert_roster_period_to_actual_period(current_week().periods.per_day);
     range.start_time24hr = convert_roster_period_to_24_hour_time(1, 0);
-    range.end_time24hr = convert_roster_period_to_24_hour_time(g_periods_per_day, -1);
+    range.end_time24hr = convert_roster_period_to_24_hour_time(current_week().periods.per_day, -1);
     range.date = QDate(2005, 1, 1);
     db::transaction guard;
     for (int weekday = 1; weekday <= 7; ++weekday) {

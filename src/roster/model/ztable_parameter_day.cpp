@@ -3,6 +3,7 @@
 #include "data/ztable_parameter.h"
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <span>
 
@@ -25,13 +26,13 @@ void insert_parameters(const QDate& date, const roster_list<workforce_requiremen
 }
 
 void insert_parameters_for_day(int day) {
-    insert_parameters(roster_day_date(day), g_roster_data.days[day].workforce_requirements);
+    insert_parameters(roster_day_date(day), current_week().data.days[day].workforce_requirements);
 }
 
 void delete_parameters_for_day(int day) {
     const QDate date = roster_day_date(day);
     const roster_list<workforce_requirement_record>& requirements =
-        g_roster_data.days[day].workforce_requirements;
+        current_week().data.days[day].workforce_requirements;
     db::transaction guard;
     for (int i = 1; i <= requirements.upper_bound(); ++i) {
         const workforce_requirement_record& row = requirements[i];

@@ -9,6 +9,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 
 namespace corvane {
 
@@ -20,7 +21,7 @@ const QString list_condition =
                    "AND class_id = :class_id AND job_description_id = :job_description_id");
 
 required_shift_record& loaded_shift(int day, int index) {
-    return g_roster_data.days[day].required_shifts[index];
+    return current_week().data.days[day].required_shifts[index];
 }
 
 } // namespace
@@ -161,7 +162,7 @@ void create_required_shifts_from_bookings(int day) {
         insert_required_shift(shift);
     };
 
-    const roster_day_record& roster_day = g_roster_data.days[day];
+    const roster_day_record& roster_day = current_week().data.days[day];
     db::transaction guard;
     for (int position = 1; position <= roster_day.employee_count; ++position) {
         const int employee_id = roster_day.employees[position].employee_Id;
@@ -233,7 +234,7 @@ void decrease_required_shift_end(int day, int index, std::optional<int> new_end_
 
 void increase_required_shift_end(int day, int index) {
     required_shift_record& shift = loaded_shift(day, index);
-    if (shift.end_period + 1 > g_periods_per_day) {
+    if (shift.end_period + 1 > current_week().periods.per_day) {
         message_box(
             QStringLiteral("You can't increase the 'Required Shift End Time' past the end of the current "
                            "Roster Day."));

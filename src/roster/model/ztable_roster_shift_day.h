@@ -56,7 +56,7 @@ void increase_required_shift_start(int day, int index);
 // Roster Day." at period 1.
 void decrease_required_shift_end(int day, int index, std::optional<int> new_end_period = std::nullopt);
 // One period later; refused with "You can't increase the 'Required Shift End Time' past the end of
-// the current Roster Day." at the last period of the day (g_periods_per_day).
+// the current Roster Day." at the last period of the day (current_week().periods.per_day).
 void increase_required_shift_end(int day, int index);
 
 } // namespace corvane

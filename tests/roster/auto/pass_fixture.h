@@ -1,16 +1,18 @@
 #pragma once
-// Shared setting of the week passes' tests: the editor's view at location 1, job description 1 and
-// the automatically selected class, and what the passes leave in Roster_Booking.
+// Shared setting of the week passes' tests: the editor's selection at location 1, job description 1
+// and the automatically selected class, and what the passes leave in Roster_Booking.
 #include "scheduling_fixture.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 
 namespace corvane::test {
 
-inline void set_up_pass_view(fake_roster_view& view) {
-    view.location_id = 1;
-    view.class_job_description_items = {1};
-    view.grid2[{0, 0}] = QStringLiteral("0");
+inline void set_up_pass_selection() {
+    current_week().set_location_id(1);
+    test::set_job_description_list({1});
+    test::set_requirement_row(0, 0);
 }
 
 // Gives every availability range its time texts, which the weekday look-ups read.

@@ -2,6 +2,7 @@
 #include "roster/auto/autoroster_confirmation.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -41,12 +42,12 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        g_roster_data.automatic_scheduling_method = 0;
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().data.automatic_scheduling_method = 0;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         previous_window_ = set_autoroster_confirmation_window(&scripted_dialog);
         g_shown = 0;
@@ -90,8 +91,8 @@ private slots:
         QFETCH(int, view_mode);
         QFETCH(int, job_description);
         QFETCH(QString, box);
-        g_roster_data.booking_view_mode = view_mode;
-        view_->class_job_description_items = {job_description};
+        current_week().data.booking_view_mode = view_mode;
+        test::set_job_description_list({job_description});
         env_->boxes().expect(box);
         automatically_generate_roster();
         QCOMPARE(g_shown, 0);
@@ -126,7 +127,7 @@ private slots:
         g_answer = dialog_answer::retain_existing_bookings;
         g_method_item = 1;
         automatically_generate_roster();
-        QCOMPARE(g_roster_data.automatic_scheduling_method, -1);
+        QCOMPARE(current_week().data.automatic_scheduling_method, -1);
         QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 3);
         QCOMPARE(view_->count_calls(QStringLiteral("run_report(")), 1);
     }
@@ -143,9 +144,9 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, item);
         QFETCH(int, after);
-        g_roster_data.automatic_scheduling_method = before;
+        current_week().data.automatic_scheduling_method = before;
         apply_automatic_scheduling_method(item);
-        QCOMPARE(g_roster_data.automatic_scheduling_method, after);
+        QCOMPARE(current_week().data.automatic_scheduling_method, after);
     }
 
     void dialog_texts() {
@@ -174,3 +175,4 @@ CORVANE_TEST_GUILESS_MAIN(test_autoroster_command)
 } // namespace test_autoroster_command_file
 
 #include "test_autoroster_command.moc"
+#include "roster/model/roster_week.h"

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "../model/roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
@@ -42,7 +43,7 @@ void insert_employee(int employee_id, int class_id) {
 
 // Puts employees on day 1, each with its class in the day's record.
 void put_on_day(std::initializer_list<std::pair<int, int>> employees_and_classes, bool has_break = true) {
-    roster_day_record& d = g_roster_data.days[1];
+    roster_day_record& d = current_week().data.days[1];
     d.employees = roster_list<roster_employee_record>::with_element_zero();
     for (const auto& [employee_id, class_id] : employees_and_classes) {
         roster_employee_record employee;
@@ -56,7 +57,7 @@ void put_on_day(std::initializer_list<std::pair<int, int>> employees_and_classes
 }
 
 const roster_cell& cell(int period, int position) {
-    return g_roster_data.days[1].cells(period, position);
+    return current_week().data.days[1].cells(period, position);
 }
 
 // The periods of the position whose break flag is set.
@@ -81,7 +82,7 @@ class test_break_marking : public QObject {
 private Q_SLOTS:
     void init() {
         test::reset_roster_model();
-        g_roster_data.week_start_date = QDate(2027, 1, 4);
+        current_week().data.week_start_date = QDate(2027, 1, 4);
     }
 
     void short_gaps_become_breaks_data() {
@@ -125,7 +126,7 @@ private Q_SLOTS:
         test_environment env;
         insert_class(1, 5, 1.0, true);
         put_on_day({{21, 1}});
-        g_roster_data.days[1].cells(10, 1).break_flag = -1;
+        current_week().data.days[1].cells(10, 1).break_flag = -1;
         assign_employee_breaks(1, 0, 0);
         QCOMPARE(breaks_of(1), QList<int>{10});
     }
@@ -213,7 +214,7 @@ private Q_SLOTS:
         put_on_day({{21, 1}});
         test::book(1, 1, first, last, 3, 2);
         for (int p = 1; p <= 96; ++p)
-            g_roster_data.days[1].periods[p].staff_allocated = cell(p, 1).location_id > 0 ? 1 : 0;
+            current_week().data.days[1].periods[p].staff_allocated = cell(p, 1).location_id > 0 ? 1 : 0;
         employee_record employee;
         get_employee_details_by_id(21, employee);
         reposition_employee_breaks(employee, 1, 1, 0);
@@ -221,7 +222,7 @@ private Q_SLOTS:
         for (int p = 1; p <= 96; ++p) {
             const bool booked = p >= first && p <= last && !freed.contains(p);
             QCOMPARE(cell(p, 1).location_id > 0, booked);
-            QCOMPARE(g_roster_data.days[1].periods[p].staff_allocated, booked ? 1 : 0);
+            QCOMPARE(current_week().data.days[1].periods[p].staff_allocated, booked ? 1 : 0);
         }
         for (int p : freed)
             QCOMPARE(cell(p, 1).job_description_id, 0);
@@ -306,10 +307,10 @@ private Q_SLOTS:
         QCOMPARE(cell(10, 1).start_time, QStringLiteral("02:15"));
         QCOMPARE(cell(37, 1).finish_time, QStringLiteral("09:15"));
         QCOMPARE(cell(11, 1).start_time, QString());
-        QCOMPARE(g_roster_data.days[1].periods[10].staff_allocated, 1);
-        QCOMPARE(g_roster_data.days[1].periods[10].requirement_met, -1);
-        QCOMPARE(g_roster_data.days[1].periods[30].requirement_met, 0);
-        QCOMPARE(g_roster_data.days[1].periods[26].staff_allocated, has_break ? 0 : 1);
+        QCOMPARE(current_week().data.days[1].periods[10].staff_allocated, 1);
+        QCOMPARE(current_week().data.days[1].periods[10].requirement_met, -1);
+        QCOMPARE(current_week().data.days[1].periods[30].requirement_met, 0);
+        QCOMPARE(current_week().data.days[1].periods[26].staff_allocated, has_break ? 0 : 1);
     }
 
     void a_break_that_frees_a_booked_cell_unmeets_its_period() {
@@ -321,10 +322,10 @@ private Q_SLOTS:
         allocate_employee_periods_with_breaks(1, 3, 2, 1, 10, 37, 0);
         // The break opens 4 hours after the start, periods 26 and 27.
         QCOMPARE(breaks_of(1), (QList<int>{26, 27}));
-        QCOMPARE(g_roster_data.days[1].periods[25].requirement_met, -1);
-        QCOMPARE(g_roster_data.days[1].periods[26].staff_allocated, 0);
-        QCOMPARE(g_roster_data.days[1].periods[26].requirement_met, 0);
-        QCOMPARE(g_roster_data.days[1].periods[27].requirement_met, 0);
+        QCOMPARE(current_week().data.days[1].periods[25].requirement_met, -1);
+        QCOMPARE(current_week().data.days[1].periods[26].staff_allocated, 0);
+        QCOMPARE(current_week().data.days[1].periods[26].requirement_met, 0);
+        QCOMPARE(current_week().data.days[1].periods[27].requirement_met, 0);
     }
 
     void booking_a_range_resets_break_flags_and_sets_actual() {
@@ -349,7 +350,7 @@ private Q_SLOTS:
         QCOMPARE(cell(48, 1).location_id, 3);
         QCOMPARE(cell(49, 1).location_id, 0);
         QCOMPARE(cell(48, 1).finish_time, QStringLiteral("00:00"));
-        QCOMPARE(g_roster_data.days[1].periods[48].staff_allocated, 1);
+        QCOMPARE(current_week().data.days[1].periods[48].staff_allocated, 1);
     }
 
     void break_window_bounds_data() {
@@ -378,7 +379,7 @@ private Q_SLOTS:
         test::book(1, 1, 10, 25, 3, 2);
         test::book(1, 1, 28, 28, 3, 2); // gap 26..27 is flagged by the call itself
         test::book(1, 1, 31, 40, 3, 2); // gap 29..30 is flagged too
-        g_roster_data.days[1].periods[27].staff_allocated = 5;
+        current_week().data.days[1].periods[27].staff_allocated = 5;
         set_employee_break_cells(employee_record{}, 1, 1, 4, 7, 8);
         // 26 lies before the window: flagged but not booked.
         QCOMPARE(cell(26, 1).break_flag, -1);
@@ -391,7 +392,7 @@ private Q_SLOTS:
         // 28 was booked and not flagged: untouched. 30 lies after the window.
         QCOMPARE(cell(28, 1).location_id, 3);
         QCOMPARE(cell(30, 1).location_id, 0);
-        QCOMPARE(g_roster_data.days[1].periods[27].staff_allocated, 5);
+        QCOMPARE(current_week().data.days[1].periods[27].staff_allocated, 5);
     }
 
     void whole_day_opens_breaks_of_employees_over_the_limit() {

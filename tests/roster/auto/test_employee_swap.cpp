@@ -3,6 +3,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -27,7 +28,7 @@ QList<int> ids(const QList<swap_candidate>& rows) {
 }
 
 void load_monday(int view_mode) {
-    g_roster_data.booking_view_mode = view_mode;
+    current_week().data.booking_view_mode = view_mode;
     initialise_roster_week();
     load_roster_day(1, 1, 0, 0, 1);
 }
@@ -39,7 +40,7 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        set_up_pass_view(view_);
+        set_up_pass_selection();
         add_location(1);
         add_location(2, 2);
         add_job_description(1);

@@ -3,6 +3,7 @@
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -22,7 +23,7 @@ const QDate monday = scheduling_week_start;
 // The employees booked on day 1 in position order.
 QList<int> booked_on_monday() {
     QList<int> result;
-    const roster_day_record& d = g_roster_data.days[1];
+    const roster_day_record& d = current_week().data.days[1];
     for (int e = 1; e <= d.employee_count; ++e)
         if (is_employee_booked_on_day(1, d.employees[e].employee_Id))
             result << d.employees[e].employee_Id;
@@ -56,7 +57,7 @@ private slots:
                                                  QStringLiteral("17.00")),
                  1);
         QCOMPARE(booked_on_monday(), QList<int>{2});
-        const roster_day_record& d = g_roster_data.days[1];
+        const roster_day_record& d = current_week().data.days[1];
         QCOMPARE(d.cells(37, 1).location_id, 1);
         QCOMPARE(d.cells(37, 1).start_time, QStringLiteral("09.00"));
         QCOMPARE(d.cells(68, 1).finish_time, QStringLiteral("17.00"));
@@ -118,7 +119,7 @@ private slots:
         QFETCH(int, n);
         add_employee(1, 1);
         QCOMPARE(find_employees_for_period_range(1, 1, 1, 37, 68, n), 0);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
     }
 
     void two_matching_ranges_book_once() {
@@ -126,14 +127,14 @@ private slots:
         add_dated_range(1, monday, 1, 80);
         add_dated_range(1, monday, 30, 96);
         QCOMPARE(find_employees_for_period_range(1, 1, 1, 37, 68, 3), 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
     }
 
     void other_bookings_of_the_date_are_kept() {
         add_employee(1, 1);
         add_booking(1, monday, at(monday, 2), at(monday, 3), 2);
         QCOMPARE(find_employees_for_period_range(1, 1, 1, 37, 68, 1), 1);
-        const roster_day_record& d = g_roster_data.days[1];
+        const roster_day_record& d = current_week().data.days[1];
         QCOMPARE(d.cells(9, 1).location_id, 2);
         QCOMPARE(d.cells(37, 1).location_id, 1);
     }
@@ -161,7 +162,7 @@ private slots:
                 add_booking(1, monday.addDays(d), at(monday.addDays(d), 0),
                             at(monday.addDays(d), 0).addSecs(qint64(week_hours / 4 * 3600)), 2);
         put_employees(1, {1});
-        roster_employee_record& e = g_roster_data.days[1].employees[1];
+        roster_employee_record& e = current_week().data.days[1].employees[1];
         e.min_hrs_day = 4;
         e.max_hrs_week = 40;
         e.max_hrs_day = 10;

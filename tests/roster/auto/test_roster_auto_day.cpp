@@ -1,6 +1,7 @@
 #include "roster/auto/roster_auto_day.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Booked cells of day 1 at location 1 in each period, and whether any lies past the day's end.
 int staff_in(int period) {
-    const roster_day_record& d = g_roster_data.days[1];
+    const roster_day_record& d = current_week().data.days[1];
     int n = 0;
     for (int e = 1; e <= d.employee_count; ++e)
         if (d.cells(period, e).location_id == 1)
@@ -24,7 +25,7 @@ int staff_in(int period) {
 }
 
 bool any_cell_past(int last_period) {
-    const roster_day_record& d = g_roster_data.days[1];
+    const roster_day_record& d = current_week().data.days[1];
     for (int e = 1; e <= d.employee_count; ++e)
         for (int p = last_period + 1; p <= 96; ++p)
             if (d.cells(p, e).location_id != 0)
@@ -34,7 +35,7 @@ bool any_cell_past(int last_period) {
 
 // Gives positions of day 1 the class figures the one-ended scheduler reads.
 void set_position_figures(int position) {
-    roster_employee_record& e = g_roster_data.days[1].employees[position];
+    roster_employee_record& e = current_week().data.days[1].employees[position];
     e.min_hrs_day = 2;
     e.max_hrs_day = 10;
     e.max_hrs_week = 40;
@@ -87,7 +88,7 @@ private slots:
                  qPrintable(QString::number(get_unmet_span(1))));
         for (int p = first; p <= last; ++p)
             if (staff_in(p) < staff)
-                QCOMPARE(g_roster_data.days[1].periods[p].requirement_met, 0);
+                QCOMPARE(current_week().data.days[1].periods[p].requirement_met, 0);
         QVERIFY(!any_cell_past(periods_per_day));
     }
 
@@ -95,7 +96,7 @@ private slots:
         require(1, 37, 68, 3, 0);
         add_employee(1, 1); // one employee for three staff
         auto_schedule_day_bidirectional(1, 1, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QVERIFY(get_last_unmet_period(1) != 0);
     }
 
@@ -103,7 +104,7 @@ private slots:
         add_employee(1, 1);
         require(1, 50, 50, 1, 0);
         auto_schedule_day_bidirectional(1, 1, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
     }
 
     void unidirectional_takes_the_ends_of_the_list_data() {
@@ -121,16 +122,16 @@ private slots:
             ids << id;
         }
         put_employees(1, {});
-        g_roster_data.days[1].employees = roster_list<roster_employee_record>::with_element_zero();
-        g_roster_data.days[1].employee_count = 0;
+        current_week().data.days[1].employees = roster_list<roster_employee_record>::with_element_zero();
+        current_week().data.days[1].employee_count = 0;
         for (int id : ids) {
             roster_employee_record e;
             e.employee_Id = id;
             e.class_id = 1;
-            g_roster_data.days[1].employees.append(e);
+            current_week().data.days[1].employees.append(e);
         }
-        g_roster_data.days[1].employee_count = employees;
-        g_roster_data.days[1].cells.redim_preserve_positions(employees);
+        current_week().data.days[1].employee_count = employees;
+        current_week().data.days[1].cells.redim_preserve_positions(employees);
         for (int position = 1; position <= employees; ++position)
             set_position_figures(position);
         // A long requirement that four shifts of at most 5 hours cannot meet.
@@ -138,14 +139,14 @@ private slots:
         auto_schedule_day_unidirectional(1, 1, 1, true, 0, false);
         QList<int> with_hours;
         for (int position = 1; position <= employees; ++position)
-            if (get_first_start_period(g_roster_data.days[1].employees[position].employee_Id, 1, position) >
-                0)
+            if (get_first_start_period(current_week().data.days[1].employees[position].employee_Id, 1,
+                                       position) > 0)
                 with_hours << position;
         QCOMPARE(with_hours, booked);
         if (employees == 4) {
             // Position 1 starts at the first unmet period, position 4 ends at the last.
-            QCOMPARE(g_roster_data.days[1].cells(1, 1).location_id, 1);
-            QCOMPARE(g_roster_data.days[1].cells(96, 4).location_id, 1);
+            QCOMPARE(current_week().data.days[1].cells(1, 1).location_id, 1);
+            QCOMPARE(current_week().data.days[1].cells(96, 4).location_id, 1);
         }
     }
 

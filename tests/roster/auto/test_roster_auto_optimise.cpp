@@ -1,6 +1,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -18,7 +19,7 @@ const QDate monday = scheduling_week_start;
 // Puts employees 1..n (all in the database) on Monday with their class figures.
 void put_on_monday(int n, double min_day = 2, double max_day = 10, double max_week = 40) {
     QList<int> ids;
-    roster_day_record& d = g_roster_data.days[1];
+    roster_day_record& d = current_week().data.days[1];
     d.employees = roster_list<roster_employee_record>::with_element_zero();
     for (int id = 1; id <= n; ++id) {
         roster_employee_record e;
@@ -37,7 +38,7 @@ QString booked_periods(int position, int location_id = 1) {
     QStringList runs;
     int start = 0;
     for (int p = 1; p <= 97; ++p) {
-        const bool on = p <= 96 && g_roster_data.days[1].cells(p, position).location_id == location_id;
+        const bool on = p <= 96 && current_week().data.days[1].cells(p, position).location_id == location_id;
         if (on && start == 0)
             start = p;
         if (!on && start != 0) {
@@ -60,7 +61,7 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         add_location(1);
         add_location(2, 2);
         add_job_description(1);
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(booked_periods(1), position1);
         QCOMPARE(booked_periods(2), position2);
         for (int p = 37; p <= 52; ++p) {
-            const roster_day_record& d = g_roster_data.days[1];
+            const roster_day_record& d = current_week().data.days[1];
             const int cells =
                 (d.cells(p, 1).location_id == 1 ? 1 : 0) + (d.cells(p, 2).location_id == 1 ? 1 : 0);
             QCOMPARE(d.periods[p].staff_allocated, cells);
@@ -130,7 +131,7 @@ private slots:
         book(1, 2, 49, 56, 2, 1); // the rest of the shift at another site
         require(1, 37, 52, 1, 0);
         recount();
-        QCOMPARE(g_roster_data.days[1].periods[50].staff_allocated, 1);
+        QCOMPARE(current_week().data.days[1].periods[50].staff_allocated, 1);
         cut_back_shifts_to_requirements(1, 1, 1);
         QCOMPARE(booked_periods(2, 2), QStringLiteral("49-56"));
         // Its own location's run starts the day: the start pass cuts it back from 37.
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(booked_periods(1), QStringLiteral("67-76"));
         QCOMPARE(booked_periods(1, 2), QStringLiteral("77-82"));
         for (int p = 63; p <= 88; ++p)
-            QCOMPARE(g_roster_data.days[1].periods[p].staff_allocated, p >= 67 && p <= 76 ? 1 : 0);
+            QCOMPARE(current_week().data.days[1].periods[p].staff_allocated, p >= 67 && p <= 76 ? 1 : 0);
     }
 
     void extending_data() {
@@ -174,7 +175,7 @@ private slots:
                       : setup == QLatin1String("day max quarter") ? 6.25
                                                                   : 10);
         if (setup == QLatin1String("week max")) {
-            g_roster_data.days[1].employees[1].max_hrs_week = 38;
+            current_week().data.days[1].employees[1].max_hrs_week = 38;
             for (int day = 1; day <= 4; ++day)
                 add_booking(1, monday.addDays(day), at(monday.addDays(day), 9), at(monday.addDays(day), 17),
                             2);
@@ -270,13 +271,13 @@ private slots:
     void backward_steps_mark_breaks_and_keep_the_counts() {
         run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
         put_on_monday(1);
-        g_roster_data.days[1].employees[1].class_id = 3;
-        g_roster_data.days[1].employees[1].has_compulsory_break = -1;
+        current_week().data.days[1].employees[1].class_id = 3;
+        current_week().data.days[1].employees[1].has_compulsory_break = -1;
         book(1, 1, 41, 72, 1, 1);
         require(1, 37, 72, 1, 0);
         recount();
         extend_shifts_to_requirements(1, 1, 1);
-        const roster_day_record& d = g_roster_data.days[1];
+        const roster_day_record& d = current_week().data.days[1];
         for (int p = 1; p <= 96; ++p) {
             const int cells = d.cells(p, 1).location_id == 1 ? 1 : 0;
             QCOMPARE(d.periods[p].staff_allocated, cells);
@@ -297,11 +298,11 @@ private slots:
         QFETCH(int, view);
         QFETCH(bool, runs);
         fake_roster_view fake;
-        fake.location_id = 1;
-        fake.class_job_description_items = {1};
-        fake.grid2[{0, 0}] = QStringLiteral("0");
         scoped_roster_view installed(&fake);
-        g_roster_data.booking_view_mode = view;
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
+        current_week().data.booking_view_mode = view;
         put_on_monday(1);
         book(1, 1, 41, 64, 1, 1);
         require(1, 37, 64, 1, 0);
@@ -324,3 +325,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_auto_optimise)
 } // namespace test_roster_auto_optimise_file
 
 #include "test_roster_auto_optimise.moc"
+#include "roster/model/roster_week.h"

@@ -22,8 +22,8 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        set_up_pass_view(view_);
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        set_up_pass_selection();
         add_location(1);
         add_location(2, 2);
         add_job_description(1);
@@ -129,7 +129,7 @@ private slots:
 
     void nothing_runs_outside_the_scheduled_view() {
         scoped_roster_view installed(&view_);
-        g_roster_data.booking_view_mode = booking_view_actual;
+        current_week().data.booking_view_mode = booking_view_actual;
 
         write_availability_texts();
         swap_preferred_days_off();
@@ -149,3 +149,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_auto_preferred_days_off)
 } // namespace test_roster_auto_preferred_days_off_file
 
 #include "test_roster_auto_preferred_days_off.moc"
+#include "roster/model/roster_week.h"

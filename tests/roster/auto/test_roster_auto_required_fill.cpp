@@ -2,8 +2,10 @@
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -65,11 +67,11 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         add_location(1);
         add_job_description(1);
@@ -112,7 +114,7 @@ private slots:
     void a_shortfall_is_reported_and_the_found_stay_booked() {
         add_employee(1, 1);
         add_required_shift(monday, 1, 3, 37, 68, 1);
-        g_roster_data.days[1].required_shifts = roster_list<required_shift_record>::with_element_zero();
+        current_week().data.days[1].required_shifts = roster_list<required_shift_record>::with_element_zero();
         load_day_required_shifts(1, 1, 0, 1);
         fill_required_shifts_day(1, 1, 1);
         QCOMPARE(
@@ -127,7 +129,7 @@ private slots:
                 QStringLiteral("   c) Allocation of an available Employee would violate the 'Work Rules' "
                                "for the Class of the Employee."),
                 QString(60, u'.')}));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
     }
 
     void shifts_with_nothing_to_ask_are_passed_over_data() {
@@ -146,7 +148,7 @@ private slots:
         add_required_shift(monday, 1, staff, 37, 68, fulfilled_count, fulfilled);
         load_day_required_shifts(1, 1, 0, 1);
         fill_required_shifts_day(1, 1, 1);
-        QCOMPARE(g_roster_data.days[1].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
         QCOMPARE(report_lines(1).size(), 1);
         QVERIFY(report_lines(1).at(0).contains(QStringLiteral("There are no errors.")));
     }
@@ -154,7 +156,7 @@ private slots:
     void fills_the_job_description_passed_in() {
         add_employee(1, 1, 1, 2500, 1, 96, 2);
         add_required_shift(monday, 1, 1, 37, 68, 0, false, 2);
-        view_->class_job_description_items = {1}; // the editor shows another job description
+        test::set_job_description_list({1}); // the editor shows another job description
         automatically_generate_roster_by_required_shifts(1, 0, 2);
         QCOMPARE(planned(monday, 9, 17, 2), 1);
         QCOMPARE(planned(monday, 9, 17, 1), 0);

@@ -1,8 +1,10 @@
 #include "data/ztable_roster_shift.h"
 #include "roster/auto/roster_auto_required_shifts.h"
 #include "roster/model/required_shift_record.h"
+#include "roster/model/roster_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -50,12 +52,11 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
-        view_->grid2[{0, 1}] = QStringLiteral("1");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0, 1);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         add_location(1);
         add_job_description(1);
@@ -97,7 +98,7 @@ private slots:
         QStringList merged = stored_shifts();
         std::sort(merged.begin(), merged.end());
         QCOMPARE(merged, (QStringList{"1-4:1", "2-8:1", "3-5:1", "7-8:1"}));
-        QCOMPARE(g_roster_data.days[1].required_shifts.upper_bound(), 4);
+        QCOMPARE(current_week().data.days[1].required_shifts.upper_bound(), 4);
     }
 
     void every_period_gets_its_requirement_data() {
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(stored_shifts(), (QStringList{"40-42:1", "41-41:1"}));
         QCOMPARE(view_->count_calls(QStringLiteral("redraw_required_shifts_tally_grid(1)")), 1);
         QCOMPARE(view_->count_calls(QStringLiteral("redraw_requirement_rows(1,1,1,0)")), 1);
-        QCOMPARE(g_roster_data.days[1].periods[41].required_shift_staff, 2);
+        QCOMPARE(current_week().data.days[1].periods[41].required_shift_staff, 2);
     }
 
     void shifts_from_bookings_only_in_the_scheduled_view_data() {
@@ -198,7 +199,7 @@ private slots:
     void shifts_from_bookings_only_in_the_scheduled_view() {
         QFETCH(int, view);
         QFETCH(bool, runs);
-        g_roster_data.booking_view_mode = view;
+        current_week().data.booking_view_mode = view;
         add_employee(1, 1);
         put_employees(1, {1});
         book(1, 1, 37, 68, 1, 1);
@@ -210,7 +211,7 @@ private slots:
     }
 
 private:
-    static int required(int p) { return g_roster_data.days[1].periods[p].required_staff; }
+    static int required(int p) { return current_week().data.days[1].periods[p].required_staff; }
 
     std::unique_ptr<test_environment> env_;
     std::unique_ptr<fake_roster_view> view_;

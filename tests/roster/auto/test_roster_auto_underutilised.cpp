@@ -3,6 +3,7 @@
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -44,8 +45,8 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        set_up_pass_view(view_);
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        set_up_pass_selection();
         add_location(1);
         add_location(2, 2);
         add_job_description(1);

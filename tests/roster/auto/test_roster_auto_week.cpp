@@ -5,12 +5,15 @@
 #include "roster/auto/roster_auto_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace corvane;
@@ -35,11 +38,11 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         view_ = std::make_unique<fake_roster_view>();
-        view_->location_id = 1;
-        view_->class_job_description_items = {1};
-        view_->grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         add_location(1);
         add_job_description(1);
@@ -90,8 +93,8 @@ private slots:
                      " AND a.start_datetime < b.finish_datetime AND b.start_datetime < a.finish_datetime")),
                  0);
         // The shown day is the only one in memory afterwards.
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
-        QCOMPARE(g_roster_data.days[6].employee_count, 0);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[6].employee_count, 0);
     }
 
     void clearing_the_week_keeps_what_scheduling_must_not_touch() {
@@ -246,6 +249,72 @@ private slots:
         QVERIFY(!is_busy());
     }
 
+    // Another planner holds the file's write lock while the run works out its first day (its own
+    // save waiting for the run, or a long import): the run writes only its private copy meanwhile,
+    // so it neither waits for that lock nor fails, and its write at the end finds the lock free.
+    void the_run_works_while_another_planner_holds_the_write_lock() {
+        struct locking_progress final : progress_service {
+            struct window final : progress_window {
+                explicit window(locking_progress& owner) : owner_(owner) {}
+                void set_label1(const QString&) override {}
+                void set_label2(const QString& text) override {
+                    if (!text.isEmpty())
+                        owner_.day_started();
+                }
+                void set_value(int) override {}
+                void refresh() override {}
+                bool cancelled() const override { return false; }
+                void close() override {}
+                locking_progress& owner_;
+            };
+            std::unique_ptr<progress_window> open(progress_kind) override {
+                return std::make_unique<window>(*this);
+            }
+            // The lock is taken as the first day starts and given back as the second starts.
+            void day_started() {
+                ++days;
+                if (days == 1) {
+                    held.emplace(planner.connection());
+                    planner.execute(QStringLiteral(
+                        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
+                        " Actual, start_datetime, finish_datetime) VALUES (2, '2026-12-15 00:00:00', 1, 1, 0,"
+                        " '2026-12-15 08:00:00', '2026-12-15 12:00:00')"));
+                } else if (days == 2) {
+                    held->commit();
+                    held.reset();
+                }
+            }
+            explicit locking_progress(second_connection& other) : planner(other) {}
+            second_connection& planner;
+            std::optional<db::transaction> held;
+            int days = 0;
+        };
+        const QDate tuesday = monday.addDays(1);
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        add_requirement(tuesday, 1, 1, 37, 68, 1);
+        second_connection planner_b(*env_);
+        locking_progress progress(planner_b);
+        progress_service* previous = set_progress_service(&progress);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            auto_create_roster_week();
+        } catch (const run_time_error& e) {
+            set_progress_service(previous);
+            QFAIL(qPrintable(e.description()));
+        }
+        set_progress_service(previous);
+        // Waiting out the lock would have taken the planner's whole wait (5 s).
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(progress.days, 2);
+        QVERIFY(!progress.held);
+        QVERIFY(planned_on(monday) > 0);
+        QVERIFY(planned_on(tuesday) > 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-15 00:00:00'")),
+                 1);
+        QVERIFY(!is_busy());
+    }
+
     void the_command_refuses_or_asks_data() {
         QTest::addColumn<int>("job_description");
         QTest::addColumn<int>("class_mode");
@@ -280,8 +349,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, answer);
         QFETCH(bool, generated);
-        view_->class_job_description_items = {job_description};
-        view_->class_job_description_mode = class_mode;
+        test::set_job_description_list({job_description});
+        current_week().set_class_job_description_mode(class_mode);
         add_requirement(monday, 1, 1, 37, 68, 1);
         const QDate tuesday = monday.addDays(1);
         add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
@@ -305,3 +374,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_auto_week)
 } // namespace test_roster_auto_week_file
 
 #include "test_roster_auto_week.moc"
+#include "roster/model/roster_week.h"

@@ -2,6 +2,7 @@
 #include "roster/auto/roster_week_check_report.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -52,10 +53,10 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        view_.location_id = 1;
-        view_.class_job_description_items = {1};
-        view_.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
         add_location(1);
         add_location(2, 2);
         add_job_description(1);
@@ -212,8 +213,8 @@ private slots:
         scoped_roster_view installed(&view_);
         add_employee(1, 1);
         book_hours(1, monday, 8, 18, 1, true); // attendance only
-        g_roster_data.booking_view_mode = booking_view_actual;
-        g_current_roster_day = 1;
+        current_week().data.booking_view_mode = booking_view_actual;
+        current_week().set_current_day(1);
 
         auto_check_roster_report_command(1);
 
@@ -278,3 +279,4 @@ CORVANE_TEST_GUILESS_MAIN(test_roster_week_check)
 } // namespace test_roster_week_check_file
 
 #include "test_roster_week_check.moc"
+#include "roster/model/roster_week.h"

@@ -6,6 +6,7 @@
 #include "roster/auto/roster_auto_week.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -45,11 +46,11 @@ private slots:
         QFETCH(int, days);
         test_environment env(database_kind::sample);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
         fake_roster_view view;
-        view.location_id = 1;
-        view.class_job_description_items = {job_description_id};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({job_description_id});
+        test::set_requirement_row(0, 0);
         const scoped_roster_view installed(&view);
         // The confirmation's default: the week's bookings go first, but for those kept on purpose.
         for (int d = 0; d < 7; ++d)
@@ -90,3 +91,4 @@ CORVANE_TEST_MAIN(test_sample_week)
 } // namespace test_sample_week_file
 
 #include "test_sample_week.moc"
+#include "roster/model/roster_week.h"

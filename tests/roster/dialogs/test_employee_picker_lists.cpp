@@ -5,6 +5,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/picker_fixture.h"
 #include "support/test_environment.h"
@@ -51,7 +52,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, job_description, day);
+        test::open_picker_week(job_description, day);
         QCOMPARE(listed(get_normal_employees_available_list(job_description)), expected);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -63,9 +64,9 @@ private slots:
         update_user_preference(QStringLiteral("start_day"), 3);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 2, 6);
+        test::open_picker_week(2, 6);
         QCOMPARE(listed(get_normal_employees_available_list(2)), QStringList{"3:Alex Reed"});
-        g_current_roster_day = 1;
+        current_week().set_current_day(1);
         QCOMPARE(listed(get_normal_employees_available_list(2)),
                  (QStringList{"3:Alex Reed", "4:Blair Hunt"}));
         CORVANE_VERIFY_BOXES(env);
@@ -81,7 +82,7 @@ private slots:
         test::add_picker_availability(3, 1, QStringLiteral("09.00"), QStringLiteral("17.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1);
+        test::open_picker_week(1);
         add_employee_to_day(2, 1, 1);
         // Sam O'Neil's leave ends on the day itself; Alex Reed (2) is on the day.
         QCOMPARE(listed(get_normal_employees_available_list(1)), QStringList{"3:Alex Reed"});
@@ -107,7 +108,7 @@ private slots:
         test::add_picker_organisation();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 0, 2);
+        test::open_picker_week(0, 2);
         QCOMPARE(listed(get_normal_employees_available_list(0, static_cast<employee_picker_sort>(sort))),
                  expected);
         CORVANE_VERIFY_BOXES(env);
@@ -136,7 +137,7 @@ private slots:
                                  QStringLiteral("16:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1, 2);
+        test::open_picker_week(1, 2);
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
         // 0 hours first, the larger class maximum first among equal hours; then Sam's 7.5.
         QCOMPARE(listed(rows), (QStringList{"3:Alex Reed", "4:Blair Hunt", "1:Sam O'Neil"}));
@@ -160,7 +161,7 @@ private slots:
         test::add_picker_availability(2, 2, QStringLiteral("08.00"), QStringLiteral("16.00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 2, 2);
+        test::open_picker_week(2, 2);
         // Sam twice (two ranges, any job description); Alex Reed (3) has no range on Tuesday; the
         // casual class without a maximum lists nobody.
         const std::vector<employee_picker_row> rows = get_underutilised_employee_list();
@@ -188,17 +189,17 @@ private slots:
                                  QStringLiteral("14:00"));
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        test::open_picker_week(view, 1);
+        test::open_picker_week(1);
         QVERIFY(place_employee_on_day(3, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QCOMPARE(get_employee_id_at_position(1, 1), 3);
         // Its booking at the other location is on the new row at once.
         QVERIFY(is_employee_booked_on_day(1, 3));
         // A second placement (a second row of the same employee) makes no second position.
         QVERIFY(!place_employee_on_day(3, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         QVERIFY(!place_employee_on_day(99, true));
-        QCOMPARE(g_roster_data.days[1].employee_count, 1);
+        QCOMPARE(current_week().data.days[1].employee_count, 1);
         // Without append the employee is put on the day by loading its bookings.
         QVERIFY(place_employee_on_day(1, false));
         QCOMPARE(get_employee_id_at_position(1, 2), 1);

@@ -3,6 +3,7 @@
 #include "roster/model/required_shift_record.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -19,9 +20,9 @@ class test_required_shift_entry : public QObject {
 
     static void roster_day_from(int actual_period) {
         update_user_preference(QStringLiteral("roster_period_count"), 96);
-        g_periods_per_day = 96;
-        g_periods_per_hour = 4;
-        g_minutes_per_period = 15;
+        current_week().periods.per_day = 96;
+        current_week().periods.per_hour = 4;
+        current_week().periods.minutes = 15;
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), actual_period);
     }
 

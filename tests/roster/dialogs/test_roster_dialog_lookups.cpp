@@ -4,6 +4,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -45,8 +46,8 @@ private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
         reset_scheduling_week();
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        set_up_pass_view(view_);
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        set_up_pass_selection();
         add_location(1);
         add_location(2, 2);
         db::execute(QStringLiteral("INSERT INTO Location (Location_Id, Location_Name) VALUES (3, 'Empty')"));
@@ -246,9 +247,9 @@ private slots:
         load_roster_day(1, 1, 0, 0, 1);
         load_days_on_week(1);
         mark_break(1, find_employee_position(1, 1), 53, 56); // 13:00 to 14:00 as a break
-        g_include_breaks_in_total_hours = 0;
+        current_week().periods.include_breaks_in_total_hours = 0;
         QCOMPARE(read_days_on_week(1).total_hours, QStringLiteral(" 4"));
-        g_include_breaks_in_total_hours = -1;
+        current_week().periods.include_breaks_in_total_hours = -1;
         QCOMPARE(read_days_on_week(1).total_hours, QStringLiteral(" 5"));
     }
 
@@ -262,13 +263,13 @@ private slots:
 
         QVERIFY(!show_days_on_day(0));
         QCOMPARE(repaints(), QStringList());
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
 
         QVERIFY(show_days_on_day(4));
-        QCOMPARE(g_current_roster_day, 4);
+        QCOMPARE(current_week().current_day(), 4);
         QCOMPARE(repaints(), QStringList({"show_current_day_header(4)", "clear_roster_grids",
                                           "display_roster_day(4,0)"}));
-        QVERIFY(g_roster_data.days[1].loaded == 0); // the rest of the week was emptied
+        QVERIFY(current_week().data.days[1].loaded == 0); // the rest of the week was emptied
         QVERIFY(find_employee_position(1, 4) != 0);
     }
 

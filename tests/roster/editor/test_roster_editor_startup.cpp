@@ -1,8 +1,8 @@
 #include "app/preferences.h"
 #include "platform/run_time_error.h"
-#include "roster/editor/roster_editor_globals.h"
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -34,22 +34,21 @@ private Q_SLOTS:
         QFETCH(int, per_day);
         QFETCH(int, minutes);
         test_environment env;
-        g_periods_per_hour = 7;
-        g_periods_per_day = 70;
-        g_minutes_per_period = 77;
-        g_current_roster_day = 5;
+        current_week().periods.per_hour = 7;
+        current_week().periods.per_day = 70;
+        current_week().periods.minutes = 77;
+        current_week().set_current_day(5);
         update_user_preference(QStringLiteral("roster_period_count"), count);
         update_user_preference(QStringLiteral("gridline_width"), 2);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 29);
         roster_editor_values values;
         initialise_roster_globals(values);
-        QCOMPARE(g_periods_per_hour, per_hour);
-        QCOMPARE(g_periods_per_day, per_day);
-        QCOMPARE(g_minutes_per_period, minutes);
+        QCOMPARE(current_week().periods.per_hour, per_hour);
+        QCOMPARE(current_week().periods.per_day, per_day);
+        QCOMPARE(current_week().periods.minutes, minutes);
         QCOMPARE(values.grid_line_width, 2);
         QCOMPARE(values.roster_start_actual_period, 29);
-        QCOMPARE(g_roster_start_period, 29);
-        QCOMPARE(g_current_roster_day, 1);
+        QCOMPARE(current_week().current_day(), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -65,17 +64,17 @@ private Q_SLOTS:
         QFETCH(int, start_day);
         QFETCH(QDate, week_start);
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(15, 0)));
-        g_roster_data = roster_data_struct{};
-        g_roster_data.booking_view_mode = 101;
-        g_roster_data.grid_mouse_down = -1;
+        current_week().data = roster_data_struct{};
+        current_week().data.booking_view_mode = 101;
+        current_week().data.grid_mouse_down = -1;
         update_user_preference(QStringLiteral("start_day"), start_day);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 13);
         initialise_roster_data_struct(30);
-        QCOMPARE(g_roster_data.week_start_date, week_start);
-        QCOMPARE(g_roster_data.booking_view_mode, 100);
-        QCOMPARE(g_roster_data.minutes_per_period, 30);
-        QCOMPARE(g_roster_data.roster_start_period, 13);
-        QCOMPARE(g_roster_data.grid_mouse_down, 0);
+        QCOMPARE(current_week().data.week_start_date, week_start);
+        QCOMPARE(current_week().data.booking_view_mode, 100);
+        QCOMPARE(current_week().data.minutes_per_period, 30);
+        QCOMPARE(current_week().data.roster_start_period, 13);
+        QCOMPARE(current_week().data.grid_mouse_down, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -90,13 +89,13 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("control_grid"), -1);
         update_user_preference(QStringLiteral("Show_Class_Abbreviations"), 2);
         update_user_preference(QStringLiteral("workforce_requirements_by"), 48);
-        g_split_parameter_grid = 0;
+        current_week().periods.split_parameter_grid = 0;
         const roster_editor_preferences p = process_user_preferences();
         QVERIFY(p.standard_time);
         QVERIFY(p.split_parameter_grid);
-        QCOMPARE(g_split_parameter_grid, -1);
+        QCOMPARE(current_week().periods.split_parameter_grid, -1);
         QVERIFY(p.use_required_shifts);
-        QCOMPARE(g_include_breaks_in_total_hours, -1);
+        QCOMPARE(current_week().periods.include_breaks_in_total_hours, -1);
         QVERIFY(p.control_grid);
         QCOMPARE(p.show_class_abbreviations, 2);
         QCOMPARE(p.requirements_resolution, 48);
@@ -110,10 +109,10 @@ private Q_SLOTS:
         test_environment env;
         update_user_preference(QStringLiteral("split_parameter_grid"), 1);
         update_user_preference(QStringLiteral("control_grid"), 1);
-        g_split_parameter_grid = -1;
+        current_week().periods.split_parameter_grid = -1;
         const roster_editor_preferences p = process_user_preferences();
         QVERIFY(!p.split_parameter_grid);
-        QCOMPARE(g_split_parameter_grid, 0);
+        QCOMPARE(current_week().periods.split_parameter_grid, 0);
         QVERIFY(!p.control_grid); // only -1 shows the control grid
         QVERIFY(!p.standard_time);
         CORVANE_VERIFY_BOXES(env);

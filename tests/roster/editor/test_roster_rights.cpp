@@ -2,6 +2,7 @@
 #include "app/session_operator.h"
 #include "roster/editor/roster_rights.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -31,7 +32,7 @@ void set_function_level(const QString& function_name, int level) {
 }
 
 QList<int> rights() {
-    const roster_data_struct& r = g_roster_data;
+    const roster_data_struct& r = current_week().data;
     return {r.AddRosterBookings,        r.EditRosterBookings,          r.DeleteRosterBookings,
             r.AddEmployeeToRosterDay,   r.RemoveEmployeeFromRosterDay, r.SwapEmployeeOnRosterDay,
             r.AddWorkforceRequirements, r.EditWorkforceRequirements,   r.DeleteWorkforceRequirements,
@@ -43,7 +44,7 @@ class test_roster_rights : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_roster_data = roster_data_struct{};
+        current_week().data = roster_data_struct{};
         set_session_operator(1, QStringLiteral("Administrator"));
     }
     void cleanup() { clear_session_operator(); }

@@ -3,6 +3,7 @@
 // cells booked by range, and the period globals set as the week editor sets them.
 #include "app/preferences.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 
 #include <QDate>
 
@@ -20,9 +21,9 @@ constexpr int robert = 14;  // Robert Ashdown
 // The period globals and the stored roster_period_count for 48 or 96 periods a day.
 inline void use_periods_per_day(int periods_per_day) {
     update_user_preference(QStringLiteral("roster_period_count"), periods_per_day);
-    g_periods_per_day = periods_per_day;
-    g_periods_per_hour = periods_per_day / 24;
-    g_minutes_per_period = 1440 / periods_per_day;
+    current_week().periods.per_day = periods_per_day;
+    current_week().periods.per_hour = periods_per_day / 24;
+    current_week().periods.minutes = 1440 / periods_per_day;
 }
 
 // The period globals for 48 or 96 periods a day, and the roster day starting at that actual period.
@@ -33,28 +34,28 @@ inline void use_roster_day_scale(int periods_per_day, int roster_start) {
 
 // A fresh week with the globals back as the program starts.
 inline void reset_roster_model() {
-    g_roster_data = roster_data_struct{};
-    g_current_roster_day = 1;
-    g_periods_per_hour = 4;
-    g_periods_per_day = 96;
-    g_minutes_per_period = 15;
-    g_split_parameter_grid = 0;
-    g_include_breaks_in_total_hours = 0;
-    g_last_visible_grid_row = 0;
+    current_week().data = roster_data_struct{};
+    current_week().set_current_day(1);
+    current_week().periods.per_hour = 4;
+    current_week().periods.per_day = 96;
+    current_week().periods.minutes = 15;
+    current_week().periods.split_parameter_grid = 0;
+    current_week().periods.include_breaks_in_total_hours = 0;
+    current_week().last_visible_grid_row = 0;
     for (int d = roster_first_day; d <= roster_last_day; ++d)
-        g_location_staff_tally[d].fill(0);
+        current_week().staff_tally[d].fill(0);
     initialise_roster_week();
 }
 
 // The same, for a week whose day 1 is week_start.
 inline void reset_roster_model(const QDate& week_start) {
     reset_roster_model();
-    g_roster_data.week_start_date = week_start;
+    current_week().data.week_start_date = week_start;
 }
 
 // Puts the employees on the day at positions 1, 2, ... as the day's only employees.
 inline void put_employees(int day, std::initializer_list<int> employee_ids) {
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     d.employees = roster_list<roster_employee_record>::with_element_zero();
     for (int id : employee_ids) {
         roster_employee_record employee;
@@ -68,7 +69,7 @@ inline void put_employees(int day, std::initializer_list<int> employee_ids) {
 // Books periods first..last of a position at a location and job description.
 inline void book(int day, int position, int first, int last, int location_id, int job_description_id) {
     for (int p = first; p <= last; ++p) {
-        roster_cell& cell = g_roster_data.days[day].cells(p, position);
+        roster_cell& cell = current_week().data.days[day].cells(p, position);
         cell.location_id = location_id;
         cell.job_description_id = job_description_id;
     }
@@ -77,7 +78,7 @@ inline void book(int day, int position, int first, int last, int location_id, in
 // Marks periods first..last of a position as break cells (free, break -1).
 inline void mark_break(int day, int position, int first, int last) {
     for (int p = first; p <= last; ++p) {
-        roster_cell& cell = g_roster_data.days[day].cells(p, position);
+        roster_cell& cell = current_week().data.days[day].cells(p, position);
         cell.location_id = 0;
         cell.job_description_id = 0;
         cell.break_flag = -1;
@@ -87,8 +88,8 @@ inline void mark_break(int day, int position, int first, int last) {
 // Sets the requirement of periods first..last and whether it is met.
 inline void require(int day, int first, int last, int required_staff, int met) {
     for (int p = first; p <= last; ++p) {
-        g_roster_data.days[day].periods[p].required_staff = required_staff;
-        g_roster_data.days[day].periods[p].requirement_met = met;
+        current_week().data.days[day].periods[p].required_staff = required_staff;
+        current_week().data.days[day].periods[p].requirement_met = met;
     }
 }
 

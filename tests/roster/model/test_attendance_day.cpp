@@ -7,9 +7,11 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/attendance_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -28,7 +30,7 @@ const QString tuesday_text = QStringLiteral("2026-12-08 00:00:00");
 // Roster days start at 06:00 with quarter hours.
 void use_six_o_clock_days() {
     use_roster_day_scale(96, 25);
-    g_roster_data.roster_start_period = 25;
+    current_week().data.roster_start_period = 25;
 }
 
 // The roster period that starts (or, in the end form, ends) at a time of the roster day.
@@ -38,7 +40,7 @@ int period_at(int hour, int minute, bool end_form = false) {
 }
 
 void load_day(int view_mode, int location_id = 1) {
-    g_roster_data.booking_view_mode = view_mode;
+    current_week().data.booking_view_mode = view_mode;
     initialise_day(1);
     load_roster_day(1, location_id, 0, 0, 0);
 }
@@ -47,10 +49,9 @@ struct editor_selection {
     fake_roster_view view;
     roster_view* previous = nullptr;
     explicit editor_selection(int location_id) {
-        view.location_id = location_id;
-        view.class_job_description_items = {0};
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QStringLiteral("0");
+        current_week().set_location_id(location_id);
+        test::set_job_description_list({0});
+        test::set_requirement_row(0, 0, 0);
         previous = set_roster_view(&view);
     }
     ~editor_selection() { set_roster_view(previous); }
@@ -83,7 +84,7 @@ private Q_SLOTS:
         use_six_o_clock_days();
         load_day(booking_view_adherence);
 
-        const roster_day_record& d = g_roster_data.days[1];
+        const roster_day_record& d = current_week().data.days[1];
         const int ava = find_employee_position(1, 1);
         QVERIFY(ava > 0);
         // 09:00-10:00 planned only; 10:00-13:00 both (the attendance's place and times, marked
@@ -143,13 +144,13 @@ private Q_SLOTS:
         load_day(booking_view_actual);
         QVERIFY(!day_has_unsaved_changes(1));
         // The loaded flag cannot tell a fresh read from a save.
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
 
         allocate_employee_periods(1, 1, 1, 1, period_at(18, 0), period_at(19, 0), 0);
         QVERIFY(day_has_unsaved_changes(1));
         save_roster_day(1, 1, 0, 0, true);
         QVERIFY(!day_has_unsaved_changes(1));
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
 
         clear_employee_cells(1, 1, 0);
         QVERIFY(day_has_unsaved_changes(1));
@@ -227,14 +228,14 @@ private Q_SLOTS:
         const actual_time_result r =
             finish ? set_actual_booking_finish(1, ben, 1, typed) : set_actual_booking_start(1, ben, 1, typed);
         QCOMPARE(int(r), result);
-        const roster_booking_record& b = g_roster_data.days[1].employees[ben].actual_bookings[1];
+        const roster_booking_record& b = current_week().data.days[1].employees[ben].actual_bookings[1];
         QCOMPARE(b.start_time, start_time);
         QCOMPARE(b.finish_time, finish_time);
         QCOMPARE(b.start_period, first_period);
         QCOMPARE(b.end_period, last_period);
         // The cells follow the record: booked exactly over its periods.
-        const roster_day_record& d = g_roster_data.days[1];
-        for (int p = 1; p <= g_periods_per_day; ++p)
+        const roster_day_record& d = current_week().data.days[1];
+        for (int p = 1; p <= current_week().periods.per_day; ++p)
             QCOMPARE(d.cells(p, ben).location_id != 0, p >= first_period && p <= last_period);
         QCOMPARE(day_has_unsaved_changes(1), result == int(actual_time_result::changed));
 

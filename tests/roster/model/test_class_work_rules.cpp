@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "roster/model/class_work_rules.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -122,7 +123,7 @@ private Q_SLOTS:
         rule(3, 2, false);
         update_user_preference(QStringLiteral("use_current_week_for_work_rules"), 1);
         initialise_roster_week();
-        g_roster_data.week_start_date = QDate(2027, 3, 1);
+        current_week().data.week_start_date = QDate(2027, 3, 1);
         // Three days early in the week: far from the given date, inside the loaded week.
         for (int day : {1, 2, 7})
             book(1, QDate(2027, 3, day));

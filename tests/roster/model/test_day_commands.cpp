@@ -6,8 +6,10 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -23,7 +25,7 @@ namespace {
 const QDate week_start(2027, 1, 4);
 
 roster_day_record& day_record(int day) {
-    return g_roster_data.days[day];
+    return current_week().data.days[day];
 }
 
 roster_booking_record booking(int first, int last, int location_id, int job_description_id, int actual) {
@@ -68,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(d.employees.upper_bound(), 1);
         QCOMPARE(d.cells.position_upper_bound(), 1);
         QCOMPARE(d.cells(50, 1).location_id, 0);
-        QCOMPARE(g_stack_count, 1);
+        QCOMPARE(current_week().ids.count, 1);
         QVERIFY(is_in_stack(aisha));
         CORVANE_VERIFY_BOXES(env);
     }
@@ -114,12 +116,12 @@ private Q_SLOTS:
         QCOMPARE(add_employee_to_day(jack, 2, 0), 2);
         QCOMPARE(day_record(2).employee_count, 2);
         QCOMPARE(day_record(2).cells(11, 2).location_id, 1);
-        QCOMPARE(g_stack_count, 2);
+        QCOMPARE(current_week().ids.count, 2);
         QCOMPARE(add_employee_to_day(jack, 2, -1), 3);
         QCOMPARE(day_record(2).employee_count, 3);
         QCOMPARE(day_record(2).employees[3].employee_Id, jack);
         QCOMPARE(day_record(2).cells(11, 3).location_id, 0);
-        QCOMPARE(g_stack_count, 3);
+        QCOMPARE(current_week().ids.count, 3);
     }
 
     void editor_rows_grow_with_the_stack() {
@@ -406,11 +408,11 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 1;
-        view.class_job_description_items = {3};
+        current_week().set_location_id(1);
+        test::set_job_description_list({3});
         view.employee_list = QStringList{QStringLiteral("Grace Whitfield"), QString(),
                                          QStringLiteral("Jack Morrison"), QStringLiteral("<Add Employee>")};
-        g_current_roster_day = 4;
+        current_week().set_current_day(4);
         test::put_employees(4, {grace, 99, jack});
         for (int e = 1; e <= 3; ++e)
             test::book(4, e, 10, 20, 1, 3);
@@ -433,7 +435,7 @@ private Q_SLOTS:
         QCOMPARE(d.loaded, 0);
         QCOMPARE(d.periods[13].staff_allocated, 1);
         QCOMPARE(d.periods[11].staff_allocated, 3);
-        QCOMPARE(g_location_staff_tally[4][13], 1);
+        QCOMPARE(current_week().staff_tally[4][13], 1);
         QCOMPARE(view.calls.filter(QStringLiteral("redraw_tally_grid")), QStringList{"redraw_tally_grid(4)"});
         QCOMPARE(view.calls.filter(QStringLiteral("fill_employee_list")),
                  QStringList{"fill_employee_list(4,3)"});
@@ -445,7 +447,7 @@ private Q_SLOTS:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         view.employee_list = QStringList{QStringLiteral("Grace Whitfield")};
-        g_current_roster_day = 4;
+        current_week().set_current_day(4);
         test::put_employees(4, {grace});
         test::book(4, 1, 10, 20, 1, 3);
         day_record(4).loaded = -1;

@@ -7,8 +7,10 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -71,7 +73,7 @@ int requirement_of_period_10() {
 // also rewrites the requirement row), and Jack booked 14:00-18:00 in memory, not yet saved.
 void open_day_with_an_unsaved_booking() {
     use_roster_day_scale(96, 1);
-    g_current_roster_day = day;
+    current_week().set_current_day(day);
     book_row(db::main_connection, margaret, location, 8, 12);
     book_row(db::main_connection, grace, location, 9, 13);
     db::execute(QStringLiteral("INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id,"
@@ -79,7 +81,7 @@ void open_day_with_an_unsaved_booking() {
                 {{QStringLiteral(":date"), day_date}});
     initialise_roster_week();
     load_roster_day(day, location, 0, 0, job);
-    QCOMPARE(g_roster_data.days[day].employee_count, 2);
+    QCOMPARE(current_week().data.days[day].employee_count, 2);
     const int position = add_employee_to_day(jack, day, 0);
     // Roster periods of 14:00-18:00 with the day starting at midnight.
     allocate_employee_periods(position, day, location, job, 57, 72, 0, QStringLiteral("14:00"),
@@ -88,10 +90,10 @@ void open_day_with_an_unsaved_booking() {
 }
 
 // The editor's selection: location 1, any class, job description 3.
-void show_the_day_in(fake_roster_view& view) {
-    view.location_id = location;
-    view.class_job_description_items = {job};
-    view.grid2[{0, 0}] = QStringLiteral("0");
+void show_the_day_in_selection() {
+    current_week().set_location_id(location);
+    test::set_job_description_list({job});
+    test::set_requirement_row(0, 0);
 }
 
 const QStringList planner_a_rows = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:00-18:00"};
@@ -102,8 +104,8 @@ class test_day_save_conflict : public QObject {
 private Q_SLOTS:
     void init() {
         reset_roster_model(week_start);
-        g_roster_data.roster_start_period = 1;
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.roster_start_period = 1;
+        current_week().data.booking_view_mode = booking_view_scheduled;
     }
 
     // What the other planner does between A's read and A's save, and what A answers.
@@ -146,11 +148,11 @@ private Q_SLOTS:
         QFETCH(bool, jack_in_memory);
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         // A also raises the requirement of period 10 in memory.
-        g_roster_data.days[day].workforce_requirements[1][10 + wr_period_offset] = 4;
+        current_week().data.days[day].workforce_requirements[1][10 + wr_period_offset] = 4;
 
         {
             second_connection planner_b(env);
@@ -212,7 +214,7 @@ private Q_SLOTS:
     void a_save_that_is_not_stale_writes_without_a_question() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         {
@@ -250,7 +252,7 @@ private Q_SLOTS:
     void a_stale_save_inside_a_transaction_refuses_without_a_question() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
-        show_the_day_in(view);
+        show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
         {

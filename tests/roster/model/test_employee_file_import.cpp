@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "roster/model/employee_file_import.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -106,8 +107,8 @@ class test_employee_file_import : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_periods_per_hour = 4;
-        g_periods_per_day = 96;
+        current_week().periods.per_hour = 4;
+        current_week().periods.per_day = 96;
     }
 
     // --- employee details ---
@@ -142,8 +143,8 @@ private Q_SLOTS:
         env.boxes().expect(import_success);
         import_employee_details(write_import_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
-        QCOMPARE(g_periods_per_hour, 2);
-        QCOMPARE(g_periods_per_day, 48);
+        QCOMPARE(current_week().periods.per_hour, 2);
+        QCOMPARE(current_week().periods.per_day, 48);
     }
 
     void nothing_of_the_record_loaded_before_is_carried_into_an_import() {
@@ -447,7 +448,7 @@ private Q_SLOTS:
         env.boxes().expect(import_success);
         import_employee_preferences(write_import_file(env, "heading\r\nAnn,1,1001,KIT,9:00,1730\r\n"));
         CORVANE_VERIFY_BOXES(env);
-        QCOMPARE(g_periods_per_day, 48);
+        QCOMPARE(current_week().periods.per_day, 48);
         QCOMPARE(ranges(1, 1), (QStringList{"19-35 09.00-17.30", "19-35 09.00-17.30"}));
         // A day off covers the roster day from 06:00 to 06:00 the next morning.
         QCOMPARE(ranges(1, 2), QStringList{"13-60 06.00-06.00"});

@@ -13,11 +13,13 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace corvane;
@@ -35,15 +37,15 @@ const QDate day_date(2027, 1, 5);
 void use_period_scale(int periods_per_day) {
     const int start = periods_per_day == 96 ? 25 : 13;
     test::use_roster_day_scale(periods_per_day, start);
-    g_roster_data.roster_start_period = start;
+    current_week().data.roster_start_period = start;
 }
 
 // The periods of half-hour slots a..b of the roster day (slot 1 is 06:00 to 06:30).
 int first_period(int slot) {
-    return g_periods_per_hour == 4 ? 2 * slot - 1 : slot;
+    return current_week().periods.per_hour == 4 ? 2 * slot - 1 : slot;
 }
 int last_period(int slot) {
-    return g_periods_per_hour == 4 ? 2 * slot : slot;
+    return current_week().periods.per_hour == 4 ? 2 * slot : slot;
 }
 
 void book_slots(int employee_id, int first_slot, int last_slot, int location_id, int job_description_id,
@@ -101,16 +103,16 @@ struct cell_picture {
 cell_picture picture_of(int employee_id) {
     cell_picture picture;
     const int position = find_employee_position(employee_id, day);
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     auto same_run = [&](int p, int q) {
-        if (q < 1 || q > g_periods_per_day)
+        if (q < 1 || q > current_week().periods.per_day)
             return false;
         const roster_cell& a = d.cells(p, position);
         const roster_cell& b = d.cells(q, position);
         return b.location_id > 0 && a.location_id == b.location_id &&
                a.job_description_id == b.job_description_id;
     };
-    for (int p = 1; p <= g_periods_per_day; ++p) {
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
         const roster_cell& cell = d.cells(p, position);
         picture.locations << cell.location_id;
         picture.jobs << cell.job_description_id;
@@ -125,14 +127,15 @@ cell_picture picture_of(int employee_id) {
 QList<int> tallies() {
     recount_day_staff_allocated_for_location(1, day);
     QList<int> values;
-    for (int p = 1; p <= g_periods_per_day; ++p)
-        values << g_roster_data.days[day].periods[p].staff_allocated << g_location_staff_tally[day][p];
+    for (int p = 1; p <= current_week().periods.per_day; ++p)
+        values << current_week().data.days[day].periods[p].staff_allocated
+               << current_week().staff_tally[day][p];
     return values;
 }
 
 QString bookings_text(int employee_id, bool actual) {
     const roster_employee_record& e =
-        g_roster_data.days[day].employees[find_employee_position(employee_id, day)];
+        current_week().data.days[day].employees[find_employee_position(employee_id, day)];
     const roster_list<roster_booking_record>& list = actual ? e.actual_bookings : e.scheduled_bookings;
     QStringList items;
     for (int i = 1; i <= list.upper_bound(); ++i) {
@@ -169,7 +172,7 @@ class test_load_save_day : public QObject {
 private Q_SLOTS:
     void init() {
         test::reset_roster_model(week_start);
-        g_roster_data.booking_view_mode = booking_view_scheduled;
+        current_week().data.booking_view_mode = booking_view_scheduled;
     }
 
     void round_trip_data() {
@@ -195,7 +198,7 @@ private Q_SLOTS:
 
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[day].employee_count, 0);
+        QCOMPARE(current_week().data.days[day].employee_count, 0);
 
         // Margaret 08:00-12:00, a half-hour gap, 12:30-15:00; Grace 21:00 to 02:00 past midnight;
         // Jack 07:00-09:00 at location 2, 09:00-11:00 at location 1, and 05:00-06:00 at the very
@@ -207,7 +210,8 @@ private Q_SLOTS:
         book_slots(jack, 7, 10, 1, 5, QStringLiteral("09:00"), QStringLiteral("11:00"));
         book_slots(jack, 47, 48, 1, 5, QStringLiteral("05:00"), QStringLiteral("06:00"));
         assign_employee_breaks(day, 0, 0);
-        QCOMPARE(g_roster_data.days[day]
+        QCOMPARE(current_week()
+                     .data.days[day]
                      .cells(last_period(12) + 1, find_employee_position(margaret, day))
                      .break_flag,
                  -1);
@@ -217,9 +221,11 @@ private Q_SLOTS:
         const cell_picture jack_cells = picture_of(jack);
         const QList<int> tallies_before = tallies();
 
+        QSignalSpy saves(&current_week(), &roster_week::day_saved);
         save_roster_day(day, 1, 0, 1);
-        QCOMPARE(g_roster_data.days[day].loaded, -1);
-        QVERIFY(!view.undo_enabled);
+        QCOMPARE(current_week().data.days[day].loaded, -1);
+        QCOMPARE(saves.size(), 1); // the editor's Undo item follows it
+        QCOMPARE(saves.first().first().toInt(), day);
 
         const QString d = QStringLiteral("2027-01-05 ");
         const QString next = QStringLiteral("2027-01-06 ");
@@ -238,7 +244,7 @@ private Q_SLOTS:
         // Back from the database into a fresh week.
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
-        const roster_day_record& loaded = g_roster_data.days[day];
+        const roster_day_record& loaded = current_week().data.days[day];
         QCOMPARE(loaded.loaded, -1);
         QCOMPARE(loaded.date, day_date);
         QCOMPARE(loaded.roster_start_datetime, make_datetime(day_date, QTime(6, 0)));
@@ -285,7 +291,7 @@ private Q_SLOTS:
         const int position = find_employee_position(grace, day);
         QVERIFY(position > 0);
         // The booking at location 2 was loaded into the same row.
-        QCOMPARE(g_roster_data.days[day].cells(30, position).location_id, 2);
+        QCOMPARE(current_week().data.days[day].cells(30, position).location_id, 2);
         clear_employee_cells(day, position, 0);
         save_roster_day(day, 1, 0, 0);
         QCOMPARE(rows_of_date(), QStringList());
@@ -300,7 +306,7 @@ private Q_SLOTS:
         initialise_day(day);
         save_roster_day(day, 1, 0, 0);
         QCOMPARE(rows_of_date(), before);
-        QCOMPARE(g_roster_data.days[day].loaded, -1);
+        QCOMPARE(current_week().data.days[day].loaded, -1);
     }
 
     void saved_kind_follows_the_view_data() {
@@ -327,18 +333,18 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         test_environment env(database_kind::sample);
         use_period_scale(96);
-        g_roster_data.roster_start_period = 1;
+        current_week().data.roster_start_period = 1;
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
         insert_row(grace, 1, 3, false, make_datetime(day_date, QTime(15, 0)),
                    make_datetime(day_date, QTime(16, 0)));
         insert_row(grace, 1, 3, true, make_datetime(day_date, QTime(16, 0)),
                    make_datetime(day_date, QTime(17, 0)));
-        g_roster_data.booking_view_mode = view_mode;
+        current_week().data.booking_view_mode = view_mode;
         initialise_day(day);
         const int position = add_employee_to_day(grace, day, 0);
         allocate_employee_periods(position, day, 1, 3, 37, 44, 0);
         for (int p = 41; p <= 44; ++p)
-            g_roster_data.days[day].cells(p, position).actual = -1;
+            current_week().data.days[day].cells(p, position).actual = -1;
         save_roster_day(day, 1, 0, 0, actual);
         db::query q(
             QStringLiteral("SELECT Employee_Id, Actual, start_datetime, finish_datetime FROM Roster_Booking"
@@ -366,13 +372,14 @@ private Q_SLOTS:
         const QStringList before = rows_of_date();
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[day].employee_count, 2);
+        QCOMPARE(current_week().data.days[day].employee_count, 2);
         // Change the day, then make the writing of Jack's row fail after Grace's row was written.
         const int position = find_employee_position(grace, day);
         allocate_employee_periods(position, day, 1, 3, 60, 64, 0);
-        g_roster_data.days[day].loaded = 0;
+        current_week().data.days[day].loaded = 0;
         db::execute(QStringLiteral("CREATE TRIGGER refuse_jack BEFORE INSERT ON Roster_Booking"
                                    " WHEN NEW.Employee_Id = 12 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        QSignalSpy saves(&current_week(), &roster_week::day_saved);
         bool raised = false;
         try {
             save_roster_day(day, 1, 0, 0);
@@ -381,8 +388,8 @@ private Q_SLOTS:
         }
         QVERIFY(raised);
         QCOMPARE(rows_of_date(), before);
-        QCOMPARE(g_roster_data.days[day].loaded, 0);
-        QVERIFY(view.undo_enabled);
+        QCOMPARE(current_week().data.days[day].loaded, 0);
+        QVERIFY(saves.isEmpty()); // a failed save leaves Undo as it was
     }
 
     void each_run_becomes_one_row_data() {
@@ -436,7 +443,7 @@ private Q_SLOTS:
         const int position = add_employee_to_day(grace, day, 0);
         allocate_employee_periods(position, day, 1, 3, 40, 48, 0);
         // A break flag beyond the day's periods does not count.
-        g_roster_data.days[day].cells(49, position).break_flag = -1;
+        current_week().data.days[day].cells(49, position).break_flag = -1;
         save_roster_day(day, 1, 0, 0);
         QCOMPARE(rows_of_date(), QStringList{"7|1|3|0|0|||2027-01-06 01:30:00|2027-01-06 06:00:00"});
     }
@@ -502,10 +509,10 @@ private Q_SLOTS:
             {{QStringLiteral(":date"), day_date}});
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 3);
-        QCOMPARE(g_roster_data.days[day].periods[10].required_staff, 1);
+        QCOMPARE(current_week().data.days[day].periods[10].required_staff, 1);
         int slot = 10;
         set_requirement_for_slot(day, slot, 4, 0, 0, 3);
-        g_split_parameter_grid = split;
+        current_week().periods.split_parameter_grid = split;
         save_roster_day(day, 1, 0, job_description_id);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = :date"),
                             {{QStringLiteral(":date"), day_date}})
@@ -532,8 +539,9 @@ private Q_SLOTS:
         get_class_details_by_id(get_employee_class_id_by_id(margaret), being_edited);
         initialise_roster_week();
         load_roster_day(day, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[day].employee_count, 1);
-        QCOMPARE(g_roster_data.days[day].employees[1].max_hrs_day, hours_value(being_edited.Max_Hrs_Day));
+        QCOMPARE(current_week().data.days[day].employee_count, 1);
+        QCOMPARE(current_week().data.days[day].employees[1].max_hrs_day,
+                 hours_value(being_edited.Max_Hrs_Day));
     }
 
     void a_load_reads_its_employees_in_bulk() {
@@ -559,15 +567,15 @@ private Q_SLOTS:
         book(margaret, 8);
         book(grace, 9);
         const std::uint64_t two = statements_of_load();
-        QCOMPARE(g_roster_data.days[day].employee_count, 2);
+        QCOMPARE(current_week().data.days[day].employee_count, 2);
         // Of the classes of the first two (each class is read once).
         for (int employee_id : {jack, robert, 2, 4})
             book(employee_id, 10);
         const std::uint64_t six = statements_of_load();
-        QCOMPARE(g_roster_data.days[day].employee_count, 6);
+        QCOMPARE(current_week().data.days[day].employee_count, 6);
         QCOMPARE(six, two);
 
-        const roster_day_record& loaded = g_roster_data.days[day];
+        const roster_day_record& loaded = current_week().data.days[day];
         for (int position = 1; position <= loaded.employee_count; ++position) {
             const roster_employee_record& bulk = loaded.employees[position];
             const int employee_id = bulk.employee_Id;

@@ -8,8 +8,10 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -103,7 +105,7 @@ void insert_required_shift(int day, int location_id, int class_id, int job_descr
 
 QList<int> employees_of(int day) {
     QList<int> ids;
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int e = 1; e <= d.employee_count; ++e)
         ids << d.employees[e].employee_Id;
     return ids;
@@ -111,7 +113,7 @@ QList<int> employees_of(int day) {
 
 QString pairs_of(int day) {
     QStringList pairs;
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     for (int i = 1; i <= d.workforce_requirements.upper_bound(); ++i)
         pairs << QStringLiteral("%1/%2")
                      .arg(d.workforce_requirements[i][wr_class_id])
@@ -137,8 +139,8 @@ class test_load_save_day_parts : public QObject {
 private Q_SLOTS:
     void init() {
         test::reset_roster_model(week_start);
-        g_roster_data.booking_view_mode = booking_view_scheduled;
-        g_roster_data.roster_start_period = 1;
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().data.roster_start_period = 1;
     }
 
     // --- the day's own fields ---
@@ -157,9 +159,9 @@ private Q_SLOTS:
         QFETCH(QTime, start);
         test_environment env(database_kind::sample);
         update_user_preference(QStringLiteral("roster_period_count"), period_count);
-        g_roster_data.roster_start_period = roster_start;
+        current_week().data.roster_start_period = roster_start;
         load_roster_day(0, 1, 0, 0, 0);
-        const roster_day_record& d = g_roster_data.days[0];
+        const roster_day_record& d = current_week().data.days[0];
         // Day 0 is the day before the week.
         QCOMPARE(d.date, QDate(2027, 1, 3));
         QCOMPARE(d.roster_start_datetime, make_datetime(QDate(2027, 1, 3), start));
@@ -173,8 +175,8 @@ private Q_SLOTS:
             {{QStringLiteral(":date"), date_of(3)}});
         load_roster_day(3, 1, 0, 0, 0);
         load_roster_day(4, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[3].public_holiday, -1);
-        QCOMPARE(g_roster_data.days[4].public_holiday, 0);
+        QCOMPARE(current_week().data.days[3].public_holiday, -1);
+        QCOMPARE(current_week().data.days[4].public_holiday, 0);
     }
 
     void the_hourglass_covers_each_load() {
@@ -187,7 +189,7 @@ private Q_SLOTS:
         const QList<bool> after_bookings = pointer;
         pointer.clear();
         // A loaded day is not read, but the pointer still goes back to the default.
-        g_roster_data.days[3].loaded = -1;
+        current_week().data.days[3].loaded = -1;
         load_roster_day(3, 1, 0, 0, 0);
         const QList<bool> after_loaded_day = pointer;
         set_wait_cursor_hook(nullptr);
@@ -200,12 +202,12 @@ private Q_SLOTS:
     void loaded_day_is_not_read_again() {
         test_environment env(database_kind::sample);
         insert_booking(grace, 2, 1, 3, false, QTime(9, 0), QTime(12, 0));
-        g_roster_data.days[2].loaded = -1;
+        current_week().data.days[2].loaded = -1;
         load_roster_day(2, 1, 0, 0, 0);
         load_roster_day(2, 2, 1, 3, 5);
-        QCOMPARE(g_roster_data.days[2].employee_count, 0);
-        QCOMPARE(g_roster_data.days[2].date, QDate());
-        QCOMPARE(g_roster_data.days[2].workforce_requirements.upper_bound(), 0);
+        QCOMPARE(current_week().data.days[2].employee_count, 0);
+        QCOMPARE(current_week().data.days[2].date, QDate());
+        QCOMPARE(current_week().data.days[2].workforce_requirements.upper_bound(), 0);
     }
 
     // --- which employees and bookings ---
@@ -238,10 +240,10 @@ private Q_SLOTS:
         insert_booking(jack, 2, 2, 5, false, QTime(13, 0), QTime(15, 0));
         insert_booking(robert, 2, 3, 7, false, QTime(8, 0), QTime(10, 0));
         insert_booking(margaret, 2, 1, 3, true, QTime(6, 0), QTime(7, 0));
-        g_roster_data.booking_view_mode = view_mode;
+        current_week().data.booking_view_mode = view_mode;
         load_roster_day(2, location_id, 0, 0, job_description_id);
         QCOMPARE(employees_of(2), employees);
-        QCOMPARE(g_stack_count, int(employees.size()));
+        QCOMPARE(current_week().ids.count, int(employees.size()));
     }
 
     void both_kinds_share_the_cells_in_the_adherence_view() {
@@ -249,9 +251,9 @@ private Q_SLOTS:
         insert_booking(jack, 2, 1, 5, false, QTime(9, 0), QTime(12, 0));
         insert_booking(jack, 2, 1, 5, true, QTime(9, 15), QTime(12, 30));
         insert_booking(jack, 2, 2, 6, false, QTime(14, 0), QTime(15, 0));
-        g_roster_data.booking_view_mode = booking_view_adherence;
+        current_week().data.booking_view_mode = booking_view_adherence;
         load_roster_day(2, 1, 0, 0, 0);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         const roster_employee_record& e = d.employees[1];
         QCOMPARE(e.scheduled_bookings.upper_bound(), 2);
         QCOMPARE(e.actual_bookings.upper_bound(), 1);
@@ -275,14 +277,14 @@ private Q_SLOTS:
         insert_booking(grace, 2, 1, 3, false, QTime(9, 0), QTime(11, 0));
         insert_booking(grace, 2, 1, 3, false, QTime(11, 30), QTime(13, 0));
         load_roster_day(2, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[2].loaded, -1);
+        QCOMPARE(current_week().data.days[2].loaded, -1);
         // Grace's class takes half-hour breaks: the gap of two quarter hours is a break again.
-        QCOMPARE(g_roster_data.days[2].cells(45, 1).break_flag, -1);
-        QCOMPARE(g_roster_data.days[2].cells(46, 1).break_flag, -1);
+        QCOMPARE(current_week().data.days[2].cells(45, 1).break_flag, -1);
+        QCOMPARE(current_week().data.days[2].cells(46, 1).break_flag, -1);
         load_employee_day_bookings(2, jack);
         QCOMPARE(employees_of(2), (QList<int>{grace, jack}));
-        QCOMPARE(g_roster_data.days[2].loaded, 0);
-        QCOMPARE(g_roster_data.days[2].employees[2].scheduled_bookings.upper_bound(), 0);
+        QCOMPARE(current_week().data.days[2].loaded, 0);
+        QCOMPARE(current_week().data.days[2].employees[2].scheduled_bookings.upper_bound(), 0);
     }
 
     void employee_week_bookings_fill_every_day() {
@@ -291,27 +293,27 @@ private Q_SLOTS:
         insert_booking(grace, 5, 2, 3, false, QTime(9, 0), QTime(10, 0));
         load_employee_week_bookings(grace);
         for (int day = 0; day <= 7; ++day) {
-            QCOMPARE(g_roster_data.days[day].employee_count, 1);
-            QCOMPARE(g_roster_data.days[day].employees[1].scheduled_bookings.upper_bound(),
+            QCOMPARE(current_week().data.days[day].employee_count, 1);
+            QCOMPARE(current_week().data.days[day].employees[1].scheduled_bookings.upper_bound(),
                      day == 0 || day == 5 ? 1 : 0);
         }
-        QCOMPARE(g_roster_data.days[5].cells(37, 1).location_id, 2);
+        QCOMPARE(current_week().data.days[5].cells(37, 1).location_id, 2);
     }
 
     void unloaded_days_load_with_the_editors_selection() {
         test_environment env(database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 2;
-        view.class_job_description_items = {5};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(2);
+        test::set_job_description_list({5});
+        test::set_requirement_row(0, 0);
         insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
         insert_booking(grace, 3, 1, 3, false, QTime(9, 0), QTime(12, 0));
         insert_booking(grace, 4, 2, 3, false, QTime(9, 0), QTime(12, 0));
-        g_roster_data.days[4].loaded = -1;
+        current_week().data.days[4].loaded = -1;
         load_unloaded_days();
         for (int day = 0; day <= 7; ++day)
-            QCOMPARE(g_roster_data.days[day].loaded, -1);
+            QCOMPARE(current_week().data.days[day].loaded, -1);
         QCOMPARE(employees_of(3), QList<int>{jack});
         // Day 4 was loaded already and keeps what it held.
         QCOMPARE(employees_of(4), QList<int>{});
@@ -326,18 +328,18 @@ private Q_SLOTS:
         load_unloaded_days_for_location(2);
         QCOMPARE(employees_of(3), QList<int>{jack});
         QCOMPARE(employees_of(6), QList<int>{grace});
-        QCOMPARE(g_roster_data.days[7].loaded, -1);
+        QCOMPARE(current_week().data.days[7].loaded, -1);
     }
 
     void week_of_all_locations() {
         test_environment env(database_kind::sample);
         insert_booking(robert, 1, 3, 7, false, QTime(8, 0), QTime(10, 0));
         insert_booking(grace, 7, 1, 3, false, QTime(9, 0), QTime(12, 0));
-        g_roster_data.days[1].loaded = -1;
+        current_week().data.days[1].loaded = -1;
         load_week_all_locations();
         QCOMPARE(employees_of(1), QList<int>{robert});
         QCOMPARE(employees_of(7), QList<int>{grace});
-        QCOMPARE(g_roster_data.days[1].loaded, -1);
+        QCOMPARE(current_week().data.days[1].loaded, -1);
     }
 
     // --- requirements, control values and required shifts ---
@@ -365,7 +367,7 @@ private Q_SLOTS:
         add_small_location();
         load_day_requirements(2, 9, class_id, job_description_id, mode);
         QCOMPARE(pairs_of(2), pairs);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         for (int i = 1; i <= d.workforce_requirements.upper_bound(); ++i) {
             QCOMPARE(d.workforce_requirements[i][wr_location_id], 9);
             QCOMPARE(d.workforce_requirements[i][3], 0);
@@ -388,7 +390,7 @@ private Q_SLOTS:
         insert_requirement(2, 0, 4, 9, [](int k) { return k % 4; });
         insert_requirement(2, 0, 4, 1, [](int) { return 7; }); // another location
         load_day_requirements(2, 9, 0, 4, 0);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         QCOMPARE(d.workforce_requirements.upper_bound(), 1);
         for (int p = 1; p <= 96; ++p) {
             // Hourly values are read from the hour's first quarter, which requires 1 here.
@@ -413,11 +415,11 @@ private Q_SLOTS:
         insert_requirement(2, 0, 4, 9, [](int k) { return k == 10 ? 2 : 1; });
         db::execute(QStringLiteral("UPDATE Parameter SET Period_11 = NULL"));
         // What the period held before the load must not survive it.
-        roster_period_record& stale = g_roster_data.days[2].periods[11];
+        roster_period_record& stale = current_week().data.days[2].periods[11];
         stale.required_staff = 5;
         stale.requirement_met = 0;
         load_day_requirements(2, 9, 0, 4, 0);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         QCOMPARE(d.periods[10].required_staff, 2);
         QCOMPARE(d.periods[10].requirement_met, 0);
         QCOMPARE(d.periods[11].required_staff, 0);
@@ -430,7 +432,7 @@ private Q_SLOTS:
         test_environment env(database_kind::sample);
         add_small_location();
         load_day_requirements(2, 9, 0, 0, 0);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         QCOMPARE(d.workforce_requirements.upper_bound(), 6);
         QCOMPARE(d.workforce_requirements[6][wr_job_description_id], 6);
         for (int p = 1; p <= 96; ++p) {
@@ -465,12 +467,12 @@ private Q_SLOTS:
                     {{QStringLiteral(":date"), date_of(2)}});
         load_day_control_values(2, 1);
         load_day_control_values(3, 1);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         for (int p = 1; p <= 8; ++p)
             QCOMPARE(d.periods[p].control_value, first_eight[p - 1]);
         if (by == 96)
             QCOMPARE(d.periods[96].control_value, 0.0f);
-        QCOMPARE(g_roster_data.days[3].periods[5].control_value, 0.0f);
+        QCOMPARE(current_week().data.days[3].periods[5].control_value, 0.0f);
     }
 
     void required_shifts_load_in_their_order() {
@@ -482,7 +484,7 @@ private Q_SLOTS:
         insert_required_shift(2, 1, 2, 3, 1, 1, 96, 5); // another class
         insert_requirement(2, 0, 3, 1, [](int k) { return k >= 41 && k <= 44 ? 3 : 0; });
         load_roster_day(2, 1, 0, 0, 3);
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         QCOMPARE(d.required_shifts.upper_bound(), 2);
         QCOMPARE(d.required_shifts[1].schedule_sequence_nr, 1);
         QCOMPARE(d.required_shifts[1].start_period, 37);
@@ -506,8 +508,8 @@ private Q_SLOTS:
         update_user_preference(QStringLiteral("use_required_shifts"), 0);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
         load_roster_day(2, 1, 0, 0, 3);
-        QCOMPARE(g_roster_data.days[2].required_shifts.upper_bound(), 0);
-        QCOMPARE(g_roster_data.days[2].periods[40].required_shift_staff, 0);
+        QCOMPARE(current_week().data.days[2].required_shifts.upper_bound(), 0);
+        QCOMPARE(current_week().data.days[2].periods[40].required_shift_staff, 0);
     }
 
     void saving_counts_runs_against_the_required_shifts() {
@@ -534,16 +536,16 @@ private Q_SLOTS:
         drop_sample_required_shifts();
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 1;
-        view.class_job_description_items = {3};
-        view.grid2[{0, 0}] = QStringLiteral("0");
+        current_week().set_location_id(1);
+        test::set_job_description_list({3});
+        test::set_requirement_row(0, 0);
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         insert_required_shift(2, 1, 0, 3, 1, 37, 44, 2);
         test::put_employees(2, {grace, jack});
         test::book(2, 1, 37, 44, 1, 3);
         test::book(2, 2, 37, 44, 1, 3);
         for (int p = 37; p <= 44; ++p)
-            g_roster_data.days[2].cells(p, 2).actual = -1;
+            current_week().data.days[2].cells(p, 2).actual = -1;
         update_required_shift_fulfilled_values(2);
         QCOMPARE(fulfilment(), QStringLiteral("1:2F"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :date"),

@@ -6,8 +6,10 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -63,7 +65,7 @@ QStringList stored(int location_id = 1, const QDate& date = monday) {
 // The same of the day's list in memory (fulfilled as 0/1).
 QStringList in_memory() {
     QStringList rows;
-    const auto& list = g_roster_data.days[day].required_shifts;
+    const auto& list = current_week().data.days[day].required_shifts;
     for (int k = 1; k <= list.upper_bound(); ++k)
         rows << QStringLiteral("%1:%2:%3-%4:%5/%6")
                     .arg(list[k].schedule_sequence_nr)
@@ -81,12 +83,10 @@ void store(std::initializer_list<required_shift_record> shifts) {
     reload_day_required_shifts(day, 3);
 }
 
-void select_location_class_job(fake_roster_view& view) {
-    view.location_id = 1;
-    view.grid2[{0, 0}] = QStringLiteral("2");
-    view.grid2[{0, 1}] = QStringLiteral("3");
-    view.class_job_description_items = {3};
-    view.class_job_description_selected = 0;
+void select_location_class_job() {
+    current_week().set_location_id(1);
+    test::set_requirement_row(0, 2, 3);
+    test::set_job_description_list({3});
 }
 
 class test_required_shift_edits : public QObject {
@@ -98,7 +98,7 @@ private Q_SLOTS:
     void init() {
         test::reset_roster_model(monday);
         view_ = fake_roster_view{};
-        select_location_class_job(view_);
+        select_location_class_job();
     }
 
     void key_commands_data() {
@@ -181,7 +181,7 @@ private Q_SLOTS:
         if (!message.isEmpty())
             env.boxes().expect(message);
         const time_bar_edge_move move = move_time_bar_edge(day, 1, cursor, later);
-        const required_shift_record& s = g_roster_data.days[day].required_shifts[1];
+        const required_shift_record& s = current_week().data.days[day].required_shifts[1];
         QCOMPARE(QStringLiteral("%1-%2").arg(s.start_period).arg(s.end_period), expected);
         QCOMPARE(move.cursor_jump, jump);
         QCOMPARE(move.changed, expected != QStringLiteral("%1-%2").arg(start).arg(end));
@@ -271,9 +271,9 @@ private Q_SLOTS:
         QCOMPARE(stored(), (QStringList{QStringLiteral("1:2:10-14:2/1"), QStringLiteral("2:2:15-20:0/0"),
                                         QStringLiteral("3:1:30-40:0/0")}));
         QCOMPARE(in_memory(), stored());
-        QCOMPARE(g_roster_data.days[day].required_shifts[1].end_time24hr,
+        QCOMPARE(current_week().data.days[day].required_shifts[1].end_time24hr,
                  convert_roster_period_to_24_hour_time(14, -1));
-        QCOMPARE(g_roster_data.days[day].required_shifts[2].start_time24hr,
+        QCOMPARE(current_week().data.days[day].required_shifts[2].start_time24hr,
                  convert_roster_period_to_24_hour_time(15, 0));
         // At the last period: a one-period second part.
         QVERIFY(split_required_shift(day, 3, 40));
@@ -464,7 +464,7 @@ private Q_SLOTS:
         test::use_periods_per_day(periods);
         // Column 10: with quarter hours period 11; with half hours roster period 11 (the shifts'
         // staff) against quarter hour 21 (the requirement).
-        roster_day_record& d = g_roster_data.days[day];
+        roster_day_record& d = current_week().data.days[day];
         const int requirement_period = periods == 48 ? 21 : 11;
         d.periods[requirement_period].required_staff = requirement;
         d.periods[11].required_shift_staff = staff;

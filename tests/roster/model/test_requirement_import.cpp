@@ -6,7 +6,9 @@
 #include "roster/model/requirement_import.h"
 #include "roster/model/import_fixture.h"
 #include "roster/model/roster_day_fixture.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -95,12 +97,10 @@ struct editor_state {
     scoped_roster_view installed{&view};
     editor_state() {
         reset_roster_model(monday);
-        g_current_roster_day = 1;
-        view.location_id = main_location;
-        view.class_job_description_items = {cook, waiter};
-        view.class_job_description_selected = 0;
-        view.grid2[{0, 0}] = QStringLiteral("0");
-        view.grid2[{0, 1}] = QString::number(cook);
+        current_week().set_current_day(1);
+        current_week().set_location_id(main_location);
+        test::set_job_description_list({cook, waiter});
+        test::set_requirement_row(0, 0, cook);
     }
 };
 
@@ -545,7 +545,7 @@ private Q_SLOTS:
         test_environment env;
         add_organisation();
         editor_state editor;
-        editor.view.class_job_description_items = {cleaner};
+        test::set_job_description_list({cleaner});
         env.boxes().expect(QStringLiteral("Mon Dec 07 2026"), mb_yes);
         env.boxes().expect(import_success);
         import_parameters_using_weighting_rules(QFINDTESTDATA("../../data/files/requirement_weighting.csv"),
@@ -565,7 +565,7 @@ private Q_SLOTS:
         add_organisation();
         editor_state editor;
         update_user_preference(QStringLiteral("Ignore_First_Line_of_Parameter_File"), 2);
-        g_current_roster_day = 3; // Wednesday 9 December
+        current_week().set_current_day(3); // Wednesday 9 December
         const QDate wednesday = monday.addDays(2);
         add_shift(wednesday, main_location, 0, cook, 1);   // replaced
         add_shift(wednesday, main_location, 0, cook, 2);   // replaced

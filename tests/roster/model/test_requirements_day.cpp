@@ -1,6 +1,7 @@
 #include "app/preferences.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_requirements_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -32,7 +33,7 @@ workforce_requirement_record requirement_row(int location_id, int class_id, int 
 }
 
 roster_period_record& period(int day, int p) {
-    return g_roster_data.days[day].periods[p];
+    return current_week().data.days[day].periods[p];
 }
 
 class test_requirements_day : public QObject {
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void adding_a_shift_covers_only_its_periods() {
         test::require(2, 1, 96, 1, 0);
         add_day_required_shift(2, shift(1, 33, 64, 2));
-        const roster_day_record& d = g_roster_data.days[2];
+        const roster_day_record& d = current_week().data.days[2];
         QCOMPARE(d.required_shifts.upper_bound(), 1);
         QCOMPARE(d.required_shifts[1].start_time24hr, QStringLiteral("08.00"));
         for (int p = 33; p <= 64; ++p) {
@@ -79,7 +80,7 @@ private Q_SLOTS:
             QCOMPARE(period(1, p).shift_cover_met, (p >= 5 && p <= 8) ? 0 : -1);
         }
         // The list itself is not touched by the reset.
-        QCOMPARE(g_roster_data.days[1].required_shifts.upper_bound(), 1);
+        QCOMPARE(current_week().data.days[1].required_shifts.upper_bound(), 1);
     }
 
     void recalculate_after_clear_leaves_cover_flags() {
@@ -87,7 +88,7 @@ private Q_SLOTS:
         add_day_required_shift(3, shift(1, 20, 30, 1));
         period(3, 50).shift_cover_met = 0;
         clear_day_required_shifts(3);
-        QCOMPARE(g_roster_data.days[3].required_shifts.upper_bound(), 0);
+        QCOMPARE(current_week().data.days[3].required_shifts.upper_bound(), 0);
         // Clearing leaves the figures for the caller to recalculate.
         QCOMPARE(period(3, 25).required_shift_staff, 1);
         recalculate_day_required_shift_staff(3);
@@ -119,7 +120,7 @@ private Q_SLOTS:
         for (int p = 1; p <= 12; ++p)
             period(4, p).required_shift_staff = 7;
         update_day_required_shift(4, 2, 3);
-        const roster_day_record& d = g_roster_data.days[4];
+        const roster_day_record& d = current_week().data.days[4];
         QCOMPARE(d.required_shifts[2].start_period, 9);
         QCOMPARE(d.required_shifts[2].required_staff_count, 3);
         QCOMPARE(d.required_shifts[2].schedule_sequence_nr, 2);
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, last);
         test_environment env;
         update_user_preference(QStringLiteral("workforce_requirements_by"), by);
-        roster_day_record& d = g_roster_data.days[1];
+        roster_day_record& d = current_week().data.days[1];
         d.workforce_requirements.append(requirement_row(5, 2, 7));
         d.workforce_requirements.append(requirement_row(5, 0, 7));
         d.workforce_requirements.append(requirement_row(5, 0, 7));
@@ -175,7 +176,7 @@ private Q_SLOTS:
     void slot_without_matching_row_changes_only_the_periods() {
         test_environment env;
         update_user_preference(QStringLiteral("workforce_requirements_by"), 96);
-        roster_day_record& d = g_roster_data.days[1];
+        roster_day_record& d = current_week().data.days[1];
         d.workforce_requirements.append(requirement_row(5, 2, 7));
         int slot = 10;
         set_requirement_for_slot(1, slot, 3, 0, 1, 7);
@@ -219,7 +220,7 @@ private Q_SLOTS:
     }
 
     void tallies_become_the_requirement() {
-        roster_day_record& d = g_roster_data.days[5];
+        roster_day_record& d = current_week().data.days[5];
         workforce_requirement_record row = requirement_row(3, 1, 2);
         row[20 + wr_period_offset] = 9;
         d.workforce_requirements.append(row);
@@ -237,7 +238,7 @@ private Q_SLOTS:
     }
 
     void tallies_on_a_day_without_rows_make_row_one() {
-        roster_day_record& d = g_roster_data.days[5];
+        roster_day_record& d = current_week().data.days[5];
         d.periods[7].staff_allocated = 2;
         copy_period_tallies_to_requirements(5);
         QCOMPARE(d.workforce_requirements.upper_bound(), 1);

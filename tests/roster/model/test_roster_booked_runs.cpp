@@ -1,5 +1,6 @@
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -22,7 +23,7 @@ void build_day() {
     test::book(1, 1, 23, 30, 5, 4);
     test::book(1, 1, 31, 40, 6, 3);
     for (int p = 35; p <= 40; ++p)
-        g_roster_data.days[1].cells(p, 1).actual = -1;
+        current_week().data.days[1].cells(p, 1).actual = -1;
     test::book(1, 2, 90, 96, 5, 3);
 }
 
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QFETCH(int, employee_id);
         QFETCH(int, expected);
         test_environment env(test::database_kind::none);
-        g_periods_per_day = periods_per_day;
+        current_week().periods.per_day = periods_per_day;
         QCOMPARE(get_last_end_period(employee_id, 1), expected);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -147,7 +148,7 @@ private Q_SLOTS:
 
     void next_end_period_stops_at_the_day_with_48_periods() {
         test_environment env(test::database_kind::none);
-        g_periods_per_day = 48;
+        current_week().periods.per_day = 48;
         test::book(1, 3, 40, 60, 5, 3);
         QCOMPARE(get_next_end_period(31, 1, 40, 5, 3), 48);
         QCOMPARE(get_next_end_period_for_emp_pos(3, 1, 40, 5, 3), 48);

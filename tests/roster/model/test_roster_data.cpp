@@ -4,6 +4,7 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
@@ -24,7 +25,7 @@ void dirty_day(int day) {
     test::put_employees(day, {4, 9});
     test::book(day, 1, 10, 20, 3, 2);
     test::require(day, 5, 8, 2, 0);
-    roster_day_record& d = g_roster_data.days[day];
+    roster_day_record& d = current_week().data.days[day];
     d.loaded = -1;
     d.public_holiday = -1;
     d.periods[6].shift_cover_met = 0;
@@ -36,11 +37,11 @@ void dirty_day(int day) {
     row[wr_class_id] = 2;
     d.workforce_requirements.append(row);
     for (int p = 0; p <= 96; ++p)
-        g_location_staff_tally[day][p] = 5;
+        current_week().staff_tally[day][p] = 5;
 }
 
 void verify_reset_day(int day) {
-    const roster_day_record& d = g_roster_data.days[day];
+    const roster_day_record& d = current_week().data.days[day];
     QCOMPARE(d.employee_count, 0);
     QCOMPARE(d.loaded, 0);
     QCOMPARE(d.public_holiday, 0);
@@ -79,9 +80,9 @@ private Q_SLOTS:
         scoped_roster_view installed(&view);
         for (int day = 0; day <= 7; ++day)
             dirty_day(day);
-        g_roster_data.week_start_date = QDate(2026, 12, 7);
-        g_roster_data.booking_view_mode = booking_view_actual;
-        g_roster_data.AddRosterBookings = -1;
+        current_week().data.week_start_date = QDate(2026, 12, 7);
+        current_week().data.booking_view_mode = booking_view_actual;
+        current_week().data.AddRosterBookings = -1;
         push_stack(4);
 
         initialise_roster_week();
@@ -89,16 +90,16 @@ private Q_SLOTS:
         for (int day = 0; day <= 7; ++day) {
             verify_reset_day(day);
             for (int p = 0; p <= 96; ++p)
-                QCOMPARE(g_location_staff_tally[day][p], 0);
+                QCOMPARE(current_week().staff_tally[day][p], 0);
         }
         // The week's own fields stay.
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 7));
-        QCOMPARE(g_roster_data.booking_view_mode, booking_view_actual);
-        QCOMPARE(g_roster_data.AddRosterBookings, -1);
-        QCOMPARE(g_stack_count, 0);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().data.booking_view_mode, booking_view_actual);
+        QCOMPARE(current_week().data.AddRosterBookings, -1);
+        QCOMPARE(current_week().ids.count, 0);
         // Each day asks the editor for its last visible row.
         QCOMPARE(view.count_calls(QStringLiteral("get_last_visible_roster_grid_row")), 8);
-        QCOMPARE(g_last_visible_grid_row, 17);
+        QCOMPARE(current_week().last_visible_grid_row, 17);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -113,10 +114,10 @@ private Q_SLOTS:
         // The tally of the whole week goes, the other days' records stay.
         for (int day = 0; day <= 7; ++day)
             for (int p = 0; p <= 96; ++p)
-                QCOMPARE(g_location_staff_tally[day][p], 0);
-        QCOMPARE(g_roster_data.days[2].employee_count, 2);
-        QCOMPARE(g_roster_data.days[2].loaded, -1);
-        QCOMPARE(g_roster_data.days[2].cells(10, 1).location_id, 3);
+                QCOMPARE(current_week().staff_tally[day][p], 0);
+        QCOMPARE(current_week().data.days[2].employee_count, 2);
+        QCOMPARE(current_week().data.days[2].loaded, -1);
+        QCOMPARE(current_week().data.days[2].cells(10, 1).location_id, 3);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -128,11 +129,11 @@ private Q_SLOTS:
         } catch (const run_time_error& error) {
             QCOMPARE(error.number(), err_subscript_out_of_range);
         }
-        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)g_roster_data.days[-1]);
-        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)g_roster_data.days[1].cells(97, 0));
-        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)g_roster_data.days[1].cells(0, 0));
-        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)g_roster_data.days[1].cells(1, 1));
-        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)g_roster_data.days[1].employees[0]);
+        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)current_week().data.days[-1]);
+        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)current_week().data.days[1].cells(97, 0));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)current_week().data.days[1].cells(0, 0));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)current_week().data.days[1].cells(1, 1));
+        QVERIFY_THROWS_EXCEPTION(run_time_error, (void)current_week().data.days[1].employees[0]);
     }
 
     void set_cell_data() {
@@ -153,7 +154,7 @@ private Q_SLOTS:
         test_environment env;
         test::use_periods_per_day(periods_per_day);
         test::put_employees(2, {11, 12});
-        roster_cell& before = g_roster_data.days[2].cells(written, 2);
+        roster_cell& before = current_week().data.days[2].cells(written, 2);
         before.start_time = QStringLiteral("09.00");
         before.finish_time = QStringLiteral("17.00");
         before.scheduled = -1;
@@ -163,7 +164,7 @@ private Q_SLOTS:
         corvane::set_cell(2, p, 2, 4, 6, -1);
 
         QCOMPARE(p, written); // the caller's variable follows
-        const roster_cell& cell = g_roster_data.days[2].cells(written, 2);
+        const roster_cell& cell = current_week().data.days[2].cells(written, 2);
         QCOMPARE(cell.location_id, 4);
         QCOMPARE(cell.job_description_id, 6);
         QCOMPARE(cell.actual, -1);
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(cell.start_time, QStringLiteral("09.00"));
         QCOMPARE(cell.finish_time, QStringLiteral("17.00"));
         QCOMPARE(cell.scheduled, -1);
-        QCOMPARE(g_roster_data.days[2].cells(written, 1).location_id, 0);
+        QCOMPARE(current_week().data.days[2].cells(written, 1).location_id, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -181,8 +182,8 @@ private Q_SLOTS:
         test::book(1, 1, 30, 30, 3, 2);
         int p = 30;
         corvane::set_cell(1, p, 1, 0, 0, 0);
-        QCOMPARE(g_roster_data.days[1].cells(30, 1).location_id, 0);
-        QCOMPARE(g_roster_data.days[1].cells(30, 1).job_description_id, 0);
+        QCOMPARE(current_week().data.days[1].cells(30, 1).location_id, 0);
+        QCOMPARE(current_week().data.days[1].cells(30, 1).job_description_id, 0);
     }
 
     void recount_for_location_data() {
@@ -204,10 +205,10 @@ private Q_SLOTS:
         test::book(4, 2, 45, 60, 5, 2);
         test::book(4, 3, 1, 60, 7, 1);
         for (int p = 1; p <= 96; ++p) {
-            g_roster_data.days[4].periods[p].staff_allocated = 42;
-            g_location_staff_tally[4][p] = 42;
+            current_week().data.days[4].periods[p].staff_allocated = 42;
+            current_week().staff_tally[4][p] = 42;
         }
-        g_location_staff_tally[3][10] = 9; // another day's tally is not touched
+        current_week().staff_tally[3][10] = 9; // another day's tally is not touched
 
         recount_day_staff_allocated_for_location(5, 4);
 
@@ -215,10 +216,10 @@ private Q_SLOTS:
             int expected = 42;
             if (p <= walked)
                 expected = (p <= 40 ? 1 : 0) + ((p >= 20 && p <= 30) || (p >= 45 && p <= 60) ? 1 : 0);
-            QCOMPARE(g_roster_data.days[4].periods[p].staff_allocated, expected);
-            QCOMPARE(g_location_staff_tally[4][p], expected);
+            QCOMPARE(current_week().data.days[4].periods[p].staff_allocated, expected);
+            QCOMPARE(current_week().staff_tally[4][p], expected);
         }
-        QCOMPARE(g_location_staff_tally[3][10], 9);
+        QCOMPARE(current_week().staff_tally[3][10], 9);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -233,8 +234,8 @@ private Q_SLOTS:
         test::book(1, 2, 30, 60, 7, 1);
         test::mark_break(1, 1, 20, 21); // a break is a free cell
         for (int p = 1; p <= 96; ++p) {
-            g_roster_data.days[1].periods[p].staff_allocated = 42;
-            g_location_staff_tally[1][p] = 42;
+            current_week().data.days[1].periods[p].staff_allocated = 42;
+            current_week().staff_tally[1][p] = 42;
         }
 
         recount_day_staff_allocated(1);
@@ -243,8 +244,8 @@ private Q_SLOTS:
             int expected = 42;
             if (p <= walked)
                 expected = (p <= 40 && (p < 20 || p > 21) ? 1 : 0) + (p >= 30 && p <= 60 ? 1 : 0);
-            QCOMPARE(g_roster_data.days[1].periods[p].staff_allocated, expected);
-            QCOMPARE(g_location_staff_tally[1][p], 42);
+            QCOMPARE(current_week().data.days[1].periods[p].staff_allocated, expected);
+            QCOMPARE(current_week().staff_tally[1][p], 42);
         }
         CORVANE_VERIFY_BOXES(env);
     }
@@ -259,7 +260,7 @@ private Q_SLOTS:
     void day_employee_id_list() {
         QFETCH(QList<int>, ids);
         QFETCH(QString, expected);
-        roster_day_record& d = g_roster_data.days[6];
+        roster_day_record& d = current_week().data.days[6];
         d.employees = roster_list<roster_employee_record>::with_element_zero();
         for (int id : ids) {
             roster_employee_record employee;
@@ -275,10 +276,10 @@ private Q_SLOTS:
         initialise_stack();
         push_stack(99);
         push_day_employee_ids(2);
-        QCOMPARE(g_stack_count, 3);
-        QCOMPARE(g_stack[1], 12);
-        QCOMPARE(g_stack[2], 7);
-        QCOMPARE(g_stack[3], 31);
+        QCOMPARE(current_week().ids.count, 3);
+        QCOMPARE(current_week().ids.values[1], 12);
+        QCOMPARE(current_week().ids.values[2], 7);
+        QCOMPARE(current_week().ids.values[3], 31);
         QVERIFY(!is_in_stack(99));
     }
 
@@ -306,8 +307,8 @@ private Q_SLOTS:
         test_environment env(test::database_kind::empty, make_datetime(today, QTime(8, 30)));
         update_user_preference(QStringLiteral("start_day"), start_day);
         set_roster_week_containing_date(clock_today());
-        QCOMPARE(g_roster_data.week_start_date, week_start);
-        QCOMPARE(g_roster_data.week_start_date.dayOfWeek(), start_day);
+        QCOMPARE(current_week().data.week_start_date, week_start);
+        QCOMPARE(current_week().data.week_start_date.dayOfWeek(), start_day);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -315,12 +316,12 @@ private Q_SLOTS:
         test_environment env;
         update_user_preference(QStringLiteral("start_day"), 4);
         set_roster_week_start_date_value(QDate(2026, 12, 10));
-        set_roster_week_containing_date(g_roster_data.week_start_date.addDays(-7));
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 3));
-        set_roster_week_containing_date(g_roster_data.week_start_date.addDays(7));
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 10));
+        set_roster_week_containing_date(current_week().data.week_start_date.addDays(-7));
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 3));
+        set_roster_week_containing_date(current_week().data.week_start_date.addDays(7));
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 10));
         set_roster_week_start_date_value(QDate(2026, 12, 8));
-        QCOMPARE(g_roster_data.week_start_date, QDate(2026, 12, 8)); // taken as given
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 8)); // taken as given
     }
 };
 

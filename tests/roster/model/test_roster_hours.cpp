@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -79,7 +80,7 @@ void insert_booking(int employee_id, int day, const QDateTime& start, int minute
 
 void set_roster_start(int actual_period) {
     update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), actual_period);
-    g_roster_data.roster_start_period = actual_period;
+    current_week().data.roster_start_period = actual_period;
 }
 
 class test_roster_hours : public QObject {
@@ -249,7 +250,7 @@ private Q_SLOTS:
     }
 
     void day_totals() {
-        roster_day_record& d = g_roster_data.days[4];
+        roster_day_record& d = current_week().data.days[4];
         for (int p = 1; p <= 96; ++p) {
             d.periods[p].required_staff = p <= 8 ? 2 : 0;
             d.periods[p].control_value = p <= 4 ? 1.5f : 0.0f;
@@ -318,11 +319,11 @@ private Q_SLOTS:
         insert_employee(9, 1);
         insert_booking(9, 3, make_datetime(2027, 1, 6, 7, 0), 5 * 60);
         insert_booking(9, 3, make_datetime(2027, 1, 6, 8, 0), 3 * 60, 0, 1);
-        g_roster_data.booking_view_mode = view_mode;
+        current_week().data.booking_view_mode = view_mode;
         QCOMPARE(get_ordinary_hours_on_day_employee_db(9, 3), ordinary);
         // The day's hours themselves still count every row.
         QCOMPARE(get_hours_on_day_employee_db(9, 3, 0), 8.0);
-        g_roster_data.booking_view_mode = 0;
+        current_week().data.booking_view_mode = 0;
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -394,9 +395,9 @@ private Q_SLOTS:
         test::put_employees(5, {9});
         test::book(5, 1, 20, 33, 1, 1);
         test::mark_break(5, 1, 34, 35);
-        g_include_breaks_in_total_hours = 0;
+        current_week().periods.include_breaks_in_total_hours = 0;
         QCOMPARE(get_hours_status_on_day_employee(9, 5), hours_status_below_day_minimum);
-        g_include_breaks_in_total_hours = -1;
+        current_week().periods.include_breaks_in_total_hours = -1;
         QCOMPARE(get_hours_status_on_day_employee(9, 5), hours_status_within_day);
     }
 

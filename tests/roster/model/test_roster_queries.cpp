@@ -2,6 +2,7 @@
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -18,7 +19,7 @@ namespace {
 void add_required_shift(int day, int start_period) {
     required_shift_record shift;
     shift.start_period = start_period;
-    g_roster_data.days[day].required_shifts.append(shift);
+    current_week().data.days[day].required_shifts.append(shift);
 }
 
 void add_requirement_row(int day, int class_id, int job_description_id, int period, int value) {
@@ -26,7 +27,7 @@ void add_requirement_row(int day, int class_id, int job_description_id, int peri
     row[wr_class_id] = class_id;
     row[wr_job_description_id] = job_description_id;
     row[period + wr_period_offset] = value;
-    g_roster_data.days[day].workforce_requirements.append(row);
+    current_week().data.days[day].workforce_requirements.append(row);
 }
 
 class test_roster_queries : public QObject {
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QFETCH(int, periods_per_day);
         QFETCH(int, period);
         QFETCH(bool, booked);
-        g_periods_per_day = periods_per_day;
+        current_week().periods.per_day = periods_per_day;
         test::put_employees(4, {12, 7});
         test::book(4, 2, period, period, 5, 3);
         QCOMPARE(is_employee_booked_on_day(4, 7), booked);
@@ -131,10 +132,10 @@ private Q_SLOTS:
 
     void cell_reads() {
         test_environment env(test::database_kind::none);
-        g_periods_per_day = 48;
+        current_week().periods.per_day = 48;
         test::put_employees(1, {12, 7});
         test::book(1, 2, 48, 48, 5, 6);
-        roster_cell& cell = g_roster_data.days[1].cells(48, 2);
+        roster_cell& cell = current_week().data.days[1].cells(48, 2);
         cell.start_time = QStringLiteral("23.30");
         cell.finish_time = QStringLiteral("24.00");
         test::mark_break(1, 1, 48, 48);
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QFETCH(int, position);
         QFETCH(QString, message);
         test_environment env(test::database_kind::none);
-        g_periods_per_day = 48;
+        current_week().periods.per_day = 48;
         test::put_employees(1, {12, 7});
         env.boxes().expect(message);
         QCOMPARE(get_cell_location_id(day, period, position), 0);
@@ -190,7 +191,7 @@ private Q_SLOTS:
     }
 
     void period_requirement_by_day_or_row() {
-        g_roster_data.days[2].periods[10].required_staff = 4;
+        current_week().data.days[2].periods[10].required_staff = 4;
         add_requirement_row(2, 3, 7, 10, 1);
         add_requirement_row(2, 3, 8, 10, 2);
         add_requirement_row(2, 3, 7, 10, 5); // the last matching row counts
@@ -218,7 +219,7 @@ private Q_SLOTS:
         QFETCH(int, peak);
         QFETCH(int, total);
         for (int i = 0; i < requirements.size(); ++i)
-            g_roster_data.days[1].periods[i + 1].required_staff = requirements[i];
+            current_week().data.days[1].periods[i + 1].required_staff = requirements[i];
         QCOMPARE(get_first_requirement_period(1), first);
         QCOMPARE(get_last_requirement_period(1), last);
         QCOMPARE(get_peak_requirement_period(1), peak);
@@ -227,13 +228,13 @@ private Q_SLOTS:
 
     void total_requirement_beyond_16_bits() {
         for (int p = 1; p <= 96; ++p)
-            g_roster_data.days[1].periods[p].required_staff = 1000;
+            current_week().data.days[1].periods[p].required_staff = 1000;
         QCOMPARE(get_total_requirement_day(1), 96000);
     }
 
     void period_figures() {
-        g_roster_data.days[3].periods[7].staff_allocated = 2;
-        g_roster_data.days[3].periods[7].required_shift_staff = 5;
+        current_week().data.days[3].periods[7].staff_allocated = 2;
+        current_week().data.days[3].periods[7].required_shift_staff = 5;
         QCOMPARE(get_period_staff_allocated(3, 7), 2);
         QCOMPARE(get_period_required_shift_staff(3, 7), 5);
         QVERIFY_THROWS_EXCEPTION(run_time_error, get_period_staff_allocated(3, 97));
@@ -321,8 +322,8 @@ private Q_SLOTS:
     void next_uncovered_period() {
         test::require(2, 30, 40, 2, -1);
         for (int p = 35; p <= 38; ++p)
-            g_roster_data.days[2].periods[p].shift_cover_met = 0;
-        g_roster_data.days[2].periods[50].shift_cover_met = 0; // nothing required there
+            current_week().data.days[2].periods[p].shift_cover_met = 0;
+        current_week().data.days[2].periods[50].shift_cover_met = 0; // nothing required there
         QCOMPARE(find_next_uncovered_period(2, 1), 35);
         QCOMPARE(find_next_uncovered_period(2, 37), 37);
         QCOMPARE(find_next_uncovered_period(2, 39), 39);
@@ -350,8 +351,8 @@ private Q_SLOTS:
         QFETCH(int, expected);
         test::require(1, 20, 40, 4, -1);
         for (int p = 20; p <= 40; ++p) {
-            g_roster_data.days[1].periods[p].shift_cover_met = 0;
-            g_roster_data.days[1].periods[p].required_shift_staff = 3;
+            current_week().data.days[1].periods[p].shift_cover_met = 0;
+            current_week().data.days[1].periods[p].required_shift_staff = 3;
         }
         test::require(1, 23, 23, 2, -1);
         test::require(1, 30, 30, 2, -1);
@@ -361,8 +362,8 @@ private Q_SLOTS:
     void a_covered_period_does_not_end_a_required_shift() {
         test::require(1, 20, 40, 4, -1);
         test::require(1, 30, 30, 2, -1);
-        g_roster_data.days[1].periods[30].required_shift_staff = 3;
-        g_roster_data.days[1].periods[30].shift_cover_met = -1;
+        current_week().data.days[1].periods[30].required_shift_staff = 3;
+        current_week().data.days[1].periods[30].shift_cover_met = -1;
         QCOMPARE(find_required_shift_end_period(1, 20, 40, 2, 0), 40);
     }
 
@@ -378,7 +379,7 @@ private Q_SLOTS:
 
     void booking_in_the_database_on_a_day() {
         test_environment env;
-        g_roster_data.week_start_date = QDate(2026, 12, 7);
+        current_week().data.week_start_date = QDate(2026, 12, 7);
         QCOMPARE(get_roster_week_start_date(), QDate(2026, 12, 7));
         const QString insert = QStringLiteral(
             "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual)"

@@ -1,8 +1,10 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -26,9 +28,8 @@ private Q_SLOTS:
         test_environment env(test::database_kind::none);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.location_id = 4;
-        view.class_job_description_items = {7, 9, 11};
-        view.class_job_description_selected = 1;
+        current_week().set_location_id(4);
+        test::set_job_description_list({7, 9, 11}, 1);
         QCOMPARE(get_current_location_id(), 4);
         QCOMPARE(get_current_job_description_id(), 9);
         CORVANE_VERIFY_BOXES(env);
@@ -61,25 +62,31 @@ private Q_SLOTS:
         QFETCH(QString, text);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.grid2[{0, 0}] = QStringLiteral("3");
-        view.grid2[{0, 1}] = QStringLiteral("8");
-        view.grid2[{0, 2}] = QStringLiteral("Casual / Cook");
-        view.grid2[{2, 0}] = QStringLiteral("3");
-        view.grid2[{2, 1}] = QStringLiteral("12");
-        view.grid2[{2, 2}] = QStringLiteral("Casual / Waiter");
-        g_split_parameter_grid = split;
+        test::set_requirement_row(0, 3, 8, QStringLiteral("Casual / Cook"));
+        test::set_requirement_row(2, 3, 12, QStringLiteral("Casual / Waiter"));
+        current_week().periods.split_parameter_grid = split;
         QCOMPARE(get_current_class_id(0), 3);
         QCOMPARE(get_requirement_row_job_description_id(row), job_description_id);
         QCOMPARE(get_requirement_row_text(row), text);
-        // Reading a cell moves Grid2's current cell to it.
-        QCOMPARE(view.grid2_current, (QPair<int, int>(split != 0 ? row : 0, 2)));
     }
 
-    void class_id_that_is_not_a_number_is_a_run_time_error() {
+    void class_id_the_editor_has_not_written_is_a_run_time_error() {
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.grid2[{0, 0}] = QStringLiteral("abc");
-        QVERIFY_THROWS_EXCEPTION(run_time_error, get_current_class_id(0));
+        const auto mismatch = [](int row) {
+            try {
+                get_current_class_id(row);
+            } catch (const run_time_error& error) {
+                return error.number();
+            }
+            return 0;
+        };
+        // No requirement row at all, then a row 0 left empty before row 1.
+        QCOMPARE(mismatch(0), err_type_mismatch);
+        test::set_requirement_row(1, 4, 8);
+        QCOMPARE(mismatch(0), err_type_mismatch);
+        QCOMPARE(get_current_class_id(1), 4);
+        QCOMPARE(mismatch(2), err_type_mismatch);
     }
 
     void selected_bookings_data() {
@@ -110,11 +117,11 @@ private Q_SLOTS:
         test_environment env(test::database_kind::none);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        g_current_roster_day = 2;
+        current_week().set_current_day(2);
         test::put_employees(2, {12, 7, 31});
         test::book(2, 2, 20, 30, 5, 1);
         // Rows the editor added for display: cells exist beyond the employees.
-        g_roster_data.days[2].cells.redim_preserve_positions(6);
+        current_week().data.days[2].cells.redim_preserve_positions(6);
         test::book(2, 5, 1, 96, 5, 1);
         view.has_selection = has_selection;
         view.selection = {start_row, end_row, start_col, end_col};

@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -291,7 +292,7 @@ private Q_SLOTS:
         QFETCH(int, periods_per_hour);
         QFETCH(int, count);
         QFETCH(QString, text);
-        g_periods_per_hour = periods_per_hour;
+        current_week().periods.per_hour = periods_per_hour;
         QCOMPARE(convert_period_count_to_hours_text(count), text);
     }
 

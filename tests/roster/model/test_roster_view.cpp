@@ -1,4 +1,6 @@
+#include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/test_registry.h"
 
@@ -26,17 +28,17 @@ private Q_SLOTS:
         QCOMPARE(get_last_visible_roster_grid_row(), 0);
         QCOMPARE(is_class_job_description_mode(), 0);
         roster_view& view = current_roster_view();
-        QCOMPARE(view.location_combo_item_data(), 0);
-        QCOMPARE(view.class_job_description_combo_count(), 0);
+        QCOMPARE(get_current_location_id(), 0);
+        QCOMPARE(current_week().job_description_count(), 0);
         QVERIFY(!view.grid_has_selection());
-        QVERIFY(view.grid2_text(0, 0).isEmpty());
+        QVERIFY(current_week().requirement_rows().empty());
         QVERIFY(view.employee_list_name(0).isEmpty());
     }
 
     void the_installed_editor_gets_every_request() {
         fake_roster_view view;
         view.last_visible_row = 23;
-        view.class_job_description_mode = 1;
+        current_week().set_class_job_description_mode(1);
         {
             scoped_roster_view installed(&view);
             QCOMPARE(&current_roster_view(), static_cast<roster_view*>(&view));

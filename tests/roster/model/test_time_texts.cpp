@@ -3,6 +3,7 @@
 #include "roster/model/roster_day_fixture.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_time_texts.h"
+#include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -196,13 +197,13 @@ private Q_SLOTS:
         QCOMPARE(view.rows, rows + 1);
         QCOMPARE(view.employee_list_rows(), rows + 2);
         QCOMPARE(view.class_abrev_rows, rows + 2);
-        QCOMPARE(g_roster_data.days[day].cells.position_upper_bound(), rows + 1);
+        QCOMPARE(current_week().data.days[day].cells.position_upper_bound(), rows + 1);
         QVERIFY(!view.employee_list_highlighted);
         QCOMPARE(view.top_row, top_row);
         QCOMPARE(view.count_calls(QStringLiteral("row_change")), 1);
         // The day's employees and their cells are not touched.
-        QCOMPARE(g_roster_data.days[day].employee_count, 1);
-        QCOMPARE(g_roster_data.days[day].cells(37, 1).location_id, 2);
+        QCOMPARE(current_week().data.days[day].employee_count, 1);
+        QCOMPARE(current_week().data.days[day].cells(37, 1).location_id, 2);
     }
 
     void adding_a_row_never_cuts_off_positions_of_the_day() {
@@ -214,8 +215,8 @@ private Q_SLOTS:
         put_employees(day, {1, 2, 3, 4, 5});
         book(day, 5, 10, 12, 2, 1);
         add_roster_grid_row(day);
-        QCOMPARE(g_roster_data.days[day].cells.position_upper_bound(), 5);
-        QCOMPARE(g_roster_data.days[day].cells(10, 5).location_id, 2);
+        QCOMPARE(current_week().data.days[day].cells.position_upper_bound(), 5);
+        QCOMPARE(current_week().data.days[day].cells(10, 5).location_id, 2);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_employee_availability_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -171,12 +172,12 @@ private Q_SLOTS:
         insert_availability_range(dated(monday, 41, 60));
         roster_list<preference_times_record> ranges;
 
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         load_preferred_periods_by_employee_day(1, 1, 1, ranges);
         QCOMPARE(periods_of(ranges), QStringLiteral("41-60"));
         QCOMPARE(ranges.upper_bound(), 1);
 
-        g_roster_data.week_start_date = monday.addDays(7); // the next Monday has no dated row
+        current_week().data.week_start_date = monday.addDays(7); // the next Monday has no dated row
         load_preferred_periods_by_employee_day(1, 1, 1, ranges);
         QCOMPARE(periods_of(ranges), QStringLiteral("37-68 72-80"));
         QCOMPARE(ranges[1].employee_id, 0); // only the periods are set
@@ -186,7 +187,7 @@ private Q_SLOTS:
     void defined_shift_rows_hide_plain_dated_rows() {
         test_environment env;
         // The week starts on Wednesday: roster day 6 is Monday 7 December.
-        g_roster_data.week_start_date = QDate(2026, 12, 2);
+        current_week().data.week_start_date = QDate(2026, 12, 2);
         insert_availability_range(weekly(1, 37, 68));
         insert_availability_range(dated(monday, 41, 60));
         insert_availability_range(dated(monday, 29, 45, 3));
@@ -199,7 +200,7 @@ private Q_SLOTS:
 
     void ranges_must_cover_the_asked_span() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         insert_availability_range(weekly(1, 8, 24));
         insert_availability_range(weekly(1, 12, 30));
         insert_availability_range(weekly(1, 10, 20));
@@ -213,7 +214,7 @@ private Q_SLOTS:
 
     void ranges_past_midnight_are_compared_unwrapped() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         // The roster day starts at 22:00 (actual period 89): its roster periods 1 to 96 are actual
         // periods 89 to 184, and a night range 22:00 to 06:00 is stored as 89 to 120.
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 89);
@@ -237,7 +238,7 @@ private Q_SLOTS:
 
     void no_applicable_range_leaves_an_empty_list() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         insert_availability_range(weekly(2, 37, 68));
         roster_list<preference_times_record> ranges =
             roster_list<preference_times_record>::with_element_zero();

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_leave_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -37,7 +38,7 @@ private Q_SLOTS:
         QFETCH(bool, covering);
         QFETCH(bool, single_day);
         test_environment env;
-        g_roster_data.week_start_date = QDate(2026, 12, 7);
+        current_week().data.week_start_date = QDate(2026, 12, 7);
         db::execute(QStringLiteral(
             "INSERT INTO Leave (Employee_Id, From_Date, To_Date, Rationale, alternate_day_off) "
             "VALUES (1, '2026-12-09 00:00:00', '2026-12-11 00:00:00', 'Holiday', 0), "

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_parameter_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -71,8 +72,8 @@ private Q_SLOTS:
 
     void day_rows_are_replaced_pair_by_pair() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
-        roster_day_record& day = g_roster_data.days[3]; // Wednesday 9 December
+        current_week().data.week_start_date = monday;
+        roster_day_record& day = current_week().data.days[3]; // Wednesday 9 December
         day.workforce_requirements.append(requirement(1, 0, 3, 0));
         day.workforce_requirements.append(requirement(1, 5, 3, 10));
         insert_parameters_for_day(3);
@@ -94,7 +95,7 @@ private Q_SLOTS:
 
     void day_without_requirements_deletes_nothing() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         auto list = roster_list<workforce_requirement_record>::with_element_zero();
         list.append(requirement(1, 0, 3, 0));
         insert_parameters(monday, list);

@@ -4,6 +4,7 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_roster_booking_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
 
     void bookings_on_a_roster_day() {
         test_environment env;
-        g_roster_data.week_start_date = monday;
+        current_week().data.week_start_date = monday;
         roster_booking_record b =
             booking(1, make_datetime(2026, 12, 9, 9), make_datetime(2026, 12, 9, 17), -1);
         b.date = QStringLiteral("09 Dec 2026");

@@ -3,8 +3,10 @@
 #include "platform/db/database.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/ztable_roster_shift_day.h"
+#include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/week_selection.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -59,11 +61,10 @@ void mark(int start_period, int end_period) {
 }
 
 // The editor shows location 1, class 2 and job description 3.
-void select_location_class_job(fake_roster_view& view) {
-    view.location_id = 1;
-    view.grid2[{0, 0}] = QStringLiteral("2");
-    view.class_job_description_items = {3};
-    view.class_job_description_selected = 0;
+void select_location_class_job() {
+    current_week().set_location_id(1);
+    test::set_requirement_row(0, 2);
+    test::set_job_description_list({3});
 }
 
 void add_booking(int employee_id, const QDate& date, int location_id, int job_description_id) {
@@ -85,7 +86,7 @@ private Q_SLOTS:
 
     void insert_update_and_count() {
         test_environment env;
-        g_roster_data.week_start_date = QDate(2026, 12, 5);
+        current_week().data.week_start_date = QDate(2026, 12, 5);
         required_shift_record s = shift(1, 2, 37, 68);
         s.start_time24hr = QStringLiteral(" 09.00 ");
         s.fulfilled_staff_count = 1;
@@ -148,7 +149,7 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        select_location_class_job(view);
+        select_location_class_job();
         const QDate tuesday = monday.addDays(1);
         insert_required_shift(shift(1, 2, 37, 68));
         required_shift_record half_done = shift(2, 3, 41, 60);
@@ -194,13 +195,13 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        select_location_class_job(view);
-        g_roster_data.week_start_date = monday;
+        select_location_class_job();
+        current_week().data.week_start_date = monday;
         const int positions = int(runs.size() / 2);
         QList<int> ids;
         for (int p = 1; p <= positions; ++p)
             ids << 10 + p;
-        roster_day_record& day = g_roster_data.days[1];
+        roster_day_record& day = current_week().data.days[1];
         day.employees = roster_list<roster_employee_record>::with_element_zero();
         for (int id : ids) {
             roster_employee_record e;
@@ -237,7 +238,7 @@ private Q_SLOTS:
     void moving_a_loaded_shift() {
         test_environment env;
         test::use_periods_per_day(48);
-        roster_day_record& day = g_roster_data.days[2];
+        roster_day_record& day = current_week().data.days[2];
         day.required_shifts.append(shift(1, 1, 2, 47));
         day.required_shifts.append(shift(2, 1, 1, 48));
 
