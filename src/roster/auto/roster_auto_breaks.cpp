@@ -88,7 +88,8 @@ void assign_all_employee_breaks(int day, int display_breaks) {
         const int employee_id = current_week().data.days[day].employees[e].employee_Id;
         employee_record employee;
         get_employee_details_by_id(employee_id, employee);
-        const double hours = get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
+        const double hours =
+            get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
         if (hours > hours_value(get_class_hrs_before_break_by_id(employee.Class_Id)))
             reposition_employee_breaks(employee, day, e, display_breaks);
     }

@@ -123,7 +123,8 @@ public:
         employee_record employee;
         get_employee_details_by_id(d_.employees[e].employee_Id, employee);
         assign_employee_breaks(day_, e, 0);
-        set_employee_break_cells(employee, day_, e, current_week().periods.per_hour, location_id_, job_description_id_);
+        set_employee_break_cells(employee, day_, e, current_week().periods.per_hour, location_id_,
+                                 job_description_id_);
         reposition_employee_breaks(employee, day_, e, 0);
         assign_employee_breaks(day_, e, 0);
         recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);

@@ -106,8 +106,8 @@ void add_day_finding_lines(day_finding finding, int employee_id, const employee_
 void add_week_finding_lines(int status, int employee_id, const employee_record& employee) {
     const int week_group = 8;
     const QString name = check_employee_name(employee);
-    const QString hours =
-        number_text(get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
+    const QString hours = number_text(
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
     if (status == hours_status_below_week_minimum) {
         add_line(name + QStringLiteral(" has too few hours assigned to the week"), week_group);
         add_line(name + QStringLiteral(" has ") + hours + QStringLiteral(" hours assigned."), week_group);

@@ -288,7 +288,8 @@ int hours_status_on_day(int employee_id, int day, const hours_status_limits& lim
 }
 
 int get_hours_status_on_week_employee(int employee_id) {
-    const double hours = get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
+    const double hours =
+        get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
     const int class_id = get_employee_class_id_by_id(employee_id);
     if (hours < hours_value(get_class_min_hrs_week_by_id(class_id)))
         return hours_status_below_week_minimum;
