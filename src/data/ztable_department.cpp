@@ -7,8 +7,6 @@
 
 namespace corvane {
 
-int g_current_department_id = 0;
-
 namespace {
 
 void no_department(const QString& column, int department_id, const QString& procedure) {

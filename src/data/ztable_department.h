@@ -6,10 +6,6 @@ namespace corvane {
 // Departments (`Department`): the groups employees belong to. Names may repeat; codes are unique
 // through the windows' check. Texts are stored trimmed and match whatever their letter case.
 
-// The department whose employees, classes and reference fields the employee windows offer; set by
-// whoever opens them.
-extern int g_current_department_id;
-
 int count_departments();
 // 1 on an empty table, else the highest id + 1.
 int get_next_department_id();

@@ -13,7 +13,6 @@
 
 namespace corvane {
 
-employee_record g_employee;
 
 namespace {
 

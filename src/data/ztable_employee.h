@@ -9,12 +9,8 @@ namespace corvane {
 struct department_type_record;
 
 // Employee (one row per employee) and Employee_Job_Description (the job descriptions an employee
-// can do, with a skill level). The employee index g_file_Index, whose elements are roster
+// can do, with a skill level). The employee index, whose elements are roster
 // employee records, lives beside the roster week model (ztable_employee_index.h).
-
-// The one current employee of the program: the employee windows and the import fill it and pass
-// it to the writers; the loads overwrite what they read and keep the rest.
-extern employee_record g_employee;
 
 // --- reading ---
 

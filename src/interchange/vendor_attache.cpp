@@ -49,7 +49,7 @@ public:
           write_start_stop_(preference_on("T5_Type_Start_Stop")),
           write_cost_centre_(preference_on("T5_Type_Cost_Centres")) {}
 
-    void write_employee_day(int employee_id, int pay_rate, int day);
+    void write_employee_day(const employee_record& employee, int employee_id, int pay_rate, int day);
 
     QStringList lines;
     QStringList refused;  // "employee: field" problems, each once
@@ -121,14 +121,14 @@ void t5_writer::write_line(int start, int end) {
     lines << build_t5_line(record_);
 }
 
-void t5_writer::write_employee_day(int employee_id, int pay_rate, int day) {
+void t5_writer::write_employee_day(const employee_record& employee, int employee_id, int pay_rate, int day) {
     employee_id_ = employee_id;
     day_ = day;
     position_ = get_employee_position(employee_id, day);
     int s = get_first_start_period(employee_id, day, position_);
     if (s <= 0)
         return; // on the day without a booked period: nothing to pay
-    const int class_id = g_employee.Class_Id;
+    const int class_id = employee.Class_Id;
     const int bands = count_overtime_types(class_id) + 1;
     const int day_penalty = get_day_penalty(day, week_start_, class_id);
     const bool penalty_override = get_class_penalty_override_by_id(class_id) != 0;
@@ -160,7 +160,7 @@ void t5_writer::write_employee_day(int employee_id, int pay_rate, int day) {
         record_.field[2] = get_employee_number_by_id(employee_id);
         record_.field[3] = QStringLiteral("O");
         record_.field[1] =
-            write_department_ ? get_department_code_by_id(g_employee.Department_Id).left(3) : QString();
+            write_department_ ? get_department_code_by_id(employee.Department_Id).left(3) : QString();
         record_.field[13].clear();
 
         int n = s;
@@ -254,11 +254,12 @@ bool create_attache_t5_file(const QDate& from_date, const QDate& to_date, const 
         progress->set_value(total > 0 ? round_half_even(double(k) / total * 100) : 100);
         progress->refresh();
         const int employee_id = rows.integer(0);
-        get_employee_details_by_id(employee_id, g_employee);
+        employee_record employee;
+        get_employee_details_by_id(employee_id, employee);
         for (int d = 1; d <= days; ++d) {
             if (get_employee_position(employee_id, d) > current_week().data.days[d].employee_count)
                 continue;
-            writer.write_employee_day(employee_id, rows.integer(1), d);
+            writer.write_employee_day(employee, employee_id, rows.integer(1), d);
         }
     }
 

@@ -70,16 +70,17 @@ int create_myob_export(const QDate& from_date, const QDate& to_date, const QStri
             progress->refresh();
             const int employee_id = rows.integer(0);
             const long long pay_rate = rows.integer(1);
-            get_employee_details_by_id(employee_id, g_employee);
-            const int overtime_penalty = get_class_overtime_penalty_by_id(g_employee.Class_Id);
+            employee_record employee;
+            get_employee_details_by_id(employee_id, employee);
+            const int overtime_penalty = get_class_overtime_penalty_by_id(employee.Class_Id);
             for (int d = 1; d <= days; ++d) {
                 if (get_employee_position(employee_id, d) > current_week().data.days[d].employee_count)
                     continue;
-                const int day_penalty = get_day_penalty(d, week_start, g_employee.Class_Id);
+                const int day_penalty = get_day_penalty(d, week_start, employee.Class_Id);
                 QStringList row{get_employee_number_by_id(employee_id),
                                 QString(),
                                 get_employee_name_by_id(employee_id).value_or(QString()),
-                                get_department_code_by_id(g_employee.Department_Id),
+                                get_department_code_by_id(employee.Department_Id),
                                 QString(),
                                 QString(),
                                 get_pay_day_type_name(get_pay_day_type_code(d - 1, week_start)),

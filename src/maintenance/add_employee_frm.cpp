@@ -33,13 +33,13 @@ int item_id(const QListWidgetItem* item) {
 
 } // namespace
 
-void show_add_employee(QWidget* parent) {
-    add_employee_frm dialog(parent);
+void show_add_employee(int department_id, QWidget* parent) {
+    add_employee_frm dialog(department_id, parent);
     dialog.exec();
 }
 
-add_employee_frm::add_employee_frm(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::add_employee_frm>()) {
+add_employee_frm::add_employee_frm(int department_id, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::add_employee_frm>()), department_id_(department_id) {
     ui_->setupUi(this);
     ui_->fieldbox_0->setObjectName(array_name(QStringLiteral("fieldbox"), 0));
     ui_->fieldbox_1->setObjectName(array_name(QStringLiteral("fieldbox"), 1));
@@ -65,7 +65,7 @@ void add_employee_frm::Form_Load() {
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     clear_fields();
     load_class_names();
-    ui_->Label6->setText(get_department_name_by_id(g_current_department_id));
+    ui_->Label6->setText(get_department_name_by_id(department_id_));
     // This window shows no reference field: they are filled in on the edit window.
     reference_field_count = 0;
     ui_->SSTab1->setTabEnabled(1, false);
@@ -79,7 +79,7 @@ void add_employee_frm::Form_Load() {
 }
 
 void add_employee_frm::clear_fields() {
-    clear_new_employee(g_employee);
+    clear_new_employee(employee_);
     ui_->Label2->clear();
     ui_->Label3->clear();
     for (QLineEdit* box : fieldbox)
@@ -114,10 +114,10 @@ void add_employee_frm::List1_DblClick() {
         return;
     load_job_descriptions(item_id(item));
     choose_class(choice_, item_id(item));
-    g_employee.Class_Id = choice_.current_class_id;
+    employee_.Class_Id = choice_.current_class_id;
     if (choice_.primary_job_description_id == 0) {
         ui_->Label3->clear();
-        g_employee.Description_Id = 0;
+        employee_.Description_Id = 0;
     }
     ui_->Label2->setText(item->text());
     ui_->List2->setCurrentRow(0);
@@ -140,9 +140,9 @@ void add_employee_frm::Command1_Click() {
         definite[day] = Definite_Box[day]->isChecked();
         preferred[day] = Checkbox[day]->isChecked();
     }
-    fill_new_employee(g_employee, g_current_department_id, fieldbox[0]->text(), fieldbox[1]->text(), choice_,
+    fill_new_employee(employee_, department_id_, fieldbox[0]->text(), fieldbox[1]->text(), choice_,
                       definite, preferred);
-    save_new_employee(g_employee);
+    save_new_employee(employee_);
     if (message_box(QStringLiteral("Enter Another Employee ?"), mb_yes_no | mb_question | mb_default_button2,
                     QStringLiteral("Corvane")) == mb_yes) {
         clear_fields();

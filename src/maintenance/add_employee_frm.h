@@ -1,4 +1,5 @@
 #pragma once
+#include "data/employee_record.h"
 #include "maintenance/employee_add.h"
 
 #include <QDialog>
@@ -15,12 +16,12 @@ class add_employee_frm;
 
 namespace corvane {
 
-// Adds employees to the department g_current_department_id, one after another, until the user
-// declines to enter another.
+// Adds employees to the department it opens on, one after another, until the user declines to
+// enter another.
 class add_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    explicit add_employee_frm(QWidget* parent = nullptr);
+    explicit add_employee_frm(int department_id, QWidget* parent = nullptr);
     ~add_employee_frm() override;
 
     QList<QLineEdit*> fieldbox;
@@ -40,9 +41,11 @@ private:
     void Command1_Click();
     std::unique_ptr<Ui::add_employee_frm> ui_;
     new_employee_choice choice_;
+    int department_id_ = 0;
+    employee_record employee_; // the employee being entered
 };
 
 // Shows the window modally, a dialog of `parent` built for this one exec().
-void show_add_employee(QWidget* parent = nullptr);
+void show_add_employee(int department_id, QWidget* parent = nullptr);
 
 } // namespace corvane

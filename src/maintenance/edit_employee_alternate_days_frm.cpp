@@ -76,8 +76,8 @@ void edit_employee_frm::setup_alternate_day_off_grid() {
     for (int d = 1; d <= 7; ++d) {
         put(grid, d, 0, get_day_name(d));
         alternate_day_off_record stored;
-        if (exists_alternate_day_off(g_employee, d)) {
-            get_alternate_day_off_details_by_employee_day(g_employee.Employee_Id, d, stored);
+        if (exists_alternate_day_off(employee_, d)) {
+            get_alternate_day_off_details_by_employee_day(employee_.Employee_Id, d, stored);
             stored.enabled = -1;
         }
         const QStringList texts = alternate_day_off_row_texts(stored);
@@ -88,7 +88,7 @@ void edit_employee_frm::setup_alternate_day_off_grid() {
 
 void edit_employee_frm::show_alternate_day_off_row(int weekday) {
     const QStringList texts =
-        alternate_day_off_row_texts(g_employee.alternate_day_off[static_cast<std::size_t>(weekday)]);
+        alternate_day_off_row_texts(employee_.alternate_day_off[static_cast<std::size_t>(weekday)]);
     for (int c = cycle_column; c <= next_column; ++c)
         put(ui_->alternate_day_off_grid, weekday, c, texts[c - 1]);
 }
@@ -96,14 +96,14 @@ void edit_employee_frm::show_alternate_day_off_row(int weekday) {
 void edit_employee_frm::show_alternate_day_off_state(int weekday) {
     // Only the weekday's grey state follows the rule: the boxes' other unsaved ticks stay.
     QCheckBox* box = definite_days_off_checkbox[weekday - 1];
-    const bool alternating = g_employee.alternate_day_off[static_cast<std::size_t>(weekday)].enabled != 0;
+    const bool alternating = employee_.alternate_day_off[static_cast<std::size_t>(weekday)].enabled != 0;
     setting_days_off = true;
     if (alternating) {
         box->setTristate(true);
         box->setCheckState(Qt::PartiallyChecked);
     } else if (box->checkState() == Qt::PartiallyChecked) {
         box->setTristate(false);
-        box->setCheckState(g_employee.Definite_Day_Off[static_cast<std::size_t>(weekday)] != 0
+        box->setCheckState(employee_.Definite_Day_Off[static_cast<std::size_t>(weekday)] != 0
                                ? Qt::Checked
                                : Qt::Unchecked);
     }
@@ -133,8 +133,8 @@ void edit_employee_frm::alternate_day_off_grid_KeyDown(int& key_code, int shift)
         return;
     }
     if (shift == shift_mask && (key_code == key_up || key_code == key_down)) {
-        alternate_day_off_record& slot = g_employee.alternate_day_off[static_cast<std::size_t>(weekday)];
-        slot.employee_id = g_employee.Employee_Id;
+        alternate_day_off_record& slot = employee_.alternate_day_off[static_cast<std::size_t>(weekday)];
+        slot.employee_id = employee_.Employee_Id;
         step_alternate_day_off(slot, weekday, column, key_code == key_up, clock_today(),
                                get_user_preference(QStringLiteral("start_day")));
         // The step stays on its cell: the grid does not move with the key.

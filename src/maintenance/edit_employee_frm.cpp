@@ -10,7 +10,6 @@
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "roster/model/roster_data.h"
-#include "roster/model/ztable_employee_index.h"
 #include "roster/model/roster_week.h"
 #include "dialogs/generic_select_frm.h"
 #include "widgets/bound_grid_view.h"
@@ -55,14 +54,15 @@ QPixmap class_to_job_picture(QSize size) {
 
 } // namespace
 
-edit_employee_result show_edit_employee(QWidget* parent) {
-    edit_employee_frm window(parent);
+edit_employee_result show_edit_employee(employee_window_input input, QWidget* parent) {
+    edit_employee_frm window(std::move(input), parent);
     window.exec();
     return window.result();
 }
 
-edit_employee_frm::edit_employee_frm(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::edit_employee_frm>()) {
+edit_employee_frm::edit_employee_frm(employee_window_input input, QWidget* parent)
+    : QDialog(parent), employee_(std::move(input.employee)), index_(std::move(input.index)),
+      department_id_(input.department_id), ui_(std::make_unique<Ui::edit_employee_frm>()) {
     ui_->setupUi(this);
     ui_->frame2_0->setObjectName(array_name(QStringLiteral("frame2"), 0));
     ui_->General_Label_0->setObjectName(array_name(QStringLiteral("General_Label"), 0));
@@ -118,13 +118,12 @@ void edit_employee_frm::Form_Load() {
         current_week().periods.per_hour = periods / 24;
         current_week().periods.per_day = periods;
     }
-    load_reference_field_field_types(g_current_department_id);
+    load_reference_field_field_types(department_id_);
     load_class_names();
-    load_job_descriptions(g_employee.Class_Id);
+    load_job_descriptions(employee_.Class_Id);
     set_fields();
-    // The callers leave position 0 whichever employee they show; Next and Previous go on from the
-    // employee on show.
-    g_file_Index_position = employee_index_position(g_employee.Employee_Id);
+    // Next and Previous go on from the employee on show, wherever it is in the index.
+    index_position_ = employee_index_position(index_, employee_.Employee_Id);
     loading = false;
     setup_user_permissions();
 }
@@ -161,11 +160,11 @@ void edit_employee_frm::load_class_names() {
     QListWidget* list = ui_->employee_class_list;
     list->clear();
     for (const id_text& item : read_class_names()) {
-        if (g_current_department_id != 0 && !exists_department_class(g_current_department_id, item.id))
+        if (department_id_ != 0 && !exists_department_class(department_id_, item.id))
             continue;
         auto* row = new QListWidgetItem(item.text, list);
         row->setData(Qt::UserRole, item.id);
-        if (item.id == g_employee.Class_Id)
+        if (item.id == employee_.Class_Id)
             list->setCurrentItem(row);
     }
     if (list->count() > 0 && list->currentRow() <= 0)
@@ -181,7 +180,7 @@ void edit_employee_frm::load_job_descriptions(int class_id) {
     for (const id_text& item : items) {
         auto* row = new QListWidgetItem(item.text, list);
         row->setData(Qt::UserRole, item.id);
-        if (item.id == g_employee.Description_Id) {
+        if (item.id == employee_.Description_Id) {
             list->setCurrentItem(row);
             ui_->Label3->setText(item.text);
         }
@@ -189,72 +188,72 @@ void edit_employee_frm::load_job_descriptions(int class_id) {
 }
 
 void edit_employee_frm::set_fields() {
-    ui_->employee_name_text->setText(g_employee.Employee_Name.trimmed());
-    ui_->employee_number_text->setText(g_employee.Employee_Number.trimmed());
-    ui_->Text1->setText(QString::number(g_employee.Pay_Rate));
-    ui_->SSCheck1->setChecked(g_employee.Retain_Bookings_On_Auto_Roster != 0);
+    ui_->employee_name_text->setText(employee_.Employee_Name.trimmed());
+    ui_->employee_number_text->setText(employee_.Employee_Number.trimmed());
+    ui_->Text1->setText(QString::number(employee_.Pay_Rate));
+    ui_->SSCheck1->setChecked(employee_.Retain_Bookings_On_Auto_Roster != 0);
     QListWidget* classes = ui_->employee_class_list;
     for (int i = 0; i < classes->count(); ++i)
-        if (item_id(classes->item(i)) == g_employee.Class_Id) {
+        if (item_id(classes->item(i)) == employee_.Class_Id) {
             classes->setCurrentRow(i);
             ui_->Label2->setText(classes->item(i)->text().trimmed());
         }
-    current_class_id = g_employee.Class_Id;
-    load_job_descriptions(g_employee.Class_Id);
-    primary_job_description_id = g_employee.Description_Id;
-    ui_->Label6->setText(get_department_name_by_id(g_employee.Department_Id));
+    current_class_id = employee_.Class_Id;
+    load_job_descriptions(employee_.Class_Id);
+    primary_job_description_id = employee_.Description_Id;
+    ui_->Label6->setText(get_department_name_by_id(employee_.Department_Id));
     setup_definite_and_preferred_days_off();
     for (int i = 0; i < reference_slots.size(); ++i)
         General_Text[i]->setText(
-            g_employee.General[static_cast<std::size_t>(reference_slots[i].slot)].trimmed());
-    load_job_descriptions_for_skills(g_employee.Class_Id);
+            employee_.General[static_cast<std::size_t>(reference_slots[i].slot)].trimmed());
+    load_job_descriptions_for_skills(employee_.Class_Id);
     set_up_leave_data();
     set_up_skills_data();
     setup_alternate_day_off_grid();
     ui_->alternate_day_off_help_label->clear();
-    ui_->textbox_cti_agent_id->setText(g_employee.cti_agent_id.trimmed());
+    ui_->textbox_cti_agent_id->setText(employee_.cti_agent_id.trimmed());
 }
 
 void edit_employee_frm::setup_definite_and_preferred_days_off() {
     for (std::size_t d = 1; d <= 7; ++d) {
         QCheckBox* definite = definite_days_off_checkbox[static_cast<int>(d) - 1];
-        const bool alternating = g_employee.alternate_day_off[d].enabled != 0;
+        const bool alternating = employee_.alternate_day_off[d].enabled != 0;
         // A rule in force shows grey; only the rule's own editor may change it.
         definite->setTristate(alternating);
         definite->setCheckState(alternating                           ? Qt::PartiallyChecked
-                                : g_employee.Definite_Day_Off[d] != 0 ? Qt::Checked
+                                : employee_.Definite_Day_Off[d] != 0 ? Qt::Checked
                                                                       : Qt::Unchecked);
         alternate_day_off_label[static_cast<int>(d)]->setVisible(alternating);
-        preferred_days_off_checkbox[static_cast<int>(d) - 1]->setChecked(g_employee.Preferred_Day_Off[d] !=
+        preferred_days_off_checkbox[static_cast<int>(d) - 1]->setChecked(employee_.Preferred_Day_Off[d] !=
                                                                          0);
     }
 }
 
 void edit_employee_frm::get_fields() {
-    g_employee.Employee_Name = ui_->employee_name_text->text().trimmed().left(employee_name_width);
-    g_employee.Employee_Number = ui_->employee_number_text->text().trimmed().left(employee_number_width);
-    g_employee.Class_Id = current_class_id;
-    g_employee.Description_Id = primary_job_description_id;
-    read_pay_rate(ui_->Text1->text(), g_employee.Pay_Rate);
-    g_employee.Retain_Bookings_On_Auto_Roster = ui_->SSCheck1->isChecked() ? -1 : 0;
-    g_employee.Total_Definite_Days_Off = 0;
+    employee_.Employee_Name = ui_->employee_name_text->text().trimmed().left(employee_name_width);
+    employee_.Employee_Number = ui_->employee_number_text->text().trimmed().left(employee_number_width);
+    employee_.Class_Id = current_class_id;
+    employee_.Description_Id = primary_job_description_id;
+    read_pay_rate(ui_->Text1->text(), employee_.Pay_Rate);
+    employee_.Retain_Bookings_On_Auto_Roster = ui_->SSCheck1->isChecked() ? -1 : 0;
+    employee_.Total_Definite_Days_Off = 0;
     for (std::size_t d = 1; d <= 7; ++d) {
         const bool definite =
             definite_days_off_checkbox[static_cast<int>(d) - 1]->checkState() == Qt::Checked;
-        g_employee.Definite_Day_Off[d] = definite ? -1 : 0;
-        g_employee.Preferred_Day_Off[d] =
+        employee_.Definite_Day_Off[d] = definite ? -1 : 0;
+        employee_.Preferred_Day_Off[d] =
             preferred_days_off_checkbox[static_cast<int>(d) - 1]->isChecked() ? -1 : 0;
         if (definite)
-            ++g_employee.Total_Definite_Days_Off;
+            ++employee_.Total_Definite_Days_Off;
     }
     for (int i = 0; i < reference_slots.size(); ++i)
-        g_employee.General[static_cast<std::size_t>(reference_slots[i].slot)] = General_Text[i]->text();
-    g_employee.cti_agent_id = ui_->textbox_cti_agent_id->text().trimmed();
+        employee_.General[static_cast<std::size_t>(reference_slots[i].slot)] = General_Text[i]->text();
+    employee_.cti_agent_id = ui_->textbox_cti_agent_id->text().trimmed();
 }
 
 bool edit_employee_frm::check_fields() {
     employee_entries entries;
-    entries.employee_id = g_employee.Employee_Id;
+    entries.employee_id = employee_.Employee_Id;
     entries.name = ui_->employee_name_text->text();
     entries.number = ui_->employee_number_text->text();
     entries.primary_job_description_id = primary_job_description_id;
@@ -269,14 +268,14 @@ bool edit_employee_frm::save_shown_employee() {
     if (!check_fields())
         return false;
     get_fields();
-    update_employee(g_employee);
+    update_employee(employee_);
     return true;
 }
 
 void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
     const int day = index + 1;
     QCheckBox* box = definite_days_off_checkbox[index];
-    if (!loading && g_employee.alternate_day_off[static_cast<std::size_t>(day)].enabled != 0) {
+    if (!loading && employee_.alternate_day_off[static_cast<std::size_t>(day)].enabled != 0) {
         const QString day_name = get_day_name(day);
         if (message_box(
                 QStringLiteral("This employee has an 'Alternating Day Off' for ") + day_name +
@@ -284,7 +283,7 @@ void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
                                    "employee for ") +
                     day_name + QStringLiteral("?"),
                 mb_yes_no) == mb_yes) {
-            remove_alternate_day_off_rule(g_employee, day);
+            remove_alternate_day_off_rule(employee_, day);
             alternate_day_off_label[day]->hide();
             box->setTristate(false);
             setup_alternate_day_off_grid();
@@ -293,7 +292,7 @@ void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
         }
     }
     if (box->checkState() == Qt::Checked)
-        g_employee.Definite_Day_Off[static_cast<std::size_t>(day)] = -1;
+        employee_.Definite_Day_Off[static_cast<std::size_t>(day)] = -1;
 }
 
 void edit_employee_frm::setup_user_permissions() {
@@ -331,16 +330,16 @@ void edit_employee_frm::setup_user_permissions() {
 }
 
 void edit_employee_frm::show_employee_at(int position) {
-    if (position != g_file_Index_position) {
-        g_file_Index_position = position;
-        get_employee_details_by_id(g_file_Index[position].employee_Id, g_employee);
-        g_current_department_id = g_employee.Department_Id;
-        load_reference_field_field_types(g_current_department_id);
+    if (position != index_position_) {
+        index_position_ = position;
+        get_employee_details_by_id(index_[position].employee_Id, employee_);
+        department_id_ = employee_.Department_Id;
+        load_reference_field_field_types(department_id_);
         set_fields();
     }
     set_up_skills_data();
     set_up_leave_data();
-    load_job_descriptions_for_skills(g_employee.Class_Id);
+    load_job_descriptions_for_skills(employee_.Class_Id);
 }
 
 void edit_employee_frm::hideEvent(QHideEvent* event) {
@@ -363,11 +362,11 @@ void edit_employee_frm::employee_class_list_DblClick() {
         return;
     load_job_descriptions(item_id(item));
     current_class_id = item_id(item);
-    g_employee.Class_Id = current_class_id;
+    employee_.Class_Id = current_class_id;
     if (!exists_class_job_description_pay_rate(current_class_id, primary_job_description_id)) {
         ui_->Label3->clear();
         primary_job_description_id = 0;
-        g_employee.Description_Id = 0;
+        employee_.Description_Id = 0;
     }
     ui_->Label2->setText(item->text());
     ui_->employee_job_description_list->setCurrentRow(0);
@@ -378,13 +377,13 @@ void edit_employee_frm::employee_job_description_list_DblClick() {
     if (ui_->employee_job_description_list->count() == 0 || !item)
         return;
     int rate = 0;
-    if (!choose_primary_job_description(g_employee.Employee_Id, g_employee.Employee_Name, g_employee.Class_Id,
+    if (!choose_primary_job_description(employee_.Employee_Id, employee_.Employee_Name, employee_.Class_Id,
                                         primary_job_description_id, item_id(item), item->text(), rate))
         return;
-    g_employee.Pay_Rate = rate;
+    employee_.Pay_Rate = rate;
     ui_->Text1->setText(QString::number(rate));
     set_up_skills_data();
-    load_job_descriptions_for_skills(g_employee.Class_Id);
+    load_job_descriptions_for_skills(employee_.Class_Id);
     ui_->Label3->setText(item->text());
 }
 
@@ -402,12 +401,12 @@ void edit_employee_frm::set_result(dialog_answer answer, int picked_employee_id)
 
 void edit_employee_frm::next_employee_button_Click() {
     if (save_shown_employee())
-        show_employee_at(next_index_position(g_file_Index_position));
+        show_employee_at(next_index_position(index_, index_position_));
 }
 
 void edit_employee_frm::previous_employee_button_Click() {
     if (save_shown_employee())
-        show_employee_at(previous_index_position(g_file_Index_position));
+        show_employee_at(previous_index_position(index_position_));
 }
 
 void edit_employee_frm::search_button_Click() {
@@ -420,22 +419,22 @@ void edit_employee_frm::search_button_Click() {
                                    QStringLiteral("Employee_Id"),
                                    {},
                                    {}};
-    if (g_current_department_id != 0) {
+    if (department_id_ != 0) {
         request.table = QStringLiteral("Employee WHERE Department_Id = :department_id");
-        request.bindings = {{QStringLiteral("department_id"), g_current_department_id}};
+        request.bindings = {{QStringLiteral("department_id"), department_id_}};
     }
     if (const std::optional<int> employee_id = pick_from_list(this, request)) {
-        get_employee_details_by_id(*employee_id, g_employee);
+        get_employee_details_by_id(*employee_id, employee_);
         set_fields();
-        g_file_Index_position = employee_index_position(*employee_id);
+        index_position_ = employee_index_position(index_, *employee_id);
         set_result(result_.answer, *employee_id);
     }
 }
 
 void edit_employee_frm::preferred_work_times_button_Click() {
-    set_result(result_.answer, g_employee.Employee_Id);
+    set_result(result_.answer, employee_.Employee_Id);
     get_fields();
-    open_registered_window(availability_editor, g_employee.Employee_Id);
+    open_registered_window(availability_editor, window_input(employee_));
 }
 
 } // namespace corvane

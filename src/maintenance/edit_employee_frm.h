@@ -1,6 +1,7 @@
 #pragma once
 #include "maintenance/employee_edit.h"
 #include "platform/dialog_answer.h"
+#include "roster/model/employee_window_input.h"
 
 #include <QDialog>
 #include <QList>
@@ -30,15 +31,20 @@ struct edit_employee_result {
     int picked_employee_id = 0;
 };
 
-// Shows g_employee, checks and saves it, and steps through the employee index g_file_Index or
+// Shows the employee it opens on, checks and saves it, and steps through the index it opens on or
 // searches the department's employees.
 class edit_employee_frm : public QDialog {
     Q_OBJECT
 public:
-    explicit edit_employee_frm(QWidget* parent = nullptr);
+    explicit edit_employee_frm(employee_window_input input, QWidget* parent = nullptr);
     ~edit_employee_frm() override;
 
     const edit_employee_result& result() const { return result_; }
+    // The employee on show, as last read or saved, and its position in the index.
+    const employee_record& employee() const { return employee_; }
+    int index_position() const { return index_position_; }
+    // The department whose classes and reference fields are offered; 0: every class.
+    int department_id() const { return department_id_; }
 
 signals:
     // The result as it changes, for the caller that waits for the window to close.
@@ -70,6 +76,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    employee_record employee_;
+    employee_index index_;
+    int index_position_ = 0;
+    int department_id_ = 0;
+
     void Form_Load();
     void set_fields();
     void get_fields();
@@ -122,6 +133,6 @@ private:
 };
 
 // Shows the window modally, a dialog of `parent` built for this one exec().
-edit_employee_result show_edit_employee(QWidget* parent = nullptr);
+edit_employee_result show_edit_employee(employee_window_input input, QWidget* parent = nullptr);
 
 } // namespace corvane

@@ -78,12 +78,12 @@ void edit_employee_frm::setup_leave_tab() {
 
 void edit_employee_frm::set_up_leave_data() {
     Data1->set_filter(QStringLiteral("Employee_Id = :employee_id AND alternate_day_off = 0"),
-                      {{QStringLiteral("employee_id"), g_employee.Employee_Id}});
+                      {{QStringLiteral("employee_id"), employee_.Employee_Id}});
     ui_->DBGrid1->requery();
 }
 
 void edit_employee_frm::Command6_Click() {
-    add_leave_allocation(g_employee.Employee_Id);
+    add_leave_allocation(employee_.Employee_Id);
     set_up_leave_data();
     ui_->DBGrid1->setFocus();
 }
@@ -98,7 +98,7 @@ void edit_employee_frm::Command7_Click() {
     if (message_box(QStringLiteral("Add ''Day Off'' for date of ") + text + u'?', mb_yes_no | mb_question) !=
         mb_yes)
         return;
-    add_day_off(g_employee.Employee_Id, day);
+    add_day_off(employee_.Employee_Id, day);
     set_up_leave_data();
     ui_->DBGrid1->setFocus();
 }

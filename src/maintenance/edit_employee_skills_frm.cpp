@@ -82,7 +82,7 @@ void edit_employee_frm::load_job_descriptions_for_skills(int class_id) {
     const int picked = list->currentItem() ? list->currentItem()->data(Qt::UserRole).toInt() : 0;
     list->clear();
     int picked_row = 0;
-    for (const id_text& item : read_job_descriptions_for_skills(class_id, g_employee.Employee_Id)) {
+    for (const id_text& item : read_job_descriptions_for_skills(class_id, employee_.Employee_Id)) {
         auto* row = new QListWidgetItem(item.text, list);
         row->setData(Qt::UserRole, item.id);
         if (item.id == picked)
@@ -94,7 +94,7 @@ void edit_employee_frm::load_job_descriptions_for_skills(int class_id) {
 
 void edit_employee_frm::set_up_skills_data() {
     Data2->set_filter(QStringLiteral("Employee_Id = :employee_id"),
-                      {{QStringLiteral("employee_id"), g_employee.Employee_Id}});
+                      {{QStringLiteral("employee_id"), employee_.Employee_Id}});
     ui_->DBGrid2->requery();
     ui_->DBGrid2->setColumnWidth(
         2, ui_->DBGrid2->fontMetrics().horizontalAdvance(QStringLiteral("Skill_LeveW")));
@@ -103,7 +103,7 @@ void edit_employee_frm::set_up_skills_data() {
 void edit_employee_frm::SSCommand1_Click() {
     const QListWidgetItem* item = ui_->List3->currentItem();
     if (item && item->isSelected()) {
-        insert_employee_job_description(g_employee.Employee_Id, item->data(Qt::UserRole).toInt());
+        insert_employee_job_description(employee_.Employee_Id, item->data(Qt::UserRole).toInt());
         delete ui_->List3->takeItem(ui_->List3->row(item));
     }
     set_up_skills_data();
@@ -122,7 +122,7 @@ bool edit_employee_frm::DBGrid2_may_delete(int row) {
 void edit_employee_frm::timer_employee_skills_refresh_Timer() {
     if (ui_->DBGrid2->is_editing())
         return;
-    load_job_descriptions_for_skills(g_employee.Class_Id);
+    load_job_descriptions_for_skills(employee_.Class_Id);
     set_up_skills_data();
     timer_employee_skills_refresh->set_interval(1000);
 }

@@ -38,12 +38,19 @@ template <class W> W* renamed(W* control, const QString& name, int index) {
 
 } // namespace
 
-void show_employee_availability(int employee_id) {
-    employee_availability_multiple_frm dialog(employee_id);
+void show_employee_availability(const employee_record& employee) {
+    employee_availability_multiple_frm dialog(employee);
     dialog.exec();
 }
 
-employee_availability_multiple_frm::employee_availability_multiple_frm(int employee_id)
+void show_employee_availability(int employee_id) {
+    employee_record employee;
+    employee.Employee_Id = employee_id;
+    get_employee_details_by_id(employee_id, employee);
+    show_employee_availability(employee);
+}
+
+employee_availability_multiple_frm::employee_availability_multiple_frm(const employee_record& employee)
     : ui_(std::make_unique<Ui::employee_availability_multiple_frm>()) {
     ui_->setupUi(this);
     const QString range_grid = QStringLiteral("availability_range_grid");
@@ -75,7 +82,8 @@ employee_availability_multiple_frm::employee_availability_multiple_frm(int emplo
                     [this] { by_date_calendar_picked(); });
     connect_guarded(ui_->by_date_defined_shift_calendar, &QCalendarWidget::selectionChanged, this,
                     [this] { by_date_defined_shift_calendar_picked(); });
-    shown_employee_id = employee_id;
+    shown_employee_id = employee.Employee_Id;
+    definite_day_off = employee.Definite_Day_Off;
     Form_Load();
 }
 
@@ -215,7 +223,7 @@ void employee_availability_multiple_frm::load_availability_ranges(int weekday, a
                                                                   const QDate& date) {
     const int day = date.isValid() ? date.dayOfWeek() : weekday;
     ranges.clear();
-    if (g_employee.Definite_Day_Off[static_cast<std::size_t>(day)] != 0) {
+    if (definite_day_off[static_cast<std::size_t>(day)] != 0) {
         shown_day_is_definite_day_off = -1;
         // The grid being read is the one blocked.
         dragbar_grid[grid]->hide();

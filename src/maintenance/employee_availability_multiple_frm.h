@@ -1,9 +1,11 @@
 #pragma once
+#include "data/employee_record.h"
 #include "maintenance/employee_availability.h"
 
 #include <QDialog>
 #include <QList>
 
+#include <array>
 #include <memory>
 
 class QPushButton;
@@ -18,11 +20,11 @@ class grid_control;
 
 // Shows when an employee is available: weekly, dated and defined-shift ranges, one
 // kind per tab, as times in a grid and as a shaded bar under a ruler of hours. A definite day off
-// (as ticked on the employee window, g_employee) blocks its weekday.
+// (as ticked on the employee window, which passes the employee as it holds it) blocks its weekday.
 class employee_availability_multiple_frm : public QDialog {
     Q_OBJECT
 public:
-    explicit employee_availability_multiple_frm(int employee_id);
+    explicit employee_availability_multiple_frm(const employee_record& employee);
     ~employee_availability_multiple_frm() override;
 
     QList<grid_control*> availability_range_grid;
@@ -32,6 +34,8 @@ public:
 
     int window_loading = 0;
     int shown_employee_id = 0;
+    // The employee's definite days off, Monday 1 to Sunday 7, as the opener had them.
+    std::array<int, 8> definite_day_off{};
     int shown_day_nr = 1;
     int shown_day_is_definite_day_off = 0;
     int period_count = 96;
@@ -80,7 +84,9 @@ private:
     std::unique_ptr<Ui::employee_availability_multiple_frm> ui_;
 };
 
-// Shows the window modally, a window built for this one exec().
+// Shows the window modally, a window built for this one exec(). Opened for an employee id alone,
+// the window takes the definite days off stored for it.
+void show_employee_availability(const employee_record& employee);
 void show_employee_availability(int employee_id);
 
 } // namespace corvane

@@ -12,19 +12,18 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
-#include "roster/model/ztable_employee_index.h"
 
 namespace corvane {
 
-int employee_index_position(int employee_id) {
-    for (int i = 0; i < g_file_Index.upper_bound(); ++i)
-        if (g_file_Index[i].employee_Id == employee_id)
+int employee_index_position(const employee_index& index, int employee_id) {
+    for (int i = 0; i < index.upper_bound(); ++i)
+        if (index[i].employee_Id == employee_id)
             return i;
     return 0;
 }
 
-int next_index_position(int position) {
-    return position + 1 < g_file_Index.upper_bound() ? position + 1 : position;
+int next_index_position(const employee_index& index, int position) {
+    return position + 1 < index.upper_bound() ? position + 1 : position;
 }
 
 int previous_index_position(int position) {

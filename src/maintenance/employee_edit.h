@@ -1,4 +1,6 @@
 #pragma once
+#include "roster/model/ztable_employee_index.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -9,10 +11,10 @@ namespace corvane {
 
 // The position of the employee in the employee index (elements 0 to n-1); 0 when the index does
 // not hold it.
-int employee_index_position(int employee_id);
+int employee_index_position(const employee_index& index, int employee_id);
 // Next / Previous: the position to move to, or the same position when there is none to move to
 // (the last element of the index is always empty).
-int next_index_position(int position);
+int next_index_position(const employee_index& index, int position);
 int previous_index_position(int position);
 
 // One reference field shown on the Personal Information tab: a used slot of the department.

@@ -20,12 +20,23 @@ void register_once(const QString& name, window_opener opener) {
 } // namespace
 
 void register_employee_windows() {
-    register_once(QStringLiteral("add_employee_frm"), [] { show_add_employee(); });
+    if (!is_window_registered(QStringLiteral("add_employee_frm")))
+        register_record_window(QStringLiteral("add_employee_frm"),
+                               [](int department_id) { show_add_employee(department_id); });
     register_once(QStringLiteral("delete_employee_frm"), [] { show_delete_employee(); });
-    register_once(QStringLiteral("edit_employee_frm"), [] { show_edit_employee(); });
+    if (!is_window_registered(QStringLiteral("edit_employee_frm")))
+        register_window_with_input(QStringLiteral("edit_employee_frm"), [](const window_input& input) {
+            show_edit_employee(window_input_as<employee_window_input>(input));
+        });
+    // The employee window passes the employee as it holds it; others open it on an id.
     if (!is_window_registered(QStringLiteral("employee_availability_multiple_frm")))
-        register_record_window(QStringLiteral("employee_availability_multiple_frm"),
-                               [](int employee_id) { show_employee_availability(employee_id); });
+        register_window_with_input(QStringLiteral("employee_availability_multiple_frm"),
+                                   [](const window_input& input) {
+                                       if (const auto* employee = std::any_cast<employee_record>(&input))
+                                           show_employee_availability(*employee);
+                                       else
+                                           show_employee_availability(window_input_as<int>(input));
+                                   });
     if (!is_window_registered(QStringLiteral("employee_leave_frm")))
         register_record_window(QStringLiteral("employee_leave_frm"),
                                [](int employee_id) { show_employee_leave(employee_id); });

@@ -140,8 +140,7 @@ void getting_started_frm::GoButton_Click() {
                                                                            QStringLiteral("Department_Id"),
                                                                            {},
                                                                            {}})) {
-            g_current_department_id = *department_id;
-            open_registered_window(QStringLiteral("add_employee_frm"));
+            open_registered_window(QStringLiteral("add_employee_frm"), *department_id);
         }
     } else {
         return;

@@ -10,6 +10,7 @@
 #include "data/ztable_reference_field.h"
 #include "platform/message_box.h"
 #include "roster/model/employee_file_import.h"
+#include "roster/model/employee_window_input.h"
 #include "roster/model/ztable_employee_index.h"
 #include "platform/busy.h"
 #include "app/session_operator.h"
@@ -111,15 +112,18 @@ void mnuOption_AddEmployee(main_window_actions& window) {
     if (const std::optional<int> department_id =
             window.pick(QStringLiteral("Department to Add Employee/s"), QStringLiteral("Department"),
                         QStringLiteral("Department_Name"), QStringLiteral("Department_Id"), QString())) {
-        g_current_department_id = *department_id;
-        window.open_window(QStringLiteral("add_employee_frm"));
+        window.open_window(QStringLiteral("add_employee_frm"), *department_id);
     }
     window.show_pictorial_workflow();
 }
 
-// The first employee of the index just loaded, for the employee window.
-void load_first_employee_of_index() {
-    get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
+// The employee window on the first employee of the index, offering the department.
+employee_window_input first_employee_of_index(employee_index index, int department_id) {
+    employee_window_input input;
+    input.index = std::move(index);
+    get_employee_details_by_id(input.index[0].employee_Id, input.employee);
+    input.department_id = department_id;
+    return input;
 }
 
 void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
@@ -139,10 +143,8 @@ void mnuOption_EditEmployeesbyDepartment(main_window_actions& window) {
         } else if (count_employees_by_department(department_id) <= 0) {
             message_box(QStringLiteral("There are no Employees for this Department"));
         } else {
-            g_current_department_id = department_id;
-            load_employee_index(department_id);
-            load_first_employee_of_index();
-            window.open_window(QStringLiteral("edit_employee_frm"));
+            window.open_window(QStringLiteral("edit_employee_frm"),
+                               first_employee_of_index(load_employee_index(department_id), department_id));
         }
     }
     window.show_pictorial_workflow();
@@ -166,15 +168,15 @@ void mnuOption_EditEmployeesAll(main_window_actions& window) {
     } else if (session_operator.is_employee != 0) {
         // The operator's own record, alone in the index. The window's department is the
         // employee's, as on every other road into it.
-        get_employee_details_by_id(session_operator.employee_id, g_employee);
-        g_current_department_id = g_employee.Department_Id;
-        load_employee_index(g_employee.Department_Id, session_operator.employee_id);
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        employee_window_input input;
+        get_employee_details_by_id(session_operator.employee_id, input.employee);
+        input.department_id = input.employee.Department_Id;
+        input.index = load_employee_index(input.employee.Department_Id, session_operator.employee_id);
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     } else {
-        load_employee_index(0);
-        load_first_employee_of_index();
-        g_current_department_id = g_employee.Department_Id;
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        employee_window_input input = first_employee_of_index(load_employee_index(0), 0);
+        input.department_id = input.employee.Department_Id;
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     }
     window.show_pictorial_workflow();
 }
@@ -183,13 +185,12 @@ void mnuOption_EditEmployeeByName(main_window_actions& window) {
     window.hide_workflow_panel();
     if (const std::optional<int> picked = window.pick_employee_by_name()) {
         const int employee_id = *picked;
+        employee_window_input input;
         {
             const wait_cursor hourglass;
-            load_employee_index(0);
-            get_employee_details_by_id(employee_id, g_employee);
-            g_current_department_id = g_employee.Department_Id;
+            input = employee_window_input_for(employee_id);
         }
-        window.open_window(QStringLiteral("edit_employee_frm"));
+        window.open_window(QStringLiteral("edit_employee_frm"), input);
     }
     window.show_pictorial_workflow();
 }

@@ -56,8 +56,6 @@ class test_ztable_employee : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { g_employee = employee_record{}; }
-
     void ids_and_counts() {
         test_environment env;
         add_job_description(10, QStringLiteral("Cook"));

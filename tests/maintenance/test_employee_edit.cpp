@@ -21,19 +21,19 @@ private slots:
     void index_positions() {
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(0); // Ann, Bob, Cy, Di and the empty last element
-        QCOMPARE(employee_index_position(3), 2);
-        QCOMPARE(employee_index_position(1), 0);
-        QCOMPARE(employee_index_position(99), 0);
-        QCOMPARE(next_index_position(2), 3);
-        QCOMPARE(next_index_position(3), 3); // the last employee stays
+        employee_index index = load_employee_index(0); // Ann, Bob, Cy, Di and the empty last element
+        QCOMPARE(employee_index_position(index, 3), 2);
+        QCOMPARE(employee_index_position(index, 1), 0);
+        QCOMPARE(employee_index_position(index, 99), 0);
+        QCOMPARE(next_index_position(index, 2), 3);
+        QCOMPARE(next_index_position(index, 3), 3); // the last employee stays
         QCOMPARE(previous_index_position(0), 0);
         QCOMPARE(previous_index_position(3), 2);
-        load_employee_index(0, 2); // one employee
-        QCOMPARE(next_index_position(0), 0);
+        index = load_employee_index(0, 2); // one employee
+        QCOMPARE(next_index_position(index, 0), 0);
         test::run(QStringLiteral("DELETE FROM Employee"));
-        load_employee_index(0); // only the empty element
-        QCOMPARE(next_index_position(0), 0);
+        index = load_employee_index(0); // only the empty element
+        QCOMPARE(next_index_position(index, 0), 0);
         QCOMPARE(previous_index_position(0), 0);
     }
 

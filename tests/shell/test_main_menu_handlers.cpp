@@ -3,6 +3,7 @@
 #include "data/ztable_class.h"
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
+#include "roster/model/employee_window_input.h"
 #include "roster/model/ztable_employee_index.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
@@ -33,6 +34,8 @@ public:
     std::optional<int> employee_pick = 1;
     // The department the employee windows were handed when they opened.
     int department_at_open = -1;
+    // What the employee window was handed when it opened.
+    employee_window_input employee_window_at_open;
     // What the last window opened was handed.
     window_input input_at_open;
 
@@ -46,7 +49,12 @@ public:
     void open_window(const QString& window_name, const window_input& input) override {
         calls << QStringLiteral("open ") + window_name;
         input_at_open = input;
-        department_at_open = g_current_department_id;
+        if (const auto* employee_window = std::any_cast<employee_window_input>(&input)) {
+            employee_window_at_open = *employee_window;
+            department_at_open = employee_window->department_id;
+        } else if (const int* department_id = std::any_cast<int>(&input)) {
+            department_at_open = *department_id;
+        }
     }
     void open_record_window(const QString& window_name, int id) override {
         open_window(window_name, {});
@@ -315,17 +323,16 @@ private Q_SLOTS:
     // The window opens on the department's first employee by name.
     void edit_employees_by_department_opens_the_first_by_name() {
         test_environment env(database_kind::sample);
-        g_current_department_id = 0;
         recording_actions window;
         window.picked_id = 1;
         run("mnuOption_EditEmployeesbyDepartment", window);
         QVERIFY(window.calls.contains(QStringLiteral("open edit_employee_frm")));
         QCOMPARE(window.department_at_open, 1);
-        QCOMPARE(g_employee.Employee_Name.trimmed(), QStringLiteral("Aisha Rahman"));
-        QCOMPARE(g_file_Index_position, 0);
-        QCOMPARE(g_file_Index[0].employee_Id, 3);
-        QCOMPARE(g_file_Index[3].employee_Id, 2); // Aisha, Margaret, Oliver, Tom, then the empty end
-        QCOMPARE(g_file_Index[4].employee_Id, 0);
+        const employee_window_input& opened = window.employee_window_at_open;
+        QCOMPARE(opened.employee.Employee_Name.trimmed(), QStringLiteral("Aisha Rahman"));
+        QCOMPARE(opened.index[0].employee_Id, 3);
+        QCOMPARE(opened.index[3].employee_Id, 2); // Aisha, Margaret, Oliver, Tom, then the empty end
+        QCOMPARE(opened.index[4].employee_Id, 0);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -357,9 +364,10 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             const int first =
                 test::count(QStringLiteral("SELECT Employee_Id FROM Employee ORDER BY Employee_Name"));
-            QCOMPARE(g_file_Index[0].employee_Id, first);
-            QCOMPARE(g_employee.Employee_Id, first);
-            QCOMPARE(window.department_at_open, g_employee.Department_Id);
+            const employee_window_input& opened = window.employee_window_at_open;
+            QCOMPARE(opened.index[0].employee_Id, first);
+            QCOMPARE(opened.employee.Employee_Id, first);
+            QCOMPARE(window.department_at_open, opened.employee.Department_Id);
         }
         CORVANE_VERIFY_BOXES(env);
     }
@@ -395,14 +403,14 @@ private Q_SLOTS:
         recording_actions window;
         run("mnuOption_EditEmployeesAll", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open edit_employee_frm", "show workflow"}));
-        QCOMPARE(g_employee.Employee_Id, 7);
-        QCOMPARE(g_file_Index[0].employee_Id, 7);
-        QCOMPARE(g_file_Index[1].employee_Id, 0);
+        QCOMPARE(window.employee_window_at_open.employee.Employee_Id, 7);
+        QCOMPARE(window.employee_window_at_open.index[0].employee_Id, 7);
+        QCOMPARE(window.employee_window_at_open.index[1].employee_Id, 0);
         QCOMPARE(window.department_at_open, 2);
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // The picked employee is shown while the index stays on its first position.
+    // The picked employee is shown among every employee.
     void edit_employee_by_name() {
         test_environment env(database_kind::sample);
         recording_actions window;
@@ -410,9 +418,10 @@ private Q_SLOTS:
         run("mnuOption_EditEmployeeByName", window);
         QCOMPARE(window.calls, (QStringList{"hide panel", "open select_employee_frm",
                                             "open edit_employee_frm", "show workflow"}));
-        QCOMPARE(g_employee.Employee_Id, 6);
+        QCOMPARE(window.employee_window_at_open.employee.Employee_Id, 6);
         QCOMPARE(window.department_at_open, 2);
-        QCOMPARE(g_file_Index_position, 0);
+        QCOMPARE(window.employee_window_at_open.index.upper_bound(),
+                 test::count_rows(QStringLiteral("Employee")));
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -48,9 +48,9 @@ namespace test_employee_tabs_file {
 namespace {
 
 // Opens the registered window; `drive` runs once it is up.
-// `record` is the id a window of one record is opened for.
+// `input` is what the window opens on: the record's id, the employee window's employee, ...
 template <class F>
-void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
+void while_shown(const QString& window_name, std::function<void(F&)> drive, const window_input& input = {}) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
         drive(*test::shown_dialog<F>());
@@ -59,7 +59,7 @@ void while_shown(const QString& window_name, std::function<void(F&)> drive, int 
             if (F* still_shown = test::shown_dialog<F>())
                 still_shown->done(QDialog::Rejected);
     });
-    QVERIFY(open_registered_window(window_name, record));
+    QVERIFY(open_registered_window(window_name, input));
     flush_unloads();
 }
 
@@ -78,12 +78,6 @@ QString column_texts(QAbstractItemModel* model, int column) {
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, column).data().toString();
     return texts.join(u',');
-}
-
-void show_employee(int employee_id) {
-    load_employee_index(0);
-    get_employee_details_by_id(employee_id, g_employee);
-    g_current_department_id = g_employee.Department_Id;
 }
 
 void shift_key(grid_control* grid, int row, int col, Qt::Key key) {
@@ -105,43 +99,47 @@ private slots:
     void skills_are_added_kept_and_refreshed() {
         test_environment env;
         test::fill_employee_fixture();
-        show_employee(1); // Ann: class A, primary Cook, held as her only skill
+        // Ann: class A, primary Cook, held as her only skill
+        const employee_window_input input = employee_window_input_for(1);
         env.boxes().expect(QStringLiteral("Can't delete Primary Job_Description of Employee."));
         env.boxes().expect(QStringLiteral("is not a whole number of 1 or more."));
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
-            auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid2"));
-            auto* available = control<QListWidget>(w, QStringLiteral("List3"));
-            QVERIFY(grid->isColumnHidden(0));
-            QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook"));
-            QCOMPARE(available->count(), 1);
-            QCOMPARE(available->item(0)->text(), QStringLiteral("Porter"));
-            QCOMPARE(w.timer_employee_skills_refresh->interval(), 4000);
-            QVERIFY(w.timer_employee_skills_refresh->is_ticking());
+        while_shown<edit_employee_frm>(
+            QStringLiteral("edit_employee_frm"),
+            [](edit_employee_frm& w) {
+                auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid2"));
+                auto* available = control<QListWidget>(w, QStringLiteral("List3"));
+                QVERIFY(grid->isColumnHidden(0));
+                QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook"));
+                QCOMPARE(available->count(), 1);
+                QCOMPARE(available->item(0)->text(), QStringLiteral("Porter"));
+                QCOMPARE(w.timer_employee_skills_refresh->interval(), 4000);
+                QVERIFY(w.timer_employee_skills_refresh->is_ticking());
 
-            QTest::mouseClick(control<QToolButton>(w, QStringLiteral("SSCommand1")), Qt::LeftButton);
-            QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
-            QCOMPARE(available->count(), 0);
+                QTest::mouseClick(control<QToolButton>(w, QStringLiteral("SSCommand1")), Qt::LeftButton);
+                QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
+                QCOMPARE(available->count(), 0);
 
-            // A click on the grid puts the next refresh off.
-            click_cell(grid, 0, 1);
-            QCOMPARE(w.timer_employee_skills_refresh->interval(), 8000);
-            // The primary's row stays; another skill goes and the refreshes stop.
-            press_delete_on(grid, 0, 1);
-            QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
-            press_delete_on(grid, 1, 1);
-            QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook"));
-            QVERIFY(!w.timer_employee_skills_refresh->is_ticking());
+                // A click on the grid puts the next refresh off.
+                click_cell(grid, 0, 1);
+                QCOMPARE(w.timer_employee_skills_refresh->interval(), 8000);
+                // The primary's row stays; another skill goes and the refreshes stop.
+                press_delete_on(grid, 0, 1);
+                QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
+                press_delete_on(grid, 1, 1);
+                QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook"));
+                QVERIFY(!w.timer_employee_skills_refresh->is_ticking());
 
-            // Levels are whole numbers from 1; a good one is kept when the window closes.
-            QVERIFY(!grid->model()->setData(grid->model()->index(0, 2), QStringLiteral("0")));
-            QVERIFY(grid->model()->setData(grid->model()->index(0, 2), QStringLiteral("3")));
-            // Another user's skill row shows at the next tick, the level typed stays meanwhile.
-            test::run(QStringLiteral("INSERT INTO Employee_Job_Description VALUES (1, 2, 'Porter', 1)"));
-            w.timer_employee_skills_refresh->fire();
-            QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
-            QCOMPARE(grid->currentIndex().row(), 0);
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+                // Levels are whole numbers from 1; a good one is kept when the window closes.
+                QVERIFY(!grid->model()->setData(grid->model()->index(0, 2), QStringLiteral("0")));
+                QVERIFY(grid->model()->setData(grid->model()->index(0, 2), QStringLiteral("3")));
+                // Another user's skill row shows at the next tick, the level typed stays meanwhile.
+                test::run(QStringLiteral("INSERT INTO Employee_Job_Description VALUES (1, 2, 'Porter', 1)"));
+                w.timer_employee_skills_refresh->fire();
+                QCOMPARE(column_texts(grid->model(), 1), QStringLiteral("Cook,Porter"));
+                QCOMPARE(grid->currentIndex().row(), 0);
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+            },
+            input);
         QCOMPARE(
             count(QStringLiteral("SELECT Skill_Level FROM Employee_Job_Description WHERE Employee_Id = 1 AND "
                                  "Job_Description_Id = 1")),
@@ -152,37 +150,41 @@ private slots:
     void leave_tab_adds_and_picks_dates() {
         test_environment env;
         test::fill_employee_fixture();
-        show_employee(2); // Bob: a day off and a generated day off
+        // Bob: a day off and a generated day off
+        const employee_window_input input = employee_window_input_for(2);
         env.boxes().expect(QStringLiteral("Add ''Day Off'' for date of 05 Mar 2007?"), mb_yes);
         env.boxes().expect(QStringLiteral("The last day of the leave (01 Jan 2027) lies before its first day "
                                           "(04 Jan 2027)."));
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
-            control<QTabWidget>(w, QStringLiteral("employee_tabs"))->setCurrentIndex(3);
-            auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid1"));
-            QCOMPARE(column_texts(grid->model(), 2), QStringLiteral("Day Off"));
-            auto* day_off = control<QPushButton>(w, QStringLiteral("Command7"));
-            // A cancelled calendar adds nothing and asks nothing.
-            answer_calendar(std::nullopt);
-            QTest::mouseClick(day_off, Qt::LeftButton);
-            QCOMPARE(grid->model()->rowCount(), 1);
-            answer_calendar(QDate(2007, 3, 5));
-            QTest::mouseClick(day_off, Qt::LeftButton);
-            QCOMPARE(column_texts(grid->model(), 0), QStringLiteral("9 Dec 2026,5 Mar 2007"));
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command6")), Qt::LeftButton);
-            QCOMPARE(column_texts(grid->model(), 2),
-                     QStringLiteral("Day Off,Day Off,<New Leave Allocation>"));
-            // Dates come from the calendar, written at once; a last day before the first is refused.
-            QVERIFY(!(grid->model()->flags(grid->model()->index(2, 0)) & Qt::ItemIsEditable));
-            answer_calendar(QDate(2027, 1, 4));
-            click_cell(grid, 2, 0);
-            QVERIFY(!w.timer_employee_leave_refresh->enabled());
-            answer_calendar(QDate(2027, 1, 1));
-            click_cell(grid, 2, 1);
-            // A cancelled pick changes nothing.
-            answer_calendar(std::nullopt);
-            click_cell(grid, 2, 1);
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        while_shown<edit_employee_frm>(
+            QStringLiteral("edit_employee_frm"),
+            [](edit_employee_frm& w) {
+                control<QTabWidget>(w, QStringLiteral("employee_tabs"))->setCurrentIndex(3);
+                auto* grid = control<bound_grid_view>(w, QStringLiteral("DBGrid1"));
+                QCOMPARE(column_texts(grid->model(), 2), QStringLiteral("Day Off"));
+                auto* day_off = control<QPushButton>(w, QStringLiteral("Command7"));
+                // A cancelled calendar adds nothing and asks nothing.
+                answer_calendar(std::nullopt);
+                QTest::mouseClick(day_off, Qt::LeftButton);
+                QCOMPARE(grid->model()->rowCount(), 1);
+                answer_calendar(QDate(2007, 3, 5));
+                QTest::mouseClick(day_off, Qt::LeftButton);
+                QCOMPARE(column_texts(grid->model(), 0), QStringLiteral("9 Dec 2026,5 Mar 2007"));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command6")), Qt::LeftButton);
+                QCOMPARE(column_texts(grid->model(), 2),
+                         QStringLiteral("Day Off,Day Off,<New Leave Allocation>"));
+                // Dates come from the calendar, written at once; a last day before the first is refused.
+                QVERIFY(!(grid->model()->flags(grid->model()->index(2, 0)) & Qt::ItemIsEditable));
+                answer_calendar(QDate(2027, 1, 4));
+                click_cell(grid, 2, 0);
+                QVERIFY(!w.timer_employee_leave_refresh->enabled());
+                answer_calendar(QDate(2027, 1, 1));
+                click_cell(grid, 2, 1);
+                // A cancelled pick changes nothing.
+                answer_calendar(std::nullopt);
+                click_cell(grid, 2, 1);
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+            },
+            input);
         QCOMPARE(
             count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2 AND From_Date = "
                                  "'2007-03-05 00:00:00' AND To_Date = From_Date AND Rationale = 'Day Off'")),
@@ -197,40 +199,45 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         update_user_preference(QStringLiteral("start_day"), 1);
-        show_employee(2); // Bob: every second Wednesday from 2 December 2026
-        while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
-            control<QTabWidget>(w, QStringLiteral("employee_tabs"))->setCurrentIndex(1);
-            auto* grid = control<grid_control>(w, QStringLiteral("alternate_day_off_grid"));
-            QCOMPARE(grid->rows(), 8);
-            QCOMPARE(grid->fixed_cols(), 1);
-            QCOMPARE(grid->text_at(3, 0) + u' ' + grid->text_at(3, 1) + u' ' + grid->text_at(3, 2) + u' ' +
-                         grid->text_at(3, 3),
-                     QStringLiteral("Wednesday 2 02/12/2026 16/12/2026"));
-            QCOMPARE(grid->text_at(5, 1), QStringLiteral("."));
-            auto* friday = control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(4)"));
-            auto* preferred_monday = control<QCheckBox>(w, QStringLiteral("preferred_days_off_checkbox(0)"));
-            QTest::mouseClick(preferred_monday, Qt::LeftButton); // not saved yet
-            shift_key(grid, 5, 1, Qt::Key_Up);
-            // Today is Monday 7 December: the rule starts on Friday 11th.
-            QCOMPARE(grid->text_at(5, 1) + u' ' + grid->text_at(5, 2) + u' ' + grid->text_at(5, 3),
-                     QStringLiteral("2 11/12/2026 11/12/2026"));
-            QCOMPARE(friday->checkState(), Qt::PartiallyChecked);
-            QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(5)"))->isHidden());
-            QVERIFY(preferred_monday->isChecked());
-            QVERIFY(
-                control<QLabel>(w, QStringLiteral("alternate_day_off_help_label"))
-                    ->text()
-                    .startsWith(QStringLiteral("[Shift] + [^] - Keys to increase 'Every nth Week' value.")));
-            // Wednesday's rule ends.
-            shift_key(grid, 3, 1, Qt::Key_Down);
-            QCOMPARE(grid->text_at(3, 1), QStringLiteral("."));
-            QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
-                     Qt::Unchecked);
-            // The start of a weekday without a rule does not move.
-            shift_key(grid, 1, 2, Qt::Key_Up);
-            QCOMPARE(grid->text_at(1, 2), QStringLiteral("."));
-            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-        });
+        // Bob: every second Wednesday from 2 December 2026
+        const employee_window_input input = employee_window_input_for(2);
+        while_shown<edit_employee_frm>(
+            QStringLiteral("edit_employee_frm"),
+            [](edit_employee_frm& w) {
+                control<QTabWidget>(w, QStringLiteral("employee_tabs"))->setCurrentIndex(1);
+                auto* grid = control<grid_control>(w, QStringLiteral("alternate_day_off_grid"));
+                QCOMPARE(grid->rows(), 8);
+                QCOMPARE(grid->fixed_cols(), 1);
+                QCOMPARE(grid->text_at(3, 0) + u' ' + grid->text_at(3, 1) + u' ' + grid->text_at(3, 2) +
+                             u' ' + grid->text_at(3, 3),
+                         QStringLiteral("Wednesday 2 02/12/2026 16/12/2026"));
+                QCOMPARE(grid->text_at(5, 1), QStringLiteral("."));
+                auto* friday = control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(4)"));
+                auto* preferred_monday =
+                    control<QCheckBox>(w, QStringLiteral("preferred_days_off_checkbox(0)"));
+                QTest::mouseClick(preferred_monday, Qt::LeftButton); // not saved yet
+                shift_key(grid, 5, 1, Qt::Key_Up);
+                // Today is Monday 7 December: the rule starts on Friday 11th.
+                QCOMPARE(grid->text_at(5, 1) + u' ' + grid->text_at(5, 2) + u' ' + grid->text_at(5, 3),
+                         QStringLiteral("2 11/12/2026 11/12/2026"));
+                QCOMPARE(friday->checkState(), Qt::PartiallyChecked);
+                QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(5)"))->isHidden());
+                QVERIFY(preferred_monday->isChecked());
+                QVERIFY(control<QLabel>(w, QStringLiteral("alternate_day_off_help_label"))
+                            ->text()
+                            .startsWith(
+                                QStringLiteral("[Shift] + [^] - Keys to increase 'Every nth Week' value.")));
+                // Wednesday's rule ends.
+                shift_key(grid, 3, 1, Qt::Key_Down);
+                QCOMPARE(grid->text_at(3, 1), QStringLiteral("."));
+                QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
+                         Qt::Unchecked);
+                // The start of a weekday without a rule does not move.
+                shift_key(grid, 1, 2, Qt::Key_Up);
+                QCOMPARE(grid->text_at(1, 2), QStringLiteral("."));
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            },
+            input);
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM alternate_day_off WHERE employee_id = 2 AND day_nr = 5 "
                      "AND every_nth_week = 2 AND start_date = '2026-12-11 00:00:00'")),
@@ -315,7 +322,6 @@ private slots:
         update_user_preference(QStringLiteral("24 Hour"), 1);
         update_user_preference(QStringLiteral("roster_period_count"), 96);
         update_user_preference(QStringLiteral("roster_start_time_as_actual_period"), 1);
-        get_employee_details_by_id(2, g_employee);
         env.boxes().expect(
             QStringLiteral("There is no room to add another Availability Range for this Employee on "
                            "this Day."));

@@ -54,24 +54,35 @@ void double_click_item(QListWidget* list, const QString& text) {
 }
 
 // Opens the registered window; `drive` runs once it is up.
-// `record` is the id a window of one record is opened for.
+// `input` is what the window opens on: the record's id, the department, ...
 template <class F>
-void while_shown(const QString& window_name, std::function<void(F&)> drive, int record = 0) {
+void while_shown(const QString& window_name, std::function<void(F&)> drive, const window_input& input = {}) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(test::shown_dialog<F>() != nullptr);
         drive(*test::shown_dialog<F>());
     });
-    QVERIFY(open_registered_window(window_name, record));
+    QVERIFY(open_registered_window(window_name, input));
     flush_unloads();
 }
 
+// The employee window on the employee, stepping through the index of the department (0: of every
+// employee), offering the classes and fields of `department_id`.
+employee_window_input window_on(int index_department_id, int employee_id, int department_id) {
+    employee_window_input input;
+    input.index = load_employee_index(index_department_id);
+    get_employee_details_by_id(employee_id, input.employee);
+    input.department_id = department_id;
+    return input;
+}
+
 // The edit window shown as its callers show it, driven by `drive`; its answer.
-edit_employee_result drive_edit_window(std::function<void(edit_employee_frm&)> drive) {
+edit_employee_result drive_edit_window(const employee_window_input& input,
+                                       std::function<void(edit_employee_frm&)> drive) {
     QTimer::singleShot(0, [drive] {
         QTRY_VERIFY(test::shown_dialog<edit_employee_frm>() != nullptr);
         drive(*test::shown_dialog<edit_employee_frm>());
     });
-    const edit_employee_result result = show_edit_employee();
+    const edit_employee_result result = show_edit_employee(input);
     flush_unloads();
     return result;
 }
@@ -84,7 +95,6 @@ private slots:
     void add_two_employees_one_after_another() {
         test_environment env;
         test::fill_employee_fixture();
-        g_current_department_id = 2;
         env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_yes);
         env.boxes().expect(QStringLiteral("Enter Another Employee ?"), mb_no);
         while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
@@ -111,7 +121,7 @@ private slots:
             double_click_item(classes, QStringLiteral("Class A"));
             double_click_item(jobs, QStringLiteral("Porter"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-        });
+        }, 2);
         QVERIFY(!test::shown_dialog<add_employee_frm>());
         QCOMPARE(count(QStringLiteral(
                      "SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Eve East' AND "
@@ -129,7 +139,6 @@ private slots:
     void add_window_refuses_and_cancel_writes_nothing() {
         test_environment env;
         test::fill_employee_fixture();
-        g_current_department_id = 1;
         env.boxes().expect(QStringLiteral("You must enter an Employee's name"));
         env.boxes().expect(QStringLiteral("You must select a Class name"));
         env.boxes().expect(QStringLiteral("You must select a Job Description"));
@@ -137,7 +146,7 @@ private slots:
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
             QVERIFY(w.isVisible());
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        }, 1);
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -166,13 +175,11 @@ private slots:
     void edit_window_steps_from_the_shown_employee_and_saves() {
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(0); // Ann, Bob, Cy, Di
-        get_employee_details_by_id(3, g_employee);
-        g_current_department_id = 2;
+        const employee_window_input input = window_on(0, 3, 2);
         env.boxes().expect(
             QStringLiteral("General Field 'Badge' is a mandatory field and must be filed in."));
-        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
-            QCOMPARE(g_file_Index_position, 2);
+        const edit_employee_result result = drive_edit_window(input, [](edit_employee_frm& w) {
+            QCOMPARE(w.index_position(), 2);
             auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
             QCOMPARE(name->text(), QStringLiteral("Cy Cole"));
             QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("Class B"));
@@ -194,7 +201,7 @@ private slots:
             name->setText(QStringLiteral("Cy Coles"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("next_employee_button")),
                               Qt::LeftButton);
-            QCOMPARE(g_file_Index_position, 3);
+            QCOMPARE(w.index_position(), 3);
             QCOMPARE(name->text(), QStringLiteral("Di Dunn"));
             // Di's reference fields were never filled in: both are required.
             QVERIFY(control<QLineEdit>(w, QStringLiteral("General_Text(1)"))->text().isEmpty());
@@ -237,9 +244,7 @@ private slots:
         clerk.role_id = 2;
         insert_operator(clerk);
         set_session_operator(2, QStringLiteral("Clerk"));
-        load_employee_index(0);
-        get_employee_details_by_id(3, g_employee);
-        g_current_department_id = 2;
+        const employee_window_input input = window_on(0, 3, 2);
         while_shown<edit_employee_frm>(QStringLiteral("edit_employee_frm"), [](edit_employee_frm& w) {
             auto* tabs = control<QTabWidget>(w, QStringLiteral("employee_tabs"));
             QCOMPARE(tabs->currentIndex(), 0);
@@ -254,7 +259,7 @@ private slots:
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
             QCOMPARE(tabs->currentIndex(), 1);
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        }, input);
         clear_session_operator();
         CORVANE_VERIFY_BOXES(env);
     }
@@ -265,11 +270,9 @@ private slots:
     void edit_window_reports_a_refused_save_and_stays_usable() {
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(1);
-        get_employee_details_by_id(2, g_employee);
-        g_current_department_id = 1;
+        const employee_window_input input = window_on(1, 2, 1);
         env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
-        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
+        const edit_employee_result result = drive_edit_window(input, [](edit_employee_frm& w) {
             test::run(QStringLiteral("PRAGMA query_only = 1"));
             auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
             name->setText(QStringLiteral("Changed"));
@@ -290,7 +293,6 @@ private slots:
     void add_window_reports_a_refused_save_and_stays_usable() {
         test_environment env;
         test::fill_employee_fixture();
-        g_current_department_id = 2;
         env.boxes().expect(QStringLiteral("attempt to write a readonly database"));
         while_shown<add_employee_frm>(QStringLiteral("add_employee_frm"), [](add_employee_frm& w) {
             QTest::keyClicks(control<QLineEdit>(w, QStringLiteral("fieldbox(0)")),
@@ -304,7 +306,7 @@ private slots:
             QCOMPARE(control<QLineEdit>(w, QStringLiteral("fieldbox(0)"))->text(),
                      QStringLiteral("Eve East"));
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
-        });
+        }, 2);
         test::run(QStringLiteral("PRAGMA query_only = 0"));
         QVERIFY(!test::shown_dialog<add_employee_frm>());
         QCOMPARE(test::count_rows(QStringLiteral("Employee")), 4);
@@ -349,12 +351,10 @@ private slots:
         QFETCH(int, picked);
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(1);
-        get_employee_details_by_id(2, g_employee);
-        g_current_department_id = 1;
+        const employee_window_input input = window_on(1, 2, 1);
         QStringList listed;
         QString shown_after;
-        const edit_employee_result result = drive_edit_window([&](edit_employee_frm& w) {
+        const edit_employee_result result = drive_edit_window(input, [&](edit_employee_frm& w) {
             QTimer::singleShot(0, [&] {
                 QTRY_VERIFY(test::shown_dialog<generic_select_frm>() != nullptr);
                 generic_select_frm& list = *test::shown_dialog<generic_select_frm>();
@@ -381,11 +381,9 @@ private slots:
     void edit_window_shows_an_alternating_day_grey_and_cancel_keeps_the_row() {
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(1);
-        get_employee_details_by_id(2, g_employee);
-        g_current_department_id = 1;
-        const edit_employee_result result = drive_edit_window([](edit_employee_frm& w) {
-            QCOMPARE(g_file_Index_position, 1);
+        const employee_window_input input = window_on(1, 2, 1);
+        const edit_employee_result result = drive_edit_window(input, [](edit_employee_frm& w) {
+            QCOMPARE(w.index_position(), 1);
             QCOMPARE(control<QCheckBox>(w, QStringLiteral("definite_days_off_checkbox(2)"))->checkState(),
                      Qt::PartiallyChecked);
             QVERIFY(control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
@@ -403,9 +401,7 @@ private slots:
     void removing_an_alternating_day_through_its_box() {
         test_environment env;
         test::fill_employee_fixture();
-        load_employee_index(1);
-        get_employee_details_by_id(2, g_employee);
-        g_current_department_id = 1;
+        const employee_window_input input = window_on(1, 2, 1);
         env.boxes().expect(
             QStringLiteral("This employee has an 'Alternating Day Off' for Wednesday.\r\n\r\n"
                            "Do you want to remove the 'Alternate Day Off' rule for this employee for "
@@ -420,7 +416,7 @@ private slots:
             QCOMPARE(wednesday->checkState(), Qt::Checked);
             QVERIFY(!control<QLabel>(w, QStringLiteral("alternate_day_off_label(3)"))->isVisible());
             QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
-        });
+        }, input);
         // The rule and its coming day off are gone at once; the day off taken by hand stays.
         QCOMPARE(test::count_rows(QStringLiteral("alternate_day_off")), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2")), 1);
@@ -434,8 +430,9 @@ private slots:
         test_environment env;
         test::fill_employee_fixture();
         update_user_preference(QStringLiteral("24 Hour"), 1);
-        get_employee_details_by_id(2, g_employee);
-        g_employee.Definite_Day_Off[1] = -1; // ticked on the employee window, not saved
+        employee_record bob;
+        get_employee_details_by_id(2, bob);
+        bob.Definite_Day_Off[1] = -1; // ticked on the employee window, not saved
         while_shown<employee_availability_multiple_frm>(
             QStringLiteral("employee_availability_multiple_frm"),
             [](employee_availability_multiple_frm& w) {
@@ -477,7 +474,7 @@ private slots:
                          QStringLiteral("06.00-12.00 E"));
                 QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
             },
-            2);
+            bob);
         QVERIFY(!test::shown_dialog<employee_availability_multiple_frm>());
         CORVANE_VERIFY_BOXES(env);
     }

@@ -181,8 +181,8 @@ private slots:
         prepare_session(env);
         run(QStringLiteral("DELETE FROM Employee"));
         int department_at_open = -1;
-        register_window(QStringLiteral("add_employee_frm"), [&department_at_open] {
-            department_at_open = g_current_department_id;
+        register_record_window(QStringLiteral("add_employee_frm"), [&department_at_open](int department_id) {
+            department_at_open = department_id;
             run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name) "
                                "VALUES (1, 3, 'Ann')"));
         });

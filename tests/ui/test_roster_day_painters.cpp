@@ -199,7 +199,7 @@ private Q_SLOTS:
                  (QStringList{"GREENBAR", "REDBAR", "GREENBAR", "GREENBAR"}));
         // All job descriptions: no "<Add Employee>" row after the names.
         QCOMPARE(names.text_at(4, 0), QString());
-        QCOMPARE(g_employee.Employee_Id, 4);
+        QCOMPARE(editor.days_on_employee_id(), 4);
 
         grid_control& tally = grid(editor, "tally_grid");
         QCOMPARE(tally.text_at(0, 35), QString());
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(twenty_four.second, four.second);
         grid_control& names = grid(editor, "Employee_List");
         QCOMPARE(names.text_at(23, 0), QStringLiteral("Employee 24"));
-        QCOMPARE(g_employee.Employee_Id, 24);
+        QCOMPARE(editor.days_on_employee_id(), 24);
         // The status bar as the single look-up of the employee's status gives it.
         const QHash<int, QString> bar{{1, QStringLiteral("YELLOWBAR")},
                                       {2, QStringLiteral("REDBAR")},
@@ -588,8 +588,9 @@ private Q_SLOTS:
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
-        get_employee_details_by_id(2, g_employee);
-        editor.show_employee_summary_panels(g_employee);
+        employee_record employee;
+        get_employee_details_by_id(2, employee);
+        editor.show_employee_summary_panels(employee);
         QCOMPARE(label(editor, "BottomLeftPanel").text(),
                  QStringLiteral("Full Time,  Cook (5 hrs allocated this day)"));
         QCOMPARE(label(editor, "BottomLeftPanel").palette().color(QPalette::Window), QColor(167, 208, 255));

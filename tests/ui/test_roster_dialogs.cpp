@@ -341,14 +341,17 @@ private slots:
         add_employee(4, 1);
         int opened = 0;
         int opened_with = 0;
-        register_window(QStringLiteral("edit_employee_frm"), [&] {
+        int department_at_open = 0;
+        register_window_with_input(QStringLiteral("edit_employee_frm"), [&](const window_input& input) {
             ++opened;
-            opened_with = g_employee.Employee_Id;
+            const auto employee_window = window_input_as<employee_window_input>(input);
+            opened_with = employee_window.employee.Employee_Id;
+            department_at_open = employee_window.department_id;
         });
         show_employees_available_after_search_and_double_click();
         QCOMPARE(opened, 1);
         QCOMPARE(opened_with, 4);
-        QCOMPARE(g_current_department_id, 1);
+        QCOMPARE(department_at_open, 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

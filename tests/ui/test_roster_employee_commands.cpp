@@ -4,6 +4,7 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "maintenance/edit_employee_frm.h"
+#include "roster/model/roster_wages.h"
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "reports/report_control.h"
@@ -157,7 +158,7 @@ void close_employee_window_when_shown(QStringList& seen) {
         QTRY_VERIFY(test::shown_dialog<edit_employee_frm>() != nullptr);
         edit_employee_frm& window = *test::shown_dialog<edit_employee_frm>();
         seen << window.findChild<QLineEdit*>(QStringLiteral("employee_name_text"))->text() +
-                    QStringLiteral("/") + QString::number(g_current_department_id);
+                    QStringLiteral("/") + QString::number(window.department_id());
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     });
 }
@@ -390,7 +391,6 @@ private slots:
         roster_frm& editor = open_editor();
         right_click(editor, 3);
         editor.list_employee_id = 1; // a hover over another row
-        g_current_department_id = 1;
         QStringList seen;
         close_employee_window_when_shown(seen);
         editor.menu_item(QStringLiteral("mnuOption_Edit_Employee_Details"))->trigger();
@@ -501,9 +501,26 @@ private slots:
         // A plain click shows the employee, the release the day's count.
         QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {}, row_point(editor, 3));
         QCOMPARE(editor.list_employee_id, 3);
-        QCOMPARE(g_employee.Employee_Id, 3);
+        QCOMPARE(editor.days_on_employee_id(), 3);
         QCOMPARE(editor.findChild<QLabel*>(QStringLiteral("BottomLeftPanel"))->text(),
                  QStringLiteral("3 Employees assigned."));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // When the list loses focus its days-on panel goes back to the employee the list described,
+    // whichever employee another reader (here the wage of another employee) read in between.
+    void the_days_on_panel_returns_to_the_employee_the_list_described() {
+        test_environment env(test::database_kind::empty, monday_morning);
+        set_up_day(with_bookings);
+        test::add_picker_booking(3, QStringLiteral("2026-12-08"), 1, 2, false, QStringLiteral("12:00"),
+                                 QStringLiteral("16:00"));
+        roster_frm& editor = open_editor();
+        QTest::mouseClick(names(editor).viewport(), Qt::LeftButton, {}, row_point(editor, 3));
+        QCOMPARE(editor.SSPanel2[1]->text(), QStringLiteral("T"));
+        get_wages_on_day_employee(1, 1); // employee 1 works Monday only
+        emit names(editor).LostFocus();
+        QCOMPARE(editor.SSPanel2[0]->text(), QStringLiteral("M"));
+        QCOMPARE(editor.SSPanel2[1]->text(), QStringLiteral("T"));
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -65,8 +65,12 @@ private Q_SLOTS:
         // The run need not sit through the real wait: the same timer, shortened, closes it.
         splash->Timer1->setInterval(50);
         bool up_while_waiting = false;
-        QTimer::singleShot(
-            10, [&] { up_while_waiting = splash && splash->isVisible() && is_loaded<title_frm>(); });
+        QTimer::singleShot(10, [&] {
+            // One read of the guarded pointer: testing it and then reading it again lets an
+            // optimised build see a possible null between the two.
+            const title_frm* shown = splash.data();
+            up_while_waiting = shown != nullptr && shown->isVisible() && is_loaded<title_frm>();
+        });
         QElapsedTimer clock;
         clock.start();
         splash->exec(); // returns only when the timer has hidden it

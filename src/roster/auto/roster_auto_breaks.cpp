@@ -51,9 +51,10 @@ void allocate_employee_periods_with_breaks(int day, int location_id, int job_des
         if (figures.staff_allocated >= figures.required_staff)
             figures.requirement_met = -1;
     }
-    get_employee_details_by_id(d.employees[position].employee_Id, g_employee);
+    employee_record employee;
+    get_employee_details_by_id(d.employees[position].employee_Id, employee);
     if (d.employees[position].has_compulsory_break != 0)
-        reposition_employee_breaks(g_employee, day, position, display_breaks);
+        reposition_employee_breaks(employee, day, position, display_breaks);
     assign_employee_breaks(day, position, display_breaks);
 }
 
@@ -84,11 +85,13 @@ bool is_period_within_break_window(int day, int position, int period, int period
 void assign_all_employee_breaks(int day, int display_breaks) {
     const int count = current_week().data.days[day].employee_count;
     for (int e = 1; e <= count; ++e) {
-        get_employee_details_by_id(current_week().data.days[day].employees[e].employee_Id, g_employee);
-        const double hours = get_hours_on_day_employee(day, g_employee.Employee_Id,
-                                                       current_week().periods.include_breaks_in_total_hours);
-        if (hours > hours_value(get_class_hrs_before_break_by_id(g_employee.Class_Id)))
-            reposition_employee_breaks(g_employee, day, e, display_breaks);
+        const int employee_id = current_week().data.days[day].employees[e].employee_Id;
+        employee_record employee;
+        get_employee_details_by_id(employee_id, employee);
+        const double hours =
+            get_hours_on_day_employee(day, employee_id, current_week().periods.include_breaks_in_total_hours);
+        if (hours > hours_value(get_class_hrs_before_break_by_id(employee.Class_Id)))
+            reposition_employee_breaks(employee, day, e, display_breaks);
     }
 }
 

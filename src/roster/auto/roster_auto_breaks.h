@@ -13,9 +13,8 @@ namespace corvane {
 
 // Books periods first..last for the position at the location and job description (a period past
 // current_week().periods.per_day is not booked), with the clock texts of the range's start and end in its
-// first and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), loads the
-// position's employee into g_employee, opens the compulsory break when the class has one and flags the short
-// gaps.
+// first and last cell, raises staff_allocated (requirement_met -1 once it reaches required_staff), opens
+// the compulsory break when the class has one and flags the short gaps.
 void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
                                            int first_period, int last_period, int display_breaks,
                                            int actual = 0);
@@ -30,7 +29,7 @@ void set_employee_break_cells(const employee_record& employee, int day, int posi
 bool is_period_within_break_window(int day, int position, int period, int periods_per_hour);
 
 // For every position whose employee's hours on the day exceed the class's Hrs_Before_Break (in
-// hours), opens the compulsory breaks. Leaves g_employee holding the last position's employee.
+// hours), opens the compulsory breaks. An employee without a row is measured against class 0.
 void assign_all_employee_breaks(int day, int display_breaks);
 
 } // namespace corvane

@@ -120,11 +120,12 @@ public:
 
     // Marks the position's breaks again; staff_allocated then follows the cells once more.
     void remark_breaks(int e) {
-        get_employee_details_by_id(d_.employees[e].employee_Id, g_employee);
+        employee_record employee;
+        get_employee_details_by_id(d_.employees[e].employee_Id, employee);
         assign_employee_breaks(day_, e, 0);
-        set_employee_break_cells(g_employee, day_, e, current_week().periods.per_hour, location_id_,
+        set_employee_break_cells(employee, day_, e, current_week().periods.per_hour, location_id_,
                                  job_description_id_);
-        reposition_employee_breaks(g_employee, day_, e, 0);
+        reposition_employee_breaks(employee, day_, e, 0);
         assign_employee_breaks(day_, e, 0);
         recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);
         for (int p = 1; p <= roster_period_slots; ++p) {

@@ -14,8 +14,14 @@
 
 namespace corvane {
 
-QString check_employee_name() {
-    return g_employee.Employee_Name.trimmed();
+QString check_employee_name(const employee_record& employee) {
+    return employee.Employee_Name.trimmed();
+}
+
+employee_record read_check_employee(int employee_id) {
+    employee_record employee;
+    get_employee_details_by_id(employee_id, employee);
+    return employee;
 }
 
 QString check_day_name(int day) {
@@ -68,7 +74,6 @@ QList<day_finding> find_day_findings(int employee_id, int day, bool only_with_ho
 
 int find_week_status(int employee_id) {
     load_employee_week_bookings(employee_id);
-    get_employee_details_by_id(employee_id, g_employee);
     return get_hours_status_on_week_employee(employee_id);
 }
 

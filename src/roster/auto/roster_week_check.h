@@ -2,6 +2,8 @@
 // Checking a loaded roster week against the employees' class limits, availability and days off:
 // the findings of one employee on one roster day and of one employee over the week, and the
 // texts the report and the on-screen check give them. Nothing here changes a booking.
+#include "data/employee_record.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,9 +18,9 @@ enum class day_finding {
     preferred_day_off,
 };
 
-// The employee's findings on roster day `day`, in the order they are made; loads the employee into
-// g_employee. The availability test looks only at employees with hours on the day's calendar date
-// when only_with_hours is set (the report), at every employee with a booked span otherwise.
+// The employee's findings on roster day `day`, in the order they are made. The availability test
+// looks only at employees with hours on the day's calendar date when only_with_hours is set (the
+// report), at every employee with a booked span otherwise.
 QList<day_finding> find_day_findings(int employee_id, int day, bool only_with_hours);
 
 // Whether the employee's booked span of the day lies within one of the availability ranges that
@@ -29,11 +31,13 @@ bool is_booked_span_within_availability(int employee_id, int day);
 // The week status (hours_status_below_week_minimum, hours_status_above_week_maximum or
 // hours_status_within_week) of an employee on the week, with the hours of the viewed kind at
 // every location: the employee's bookings of the week are loaded into memory first, so hours
-// worked elsewhere count. Loads the employee into g_employee.
+// worked elsewhere count.
 int find_week_status(int employee_id);
 
+// The employee a finding is told about: its row (an empty record when it has none).
+employee_record read_check_employee(int employee_id);
 // Texts of a finding: the employee's trimmed name and the roster day's weekday name.
-QString check_employee_name();
+QString check_employee_name(const employee_record& employee);
 QString check_day_name(int day);
 
 } // namespace corvane

@@ -28,20 +28,20 @@ QString prompt_ending() {
            QStringLiteral("Press [Cancel] to return to the roster form.");
 }
 
-QString day_finding_message(day_finding finding, int employee_id, int day) {
-    const QString name = check_employee_name();
+QString day_finding_message(day_finding finding, int employee_id, const employee_record& employee, int day) {
+    const QString name = check_employee_name(employee);
     const QString day_name = check_day_name(day);
     const int weekday = convert_roster_day_nr_to_weekday(day);
     switch (finding) {
     case day_finding::too_few_hours:
         return name + QStringLiteral(" has too few hours assigned on ") + day_name + crlf + crlf + name +
                QStringLiteral(" requires a minimum of ") +
-               number_text(hours_value(get_class_min_hrs_day_by_id(g_employee.Class_Id))) +
+               number_text(hours_value(get_class_min_hrs_day_by_id(employee.Class_Id))) +
                QStringLiteral(" hrs per day.") + prompt_ending();
     case day_finding::too_many_hours:
         return name + QStringLiteral(" has too many hours assigned on ") + day_name + crlf + crlf + name +
                QStringLiteral(" requires a maximum of ") +
-               QString::number(get_class_max_hrs_day_by_id(g_employee.Class_Id)) +
+               QString::number(get_class_max_hrs_day_by_id(employee.Class_Id)) +
                QStringLiteral(" hrs per day.") + prompt_ending();
     case day_finding::too_long_before_break:
         return name + QStringLiteral(" has too many hours assigned ") + crlf +
@@ -86,8 +86,10 @@ void auto_check_roster_on_screen(bool& actual) {
     for (int day = 1; day <= 7; ++day) {
         for (int position = 1; position <= current_week().data.days[day].employee_count; ++position) {
             const int employee_id = current_week().data.days[day].employees[position].employee_Id;
-            for (day_finding finding : find_day_findings(employee_id, day, false)) {
-                if (message_box(day_finding_message(finding, employee_id, day), mb_ok_cancel,
+            const QList<day_finding> findings = find_day_findings(employee_id, day, false);
+            const employee_record employee = read_check_employee(employee_id);
+            for (day_finding finding : findings) {
+                if (message_box(day_finding_message(finding, employee_id, employee, day), mb_ok_cancel,
                                 QStringLiteral("Corvane")) == mb_cancel) {
                     view.day_button_click(day - 1);
                     return;
@@ -100,10 +102,11 @@ void auto_check_roster_on_screen(bool& actual) {
         if (count_days_with_employee(employee_id) == 0)
             continue;
         const int status = find_week_status(employee_id);
+        const QString name = check_employee_name(read_check_employee(employee_id));
         if (status == hours_status_below_week_minimum)
-            message_box(check_employee_name() + QStringLiteral(" has too few hours assigned to the week"));
+            message_box(name + QStringLiteral(" has too few hours assigned to the week"));
         else if (status == hours_status_above_week_maximum)
-            message_box(check_employee_name() + QStringLiteral(" has too many hours assigned to the week"));
+            message_box(name + QStringLiteral(" has too many hours assigned to the week"));
     }
     message_box(QStringLiteral("AutoCheck Roster is Complete."));
 }

@@ -40,15 +40,15 @@ void add_line(const QString& text, int group) {
     insert_report_line(stored, group);
 }
 
-void add_day_finding_lines(day_finding finding, int employee_id, int day) {
-    const QString name = check_employee_name();
+void add_day_finding_lines(day_finding finding, int employee_id, const employee_record& employee, int day) {
+    const QString name = check_employee_name(employee);
     const QString day_name = check_day_name(day);
     switch (finding) {
     case day_finding::too_few_hours:
         add_line(name + QStringLiteral(" has too few hours assigned on ") + day_name, day);
         add_line(crlf, day);
         add_line(name + QStringLiteral(" requires a minimum of ") +
-                     number_text(hours_value(get_class_min_hrs_day_by_id(g_employee.Class_Id))) +
+                     number_text(hours_value(get_class_min_hrs_day_by_id(employee.Class_Id))) +
                      QStringLiteral(" hrs per day."),
                  day);
         break;
@@ -56,7 +56,7 @@ void add_day_finding_lines(day_finding finding, int employee_id, int day) {
         add_line(name + QStringLiteral(" has too many hours assigned on ") + day_name, day);
         add_line(crlf, day);
         add_line(name + QStringLiteral(" requires a maximum of ") +
-                     QString::number(get_class_max_hrs_day_by_id(g_employee.Class_Id)) +
+                     QString::number(get_class_max_hrs_day_by_id(employee.Class_Id)) +
                      QStringLiteral(" hrs per day."),
                  day);
         break;
@@ -103,16 +103,16 @@ void add_day_finding_lines(day_finding finding, int employee_id, int day) {
     add_line(underscores, day);
 }
 
-void add_week_finding_lines(int status, int employee_id) {
+void add_week_finding_lines(int status, int employee_id, const employee_record& employee) {
     const int week_group = 8;
-    const QString name = check_employee_name();
+    const QString name = check_employee_name(employee);
     const QString hours = number_text(
         get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours));
     if (status == hours_status_below_week_minimum) {
         add_line(name + QStringLiteral(" has too few hours assigned to the week"), week_group);
         add_line(name + QStringLiteral(" has ") + hours + QStringLiteral(" hours assigned."), week_group);
         add_line(name + QStringLiteral(" requires at least ") +
-                     number_text(hours_value(get_class_min_hrs_week_by_id(g_employee.Class_Id))) +
+                     number_text(hours_value(get_class_min_hrs_week_by_id(employee.Class_Id))) +
                      QStringLiteral(" hours for the week."),
                  week_group);
         add_line(QString(), week_group);
@@ -125,7 +125,7 @@ void add_week_finding_lines(int status, int employee_id) {
         add_line(name + QStringLiteral(" has too many hours assigned to the week"), week_group);
         add_line(name + QStringLiteral(" has ") + hours + QStringLiteral(" hours assigned."), week_group);
         add_line(name + QStringLiteral(" requires only ") +
-                     QString::number(get_class_max_hrs_week_by_id(g_employee.Class_Id)) +
+                     QString::number(get_class_max_hrs_week_by_id(employee.Class_Id)) +
                      QStringLiteral(" hours for the week."),
                  week_group);
     }
@@ -241,8 +241,9 @@ void auto_check_roster_report(int& location_id) {
         for (int position = 1; position <= current_week().data.days[day].employee_count; ++position) {
             const int employee_id = current_week().data.days[day].employees[position].employee_Id;
             const QList<day_finding> findings = find_day_findings(employee_id, day, true);
+            const employee_record employee = read_check_employee(employee_id);
             for (day_finding finding : findings)
-                add_day_finding_lines(finding, employee_id, day);
+                add_day_finding_lines(finding, employee_id, employee, day);
         }
         progress->set_value(round_half_even(day / 7.0 * 49));
         progress->refresh();
@@ -253,7 +254,7 @@ void auto_check_roster_report(int& location_id) {
         if (count_days_with_employee(staff[i]) > 0) {
             const int status = find_week_status(staff[i]);
             if (status == hours_status_below_week_minimum || status == hours_status_above_week_maximum)
-                add_week_finding_lines(status, staff[i]);
+                add_week_finding_lines(status, staff[i], read_check_employee(staff[i]));
         }
         progress->set_value(round_half_even((i + 1) / double(staff.size()) * 10 + 49));
         progress->refresh();

@@ -57,11 +57,12 @@ void load_days_on_week(int employee_id) {
 
 days_on_week read_days_on_week(int employee_id) {
     days_on_week week;
-    get_employee_details_by_id(employee_id, g_employee);
+    employee_record employee;
+    get_employee_details_by_id(employee_id, employee);
     week.employee_name = get_employee_name_by_id(employee_id).value_or(QString());
-    week.class_name = get_class_name_by_id(g_employee.Class_Id);
-    week.department_name = get_department_name_by_id(g_employee.Department_Id);
-    week.job_description = get_job_description_by_id(g_employee.Description_Id);
+    week.class_name = get_class_name_by_id(employee.Class_Id);
+    week.department_name = get_department_name_by_id(employee.Department_Id);
+    week.job_description = get_job_description_by_id(employee.Description_Id);
     for (int k = roster_first_day + 1; k <= roster_last_day; ++k) {
         days_on_column& column = week.days[static_cast<std::size_t>(k)];
         const int weekday = convert_roster_day_nr_to_weekday(k);
@@ -76,7 +77,7 @@ days_on_week read_days_on_week(int employee_id) {
         } else if (exists_leave_covering_date(employee_id, k)) {
             column.leave_mark = QStringLiteral("HOLS");
         }
-        column.available = g_employee.Definite_Day_Off[static_cast<std::size_t>(weekday)] == 0;
+        column.available = employee.Definite_Day_Off[static_cast<std::size_t>(weekday)] == 0;
     }
     const double total =
         get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);

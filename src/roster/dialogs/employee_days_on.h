@@ -31,7 +31,7 @@ struct days_on_week {
 // every day of the week (at every location) into the week in memory.
 void load_days_on_week(int employee_id);
 
-// The figures of the window for the employee; loads the employee into g_employee.
+// The figures of the window for the employee.
 days_on_week read_days_on_week(int employee_id);
 
 // Shows roster day `day` (1 to 7) in the editor: the week is emptied, the day loaded for the

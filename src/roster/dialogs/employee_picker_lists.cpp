@@ -208,7 +208,6 @@ bool place_employee_on_day(int employee_id, bool append) {
                                       {{QStringLiteral(":id"), employee_id}}, source_name);
     if (found.toInt() == 0)
         return false;
-    get_employee_details_by_id(employee_id, g_employee);
     if (append)
         add_employee_to_day(employee_id, day, 1);
     load_employee_day_bookings(day, employee_id);

@@ -62,7 +62,7 @@ struct employee_sort_order_row {
 std::vector<employee_sort_order_row> load_employee_sort_order();
 
 // Puts the employee on the shown roster day in memory with its bookings of the date (of the kind
-// the editor's view holds) and loads it into g_employee. An employee already on the day gets no
+// the editor's view holds). An employee already on the day gets no
 // second position and its bookings are not added twice. False when nothing was placed (no such
 // employee, or already on the day).
 bool place_employee_on_day(int employee_id, bool append);

@@ -49,14 +49,14 @@ void make_spin_button(QScrollBar* bar) {
 } // namespace
 
 void show_employees_available(QWidget* parent) {
-    bool open_employee = false;
+    std::optional<employee_window_input> chosen;
     {
         employees_available_frm window(parent);
         window.exec();
-        open_employee = window.employee_chosen();
+        chosen = window.chosen_employee();
     }
-    if (open_employee)
-        open_registered_window(QStringLiteral("edit_employee_frm"));
+    if (chosen)
+        open_registered_window(QStringLiteral("edit_employee_frm"), window_input(*chosen));
 }
 
 employees_available_frm::employees_available_frm(QWidget* parent)
@@ -289,8 +289,7 @@ void employees_available_frm::available_employees_list_DblClick() {
     // The prompt lines name nobody.
     if (!item || item->data(Qt::UserRole).toInt() == 0)
         return;
-    prepare_employee_window(item->data(Qt::UserRole).toInt());
-    employee_chosen_ = true;
+    chosen_employee_ = prepare_employee_window(item->data(Qt::UserRole).toInt());
     done(QDialog::Accepted);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include "roster/model/employee_window_input.h"
 #include "roster/model/preference_times_record.h"
 
 #include <QDialog>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -26,9 +28,8 @@ public:
     ~employees_available_frm() override;
 
     QVector<QRadioButton*> day_option; // Monday to Sunday
-    // Whether the window closed by a double click on an employee, whom the globals of the
-    // employee window now hold.
-    bool employee_chosen() const { return employee_chosen_; }
+    // When the window closed by a double click on an employee: what the employee window opens on.
+    const std::optional<employee_window_input>& chosen_employee() const { return chosen_employee_; }
     // The span searched for: start_period, end_period and their time texts, in actual periods.
     const preference_times_record& span() const { return span_; }
 
@@ -55,7 +56,7 @@ private:
     void show_help(const QString& text);
     std::unique_ptr<Ui::employees_available_frm> ui_;
     int weekday_ = 1;
-    bool employee_chosen_ = false;
+    std::optional<employee_window_input> chosen_employee_;
     preference_times_record span_;
 };
 

@@ -121,10 +121,8 @@ QStringList roster_day_hour_labels() {
     return labels;
 }
 
-void prepare_employee_window(int employee_id) {
-    load_employee_index(0);
-    get_employee_details_by_id(employee_id, g_employee);
-    g_current_department_id = g_employee.Department_Id;
+employee_window_input prepare_employee_window(int employee_id) {
+    return employee_window_input_for(employee_id);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 // has that weekday as a definite day off. Bookings and leave are not consulted. The span is a
 // preference_times_record (start_period, end_period and their time texts), in actual periods.
 #include "roster/dialogs/where_is_lookup.h"
+#include "roster/model/employee_window_input.h"
 #include "roster/model/preference_times_record.h"
 
 #include <QDate>
@@ -44,8 +45,8 @@ void decrement_availability_range_end_period(preference_times_record& span);
 // The 24 two-digit hour labels of the roster day, from the hour it starts.
 QStringList roster_day_hour_labels();
 
-// Fills the globals the employee window shows an employee by: the index of every employee,
-// g_employee and its department.
-void prepare_employee_window(int employee_id);
+// What the employee window opens on for the employee: the index of every employee, the employee
+// and its department.
+employee_window_input prepare_employee_window(int employee_id);
 
 } // namespace corvane

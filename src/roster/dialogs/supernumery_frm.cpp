@@ -73,9 +73,10 @@ void supernumery_frm::List1_Click() {
     const QListWidgetItem* item = ui_->List1->currentItem();
     if (loading_ || item == nullptr)
         return;
-    get_employee_details_by_id(item->data(Qt::UserRole).toInt(), g_employee);
-    ui_->Label2->setText(get_class_name_by_id(g_employee.Class_Id).trimmed());
-    ui_->Label3->setText(get_job_description_by_id(g_employee.Description_Id));
+    employee_record employee;
+    get_employee_details_by_id(item->data(Qt::UserRole).toInt(), employee);
+    ui_->Label2->setText(get_class_name_by_id(employee.Class_Id).trimmed());
+    ui_->Label3->setText(get_job_description_by_id(employee.Description_Id));
 }
 
 void supernumery_frm::Command1_Click() {

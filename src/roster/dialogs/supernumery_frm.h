@@ -10,7 +10,7 @@ class supernumery_frm;
 namespace corvane {
 
 // Lists a department's employees without any saved booking in the editor's roster week; a click
-// on one shows its class and job description (and leaves it in g_employee). Close is both the
+// on one shows its class and job description. Close is both the
 // default and the cancel button; the window has no close box.
 class supernumery_frm : public QDialog {
     Q_OBJECT

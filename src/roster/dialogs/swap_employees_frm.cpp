@@ -49,9 +49,10 @@ swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
 
     ui_->Label3->setText(QStringLiteral("?"));
     ui_->Label2->setText(get_employee_name_by_id(employee_id_).value_or(QString()));
-    get_employee_details_by_id(employee_id_, g_employee);
-    ui_->Label6->setText(get_class_name_by_id(g_employee.Class_Id).trimmed());
-    ui_->Label7->setText(get_job_description_by_id(g_employee.Description_Id));
+    employee_record employee;
+    get_employee_details_by_id(employee_id_, employee);
+    ui_->Label6->setText(get_class_name_by_id(employee.Class_Id).trimmed());
+    ui_->Label7->setText(get_job_description_by_id(employee.Description_Id));
     find_employees(current_week().current_day());
 }
 
@@ -94,9 +95,10 @@ void swap_employees_frm::List1_Click() {
     if (!item)
         return;
     const int partner = item->data(Qt::UserRole).toInt();
-    get_employee_details_by_id(partner, g_employee);
-    ui_->Label8->setText(get_class_name_by_id(g_employee.Class_Id).trimmed());
-    ui_->Label9->setText(get_job_description_by_id(g_employee.Description_Id));
+    employee_record employee;
+    get_employee_details_by_id(partner, employee);
+    ui_->Label8->setText(get_class_name_by_id(employee.Class_Id).trimmed());
+    ui_->Label9->setText(get_job_description_by_id(employee.Description_Id));
     ui_->Label10->setText(swap_partner_week_hours_text(partner));
     ui_->Label1->setText(item->text());
     ui_->Label3->setText(item->text());

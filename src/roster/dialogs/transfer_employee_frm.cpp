@@ -51,8 +51,8 @@ transfer_employee_frm::transfer_employee_frm(QWidget* parent)
     load_employees();
     if (ui_->Combo1->count() > 0) {
         ui_->Combo1->setCurrentIndex(0);
-        get_employee_details_by_id(ui_->Combo1->currentData().toInt(), g_employee);
-        ui_->Label4->setText(get_department_name_by_id(g_employee.Department_Id));
+        get_employee_details_by_id(ui_->Combo1->currentData().toInt(), employee_);
+        ui_->Label4->setText(get_department_name_by_id(employee_.Department_Id));
     }
     loading_ = false;
     Combo1_Click();
@@ -78,15 +78,15 @@ void transfer_employee_frm::Combo1_Click() {
     // Without employees there is nobody to move: the dialog stays empty.
     if (loading_ || ui_->Combo1->currentIndex() < 0)
         return;
-    get_employee_details_by_id(ui_->Combo1->currentData().toInt(), g_employee);
-    ui_->Label4->setText(get_department_name_by_id(g_employee.Department_Id));
-    load_other_departments(g_employee.Department_Id);
+    get_employee_details_by_id(ui_->Combo1->currentData().toInt(), employee_);
+    ui_->Label4->setText(get_department_name_by_id(employee_.Department_Id));
+    load_other_departments(employee_.Department_Id);
 }
 
 void transfer_employee_frm::Command1_Click() {
     if (ui_->Combo1->currentIndex() < 0 || ui_->Combo3->currentIndex() < 0)
         return;
-    transfer_employee(g_employee, ui_->Combo3->currentData().toInt());
+    transfer_employee(employee_, ui_->Combo3->currentData().toInt());
     Combo1_Click();
     ui_->Combo1->setFocus();
 }

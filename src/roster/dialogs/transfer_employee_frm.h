@@ -1,4 +1,6 @@
 #pragma once
+#include "data/employee_record.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -9,10 +11,10 @@ class transfer_employee_frm;
 
 namespace corvane {
 
-// Moves employees to other departments: the chosen employee (Combo1, held in g_employee) shows its
-// department, the transfer button writes the department chosen in Combo3 at once, and the dialog
-// stays open for further transfers. Close is both the default and the cancel button; the window
-// has no close box.
+// Moves employees to other departments: the chosen employee (Combo1, whose record the dialog
+// holds) shows its department, the transfer button writes the department chosen in Combo3 at once,
+// and the dialog stays open for further transfers. Close is both the default and the cancel
+// button; the window has no close box.
 class transfer_employee_frm : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     std::unique_ptr<Ui::transfer_employee_frm> ui_;
+    employee_record employee_; // the employee chosen in Combo1
     bool loading_ = false;
 };
 

@@ -165,7 +165,7 @@ void roster_frm::set_focus_employee_under_mouse(float y) {
 
 void roster_frm::clear_employee_days_on_panel() {
     for (int d = 1; d <= 7 && d <= SSPanel2.size(); ++d)
-        SSPanel2[d - 1]->setText(exists_roster_booking_by_employee_day(d, g_employee.Employee_Id)
+        SSPanel2[d - 1]->setText(exists_roster_booking_by_employee_day(d, days_on_employee_id_)
                                      ? get_day_name(convert_roster_day_nr_to_weekday(d)).left(1)
                                      : QString());
 }
@@ -195,10 +195,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
     }
     if (pressed == 1 && shift == 2) {
         if (employee_id > 0) {
-            load_employee_index(0);
-            get_employee_details_by_id(employee_id, g_employee);
-            g_current_department_id = g_employee.Department_Id;
-            show_edit_employee();
+            show_edit_employee(employee_window_input_for(employee_id));
         } else {
             add_roster_grid_row(current_week().current_day());
         }
@@ -207,8 +204,7 @@ void roster_frm::Employee_List_MouseDown(int pressed, int shift, float, float y)
     if (employee_id > 0) {
         if (!in_employee_double_click) {
             list_employee_id = employee_id;
-            get_employee_details_by_id(employee_id, g_employee);
-            show_employee_summary_panels(g_employee);
+            show_employee_summary(employee_id);
         }
     } else if (current_week().data.AddEmployeeToRosterDay != 0) {
         add_employees_with_picker();
@@ -273,8 +269,7 @@ void roster_frm::Employee_List_MouseMove(float x, float y) {
     if (employee_id > 0) {
         if (QApplication::activeWindow() == window()) {
             list_employee_id = employee_id;
-            get_employee_details_by_id(employee_id, g_employee);
-            show_employee_summary_panels(g_employee);
+            show_employee_summary(employee_id);
         }
         return;
     }
@@ -299,11 +294,13 @@ void roster_frm::Employee_List_KeyUp() {
     if (employee_id <= 0)
         return;
     list_employee_id = employee_id;
-    get_employee_details_by_id(employee_id, g_employee);
+    employee_record employee;
+    get_employee_details_by_id(employee_id, employee);
+    days_on_employee_id_ = employee_id;
     const int weekday = convert_roster_day_nr_to_weekday(current_week().current_day());
     set_information_panel(*ui->BottomLeftPanel, true);
-    ui->BottomLeftPanel->setText(get_class_name_by_id(g_employee.Class_Id).trimmed() + QStringLiteral(",  ") +
-                                 get_job_description_by_id(g_employee.Description_Id) +
+    ui->BottomLeftPanel->setText(get_class_name_by_id(employee.Class_Id).trimmed() + QStringLiteral(",  ") +
+                                 get_job_description_by_id(employee.Description_Id) +
                                  QStringLiteral(",  ") +
                                  convert_actual_period_to_24_hour_time(
                                      get_preferred_start_period_by_employee_day(employee_id, weekday), 0) +
@@ -363,11 +360,8 @@ void roster_frm::mnuOption_EmployeeFindInDay_Click() {
 }
 
 edit_employee_result roster_frm::edit_employee(int employee_id) {
-    load_employee_index(0);
-    get_employee_details_by_id(employee_id, g_employee);
-    // The employee window offers the classes and fields of this department.
-    g_current_department_id = g_employee.Department_Id;
-    return show_edit_employee();
+    // The employee window offers the classes and fields of the employee's department.
+    return show_edit_employee(employee_window_input_for(employee_id));
 }
 
 void roster_frm::mnuOption_Edit_Employee_Details_Click() {
@@ -388,8 +382,7 @@ void roster_frm::add_new_employee_Click() {
                                   QStringLiteral("Department_Id"),
                                   {},
                                   {}})) {
-        g_current_department_id = *department_id;
-        show_add_employee();
+        show_add_employee(*department_id);
     }
 }
 
@@ -398,14 +391,15 @@ void roster_frm::mnuOption_EmployeeEditEmployeeDetails_Click() {
         message_box(QStringLiteral("There are no Employee entries to edit."), mb_ok_only);
         return;
     }
-    load_employee_index(0);
-    if (g_file_Index.upper_bound() < 0 || g_file_Index[0].employee_Id <= 0)
+    employee_window_input input;
+    input.index = load_employee_index(0);
+    if (input.index.upper_bound() < 0 || input.index[0].employee_Id <= 0)
         return;
-    get_employee_details_by_id(g_file_Index[0].employee_Id, g_employee);
-    g_current_department_id = g_employee.Department_Id;
+    get_employee_details_by_id(input.index[0].employee_Id, input.employee);
+    input.department_id = input.employee.Department_Id;
     // The shown day takes the details of the employee the window last went to by Search or
     // whose work times it opened.
-    const int employee_id = show_edit_employee().picked_employee_id;
+    const int employee_id = show_edit_employee(std::move(input)).picked_employee_id;
     if (employee_id > 0 && is_employee_on_day(current_week().current_day(), employee_id)) {
         update_roster_employee_details(employee_id, current_week().current_day());
         display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);

@@ -82,9 +82,8 @@ void roster_frm::fill_employee_list(int day, int job_description_id) {
         if (!picture.isEmpty())
             names.set_picture(picture);
     }
-    // The status look-up left the last employee's details in g_employee, which handlers read.
     if (d.employee_count > 0 && facts.contains(d.employees[d.employee_count].employee_Id))
-        get_employee_details_by_id(d.employees[d.employee_count].employee_Id, g_employee);
+        days_on_employee_id_ = d.employees[d.employee_count].employee_Id;
     if (d.employee_count > 0 && job_description_id > 0) {
         names.set_col(0);
         names.set_row(d.employee_count);
@@ -114,6 +113,13 @@ void roster_frm::fill_employee_list(int day, int job_description_id) {
     }
     QApplication::restoreOverrideCursor();
     update();
+}
+
+void roster_frm::show_employee_summary(int employee_id) {
+    employee_record employee;
+    get_employee_details_by_id(employee_id, employee);
+    days_on_employee_id_ = employee_id;
+    show_employee_summary_panels(employee);
 }
 
 void roster_frm::show_employee_summary_panels(const employee_record& employee) {

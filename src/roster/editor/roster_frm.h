@@ -175,6 +175,9 @@ public:
 
     // --- employee list ---
     void show_employee_summary_panels(const employee_record& employee);
+    // The employee whose days on the days-on panel shows again when the list loses focus: the one
+    // the list last described (clicked, hovered, stepped to), or the day's last when it was filled.
+    int days_on_employee_id() const { return days_on_employee_id_; }
     void find_employee_in_day_list(int employee_id, int last_visible_row);
 
     // --- information panels and scroll synchronisation ---
@@ -231,6 +234,9 @@ public:
     int employee_count_at_mouse_down = 0;
     int popup_employee_id = 0; // the employee of the row right-clicked last
     int list_employee_id = 0;  // the employee of the row clicked, keyed or hovered over last
+    int days_on_employee_id_ = 0;
+    // Reads the employee and shows its summary panels.
+    void show_employee_summary(int employee_id);
     // --- booking with the mouse and workforce-requirement editing ---
     void connect_booking_events();
     void Grid_MouseDown(int button, int shift, float x, float y);

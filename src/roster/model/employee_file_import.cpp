@@ -92,7 +92,6 @@ void import_employee_details(const QString& path) {
     QSet<QString> planned_names;
     int skipped = 0;
     bool stopped = false;
-    const employee_record employee_before = g_employee;
     try {
         const auto stop = [&](const QString& message, int style) {
             message_box(message, style);
@@ -184,15 +183,13 @@ void import_employee_details(const QString& path) {
 
         if (!planned.empty()) {
             db::transaction transaction;
-            for (const planned_employee& p : planned) {
-                g_employee = p.employee;
-                insert_employee(g_employee, p.skill_level);
-                insert_default_availability_ranges(g_employee.Employee_Id);
+            for (planned_employee& p : planned) {
+                insert_employee(p.employee, p.skill_level);
+                insert_default_availability_ranges(p.employee.Employee_Id);
             }
             transaction.commit();
         }
     } catch (const run_time_error& error) {
-        g_employee = employee_before;
         message_box(import_file_error(procedure, path,
                                       error.description() + QStringLiteral(" Nothing was imported.")),
                     mb_critical);

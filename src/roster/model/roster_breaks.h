@@ -22,7 +22,7 @@ void assign_employee_breaks(int day, int position, int display_breaks);
 // from H after the run's start become break cells (location and job description 0), and
 // staff_allocated of each such period that was booked drops by 1. Periods 1 to 95 are scanned; a
 // run still open at the end of the scan gets no break; a break is cut at the day's last period.
-// The employee record is not consulted (callers pass g_employee).
+// The employee record is not consulted (callers pass the employee's, read from its row).
 void reposition_employee_breaks(const employee_record& employee, int day, int position, int display_breaks);
 
 // Writes "b" over columns first_col..last_col of the editor's grid row, selecting them first.

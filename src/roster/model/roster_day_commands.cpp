@@ -225,8 +225,9 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
     const double hours = get_hours_on_day_employee(day, employee.employee_Id,
                                                    current_week().periods.include_breaks_in_total_hours);
     if (hours > employee.hrs_before_break) {
-        get_employee_details_by_id(employee.employee_Id, g_employee);
-        reposition_employee_breaks(g_employee, day, position, paint);
+        employee_record details;
+        get_employee_details_by_id(employee.employee_Id, details);
+        reposition_employee_breaks(details, day, position, paint);
     }
 }
 

@@ -42,8 +42,8 @@ void apply_employee_bookings_to_cells(int day, int position);
 // Books periods from..to for the position at the location and job description (the start text in
 // the first cell and the finish text in the last when given), raising staff_allocated
 // (requirement_met -1 once it reaches required_staff). When the class has a compulsory break and
-// the day's hours now exceed hrs_before_break, loads the employee into g_employee and re-marks
-// its breaks (marking the editor's grid too when `paint` is set).
+// the day's hours now exceed hrs_before_break, re-marks the employee's breaks (marking the
+// editor's grid too when `paint` is set).
 void allocate_employee_periods(int position, int day, int location_id, int job_description_id,
                                int from_period, int to_period, int paint,
                                const std::optional<QString>& start_time = std::nullopt,

@@ -11,7 +11,7 @@ namespace {
 
 const day_prefetch* installed = nullptr;
 
-const QString source = QStringLiteral("day_prefetch");
+const QString day_prefetch_source = QStringLiteral("day_prefetch");
 
 // The employees with a booking of any kind on the date: the only ones a day load can add.
 const QString booked_employees =
@@ -29,7 +29,7 @@ day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employe
     db::query staff(QStringLiteral("SELECT Employee_Id, Description_Id, Pay_Rate, Class_Id FROM Employee"
                                    " WHERE Employee_Id IN (") +
                         employees + u')',
-                    source);
+                    day_prefetch_source);
     if (!everyone)
         staff.bind(QStringLiteral(":date"), date);
     staff.exec();
@@ -43,7 +43,7 @@ day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employe
         QStringLiteral("SELECT Class_Id FROM Class WHERE Class_Id IN (SELECT Class_Id FROM Employee"
                        " WHERE Employee_Id IN (") +
             employees + QStringLiteral("))"),
-        source);
+        day_prefetch_source);
     if (!everyone)
         classes.bind(QStringLiteral(":date"), date);
     classes.exec();
@@ -66,7 +66,7 @@ day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employe
                        " start_time, finish_time, start_datetime, finish_datetime"
                        " FROM Roster_Booking WHERE \"Date\" = :date") +
             view_filter + QStringLiteral(" ORDER BY Employee_Id, rowid"),
-        source);
+        day_prefetch_source);
     rows.bind(QStringLiteral(":date"), date).exec();
     while (rows.next()) {
         prefetched_booking b;

@@ -269,8 +269,8 @@ hours_status_limits read_hours_status_limits(int class_id) {
 }
 
 int get_hours_status_on_day_employee(int employee_id, int day) {
-    get_employee_details_by_id(employee_id, g_employee);
-    return hours_status_on_day(employee_id, day, read_hours_status_limits(g_employee.Class_Id));
+    const int class_id = get_employee_class_id_by_id(employee_id);
+    return hours_status_on_day(employee_id, day, read_hours_status_limits(class_id));
 }
 
 int hours_status_on_day(int employee_id, int day, const hours_status_limits& limits) {
@@ -290,7 +290,7 @@ int hours_status_on_day(int employee_id, int day, const hours_status_limits& lim
 int get_hours_status_on_week_employee(int employee_id) {
     const double hours =
         get_hours_on_week_employee(employee_id, current_week().periods.include_breaks_in_total_hours);
-    const int class_id = g_employee.Class_Id;
+    const int class_id = get_employee_class_id_by_id(employee_id);
     if (hours < hours_value(get_class_min_hrs_week_by_id(class_id)))
         return hours_status_below_week_minimum;
     if (hours > hours_value(get_class_max_hrs_week_by_id(class_id)))

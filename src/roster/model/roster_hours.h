@@ -75,9 +75,9 @@ double get_overtime_tier_hours_on_day_employee(int employee_id, int day, int cla
 
 // --- status and availability ---
 
-// 1, 2, 3 or 6. Loads the employee into g_employee.
+// 1, 2, 3 or 6, against the employee's class (class 0 for an employee without a row).
 int get_hours_status_on_day_employee(int employee_id, int day);
-// 4, 5 or 0, against the class of g_employee, which the caller has loaded for this employee.
+// 4, 5 or 0, against the employee's class (class 0 for an employee without a row).
 int get_hours_status_on_week_employee(int employee_id);
 // Whether the employee's booked span of the day lies within the availability of its weekday.
 bool is_employee_within_preference_times(int employee_id, int day);

@@ -17,7 +17,7 @@ struct hours_status_limits {
 hours_status_limits read_hours_status_limits(int class_id);
 
 // 1, 2, 3 or 6 (hours_status_* in roster_hours.h), as get_hours_status_on_day_employee gives it,
-// without loading the employee into g_employee.
+// with the class figures already read.
 int hours_status_on_day(int employee_id, int day, const hours_status_limits& limits);
 
 } // namespace corvane

@@ -12,18 +12,14 @@
 namespace corvane {
 
 double get_wages_on_day_employee(int employee_id, int day) {
-    // The load leaves g_employee as it was when the employee has no row; pricing that with the
-    // previous employee's class and rate would be someone else's wage.
-    const employee_record before = g_employee;
-    g_employee.Employee_Id = -1; // no employee has this id: tells whether the load found a row
-    get_employee_details_by_id(employee_id, g_employee);
-    if (g_employee.Employee_Id != employee_id) {
-        g_employee = before;
+    employee_record employee;
+    employee.Employee_Id = -1; // no employee has this id: tells whether the load found a row
+    get_employee_details_by_id(employee_id, employee);
+    if (employee.Employee_Id != employee_id)
         return 0;
-    }
 
-    const int class_id = g_employee.Class_Id;
-    const double rate = g_employee.Pay_Rate / 100.0;
+    const int class_id = employee.Class_Id;
+    const double rate = employee.Pay_Rate / 100.0;
     const double ordinary = get_ordinary_hours_on_day_employee_db(employee_id, day);
     const double ratio = get_day_penalty(day, get_roster_week_start_date(), class_id) / 100.0;
     double wage = rate * ordinary * ratio;

@@ -12,8 +12,7 @@
 
 namespace corvane {
 
-// The employee's wage on roster day `day` (1 to 7). Loads the employee into g_employee.
-// An employee without an Employee row earns 0 and leaves g_employee as it was.
+// The employee's wage on roster day `day` (1 to 7). An employee without an Employee row earns 0.
 double get_wages_on_day_employee(int employee_id, int day);
 // The sum over the employees at positions 1 to employee_count of the day; 0 without employees.
 double get_total_wages_day(int day);

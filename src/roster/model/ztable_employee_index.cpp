@@ -8,11 +8,8 @@
 
 namespace corvane {
 
-roster_list<roster_employee_record> g_file_Index;
-int g_file_Index_position = 0;
-
-void load_employee_index(int department_id, std::optional<int> employee_id) {
-    g_file_Index = roster_list<roster_employee_record>::with_element_zero();
+employee_index load_employee_index(int department_id, std::optional<int> employee_id) {
+    auto index = employee_index::with_element_zero();
     QString sql = QStringLiteral("SELECT Employee_Id FROM Employee");
     QStringList conditions;
     if (department_id != 0)
@@ -30,11 +27,11 @@ void load_employee_index(int department_id, std::optional<int> employee_id) {
     q.exec();
     int k = 0;
     while (q.next()) {
-        g_file_Index[k].employee_Id = q.integer(0);
-        g_file_Index.redim_preserve(k + 1);
+        index[k].employee_Id = q.integer(0);
+        index.redim_preserve(k + 1);
         ++k;
     }
-    g_file_Index_position = 0;
+    return index;
 }
 
 void jumble_employee_index(roster_list<roster_employee_record>& index) {

@@ -8,16 +8,14 @@ namespace corvane {
 
 // The employee index: a list of roster employee records in one of two layouts.
 // - The employee window's index (load_employee_index): employees in positions 0 to n-1 in name
-//   order, position n empty (employee_Id 0); only employee_Id is filled.
+//   order, position n empty (employee_Id 0); only employee_Id is filled. The window holds it.
 // - Automatic scheduling's candidate list: position 0 empty, candidates in 1 to n. Each building
 //   of the candidates holds its own (candidate_list.h).
-extern roster_list<roster_employee_record> g_file_Index;
-// The position the employee window shows.
-extern int g_file_Index_position;
+using employee_index = roster_list<roster_employee_record>;
 
-// Fills g_file_Index with the employees of the department (every employee when 0), or with the
-// one employee when an id is given, in name order, and sets g_file_Index_position to 0.
-void load_employee_index(int department_id, std::optional<int> employee_id = std::nullopt);
+// The employee window's index of the employees of the department (every employee when 0), or of
+// the one employee when an id is given, in name order.
+employee_index load_employee_index(int department_id, std::optional<int> employee_id = std::nullopt);
 
 // Shuffles positions 1 to the upper bound of a candidate list (position 0 never moves) by a
 // chain of random swaps from a generator seeded from the clock on every call. An index with no

@@ -215,8 +215,9 @@ private Q_SLOTS:
         test::book(1, 1, first, last, 3, 2);
         for (int p = 1; p <= 96; ++p)
             current_week().data.days[1].periods[p].staff_allocated = cell(p, 1).location_id > 0 ? 1 : 0;
-        get_employee_details_by_id(21, g_employee);
-        reposition_employee_breaks(g_employee, 1, 1, 0);
+        employee_record employee;
+        get_employee_details_by_id(21, employee);
+        reposition_employee_breaks(employee, 1, 1, 0);
         QCOMPARE(breaks_of(1), flagged);
         for (int p = 1; p <= 96; ++p) {
             const bool booked = p >= first && p <= last && !freed.contains(p);
@@ -232,10 +233,10 @@ private Q_SLOTS:
         insert_class(1, 4, 0.5, true);
         put_on_day({{21, 1}});
         test::book(1, 1, 1, 50, 3, 2);
-        reposition_employee_breaks(g_employee, 1, 1, 0);
+        reposition_employee_breaks(employee_record{}, 1, 1, 0);
         QCOMPARE(breaks_of(1), range(17, 18));
         // A second call opens the same break again and one in the part after it.
-        reposition_employee_breaks(g_employee, 1, 1, 0);
+        reposition_employee_breaks(employee_record{}, 1, 1, 0);
         QList<int> expected = range(17, 18);
         expected << range(35, 36);
         QCOMPARE(breaks_of(1), expected);
@@ -247,7 +248,7 @@ private Q_SLOTS:
         insert_class(1, 4, 1.0, true); // H = 8, B = 2 half hours
         put_on_day({{21, 1}});
         test::book(1, 1, 40, 47, 3, 2); // 8 periods: the break would take 48 and 49
-        reposition_employee_breaks(g_employee, 1, 1, 0);
+        reposition_employee_breaks(employee_record{}, 1, 1, 0);
         QCOMPARE(breaks_of(1), QList<int>{48});
         QCOMPARE(cell(49, 1).break_flag, 0);
     }
@@ -258,7 +259,7 @@ private Q_SLOTS:
         test::book(1, 1, 10, 40, 3, 2);
         test::book(1, 1, 42, 50, 3, 2);
         assign_employee_breaks(1, 1, 0);
-        reposition_employee_breaks(g_employee, 1, 1, 0);
+        reposition_employee_breaks(employee_record{}, 1, 1, 0);
         QCOMPARE(breaks_of(1), QList<int>());
         QCOMPARE(cell(20, 1).location_id, 3);
     }
@@ -270,7 +271,7 @@ private Q_SLOTS:
         insert_class(1, 4, 0.5, true);
         put_on_day({{21, 1}, {22, 1}});
         test::book(1, 2, 10, 29, 3, 2);
-        reposition_employee_breaks(g_employee, 1, 2, -1);
+        reposition_employee_breaks(employee_record{}, 1, 2, -1);
         QCOMPARE(view.grid_cells.value({1, 25}), QStringLiteral("b"));
         QCOMPARE(view.grid_cells.value({1, 26}), QStringLiteral("b"));
         QCOMPARE(view.grid_cells.size(), 2);
@@ -310,7 +311,6 @@ private Q_SLOTS:
         QCOMPARE(current_week().data.days[1].periods[10].requirement_met, -1);
         QCOMPARE(current_week().data.days[1].periods[30].requirement_met, 0);
         QCOMPARE(current_week().data.days[1].periods[26].staff_allocated, has_break ? 0 : 1);
-        QCOMPARE(g_employee.Employee_Id, 21);
     }
 
     void a_break_that_frees_a_booked_cell_unmeets_its_period() {
@@ -380,7 +380,7 @@ private Q_SLOTS:
         test::book(1, 1, 28, 28, 3, 2); // gap 26..27 is flagged by the call itself
         test::book(1, 1, 31, 40, 3, 2); // gap 29..30 is flagged too
         current_week().data.days[1].periods[27].staff_allocated = 5;
-        set_employee_break_cells(g_employee, 1, 1, 4, 7, 8);
+        set_employee_break_cells(employee_record{}, 1, 1, 4, 7, 8);
         // 26 lies before the window: flagged but not booked.
         QCOMPARE(cell(26, 1).break_flag, -1);
         QCOMPARE(cell(26, 1).location_id, 0);
@@ -409,7 +409,6 @@ private Q_SLOTS:
         QCOMPARE(breaks_of(1), range(26, 27));
         QCOMPARE(breaks_of(2), QList<int>());
         QCOMPARE(breaks_of(3), range(26, 27));
-        QCOMPARE(g_employee.Employee_Id, 23);
     }
 };
 

@@ -193,8 +193,6 @@ private slots:
         QVERIFY(place_employee_on_day(3, true));
         QCOMPARE(current_week().data.days[1].employee_count, 1);
         QCOMPARE(get_employee_id_at_position(1, 1), 3);
-        QCOMPARE(g_employee.Employee_Id, 3);
-        QCOMPARE(g_employee.Class_Id, 1);
         // Its booking at the other location is on the new row at once.
         QVERIFY(is_employee_booked_on_day(1, 3));
         // A second placement (a second row of the same employee) makes no second position.

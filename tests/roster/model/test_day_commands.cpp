@@ -376,13 +376,11 @@ private Q_SLOTS:
         fake_roster_view view;
         scoped_roster_view installed(&view);
         add_employee_to_day(grace, 2, 0);
-        g_employee = employee_record{};
         allocate_employee_periods(1, 2, 1, 3, 10, last, -1);
         const roster_day_record& d = day_record(2);
         QCOMPARE(d.cells(30, 1).break_flag == -1, break_opened);
         QCOMPARE(d.cells(30, 1).location_id, break_opened ? 0 : (last >= 30 ? 1 : 0));
         QCOMPARE(d.periods[30].staff_allocated, last >= 30 && !break_opened ? 1 : 0);
-        QCOMPARE(g_employee.Employee_Id, break_opened ? grace : 0);
         QCOMPARE(view.grid_cells.value({0, 29}), break_opened ? QStringLiteral("b") : QString());
     }
 

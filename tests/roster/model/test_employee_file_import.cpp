@@ -107,7 +107,6 @@ class test_employee_file_import : public QObject {
 
 private Q_SLOTS:
     void init() {
-        g_employee = employee_record{};
         current_week().periods.per_hour = 4;
         current_week().periods.per_day = 96;
     }
@@ -135,7 +134,6 @@ private Q_SLOTS:
         for (int w = 1; w <= 7; ++w)
             QCOMPARE(ranges(4, w), QStringList{QStringLiteral("1-96 00.00-00.00")});
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 28);
-        QCOMPARE(g_employee.Employee_Id, 4); // the last employee imported
     }
 
     void the_period_globals_follow_the_preference() {
@@ -152,10 +150,6 @@ private Q_SLOTS:
     void nothing_of_the_record_loaded_before_is_carried_into_an_import() {
         test_environment env;
         add_organisation();
-        g_employee.Definite_Day_Off[3] = -1;
-        g_employee.Preferred_Day_Off[5] = -1;
-        g_employee.General[6] = QStringLiteral("left over");
-        g_employee.Retain_Bookings_On_Auto_Roster = -1;
         env.boxes().expect(import_success);
         import_employee_details(write_import_file(env, "Ann Archer,1001,KIT,Casual,Cook,1\r\n"));
         CORVANE_VERIFY_BOXES(env);
@@ -271,7 +265,6 @@ private Q_SLOTS:
         QCOMPARE(count_rows(QStringLiteral("Employee")), 1);
         QCOMPARE(count_rows(QStringLiteral("Employee_Job_Description")), 1);
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 7);
-        QCOMPARE(g_employee.Employee_Id, 1); // the last employee imported
     }
 
     void blank_lines_are_skipped_data() {
@@ -381,7 +374,6 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(count_rows(QStringLiteral("Employee")), 0);
         QCOMPARE(count_rows(QStringLiteral("preference_times")), 0);
-        QCOMPARE(g_employee.Employee_Id, 0);
     }
 
     void a_database_failure_imports_nothing() {

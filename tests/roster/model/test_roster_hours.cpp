@@ -129,7 +129,6 @@ private Q_SLOTS:
         QCOMPARE(get_hours_within_range(9, 2, 1, 96, 0), 0.0);
         QCOMPARE(get_hours_on_week_employee(9, 0), 2.0);
         QCOMPARE(get_hours_status_on_day_employee(9, 2), hours_status_below_day_minimum);
-        QCOMPARE(g_employee.Employee_Id, 9);
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -428,7 +427,6 @@ private Q_SLOTS:
             test::put_employees(day, {9});
             test::book(day, 1, 30, 61, 1, 1);
         }
-        get_employee_details_by_id(9, g_employee);
         QCOMPARE(get_hours_status_on_week_employee(9), status);
     }
 

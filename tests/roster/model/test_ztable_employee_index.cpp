@@ -22,7 +22,7 @@ void add_employee(int id, const QString& name, int department_id) {
          {QStringLiteral(":name"), name}});
 }
 
-QList<int> index_ids(const roster_list<roster_employee_record>& index = g_file_Index) {
+QList<int> index_ids(const roster_list<roster_employee_record>& index) {
     QList<int> ids;
     for (int i = 0; i <= index.upper_bound(); ++i)
         ids << index[i].employee_Id;
@@ -45,11 +45,6 @@ class test_ztable_employee_index : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        g_file_Index = roster_list<roster_employee_record>{};
-        g_file_Index_position = 0;
-    }
-
     void load_data() {
         QTest::addColumn<int>("department_id");
         QTest::addColumn<std::optional<int>>("employee_id");
@@ -70,20 +65,18 @@ private Q_SLOTS:
         add_employee(1, QStringLiteral("abe"), 1);
         add_employee(2, QStringLiteral("Bea"), 1);
         add_employee(4, QStringLiteral("Dan"), 2);
-        g_file_Index_position = 5;
-        load_employee_index(department_id, employee_id);
-        QCOMPARE(index_ids(), expected);
-        QCOMPARE(g_file_Index.upper_bound(), int(expected.size()) - 1);
-        QCOMPARE(g_file_Index_position, 0);
+        const employee_index index = load_employee_index(department_id, employee_id);
+        QCOMPARE(index_ids(index), expected);
+        QCOMPARE(index.upper_bound(), int(expected.size()) - 1);
         CORVANE_VERIFY_BOXES(env);
     }
 
     void jumble_of_an_empty_index_says_so() {
         test_environment env;
-        load_employee_index(9);
+        employee_index index = load_employee_index(9);
         env.boxes().expect(QStringLiteral("Err: Called jumble_employee_index with empty index"));
-        jumble_employee_index(g_file_Index);
-        QCOMPARE(index_ids(), QList<int>{0});
+        jumble_employee_index(index);
+        QCOMPARE(index_ids(index), QList<int>{0});
         CORVANE_VERIFY_BOXES(env);
     }
 
