@@ -462,6 +462,8 @@ public:
     // and the requirement rows of Grid2 into the week document.
     void publish_selection();
     void publish_requirement_rows();
+    // Writes the allocation grid's selection into the week document (on every SelChange of Grid).
+    void publish_grid_selection();
     int grid_rows() override;
     void set_grid_rows(int rows) override;
     int grid_row() override;
@@ -470,8 +472,6 @@ public:
     void set_grid_col(int col) override;
     int grid_top_row() override;
     void set_grid_top_row(int row) override;
-    bool grid_has_selection() override;
-    roster_grid_selection grid_selection() override;
     void set_grid_selection(const roster_grid_selection& selection) override;
     bool is_grid_row_visible(int row) override;
     void set_grid_cell_text(int row, int col, const QString& text) override;
@@ -479,7 +479,6 @@ public:
     int employee_list_rows() override;
     void set_employee_list_rows(int rows) override;
     void set_employee_list_row(int row) override;
-    QString employee_list_name(int row) override;
     void set_employee_list_highlight(bool highlighted) override;
     void set_class_abrev_grid_rows(int rows) override;
     void fill_employee_list(int day, int job_description_id) override;
