@@ -22,7 +22,7 @@ public:
     int col = 0;
     int top_row = 0;
     roster_grid_selection selection; // as the model last set it
-    QList<int> visible_rows; // rows of Grid that are on screen
+    QList<int> visible_rows;         // rows of Grid that are on screen
     QMap<QPair<int, int>, QString> grid_cells;
     QStringList employee_list; // one entry per Employee_List row
     int employee_list_current_row = 0;

@@ -516,6 +516,22 @@ private:
     // one a test installed). The week outlives the window: what it decided (the Time & Attendance
     // refresh, the view) holds when the editor opens again.
     QPointer<roster_week> week_;
+    // While positive, Grid's selection changes are not published: a request that sets the
+    // selection in steps (set_grid_selection, reset_roster_grid_selection) publishes once at its end.
+    int grid_selection_holds_ = 0;
+    // Holds publishing for a request's steps, then publishes what they left.
+    template <class Steps> void with_grid_selection_held(Steps steps) {
+        ++grid_selection_holds_;
+        try {
+            steps();
+        } catch (...) {
+            --grid_selection_holds_;
+            publish_grid_selection();
+            throw;
+        }
+        --grid_selection_holds_;
+        publish_grid_selection();
+    }
 };
 
 // Selects cells of a grid (current cell at the first) and sets a picture or text over them all.

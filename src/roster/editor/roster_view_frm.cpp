@@ -104,7 +104,7 @@ void roster_frm::set_grid_top_row(int row) {
 }
 
 void roster_frm::publish_grid_selection() {
-    if (!week_)
+    if (!week_ || grid_selection_holds_ > 0)
         return;
     // The grid's own test: its current cell lies inside its selection (one cell counts: a click
     // frees one period).
@@ -114,8 +114,10 @@ void roster_frm::publish_grid_selection() {
 }
 
 void roster_frm::set_grid_selection(const roster_grid_selection& selection) {
-    select_grid_cells(*ui->Grid, selection.start_row, selection.start_col, selection.end_row,
-                      selection.end_col);
+    with_grid_selection_held([&] {
+        select_grid_cells(*ui->Grid, selection.start_row, selection.start_col, selection.end_row,
+                          selection.end_col);
+    });
 }
 
 bool roster_frm::is_grid_row_visible(int row) {
