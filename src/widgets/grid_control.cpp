@@ -53,6 +53,7 @@ grid_control::grid_control(QWidget* parent) : QAbstractScrollArea(parent), back_
         else
             Q_EMIT RowColChange();
     };
+    data_.selection_change = [this] { Q_EMIT SelChange(); };
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) { data_.name = name; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scroll_bar_moved(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scroll_bar_moved(); });

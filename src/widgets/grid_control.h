@@ -3,7 +3,8 @@
 // list: cells with a text and a picture each, a current cell and a selection, sizes in twips.
 //
 // Its events are signals named as the handlers know them. Connect them directly (the default on
-// one thread): RowColChange is raised inside set_row()/set_col() when the value changes, and the
+// one thread): RowColChange is raised inside set_row()/set_col() when the value changes, SelChange
+// whenever the selection or whether the current cell lies in it changes (before RowColChange), and the
 // key events pass their codes by reference so that a handler can set them to 0.
 #include "widgets/grid_data.h"
 
@@ -93,6 +94,7 @@ public:
 
 Q_SIGNALS:
     void RowColChange();
+    void SelChange();
     void Click();
     void DblClick();
     void KeyDown(int& key_code, int shift);

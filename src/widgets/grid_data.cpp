@@ -30,6 +30,12 @@ void grid_data::check_col(int col) const {
 void grid_data::notify() const {
     if (changed)
         changed();
+    const selection_state now{cell_selected(), sel_start_row_, sel_end_row_, sel_start_col_, sel_end_col_};
+    if (now == raised_selection_)
+        return;
+    raised_selection_ = now;
+    if (selection_change)
+        selection_change();
 }
 
 // ---- shape

@@ -42,6 +42,10 @@ public:
     std::function<void()> row_col_change;
     // Anything that changes what is drawn; the widget schedules a repaint.
     std::function<void()> changed;
+    // Raised after `changed` when the selection range, or whether the current cell lies in it,
+    // is no longer what it was at the last raise: every path (code, mouse, keys, a shrink that
+    // clamps it) ends in that one check.
+    std::function<void()> selection_change;
     // Name used as the source of run-time errors.
     QString name;
 
@@ -143,6 +147,15 @@ private:
     void check_col(int col) const;
     [[noreturn]] void out_of_range(const char* what) const;
     void notify() const;
+    // What selection_change reports on.
+    struct selection_state {
+        bool current_selected = true;
+        int start_row = 0;
+        int end_row = 0;
+        int start_col = 0;
+        int end_col = 0;
+        bool operator==(const selection_state&) const = default;
+    };
     void resize_cells(int rows, int cols);
     void rebuild_edges() const;
     int row_edge(int row) const;
@@ -181,6 +194,7 @@ private:
     mutable std::vector<int> row_edges_;
     mutable std::vector<int> col_edges_;
     mutable bool edges_dirty_ = true;
+    mutable selection_state raised_selection_; // as at the last selection_change
 };
 
 } // namespace corvane

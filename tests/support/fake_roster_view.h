@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in for the week editor in model tests: holds the state a test sets (grid rows, grid
-// selection, Employee_List texts) and records every repaint request. The location, class and job
-// description are the week document's (support/week_selection.h).
+// A stand-in for the week editor in model tests: holds the state a test sets (grid rows, Employee_List
+// rows) and records every repaint request and the grid selection the model asks for. The location,
+// class, job description and the allocation grid's selection the model reads are the week
+// document's (support/week_selection.h, roster_week::set_grid_selection).
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 
@@ -20,11 +21,10 @@ public:
     int row = 0;
     int col = 0;
     int top_row = 0;
-    bool has_selection = false;
-    roster_grid_selection selection;
-    QList<int> visible_rows; // rows of Grid that are on screen
+    roster_grid_selection selection; // as the model last set it
+    QList<int> visible_rows;         // rows of Grid that are on screen
     QMap<QPair<int, int>, QString> grid_cells;
-    QStringList employee_list; // text of each Employee_List row
+    QStringList employee_list; // one entry per Employee_List row
     int employee_list_current_row = 0;
     bool employee_list_highlighted = true;
     int class_abrev_rows = 0;
@@ -51,8 +51,6 @@ public:
     void set_grid_col(int value) override { col = value; }
     int grid_top_row() override { return top_row; }
     void set_grid_top_row(int value) override { top_row = value; }
-    bool grid_has_selection() override { return has_selection; }
-    roster_grid_selection grid_selection() override { return selection; }
     void set_grid_selection(const roster_grid_selection& value) override { selection = value; }
     bool is_grid_row_visible(int r) override { return visible_rows.contains(r); }
     void set_grid_cell_text(int r, int c, const QString& text) override { grid_cells[{r, c}] = text; }
@@ -69,7 +67,6 @@ public:
         employee_list_current_row = r;
         employee_list_rows_read << r;
     }
-    QString employee_list_name(int r) override { return employee_list.value(r); }
     void set_employee_list_highlight(bool value) override { employee_list_highlighted = value; }
     void set_class_abrev_grid_rows(int value) override { class_abrev_rows = value; }
 

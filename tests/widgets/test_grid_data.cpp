@@ -418,6 +418,88 @@ private Q_SLOTS:
         QCOMPARE(QRect(QPoint(s.left, s.top), QPoint(s.right, s.bottom)), selection);
     }
 
+    void selection_change_is_raised_once_per_change_by_any_path_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("raises");
+        // Start: current cell (2, 3) inside the selection rows 1..3, columns 2..5.
+        QTest::newRow("a bound set by code") << 0 << 1;
+        QTest::newRow("a bound set to what it is") << 1 << 0;
+        QTest::newRow("the current cell moves inside the selection") << 2 << 0;
+        QTest::newRow("the current cell leaves the selection") << 3 << 1;
+        QTest::newRow("a text written") << 4 << 0;
+        QTest::newRow("a press") << 5 << 1;
+        QTest::newRow("a drag") << 6 << 1;
+        QTest::newRow("a key move") << 7 << 1;
+        QTest::newRow("a shift key move") << 8 << 1;
+        QTest::newRow("shrinking clamps the selection") << 9 << 1;
+        QTest::newRow("shrinking below the selection") << 10 << 0;
+    }
+    void selection_change_is_raised_once_per_change_by_any_path() {
+        QFETCH(int, action);
+        QFETCH(int, raises);
+        counted_grid g(6, 8);
+        g.grid.set_client_size(QSize(800, 400), 16);
+        g.grid.set_row(2);
+        g.grid.set_col(3);
+        g.grid.set_sel_start_row(1);
+        g.grid.set_sel_end_row(3);
+        g.grid.set_sel_start_col(2);
+        g.grid.set_sel_end_col(5);
+        int raised = 0;
+        QRect seen;
+        bool seen_selected = false;
+        g.grid.selection_change = [&] {
+            ++raised;
+            const grid_range s = g.grid.selection();
+            seen = QRect(QPoint(s.left, s.top), QPoint(s.right, s.bottom));
+            seen_selected = g.grid.cell_selected();
+        };
+        switch (action) {
+        case 0:
+            g.grid.set_sel_end_col(6);
+            break;
+        case 1:
+            g.grid.set_sel_end_col(5);
+            break;
+        case 2:
+            g.grid.set_row(1);
+            break;
+        case 3:
+            g.grid.set_row(5);
+            break;
+        case 4:
+            g.grid.set_text(QStringLiteral("b"));
+            break;
+        case 5:
+            g.grid.user_press({4, 6});
+            break;
+        case 6:
+            g.grid.user_extend({4, 7});
+            break;
+        case 7:
+            QVERIFY(g.grid.user_key(key_right, 0));
+            break;
+        case 8:
+            QVERIFY(g.grid.user_key(key_down, shift_mask));
+            break;
+        case 9:
+            g.grid.set_rows(3);
+            break;
+        case 10:
+            g.grid.set_rows(5);
+            break;
+        default:
+            QFAIL("unknown action");
+        }
+        QCOMPARE(raised, raises);
+        if (raised > 0) {
+            // Raised with the change complete.
+            const grid_range s = g.grid.selection();
+            QCOMPARE(seen, QRect(QPoint(s.left, s.top), QPoint(s.right, s.bottom)));
+            QCOMPARE(seen_selected, g.grid.cell_selected());
+        }
+    }
+
     void a_second_shift_move_goes_on_from_the_far_corner() {
         counted_grid g(10, 10);
         g.grid.user_press({5, 5});

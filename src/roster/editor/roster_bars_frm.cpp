@@ -152,14 +152,16 @@ void roster_frm::redraw_employee_preference_times(int day, int position) {
 }
 
 void roster_frm::reset_roster_grid_selection() {
-    grid_control& grid = *ui->Grid;
-    grid.set_row(0);
-    grid.set_col(0);
-    grid.set_sel_start_row(0);
-    grid.set_sel_end_row(0);
-    grid.set_sel_start_col(0);
-    grid.set_sel_end_col(0);
-    grid.set_high_light(false);
+    with_grid_selection_held([this] {
+        grid_control& grid = *ui->Grid;
+        grid.set_row(0);
+        grid.set_col(0);
+        grid.set_sel_start_row(0);
+        grid.set_sel_end_row(0);
+        grid.set_sel_start_col(0);
+        grid.set_sel_end_col(0);
+        grid.set_high_light(false);
+    });
 }
 
 void roster_frm::hide_help_label_on_control_change(const QString& name) {

@@ -54,6 +54,9 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&curren
         connect(entries, &QAbstractItemModel::modelReset, this, &roster_frm::publish_selection);
         connect(entries, &QAbstractItemModel::dataChanged, this, &roster_frm::publish_selection);
     }
+    // The week document follows the allocation grid's selection the same way.
+    connect(ui->Grid, &grid_control::SelChange, this, &roster_frm::publish_grid_selection);
+    publish_grid_selection();
     // What the week tells the editor: another day shown, a day saved (nothing left to undo).
     connect(week_, &roster_week::day_changed, this, &roster_frm::show_current_day_header);
     connect(week_, &roster_week::day_saved, this, [this] { set_undo_enabled(false); });

@@ -468,6 +468,8 @@ public:
     // and the requirement rows of Grid2 into the week document.
     void publish_selection();
     void publish_requirement_rows();
+    // Writes the allocation grid's selection into the week document (on every SelChange of Grid).
+    void publish_grid_selection();
     int grid_rows() override;
     void set_grid_rows(int rows) override;
     int grid_row() override;
@@ -476,8 +478,6 @@ public:
     void set_grid_col(int col) override;
     int grid_top_row() override;
     void set_grid_top_row(int row) override;
-    bool grid_has_selection() override;
-    roster_grid_selection grid_selection() override;
     void set_grid_selection(const roster_grid_selection& selection) override;
     bool is_grid_row_visible(int row) override;
     void set_grid_cell_text(int row, int col, const QString& text) override;
@@ -485,7 +485,6 @@ public:
     int employee_list_rows() override;
     void set_employee_list_rows(int rows) override;
     void set_employee_list_row(int row) override;
-    QString employee_list_name(int row) override;
     void set_employee_list_highlight(bool highlighted) override;
     void set_class_abrev_grid_rows(int rows) override;
     void fill_employee_list(int day, int job_description_id) override;
@@ -523,6 +522,22 @@ private:
     // one a test installed). The week outlives the window: what it decided (the Time & Attendance
     // refresh, the view) holds when the editor opens again.
     QPointer<roster_week> week_;
+    // While positive, Grid's selection changes are not published: a request that sets the
+    // selection in steps (set_grid_selection, reset_roster_grid_selection) publishes once at its end.
+    int grid_selection_holds_ = 0;
+    // Holds publishing for a request's steps, then publishes what they left.
+    template <class Steps> void with_grid_selection_held(Steps steps) {
+        ++grid_selection_holds_;
+        try {
+            steps();
+        } catch (...) {
+            --grid_selection_holds_;
+            publish_grid_selection();
+            throw;
+        }
+        --grid_selection_holds_;
+        publish_grid_selection();
+    }
 };
 
 // Selects cells of a grid (current cell at the first) and sets a picture or text over them all.

@@ -103,20 +103,21 @@ void roster_frm::set_grid_top_row(int row) {
     ui->Grid->set_top_row(row);
 }
 
-bool roster_frm::grid_has_selection() {
+void roster_frm::publish_grid_selection() {
+    if (!week_ || grid_selection_holds_ > 0)
+        return;
     // The grid's own test: its current cell lies inside its selection (one cell counts: a click
     // frees one period).
-    return ui->Grid->cell_selected();
-}
-
-roster_grid_selection roster_frm::grid_selection() {
     const grid_control& grid = *ui->Grid;
-    return {grid.sel_start_row(), grid.sel_end_row(), grid.sel_start_col(), grid.sel_end_col()};
+    week_->set_grid_selection(grid.cell_selected(), {grid.sel_start_row(), grid.sel_end_row(),
+                                                     grid.sel_start_col(), grid.sel_end_col()});
 }
 
 void roster_frm::set_grid_selection(const roster_grid_selection& selection) {
-    select_grid_cells(*ui->Grid, selection.start_row, selection.start_col, selection.end_row,
-                      selection.end_col);
+    with_grid_selection_held([&] {
+        select_grid_cells(*ui->Grid, selection.start_row, selection.start_col, selection.end_row,
+                          selection.end_col);
+    });
 }
 
 bool roster_frm::is_grid_row_visible(int row) {
@@ -149,9 +150,6 @@ void roster_frm::set_employee_list_rows(int rows) {
 }
 void roster_frm::set_employee_list_row(int row) {
     ui->Employee_List->set_row(row);
-}
-QString roster_frm::employee_list_name(int row) {
-    return ui->Employee_List->text_at(row, 0);
 }
 void roster_frm::set_employee_list_highlight(bool highlighted) {
     ui->Employee_List->set_high_light(highlighted);

@@ -24,6 +24,8 @@
 #include "roster/model/run_booking.h"
 #include "roster/model/roster_week.h"
 
+#include <QStringList>
+
 namespace corvane {
 
 namespace {
@@ -240,17 +242,21 @@ void clear_employee_cells(int day, int position, int /*flag*/) {
 
 void clear_selected_cells() {
     roster_view& view = current_roster_view();
-    if (!view.grid_has_selection())
+    if (!current_week().grid_has_selection())
         return;
     const wait_cursor hourglass;
-    const roster_grid_selection selection = view.grid_selection();
+    // A copy: moving the grid's current cell changes the document's selection.
+    const roster_grid_selection selection = current_week().grid_selection();
     view.set_grid_row(selection.start_row);
     view.set_grid_col(selection.start_col);
     view.clear_grid_selection_picture();
+    QStringList names;
+    for (int r = selection.start_row; r <= selection.end_row; ++r)
+        names << employee_list_row_text(r);
     for (int c = selection.start_col; c <= selection.end_col; ++c) {
         for (int r = selection.start_row; r <= selection.end_row; ++r) {
             view.set_employee_list_row(r);
-            const QString name = view.employee_list_name(r);
+            const QString& name = names[r - selection.start_row];
             if (name == add_employee_row_text || name.trimmed().isEmpty())
                 continue;
             int period = c + 1;

@@ -1,5 +1,6 @@
 #include "roster/model/roster_selection.h"
 
+#include "data/ztable_employee.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
@@ -77,11 +78,21 @@ int is_class_job_description_mode() {
     return current_week().class_job_description_mode();
 }
 
+QString employee_list_row_text(int row) {
+    const roster_week& week = current_week();
+    const roster_day_record& d = week.data.days[week.current_day()];
+    if (row >= 0 && row < d.employee_count)
+        return get_employee_name_by_id(d.employees[row + 1].employee_Id).value_or(QString());
+    if (row == d.employee_count)
+        return QStringLiteral("<Add Employee>");
+    return QString();
+}
+
 bool has_selected_bookings() {
-    roster_view& view = current_roster_view();
-    if (!view.grid_has_selection())
+    const roster_week& week = current_week();
+    if (!week.grid_has_selection())
         return false;
-    const roster_grid_selection s = view.grid_selection();
+    const roster_grid_selection& s = week.grid_selection();
     const int first_row = std::min(s.start_row, s.end_row);
     const int last_row = std::max(s.start_row, s.end_row);
     const int first_col = std::min(s.start_col, s.end_col);
@@ -98,12 +109,13 @@ bool has_selected_bookings() {
 
 bool has_selected_employees() {
     roster_view& view = current_roster_view();
-    const roster_grid_selection s = view.grid_selection();
+    const roster_grid_selection& s = current_week().grid_selection();
     const int first_row = std::min(s.start_row, s.end_row);
     const int last_row = std::max(s.start_row, s.end_row);
     for (int row = first_row; row <= last_row; ++row) {
+        // The list's current row follows the rows read, as the user sees it move.
         view.set_employee_list_row(row);
-        const QString text = view.employee_list_name(row);
+        const QString text = employee_list_row_text(row);
         if (!text.isEmpty() && text != QStringLiteral("<Add Employee>"))
             return true;
     }

@@ -20,11 +20,15 @@ int get_current_class_id(int row);
 // grid is split per class and job description (current_week().periods.split_parameter_grid), else at row 0.
 int get_requirement_row_job_description_id(int row);
 QString get_requirement_row_text(int row);
-// Whether a selected cell of the allocation grid on the current day holds a booking; only the
-// rows of the day's employees are examined.
+// The text Employee_List shows in its name column at the row on the shown day: the name of the
+// employee at position row + 1 (empty when the employee has no record), "<Add Employee>" in the
+// row after the last employee, nothing below it.
+QString employee_list_row_text(int row);
+// Whether a selected cell of the allocation grid (the week document's) on the current day holds a
+// booking; only the rows of the day's employees are examined.
 bool has_selected_bookings();
 // Whether a selected row of the allocation grid names an employee in Employee_List (neither
-// "<Add Employee>" nor empty). Leaves Employee_List's current row on the last row read.
+// "<Add Employee>" nor empty). Moves Employee_List's current row through the rows read.
 bool has_selected_employees();
 // 1 when the editor lists requirements per class and job description (AllJDAllClassJDCombo's
 // chosen entry is not the first), 0 per job description alone.

@@ -1,23 +1,18 @@
 #pragma once
 // What the roster week model reads of the week editor's grids and asks it to repaint. The model
 // never touches a widget: the editor implements roster_view and installs itself; tests install a
-// fake. The selection (location, class, job description) is the week document's (roster_week).
+// fake. The selection (location, class, job description, the allocation grid's cells) is the week
+// document's (roster_week).
 // Without a view every read answers "nothing there" and every repaint does nothing.
 //
 // Grid coordinates are those of the editor's grids: in the allocation grid `Grid` row r shows
 // employee position r + 1 and column c period c + 1; `Employee_List` has one row per position
 // beside the same row of `Grid`, then a last row "<Add Employee>".
+#include "roster/model/roster_grid_selection.h"
+
 #include <QString>
 
 namespace corvane {
-
-// A selection of cells of the allocation grid, rows and columns as the grid counts them.
-struct roster_grid_selection {
-    int start_row = 0;
-    int end_row = 0;
-    int start_col = 0;
-    int end_col = 0;
-};
 
 class roster_view {
 public:
@@ -32,9 +27,8 @@ public:
     virtual void set_grid_col(int col) = 0;
     virtual int grid_top_row() = 0;
     virtual void set_grid_top_row(int row) = 0;
-    // Whether any cells are selected, and which.
-    virtual bool grid_has_selection() = 0;
-    virtual roster_grid_selection grid_selection() = 0;
+    // Selects cells (the editor publishes the grid's selection to the week document, where the
+    // model reads it).
     virtual void set_grid_selection(const roster_grid_selection& selection) = 0;
     virtual bool is_grid_row_visible(int row) = 0;
     // Writes a mark into a cell of Grid ("b" for a break; empty clears it).
@@ -46,9 +40,6 @@ public:
     virtual int employee_list_rows() = 0;
     virtual void set_employee_list_rows(int rows) = 0;
     virtual void set_employee_list_row(int row) = 0;
-    // The name Employee_List shows in the row (its name column, whichever cell is current): empty,
-    // "<Add Employee>" or an employee's name.
-    virtual QString employee_list_name(int row) = 0;
     virtual void set_employee_list_highlight(bool highlighted) = 0;
     virtual void set_class_abrev_grid_rows(int rows) = 0;
 
@@ -115,8 +106,6 @@ public:
     void set_grid_col(int) override {}
     int grid_top_row() override { return 0; }
     void set_grid_top_row(int) override {}
-    bool grid_has_selection() override { return false; }
-    roster_grid_selection grid_selection() override { return {}; }
     void set_grid_selection(const roster_grid_selection&) override {}
     bool is_grid_row_visible(int) override { return false; }
     void set_grid_cell_text(int, int, const QString&) override {}
@@ -125,7 +114,6 @@ public:
     int employee_list_rows() override { return 0; }
     void set_employee_list_rows(int) override {}
     void set_employee_list_row(int) override {}
-    QString employee_list_name(int) override { return QString(); }
     void set_employee_list_highlight(bool) override {}
     void set_class_abrev_grid_rows(int) override {}
 

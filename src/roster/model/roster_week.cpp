@@ -69,10 +69,21 @@ void roster_week::set_current_requirement_row(const roster_requirement_row& row)
     emit selection_changed();
 }
 
+void roster_week::set_grid_selection(bool has_selection, const roster_grid_selection& selection) {
+    if (grid_has_selection_ == has_selection && grid_selection_ == selection)
+        return;
+    grid_has_selection_ = has_selection;
+    grid_selection_ = selection;
+    emit selection_changed();
+}
+
 void roster_week::clear_selection() {
     if (location_id_ == 0 && job_description_count_ == 0 && job_description_id_ == 0 &&
-        class_job_description_mode_ == 0 && requirement_rows_.empty())
+        class_job_description_mode_ == 0 && requirement_rows_.empty() && !grid_has_selection_ &&
+        grid_selection_ == roster_grid_selection{})
         return;
+    grid_has_selection_ = false;
+    grid_selection_ = {};
     location_id_ = 0;
     job_description_count_ = 0;
     job_description_id_ = 0;

@@ -9,6 +9,7 @@
 // document adds nothing to them. What other parts react to goes through setters that signal.
 #include "app/id_stack.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_grid_selection.h"
 
 #include <QObject>
 #include <QString>
@@ -74,8 +75,14 @@ public:
     void set_requirement_rows(std::vector<roster_requirement_row> rows);
     // Writes row 0 (adding it when there are no rows).
     void set_current_requirement_row(const roster_requirement_row& row);
+    // The allocation grid's selection, as the editor publishes it whenever the grid's changes:
+    // whether the grid's current cell lies in its range (one cell counts: a click selects one
+    // period), and the range as the grid stores it.
+    bool grid_has_selection() const { return grid_has_selection_; }
+    const roster_grid_selection& grid_selection() const { return grid_selection_; }
+    void set_grid_selection(bool has_selection, const roster_grid_selection& selection);
     // Nothing selected, as with no editor open: location 0, an empty job-description list, per job
-    // description, no requirement rows.
+    // description, no requirement rows, no grid cells.
     void clear_selection();
 
     // Whether any day holds an edit that no save has written yet.
@@ -102,6 +109,8 @@ private:
     int job_description_id_ = 0;
     int class_job_description_mode_ = 0;
     std::vector<roster_requirement_row> requirement_rows_;
+    bool grid_has_selection_ = false;
+    roster_grid_selection grid_selection_;
 };
 
 // The document the editor (or a test) installed, else the program-wide one. A hot loop takes it

@@ -405,22 +405,20 @@ private Q_SLOTS:
     }
 
     void clearing_the_selected_cells() {
-        test_environment env;
+        test_environment env(database_kind::sample); // the names Employee_List shows
         fake_roster_view view;
         scoped_roster_view installed(&view);
         current_week().set_location_id(1);
         test::set_job_description_list({3});
-        view.employee_list = QStringList{QStringLiteral("Grace Whitfield"), QString(),
-                                         QStringLiteral("Jack Morrison"), QStringLiteral("<Add Employee>")};
         current_week().set_current_day(4);
         test::put_employees(4, {grace, 99, jack});
         for (int e = 1; e <= 3; ++e)
             test::book(4, e, 10, 20, 1, 3);
         roster_day_record& d = day_record(4);
         d.loaded = -1;
-        view.has_selection = true;
-        // Rows 0 to 3 (the last one is "<Add Employee>"), columns 11 to 14: periods 12 to 15.
-        view.selection = roster_grid_selection{0, 3, 11, 14};
+        // Rows 0 to 3 (the last one is "<Add Employee>"; employee 99 has no name), columns 11 to 14:
+        // periods 12 to 15.
+        current_week().set_grid_selection(true, roster_grid_selection{0, 3, 11, 14});
         clear_selected_cells();
         QCOMPARE(view.row, 0);
         QCOMPARE(view.col, 11);
@@ -446,13 +444,11 @@ private Q_SLOTS:
         test_environment env;
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.employee_list = QStringList{QStringLiteral("Grace Whitfield")};
         current_week().set_current_day(4);
         test::put_employees(4, {grace});
         test::book(4, 1, 10, 20, 1, 3);
         day_record(4).loaded = -1;
-        view.has_selection = false;
-        view.selection = roster_grid_selection{0, 0, 0, 95};
+        current_week().set_grid_selection(false, roster_grid_selection{0, 0, 0, 95});
         clear_selected_cells();
         QCOMPARE(day_record(4).cells(15, 1).location_id, 1);
         QCOMPARE(day_record(4).loaded, -1);

@@ -123,8 +123,7 @@ private Q_SLOTS:
         // Rows the editor added for display: cells exist beyond the employees.
         current_week().data.days[2].cells.redim_preserve_positions(6);
         test::book(2, 5, 1, 96, 5, 1);
-        view.has_selection = has_selection;
-        view.selection = {start_row, end_row, start_col, end_col};
+        current_week().set_grid_selection(has_selection, {start_row, end_row, start_col, end_col});
         QCOMPARE(has_selected_bookings(), expected);
         CORVANE_VERIFY_BOXES(env); // no "No Employee at" messages for rows beyond the employees
     }
@@ -144,11 +143,13 @@ private Q_SLOTS:
         QFETCH(int, end_row);
         QFETCH(bool, expected);
         QFETCH(QList<int>, rows_read);
+        test_environment env(test::database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        view.employee_list = {QStringLiteral("Ada Byrne"), QStringLiteral("Cy Dunn"),
-                              QStringLiteral("Eve Fox"), QStringLiteral("<Add Employee>"), QString()};
-        view.selection = {start_row, end_row, 0, 0};
+        // Employee_List: three names, "<Add Employee>", an empty row.
+        current_week().set_current_day(3);
+        test::put_employees(3, {test::margaret, test::aisha, test::grace});
+        current_week().set_grid_selection(true, {start_row, end_row, 0, 0});
         QCOMPARE(has_selected_employees(), expected);
         QCOMPARE(view.employee_list_rows_read, rows_read);
         QCOMPARE(view.employee_list_current_row, rows_read.last());

@@ -27,12 +27,12 @@ private Q_SLOTS:
         QCOMPARE(day, 3);
         QCOMPARE(get_last_visible_roster_grid_row(), 0);
         QCOMPARE(is_class_job_description_mode(), 0);
-        roster_view& view = current_roster_view();
         QCOMPARE(get_current_location_id(), 0);
         QCOMPARE(current_week().job_description_count(), 0);
-        QVERIFY(!view.grid_has_selection());
+        QVERIFY(!current_week().grid_has_selection());
         QVERIFY(current_week().requirement_rows().empty());
-        QVERIFY(view.employee_list_name(0).isEmpty());
+        QVERIFY(!has_selected_bookings());
+        QVERIFY(!has_selected_employees());
     }
 
     void the_installed_editor_gets_every_request() {
