@@ -5,14 +5,14 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_selection.h"
 #include "ui_export_quickbooks_frm.h"
-#include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 
 #include <QScreen>
 
 namespace corvane {
 
-export_quickbooks_frm::export_quickbooks_frm() : ui_(std::make_unique<Ui::export_quickbooks_frm>()) {
+export_quickbooks_frm::export_quickbooks_frm(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::export_quickbooks_frm>()) {
     ui_->setupUi(this);
     // A fixed dialog without a close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,11 +65,16 @@ void export_quickbooks_frm::button_export_now_Click() {
 }
 
 void export_quickbooks_frm::button_cancel_Click() {
-    unload_form<export_quickbooks_frm>();
+    done(QDialog::Rejected);
 }
 
 void export_quickbooks_frm::reject() {
     button_cancel_Click();
+}
+
+void show_export_quickbooks(QWidget* parent) {
+    export_quickbooks_frm dialog(parent);
+    dialog.exec();
 }
 
 } // namespace corvane

@@ -13,7 +13,7 @@ namespace corvane {
 class export_quickbooks_frm : public QDialog {
     Q_OBJECT
 public:
-    export_quickbooks_frm();
+    explicit export_quickbooks_frm(QWidget* parent = nullptr);
     ~export_quickbooks_frm() override;
 
     void load_job_description_combo();
@@ -28,5 +28,8 @@ protected:
 private:
     std::unique_ptr<Ui::export_quickbooks_frm> ui_;
 };
+
+// The week editor's QuickBooks export: the window over `parent`, modally, built for this one exec().
+void show_export_quickbooks(QWidget* parent);
 
 } // namespace corvane

@@ -13,7 +13,8 @@
 
 namespace corvane {
 
-import_file_dialog::import_file_dialog(QString pick_title) : pick_title_(std::move(pick_title)) {
+import_file_dialog::import_file_dialog(QString pick_title, QWidget* parent)
+    : QDialog(parent), pick_title_(std::move(pick_title)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 }
@@ -70,7 +71,7 @@ void import_file_dialog::Command1_Click() {
 }
 
 void import_file_dialog::Command4_Click() {
-    unload();
+    done(QDialog::Rejected);
 }
 
 void import_file_dialog::reject() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the two import windows share: a label that shows the chosen file, a button that picks it
 // through a Save dialog (the user may type any name; nothing asks to overwrite), an OK that runs
-// the import and leaves the window open for the next file, and a Cancel that unloads it.
+// the import and leaves the window open for the next file, and a Cancel that ends it.
 #include <QDialog>
 
 class QLabel;
@@ -19,11 +19,10 @@ public:
     const QString& file_name() const { return file_name_; }
 
 protected:
-    explicit import_file_dialog(QString pick_title);
+    import_file_dialog(QString pick_title, QWidget* parent);
     // Call once the form's controls exist: finds Label4, Command3, Command1 and Command4 by name.
     void connect_controls();
     virtual void run_import(const QString& path) = 0;
-    virtual void unload() = 0;
 
     void reject() override; // close box and Esc: as Cancel
     void showEvent(QShowEvent* event) override;

@@ -13,16 +13,18 @@ namespace corvane {
 class import_par_ta_frm : public import_file_dialog {
     Q_OBJECT
 public:
-    import_par_ta_frm();
+    explicit import_par_ta_frm(QWidget* parent = nullptr);
     ~import_par_ta_frm() override;
 
 protected:
     // Empties timeclock, then imports the punch file.
     void run_import(const QString& path) override;
-    void unload() override;
 
 private:
     std::unique_ptr<Ui::import_par_ta_frm> ui_;
 };
+
+// The week editor's punch-file import: the window over `parent`, modally, built for this one exec().
+void show_import_par_ta(QWidget* parent);
 
 } // namespace corvane

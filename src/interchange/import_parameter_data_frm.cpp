@@ -2,12 +2,11 @@
 
 #include "roster/model/requirement_import.h"
 #include "ui_import_parameter_data_frm.h"
-#include "widgets/form_instance.h"
 
 namespace corvane {
 
-import_parameter_data_frm::import_parameter_data_frm()
-    : import_file_dialog(QStringLiteral("Select Parameter Import File Name")),
+import_parameter_data_frm::import_parameter_data_frm(QWidget* parent)
+    : import_file_dialog(QStringLiteral("Select Parameter Import File Name"), parent),
       ui_(std::make_unique<Ui::import_parameter_data_frm>()) {
     ui_->setupUi(this);
     connect_controls();
@@ -17,10 +16,6 @@ import_parameter_data_frm::~import_parameter_data_frm() = default;
 
 void import_parameter_data_frm::run_import(const QString& path) {
     import_parameter_file(path);
-}
-
-void import_parameter_data_frm::unload() {
-    unload_form<import_parameter_data_frm>();
 }
 
 } // namespace corvane

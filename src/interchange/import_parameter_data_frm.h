@@ -14,13 +14,12 @@ namespace corvane {
 class import_parameter_data_frm : public import_file_dialog {
     Q_OBJECT
 public:
-    import_parameter_data_frm();
+    explicit import_parameter_data_frm(QWidget* parent = nullptr);
     ~import_parameter_data_frm() override;
 
 protected:
     // Imports the requirement file.
     void run_import(const QString& path) override;
-    void unload() override;
 
 private:
     std::unique_ptr<Ui::import_parameter_data_frm> ui_;

@@ -9,7 +9,6 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,15 +67,10 @@ class test_export_quickbooks_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        unload_form<export_quickbooks_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void its_design_and_load() {
         test_environment env;
         window_fixture fixture(env);
-        export_quickbooks_frm& window = form<export_quickbooks_frm>();
+        export_quickbooks_frm window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Corvane data export"));
         // The ampersand is doubled so that it shows rather than marking an access key.
         QCOMPARE(child<QGroupBox>(window, "frame_main")->title(),
@@ -100,17 +94,19 @@ private Q_SLOTS:
         window_fixture fixture(env);
         accepting_processor processor;
         quickbooks_request_processor* previous = set_quickbooks_processor(&processor);
-        export_quickbooks_frm& window = form<export_quickbooks_frm>();
+        export_quickbooks_frm window;
+        window.show();
         env.boxes().expect(QStringLiteral("Successful!!"));
 
         QTest::mouseClick(child<QPushButton>(window, "button_export_now"), Qt::LeftButton);
 
         QCOMPARE(processor.requests, 1);
         QVERIFY(!child<QPushButton>(window, "button_export_now")->isEnabled());
-        QVERIFY(is_loaded<export_quickbooks_frm>());
+        QVERIFY(window.isVisible());
         QTest::mouseClick(child<QPushButton>(window, "button_cancel"), Qt::LeftButton);
-        QVERIFY(!is_loaded<export_quickbooks_frm>());
-        QVERIFY(child<QPushButton>(form<export_quickbooks_frm>(), "button_export_now")->isEnabled());
+        QVERIFY(!window.isVisible());
+        export_quickbooks_frm reopened;
+        QVERIFY(child<QPushButton>(reopened, "button_export_now")->isEnabled());
         set_quickbooks_processor(previous);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -119,7 +115,7 @@ private Q_SLOTS:
         test_environment env;
         window_fixture fixture(env);
         current_week().set_location_id(cellar); // no department works there
-        export_quickbooks_frm& window = form<export_quickbooks_frm>();
+        export_quickbooks_frm window;
         QCOMPARE(child<QComboBox>(window, "combo_job_description")->currentIndex(), -1);
         env.boxes().expect(QStringLiteral("Please select a Job Description"));
         QTest::mouseClick(child<QPushButton>(window, "button_export_now"), Qt::LeftButton);

@@ -9,7 +9,6 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
-#include "widgets/form_instance.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,12 +42,6 @@ class test_import_par_ta_frm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() {
-        unload_form<import_par_ta_frm>();
-        unload_form<import_parameter_data_frm>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void designs_data() {
         QTest::addColumn<bool>("time_and_attendance");
         QTest::addColumn<QString>("caption");
@@ -62,8 +55,10 @@ private Q_SLOTS:
         QFETCH(bool, time_and_attendance);
         QFETCH(QString, caption);
         QFETCH(QString, frame);
-        QDialog& window = time_and_attendance ? static_cast<QDialog&>(form<import_par_ta_frm>())
-                                              : static_cast<QDialog&>(form<import_parameter_data_frm>());
+        import_par_ta_frm time_and_attendance_window;
+        import_parameter_data_frm parameter_window;
+        QDialog& window = time_and_attendance ? static_cast<QDialog&>(time_and_attendance_window)
+                                              : static_cast<QDialog&>(parameter_window);
         QCOMPARE(window.windowTitle(), caption);
         QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), frame);
         QCOMPARE(button(window, "Command3")->text(), QStringLiteral("<< &Select Import File"));
@@ -76,10 +71,11 @@ private Q_SLOTS:
 
     void ok_without_a_file_says_so() {
         test_environment env;
-        import_par_ta_frm& window = form<import_par_ta_frm>();
+        import_par_ta_frm window;
+        window.show();
         env.boxes().expect(QStringLiteral("You must select an Import File first."));
         QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
-        QVERIFY(is_loaded<import_par_ta_frm>());
+        QVERIFY(window.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -95,7 +91,8 @@ private Q_SLOTS:
         start_week();
         run(QStringLiteral("INSERT INTO timeclock (Employee_Number, Date_Time, Punch_Code, Error_Code)"
                            " VALUES (1, '2026-12-01 09:00:00', 1, 0)"));
-        import_par_ta_frm& window = form<import_par_ta_frm>();
+        import_par_ta_frm window;
+        window.show();
         env.file_picks().answer(punch_file(env));
         env.file_picks().answer(QString()); // a second pick cancelled keeps the first
         QTest::mouseClick(button(window, "Command3"), Qt::LeftButton);
@@ -109,7 +106,7 @@ private Q_SLOTS:
 
         QCOMPARE(count_rows(QStringLiteral("Clock_In")), 1);
         QCOMPARE(count_rows(QStringLiteral("timeclock")), 0);
-        QVERIFY(is_loaded<import_par_ta_frm>());
+        QVERIFY(window.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -117,7 +114,7 @@ private Q_SLOTS:
         test_environment env;
         run(QStringLiteral("INSERT INTO timeclock (Employee_Number, Date_Time, Punch_Code, Error_Code)"
                            " VALUES (1, '2026-12-01 09:00:00', 1, 0)"));
-        import_par_ta_frm& window = form<import_par_ta_frm>();
+        import_par_ta_frm window;
         env.file_picks().answer(env.home() + QStringLiteral("missing.par"));
         QTest::mouseClick(button(window, "Command3"), Qt::LeftButton);
         env.boxes().expect(QStringLiteral("The import file could not be opened"));
@@ -128,25 +125,30 @@ private Q_SLOTS:
 
     void parameter_window_runs_the_requirement_import() {
         test_environment env;
-        import_parameter_data_frm& window = form<import_parameter_data_frm>();
+        import_parameter_data_frm window;
+        window.show();
         env.file_picks().answer(env.home() + QStringLiteral("missing.csv"));
         QTest::mouseClick(button(window, "Command3"), Qt::LeftButton);
         QCOMPARE(env.file_picks().requests().first().title,
                  QStringLiteral("Select Parameter Import File Name"));
         env.boxes().expect(QStringLiteral("missing.csv"));
         QTest::mouseClick(button(window, "Command1"), Qt::LeftButton);
-        QVERIFY(is_loaded<import_parameter_data_frm>());
+        QVERIFY(window.isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 
     void cancel_and_close_box_unload() {
         test_environment env;
-        QTest::mouseClick(button(form<import_par_ta_frm>(), "Command4"), Qt::LeftButton);
-        QVERIFY(!is_loaded<import_par_ta_frm>());
-        form<import_parameter_data_frm>().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form<import_parameter_data_frm>()));
-        form<import_parameter_data_frm>().close();
-        QVERIFY(!is_loaded<import_parameter_data_frm>());
+        import_par_ta_frm time_and_attendance_window;
+        time_and_attendance_window.show();
+        QTest::mouseClick(button(time_and_attendance_window, "Command4"), Qt::LeftButton);
+        QVERIFY(!time_and_attendance_window.isVisible());
+        QCOMPARE(time_and_attendance_window.result(), int(QDialog::Rejected));
+        import_parameter_data_frm parameter_window;
+        parameter_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parameter_window));
+        parameter_window.close();
+        QVERIFY(!parameter_window.isVisible());
     }
 };
 

@@ -98,8 +98,6 @@ class test_roster_menu_commands : public QObject {
 private Q_SLOTS:
     void init() { test::start_editor_session(); }
     void cleanup() {
-        unload_form<export_quickbooks_frm>();
-        unload_form<import_par_ta_frm>();
         unload_form<create_attache_t5_file_frm>();
         unload_form<roster_frm>();
         g_database_connection = database_connection_record();
@@ -359,7 +357,7 @@ private Q_SLOTS:
         env.boxes().expect(QStringLiteral("You need to be in the 'Actual Roster Bookings' view mode"));
         trigger(editor, "mnuOption_ExportTADataToQuickbooks");
         CORVANE_VERIFY_BOXES(env);
-        QVERIFY(!is_loaded<export_quickbooks_frm>());
+        QVERIFY(!test::shown_dialog<export_quickbooks_frm>());
 
         // In the attendance view with the waiter chosen, the export window opens over the editor.
         current_week().data.booking_view_mode = booking_view_actual;

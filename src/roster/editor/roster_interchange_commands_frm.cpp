@@ -6,7 +6,6 @@
 #include "interchange/import_par_ta_frm.h"
 #include "interchange/vendor_quicken_sdk.h"
 #include "roster/editor/roster_frm.h"
-#include "widgets/form_instance.h"
 
 namespace corvane {
 
@@ -23,7 +22,7 @@ void roster_frm::mnuOption_ExportTADataToQuickbooks_Click() {
     // which and, for the job description, puts the focus on the list).
     if (!can_export_to_quickbooks())
         return;
-    form<export_quickbooks_frm>().exec();
+    show_export_quickbooks(this);
 }
 
 void roster_frm::create_attache_t5_file_Click() {
@@ -31,7 +30,7 @@ void roster_frm::create_attache_t5_file_Click() {
 }
 
 void roster_frm::Import_Time_And_Attendance_Data_Click() {
-    form<import_par_ta_frm>().exec();
+    show_import_par_ta(this);
 }
 
 } // namespace corvane
