@@ -3,6 +3,7 @@
 #include "platform/error_report.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
+#include "widgets/control_geometry.h"
 #include "widgets/guarded_slot.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -73,11 +73,7 @@ generic_import_frm::generic_import_frm(QWidget* parent)
 }
 
 void generic_import_frm::showEvent(QShowEvent* event) {
-    // Centred across, a third of the way down.
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 3 - height() / 3);
-    }
+    move_to_a_third_down(*this);
     QDialog::showEvent(event);
 }
 

@@ -5,9 +5,9 @@
 #include "platform/run_time_error.h"
 #include "roster/model/roster_selection.h"
 #include "ui_export_quickbooks_frm.h"
+#include "widgets/control_geometry.h"
 #include "widgets/guarded_slot.h"
 
-#include <QScreen>
 
 namespace corvane {
 
@@ -29,10 +29,7 @@ export_quickbooks_frm::export_quickbooks_frm(QWidget* parent)
 export_quickbooks_frm::~export_quickbooks_frm() = default;
 
 void export_quickbooks_frm::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 3 - height() / 3);
-    }
+    move_to_a_third_down(*this);
     QDialog::showEvent(event);
 }
 

@@ -4,9 +4,9 @@
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "ui_import_export_preferences_frm.h"
+#include "widgets/control_geometry.h"
 #include "widgets/guarded_slot.h"
 
-#include <QScreen>
 
 namespace corvane {
 
@@ -24,10 +24,7 @@ import_export_preferences_frm::import_export_preferences_frm()
 import_export_preferences_frm::~import_export_preferences_frm() = default;
 
 void import_export_preferences_frm::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 3 - height() / 3);
-    }
+    move_to_a_third_down(*this);
     QDialog::showEvent(event);
 }
 

@@ -4,12 +4,12 @@
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "widgets/control_geometry.h"
 #include "widgets/guarded_slot.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace corvane {
 
@@ -31,11 +31,7 @@ void import_file_dialog::connect_controls() {
 }
 
 void import_file_dialog::showEvent(QShowEvent* event) {
-    // Centred across, a third of the way down.
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 3 - height() / 3);
-    }
+    move_to_a_third_down(*this);
     QDialog::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/twips.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -53,6 +54,14 @@ void z_order(QWidget& widget, int position) {
         widget.raise();
     else
         widget.lower();
+}
+
+void move_to_a_third_down(QWidget& window) {
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.x() + area.width() / 2 - window.width() / 2,
+                    area.y() + area.height() / 3 - window.height() / 3);
+    }
 }
 
 } // namespace corvane

@@ -18,4 +18,8 @@ void set_height_twips(QWidget& widget, int twips);
 // 0 brings the control in front of its siblings, 1 puts it behind them.
 void z_order(QWidget& widget, int position = 0);
 
+// Places a window centred across its screen's free area, a third of its own height above the
+// area's third line (the place the import and export dialogs open at).
+void move_to_a_third_down(QWidget& window);
+
 } // namespace corvane
