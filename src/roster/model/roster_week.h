@@ -1,9 +1,10 @@
 #pragma once
 // The roster week as one document: the eight days in memory, the day the editor shows, the period
 // settings, the day's employee-id stack and the week editor's selection (location, class, job
-// description, booking type and the requirement rows it lists). The editor holds one and installs
-// it while it lives; the model, the scheduler, reports and interchange reach the installed one
-// through current_week(), or a program-wide one when no editor is open.
+// description, booking type, the requirement rows it lists and the grid's selection). The editor
+// works on the document that is current when it opens (the program-wide one unless a test
+// installed its own), so what the week holds outlives closing and reopening the editor; the model,
+// the scheduler, reports and interchange reach the same one through current_week().
 //
 // The big records stay public fields: hundreds of places read and write cells and days, and the
 // document adds nothing to them. What other parts react to goes through setters that signal.
@@ -87,7 +88,7 @@ public:
 
     // Whether any day holds an edit that no save has written yet.
     bool has_unsaved_changes() const;
-    // A day's edits were just written (or dropped): listeners learn it through days_saved.
+    // A day's edits were just written (or dropped): listeners learn it through day_saved.
     void notify_day_saved(int day);
     // A cell, booking or time of the day changed in memory (mark_day_changed).
     void notify_cells_changed(int day);
