@@ -59,15 +59,19 @@ INSERT INTO Department_Type (Department_Id, reference_data_type_id_1, reference_
 -- Classes, job descriptions and pay
 -- ------------------------------------------------------------------------------------------------
 
--- Shifts longer than Hrs_Before_Break need a compulsory break of half an hour. Penalties are
--- percentages of the base rate; casuals carry their loading in the rate itself.
+-- Shifts longer than Hrs_Before_Break need a compulsory break of half an hour, so a full-timer's
+-- eight-hour shift is 7.5 hours' work, the class's day minimum, and five of them fit the week's 38.
+-- No class has a weekly minimum: this week has leave, days off and bookings kept on purpose, and
+-- the automatic methods book only what its requirements ask for, so a minimum would be broken by
+-- staff the week cannot fill; the weekly maximums hold. Penalties are percentages of the base
+-- rate; casuals carry their loading in the rate itself.
 INSERT INTO Class (Class_Id, Class_Name, Abbreviation, Max_Hrs_Week, Min_Hrs_Week, Max_Hrs_Day, Min_Hrs_Day,
                    Hrs_Before_Break, Length_Of_Compulsory_Break, Saturday_Penalty, Sunday_Penalty,
                    Public_Holiday_Penalty, Overtime_Penalty, General_Penalty, Penalty_Override, Hours_Between_Shifts,
                    has_compulsory_break, optimal_minimum_hours, optimal_maximum_hours, optimal_mean_hours,
                    standard_deviation, require_minimum_hours_between_shifts, minimum_hours_between_shifts) VALUES
-    (1, 'Full Time', 'FT', 38, 38, 10, 7.6, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 7.6, 8, 7.6, 0.5, 1, 10),
-    (2, 'Part Time', 'PT', 30, 15, 8, 4, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 4, 7, 5.5, 1, 1, 10),
+    (1, 'Full Time', 'FT', 38, 0, 10, 7.5, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 7.5, 8, 7.5, 0.5, 1, 10),
+    (2, 'Part Time', 'PT', 30, 0, 8, 4, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 4, 7, 5.5, 1, 1, 10),
     (3, 'Casual', 'CAS', 38, 0, 8, 3, 5, 0.5, 120, 140, 200, 150, 100, 0, 10, 1, 3, 8, 5, 1.5, 0, 0),
     (4, 'Junior', 'JNR', 25, 0, 6, 3, 4, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 3, 6, 4, 1, 1, 12);
 
@@ -218,12 +222,12 @@ WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
          (7, 1, 5, '07.00', '11.00'),
          (7, 1, 5, '15.00', '19.00'),
          (7, 6, 7, '07.00', '19.00'),
-         (8, 1, 7, '09.00', '18.00'),
+         (8, 1, 7, '09.00', '19.00'),
          (9, 1, 5, '15.00', '19.00'),
          (9, 6, 7, '07.00', '17.00'),
          (10, 1, 7, '06.00', '14.00'),
          (11, 1, 7, '06.00', '15.00'),
-         (12, 1, 7, '07.00', '15.00'),
+         (12, 1, 7, '07.00', '16.00'),
          (13, 1, 7, '10.00', '20.00'),
          (14, 1, 7, '07.00', '17.00'),
          (15, 1, 7, '06.00', '13.00'),
@@ -251,8 +255,8 @@ WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', 
 INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, print_text_start, print_text_end,
                               start_time24hr, end_time24hr, use_date, "date", use_defined_shift, defined_shift_id,
                               start_datetime, end_datetime)
-SELECT 8, 4, 49, 72, '', '', '12.00', '18.00', 1, date(monday, '+3 days') || ' 00:00:00', 0, 0,
-       date(monday, '+3 days') || ' 12:00:00', date(monday, '+3 days') || ' 18:00:00'
+SELECT 8, 4, 49, 76, '', '', '12.00', '19.00', 1, date(monday, '+3 days') || ' 00:00:00', 0, 0,
+       date(monday, '+3 days') || ' 12:00:00', date(monday, '+3 days') || ' 19:00:00'
   FROM week;
 
 -- Sophie has every second Wednesday off, from this week's; the rule's leave row for it is below.
@@ -347,9 +351,9 @@ SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 0, r.job_d
 
 -- Required shifts for this week at Harbour Street, for any class: the shifts a planner asks for
 -- on top of the bookings kept on purpose (Margaret's bakes on Monday to Wednesday), each one as
--- long as the classes of the staff who can work it allow: a full-timer's shift is at least the
--- class's day minimum of 7.6 hours and four of them fit the week's 38; the others are for the
--- part-timers, casuals and juniors. Days are counted from this week's Monday; times as above.
+-- long as the classes of the staff who can work it allow: a full-timer's shift is eight hours,
+-- the class's day minimum of 7.5 hours' work and the compulsory half-hour break; the others are
+-- for the part-timers, casuals and juniors. Days are counted from this week's Monday; times as above.
 WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
      weekday(day_offset) AS (VALUES (0), (1), (2), (3), (4), (5), (6)),
      shift(job_description_id, first_day, last_day, sequence_nr, staff, start_time24hr, end_time24hr) AS (VALUES

@@ -349,6 +349,10 @@ void class_details_frm::after_optimal_box(class_number_box box) {
 }
 
 bool class_details_frm::eventFilter(QObject* watched, QEvent* event) {
+    return run_guarded_or("class_details_frm", false, [&] { return filter_event(watched, event); });
+}
+
+bool class_details_frm::filter_event(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     const QString name = watched->objectName();
     switch (event->type()) {
@@ -550,7 +554,7 @@ void class_details_frm::Command1_Click() {
 
 void class_details_frm::reject() {
     if (!closing_)
-        Command1_Click();
+        run_guarded("class_details_frm", [this] { Command1_Click(); });
 }
 
 void class_details_frm::mouseMoveEvent(QMouseEvent* event) {

@@ -50,6 +50,7 @@ protected:
     void Form_Load();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filter_event(QObject* watched, QEvent* event); // eventFilter's own work, inside its guard
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

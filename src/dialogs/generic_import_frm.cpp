@@ -109,7 +109,7 @@ void generic_import_frm::Command4_Click() {
 }
 
 void generic_import_frm::reject() {
-    Command4_Click();
+    run_guarded("generic_import_frm", [this] { Command4_Click(); });
 }
 
 } // namespace corvane

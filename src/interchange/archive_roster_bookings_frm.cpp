@@ -52,7 +52,7 @@ void archive_roster_bookings_frm::Command4_Click() {
 }
 
 void archive_roster_bookings_frm::reject() {
-    Command4_Click();
+    run_guarded("archive_roster_bookings_frm", [this] { Command4_Click(); });
 }
 
 void show_archive_roster_bookings() {

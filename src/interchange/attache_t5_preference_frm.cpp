@@ -61,7 +61,7 @@ void attache_t5_preference_frm::Command2_Click() {
 }
 
 void attache_t5_preference_frm::reject() {
-    Command2_Click();
+    run_guarded("attache_t5_preference_frm", [this] { Command2_Click(); });
 }
 
 } // namespace corvane

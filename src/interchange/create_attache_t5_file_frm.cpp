@@ -55,7 +55,7 @@ void create_attache_t5_file_frm::Command4_Click() {
 }
 
 void create_attache_t5_file_frm::reject() {
-    Command4_Click();
+    run_guarded("create_attache_t5_file_frm", [this] { Command4_Click(); });
 }
 
 void show_create_attache_t5_file() {

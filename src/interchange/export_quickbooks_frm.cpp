@@ -66,7 +66,7 @@ void export_quickbooks_frm::button_cancel_Click() {
 }
 
 void export_quickbooks_frm::reject() {
-    button_cancel_Click();
+    run_guarded("export_quickbooks_frm", [this] { button_cancel_Click(); });
 }
 
 void show_export_quickbooks(QWidget* parent) {

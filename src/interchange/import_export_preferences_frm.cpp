@@ -43,7 +43,7 @@ void import_export_preferences_frm::Command1_Click() {
 }
 
 void import_export_preferences_frm::reject() {
-    Command1_Click();
+    run_guarded("import_export_preferences_frm", [this] { Command1_Click(); });
 }
 
 } // namespace corvane

@@ -71,7 +71,7 @@ void import_file_dialog::Command4_Click() {
 }
 
 void import_file_dialog::reject() {
-    Command4_Click();
+    run_guarded("import_file_dialog", [this] { Command4_Click(); });
 }
 
 } // namespace corvane

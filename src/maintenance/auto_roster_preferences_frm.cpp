@@ -105,7 +105,7 @@ void auto_roster_preferences::DBGrid1_AfterColUpdate(int row) {
 }
 
 void auto_roster_preferences::reject() {
-    Command2_Click();
+    run_guarded("auto_roster_preferences", [this] { Command2_Click(); });
 }
 
 void auto_roster_preferences::Command1_Click() {

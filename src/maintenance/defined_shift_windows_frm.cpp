@@ -71,8 +71,10 @@ defined_shift_details_base::~defined_shift_details_base() = default;
 bool defined_shift_details_base::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
-            box->setText(correct_defined_shift_time(
-                box->displayText(), get_user_preference(QStringLiteral("roster_period_count"))));
+            run_guarded(box->objectName(), [box] {
+                box->setText(correct_defined_shift_time(
+                    box->displayText(), get_user_preference(QStringLiteral("roster_period_count"))));
+            });
     }
     return QDialog::eventFilter(watched, event);
 }

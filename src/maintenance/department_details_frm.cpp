@@ -25,7 +25,7 @@ department_details_frm::department_details_frm(const QString& window_name, const
 department_details_frm::~department_details_frm() = default;
 
 void department_details_frm::reject() {
-    Command2_Click();
+    run_guarded("department_details_frm", [this] { Command2_Click(); });
 }
 
 void department_details_frm::Command2_Click() {

@@ -101,7 +101,7 @@ void diary_view_frm::Command1_Click() {
 }
 
 void diary_view_frm::reject() {
-    Command1_Click();
+    run_guarded("diary_view_frm", [this] { Command1_Click(); });
 }
 
 } // namespace corvane

@@ -67,7 +67,7 @@ bool edit_department_type_frm::check_fields() {
 }
 
 void edit_department_type_frm::reject() {
-    Command1_Click();
+    run_guarded("edit_department_type_frm", [this] { Command1_Click(); });
 }
 
 void edit_department_type_frm::Command1_Click() {

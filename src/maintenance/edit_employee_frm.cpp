@@ -344,8 +344,10 @@ void edit_employee_frm::show_employee_at(int position) {
 
 void edit_employee_frm::hideEvent(QHideEvent* event) {
     // Typed skill levels and rationales are kept whichever way the window closes.
-    ui_->DBGrid1->write_pending();
-    ui_->DBGrid2->write_pending();
+    run_guarded("edit_employee_frm", [this] {
+        ui_->DBGrid1->write_pending();
+        ui_->DBGrid2->write_pending();
+    });
     QDialog::hideEvent(event);
 }
 

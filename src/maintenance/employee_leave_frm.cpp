@@ -67,7 +67,7 @@ void employee_leave_frm::Command1_Click() {
 }
 
 void employee_leave_frm::reject() {
-    Command1_Click();
+    run_guarded("employee_leave_frm", [this] { Command1_Click(); });
 }
 
 } // namespace corvane

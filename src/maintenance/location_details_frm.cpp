@@ -25,7 +25,7 @@ location_details_frm::location_details_frm(const QString& window_name, const QSt
 location_details_frm::~location_details_frm() = default;
 
 void location_details_frm::reject() {
-    Command2_Click();
+    run_guarded("location_details_frm", [this] { Command2_Click(); });
 }
 
 void location_details_frm::Command2_Click() {

@@ -37,7 +37,7 @@ reference_field_details_frm::reference_field_details_frm(const QString& window_n
 reference_field_details_frm::~reference_field_details_frm() = default;
 
 void reference_field_details_frm::reject() {
-    Command2_Click();
+    run_guarded("reference_field_details_frm", [this] { Command2_Click(); });
 }
 
 void reference_field_details_frm::Command2_Click() {

@@ -151,7 +151,7 @@ void weighting_frm::Command1_Click() {
 }
 
 void weighting_frm::reject() {
-    Command1_Click();
+    run_guarded("weighting_frm", [this] { Command1_Click(); });
 }
 
 void weighting_frm::closeEvent(QCloseEvent* event) {

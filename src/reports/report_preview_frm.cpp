@@ -156,7 +156,7 @@ void report_preview_frm::refit() {
 void report_preview_frm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (fit_ != fit_mode::none)
-        refit();
+        run_guarded("report_preview_frm", [this] { refit(); });
 }
 
 void report_preview_frm::redraw() {

@@ -28,7 +28,7 @@ run_report_frm::~run_report_frm() = default;
 void run_report_frm::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
-        Form_Load();
+        run_guarded("run_report_frm", [this] { Form_Load(); });
     }
     QDialog::showEvent(event);
 }

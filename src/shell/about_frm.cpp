@@ -26,7 +26,7 @@ about_frm::about_frm() : ui_(std::make_unique<Ui::about_frm>()) {
 about_frm::~about_frm() = default;
 
 void about_frm::reject() {
-    Command1_Click();
+    run_guarded("about_frm", [this] { Command1_Click(); });
 }
 
 void about_frm::Command1_Click() {

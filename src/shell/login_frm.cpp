@@ -46,7 +46,7 @@ login_frm::login_frm(QWidget* parent)
 login_frm::~login_frm() = default;
 
 void login_frm::reject() {
-    Command2_Click();
+    run_guarded("login_frm", [this] { Command2_Click(); });
 }
 
 void login_frm::Command1_Click() {

@@ -174,13 +174,7 @@ main_corvane_frm::main_corvane_frm()
     Picture1->hide();
     // The database-version check runs on this timer's ticks.
     Timer->setInterval(1500);
-    connect(Timer, &QTimer::timeout, this, [this] {
-        try {
-            main_window_version_check_tick(*this);
-        } catch (const run_time_error& error) {
-            report_run_time_error(error);
-        }
-    });
+    connect_guarded(Timer, &QTimer::timeout, this, [this] { main_window_version_check_tick(*this); });
     auto* pane = new QVBoxLayout(html_help_browser_picture);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);
@@ -246,13 +240,7 @@ void main_corvane_frm::add_command(QAction* item, std::function<void()> command,
                 item->setChecked(!item->isChecked());
             return;
         }
-        try {
-            command();
-        } catch (const run_time_error& error) {
-            report_run_time_error(error);
-        } catch (const std::exception& error) {
-            report_unexpected_error(error, QStringLiteral("main_corvane_frm.") + item->objectName());
-        }
+        run_guarded(QStringLiteral("main_corvane_frm.") + item->objectName(), command);
     });
 }
 
@@ -447,6 +435,10 @@ void main_corvane_frm::fit_guide_strip_to_panel() {
 // centred when the strip itself has its new width. While the panel shows, the strip is at least
 // its size.
 bool main_corvane_frm::eventFilter(QObject* watched, QEvent* event) {
+    return run_guarded_or("main_corvane_frm", false, [&] { return filter_event(watched, event); });
+}
+
+bool main_corvane_frm::filter_event(QObject* watched, QEvent* event) {
     if (watched == easy_guide_picture && event->type() == QEvent::Resize)
         position_easy_guide_picture();
     if (watched == easy_guide_picture_box &&

@@ -110,6 +110,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filter_event(QObject* watched, QEvent* event); // eventFilter's own work, inside its guard
     void build_guide_panel();
     void run_panel_click(const QString& control, const std::function<void()>& handler);
     void build_selector_and_prompts();

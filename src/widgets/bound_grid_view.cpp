@@ -1,6 +1,7 @@
 #include "widgets/bound_grid_view.h"
 
 #include "widgets/bound_table_model.h"
+#include "widgets/guarded_slot.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,13 +82,13 @@ bool bound_grid_view::write_pending() {
 void bound_grid_view::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (model_ && previous.isValid() && (!current.isValid() || current.row() != previous.row()))
-        model_->write_row(previous.row());
+        run_guarded(objectName(), [&] { model_->write_row(previous.row()); });
 }
 
 void bound_grid_view::keyPressEvent(QKeyEvent* event) {
     if (model_ && event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState &&
         currentIndex().isValid() && currentIndex().row() < model_->new_row_line()) {
-        model_->delete_row(currentIndex().row());
+        run_guarded(objectName(), [this] { model_->delete_row(currentIndex().row()); });
         event->accept();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
+#include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 #include "widgets/input_conversion.h"
 #include "widgets/picture_registry.h"
@@ -24,13 +25,7 @@ const QColor fixed_line_colour(128, 128, 128);
 
 // Handlers run inside Qt's event dispatch, which an exception must not cross.
 template <class F> void at_event_boundary(F&& body) {
-    try {
-        body();
-    } catch (const run_time_error& error) {
-        report_run_time_error(error);
-    } catch (const std::exception& error) {
-        report_unexpected_error(error, QStringLiteral("grid"));
-    }
+    run_guarded("grid", std::forward<F>(body));
 }
 
 float twips_of(double pixels) {

@@ -2,8 +2,9 @@
 // The error boundary of every window's slots. An exception must never leave a slot into Qt's event
 // dispatch: unwinding through Qt's own frames breaks what they were doing (a modal dialog's event
 // loop is left half torn down, and closing the dialog afterwards crashes). So each slot is wrapped
-// where it is connected: what it raises is reported ("Run-time error <n>: <description>", logged)
-// and the window goes on.
+// where it is connected, and each overridden event method (an event filter, a show, close or key
+// event, Esc's reject) wraps the program code it runs: what it raises is reported ("Run-time error
+// <n>: <description>", logged) and the window goes on.
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 
@@ -33,6 +34,14 @@ template <class F> void run_guarded(const QString& source, F&& handler) {
 }
 template <class F> void run_guarded(const char* source, F&& handler) {
     run_guarded(QString::fromLatin1(source), std::forward<F>(handler));
+}
+
+// The same boundary for a window's overridden event method that answers (an event filter, event()):
+// what the handler returns, or `otherwise` when it raised.
+template <class R, class F> R run_guarded_or(const char* source, R otherwise, F&& handler) {
+    R answer = otherwise;
+    run_guarded(source, [&] { answer = std::forward<F>(handler)(); });
+    return answer;
 }
 
 namespace guarded_detail {

@@ -1,6 +1,8 @@
 // The report chooser: the reports named in the database, run into a preview; a name that leaves
 // the reports folder or names no file ends in the error box and closes the window.
 #include "platform/db/database.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
 #include "reports/report_errors.h"
 #include "reports/report_test_support.h"
 #include "reports/run_report_frm.h"
@@ -38,6 +40,7 @@ private slots:
     void refused_names_show_the_box_and_close_data();
     void refused_names_show_the_box_and_close();
     void cancel_closes();
+    void a_failing_load_is_shown_and_logged();
 };
 
 void test_run_report_frm::lists_and_runs_the_shipped_reports() {
@@ -94,6 +97,28 @@ void test_run_report_frm::cancel_closes() {
     test_environment env;
     run_report_frm window;
     window.show();
+    click(window, "Command2");
+    QVERIFY(!window.isVisible());
+}
+
+// The list is filled when the window is first shown, outside any slot: a statement that fails there
+// is reported as a slot's would be, in a box and in the log, and the window stays usable.
+void test_run_report_frm::a_failing_load_is_shown_and_logged() {
+    test_environment env;
+    run(QStringLiteral("DROP TABLE reference_field_value"));
+    QStringList logged;
+    set_error_log_writer([&](const QString&, const QString& text) { logged << text; });
+    env.boxes().expect(QStringLiteral("no such table: reference_field_value"));
+    run_report_frm window;
+    window.show();
+    set_error_log_writer(nullptr);
+    CORVANE_VERIFY_BOXES(env);
+    const auto& box = env.boxes().shown().first();
+    QVERIFY2(box.text.startsWith(QLatin1String("Run-time error ")), qPrintable(box.text));
+    QCOMPARE(box.style, int(mb_critical));
+    QCOMPARE(logged, QStringList{box.text});
+    QVERIFY(window.isVisible());
+    QCOMPARE(combo(window)->count(), 0);
     click(window, "Command2");
     QVERIFY(!window.isVisible());
 }

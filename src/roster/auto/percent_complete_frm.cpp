@@ -129,7 +129,7 @@ void percent_complete_frm::update_percent_complete_bar() {
 }
 
 void percent_complete_frm::reject() {
-    cancel();
+    run_guarded("percent_complete_frm", [this] { cancel(); });
 }
 
 void percent_complete_frm::cancel() {

@@ -164,6 +164,10 @@ void add_required_shift_frm::show_help(const QString& value_name) {
 }
 
 bool add_required_shift_frm::eventFilter(QObject* watched, QEvent* event) {
+    return run_guarded_or("add_required_shift_frm", false, [&] { return filter_event(watched, event); });
+}
+
+bool add_required_shift_frm::filter_event(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return QDialog::eventFilter(watched, event);

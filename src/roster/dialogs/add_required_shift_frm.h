@@ -34,6 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filter_event(QObject* watched, QEvent* event); // eventFilter's own work, inside its guard
 
 private:
     void Command1_Click();

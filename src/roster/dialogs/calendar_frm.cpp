@@ -165,7 +165,7 @@ void calendar_frm::Command1_Click() {
 }
 
 void calendar_frm::reject() {
-    Command1_Click();
+    run_guarded("calendar_frm", [this] { Command1_Click(); });
 }
 
 } // namespace corvane

@@ -55,7 +55,7 @@ void copy_roster_data_frm::cancel_button_Click() {
 }
 
 void copy_roster_data_frm::reject() {
-    cancel_button_Click();
+    run_guarded("copy_roster_data_frm", [this] { cancel_button_Click(); });
 }
 
 } // namespace corvane

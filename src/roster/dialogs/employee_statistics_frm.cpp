@@ -91,7 +91,7 @@ employee_statistics_frm::employee_statistics_frm(int employee_id, QWidget* paren
 employee_statistics_frm::~employee_statistics_frm() = default;
 
 void employee_statistics_frm::reject() {
-    Command3_Click();
+    run_guarded("employee_statistics_frm", [this] { Command3_Click(); });
 }
 
 void employee_statistics_frm::setup_form() {

@@ -298,6 +298,10 @@ void employees_available_frm::show_help(const QString& text) {
 }
 
 bool employees_available_frm::eventFilter(QObject* watched, QEvent* event) {
+    return run_guarded_or("employees_available_frm", false, [&] { return filter_event(watched, event); });
+}
+
+bool employees_available_frm::filter_event(QObject* watched, QEvent* event) {
     const bool start_field = watched == ui_->start_time_text;
     if (start_field || watched == ui_->end_time_text) {
         switch (event->type()) {

@@ -38,6 +38,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filter_event(QObject* watched, QEvent* event); // eventFilter's own work, inside its guard
 
 private:
     void load_locations();

@@ -51,6 +51,10 @@ roster_required_staff_levels_frm::roster_required_staff_levels_frm(const require
 roster_required_staff_levels_frm::~roster_required_staff_levels_frm() = default;
 
 bool roster_required_staff_levels_frm::eventFilter(QObject* watched, QEvent* event) {
+    return run_guarded_or("Combo1_text", false, [&] { return filter_event(watched, event); });
+}
+
+bool roster_required_staff_levels_frm::filter_event(QObject* watched, QEvent* event) {
     if (watched != ui->Combo1_text || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

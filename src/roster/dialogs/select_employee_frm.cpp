@@ -38,7 +38,7 @@ select_employee_frm::~select_employee_frm() = default;
 
 bool select_employee_frm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Text1 && event->type() == QEvent::KeyRelease)
-        Text1_KeyUp();
+        run_guarded("Text1_KeyUp", [this] { Text1_KeyUp(); });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -39,7 +39,7 @@ supernumery_frm::supernumery_frm(QWidget* parent)
 supernumery_frm::~supernumery_frm() = default;
 
 void supernumery_frm::reject() {
-    Command1_Click();
+    run_guarded("supernumery_frm", [this] { Command1_Click(); });
 }
 
 void supernumery_frm::load_departments() {

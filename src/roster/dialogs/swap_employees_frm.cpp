@@ -59,7 +59,7 @@ swap_employees_frm::swap_employees_frm(int employee_id, QWidget* parent)
 swap_employees_frm::~swap_employees_frm() = default;
 
 void swap_employees_frm::reject() {
-    Command2_Click();
+    run_guarded("swap_employees_frm", [this] { Command2_Click(); });
 }
 
 swap_filters swap_employees_frm::filters() const {

@@ -61,7 +61,7 @@ transfer_employee_frm::transfer_employee_frm(QWidget* parent)
 transfer_employee_frm::~transfer_employee_frm() = default;
 
 void transfer_employee_frm::reject() {
-    Command2_Click();
+    run_guarded("transfer_employee_frm", [this] { Command2_Click(); });
 }
 
 void transfer_employee_frm::load_employees() {

@@ -38,7 +38,7 @@ where_is_frm::where_is_frm(QWidget* parent) : QDialog(parent), ui_(std::make_uni
 where_is_frm::~where_is_frm() = default;
 
 void where_is_frm::reject() {
-    Command3_Click();
+    run_guarded("where_is_frm", [this] { Command3_Click(); });
 }
 
 void where_is_frm::load_departments() {

@@ -46,6 +46,11 @@ public:
     explicit actual_time_keys(roster_frm& editor) : roster_event_filter(&editor), editor_(editor) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        return run_guarded_or("actual_times_grid", false, [&] { return filter_event(watched, event); });
+    }
+
+private:
+    bool filter_event(QObject* watched, QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         auto* line = qobject_cast<QLineEdit*>(watched);
@@ -73,7 +78,6 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
     roster_frm& editor_;
 };
 

@@ -501,7 +501,7 @@ void roster_frm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    Form_Unload();
+    run_guarded("roster_frm", [this] { Form_Unload(); });
     event->accept();
     unload_form<roster_frm>();
 }

@@ -2,6 +2,7 @@
 #include "platform/busy.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
+#include "widgets/guarded_slot.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "shell/help_system.h"
@@ -40,13 +41,7 @@ protected:
         int code = key_code_of(key);
         if (code == 0)
             return false;
-        try {
-            handler_(code, shift_state(key.modifiers()));
-        } catch (const run_time_error& error) {
-            report_run_time_error(error);
-        } catch (const std::exception& error) {
-            report_unexpected_error(error, QStringLiteral("roster_frm"));
-        }
+        run_guarded("roster_frm", [&] { handler_(code, shift_state(key.modifiers())); });
         return code == 0;
     }
 

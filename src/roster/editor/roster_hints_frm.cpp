@@ -47,14 +47,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        try {
-            return hook_(*event);
-        } catch (const run_time_error& error) {
-            report_run_time_error(error);
-        } catch (const std::exception& error) {
-            report_unexpected_error(error, QStringLiteral("roster_frm"));
-        }
-        return false;
+        return run_guarded_or("roster_frm", false, [&] { return hook_(*event); });
     }
 
 private:

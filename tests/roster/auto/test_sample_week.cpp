@@ -1,9 +1,12 @@
 // The sample organisation as a new user meets it: on the shipped settings, both scheduling methods
-// fill its week at Harbour Street for every job description that asks for staff there.
+// fill its week at Harbour Street for every job description that asks for staff there, and the
+// week they make keeps the sample's own rules.
 #include "data/ztable_roster_booking.h"
 #include "platform/db/database.h"
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/auto/roster_auto_week.h"
+#include "roster/auto/roster_week_check_on_screen.h"
+#include "roster/auto/roster_week_check_report.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -11,6 +14,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace corvane;
@@ -18,6 +22,27 @@ using namespace corvane::test;
 
 namespace test_sample_week_file {
 namespace {
+
+// The job descriptions Harbour Street asks staff for in the sample week.
+const QList<int> scheduled_job_descriptions = {1, 3, 4, 6};
+
+// Schedules the sample week at Harbour Street for one job description, as the editor's command does
+// on its confirmation's default: the week's bookings of the job description go first, but for those
+// kept on purpose.
+void schedule_sample_week(int job_description_id, bool by_required_shifts) {
+    reset_scheduling_week();
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().set_location_id(1);
+    test::set_job_description_list({job_description_id});
+    test::set_requirement_row(0, 0);
+    for (int d = 0; d < 7; ++d)
+        delete_roster_bookings_by_date_location(1, scheduling_week_start.addDays(d), job_description_id,
+                                                true);
+    if (by_required_shifts)
+        automatically_generate_roster_by_required_shifts(1, 0, job_description_id);
+    else
+        auto_create_roster_week();
+}
 
 class test_sample_week : public QObject {
     Q_OBJECT
@@ -45,22 +70,9 @@ private slots:
         QFETCH(bool, by_required_shifts);
         QFETCH(int, days);
         test_environment env(database_kind::sample);
-        reset_scheduling_week();
-        current_week().data.booking_view_mode = booking_view_scheduled;
         fake_roster_view view;
-        current_week().set_location_id(1);
-        test::set_job_description_list({job_description_id});
-        test::set_requirement_row(0, 0);
         const scoped_roster_view installed(&view);
-        // The confirmation's default: the week's bookings go first, but for those kept on purpose.
-        for (int d = 0; d < 7; ++d)
-            delete_roster_bookings_by_date_location(1, scheduling_week_start.addDays(d), job_description_id,
-                                                    true);
-
-        if (by_required_shifts)
-            automatically_generate_roster_by_required_shifts(1, 0, job_description_id);
-        else
-            auto_create_roster_week();
+        schedule_sample_week(job_description_id, by_required_shifts);
 
         QStringList empty_days;
         for (int d = 0; d < days; ++d) {
@@ -81,6 +93,57 @@ private slots:
         }
         QVERIFY2(empty_days.isEmpty() && shortfalls.isEmpty(),
                  qPrintable(empty_days.join(u' ') + u'\n' + shortfalls.join(u'\n')));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Every job description of the week scheduled one way, then the week checked: the sample's
+    // classes, required shifts, availability and staff agree, so no hard rule is broken. A
+    // preferred day off is a wish, not a rule, and may be reported.
+    void the_scheduled_week_keeps_the_rules_data() {
+        QTest::addColumn<bool>("by_required_shifts");
+        QTest::newRow("by workforce requirements") << false;
+        QTest::newRow("by required shifts") << true;
+    }
+    void the_scheduled_week_keeps_the_rules() {
+        QFETCH(bool, by_required_shifts);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        const scoped_roster_view installed(&view);
+        for (int job_description_id : scheduled_job_descriptions)
+            schedule_sample_week(job_description_id, by_required_shifts);
+
+        static const QRegularExpression broken_rule(
+            QStringLiteral("has too (few|many) hours|outside his/her preferred work times|Definite Day Off"));
+        QStringList broken;
+
+        // On screen: every finding in a box, answered OK.
+        env.boxes().allow_unexpected(true);
+        bool actual = false;
+        auto_check_roster_on_screen(actual);
+        for (const auto& box : env.boxes().shown())
+            if (broken_rule.match(box.text).hasMatch())
+                broken << QStringLiteral("on screen: ") + box.text.section(u'\r', 0, 0);
+        QCOMPARE(env.boxes().shown().last().text, QStringLiteral("AutoCheck Roster is Complete."));
+
+        // As the report: the findings' headlines of the days (groups 1 to 7) and of the week (8).
+        int location = 1;
+        auto_check_roster_report(location);
+        db::query q(
+            QStringLiteral("SELECT week_day_nr, line_text FROM Report_Line WHERE week_day_nr BETWEEN 1"
+                           " AND 8 ORDER BY line_nr"));
+        q.exec();
+        while (q.next()) {
+            const QString line = q.text(1);
+            if (broken_rule.match(line).hasMatch())
+                broken << QStringLiteral("group %1: %2").arg(q.integer(0)).arg(line);
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+        // The checks had a scheduled week to look at.
+        QVERIFY(
+            count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0 AND Location_Id = 1"
+                                 " AND \"Date\" BETWEEN :first AND :last"),
+                  {{QStringLiteral(":first"), scheduling_week_start},
+                   {QStringLiteral(":last"), scheduling_week_start.addDays(6)}}) > 0);
         CORVANE_VERIFY_BOXES(env);
     }
 };

@@ -77,6 +77,8 @@ private Q_SLOTS:
 
     void employee_details_come_from_the_employee_and_class() {
         test_environment env(database_kind::sample);
+        // A weekly minimum of its own, told apart from an empty field.
+        db::execute(QStringLiteral("UPDATE Class SET Min_Hrs_Week = 15 WHERE Class_Id = 2"));
         add_employee_to_day(aisha, 1, 0);
         const roster_employee_record& e = day_record(1).employees[1];
         QCOMPARE(e.employee_Id, aisha);
