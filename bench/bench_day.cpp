@@ -10,6 +10,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "widgets/form_instance.h"
@@ -110,10 +111,24 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
         redraws.push_back(timer.nsecsElapsed() / 1e9);
         redraw_statements = db::statement_count() - before;
     }
+    // The day saved as the editor saves it, every row rewritten in one transaction.
+    std::vector<double> saves;
+    std::uint64_t save_statements = 0;
+    for (int k = 0; k < runs; ++k) {
+        mark_day_changed(day);
+        const std::uint64_t before = db::statement_count();
+        QElapsedTimer timer;
+        timer.start();
+        save_roster_day(day, get_current_location_id(), get_current_class_id(0), get_current_job_description_id());
+        saves.push_back(timer.nsecsElapsed() / 1e9);
+        save_statements = db::statement_count() - before;
+    }
     std::printf("bench op=day_load employees=%d seconds=%.4f statements=%llu shown=%d\n", employees,
                 median(loads), static_cast<unsigned long long>(statements), shown);
     std::printf("bench op=day_redraw employees=%d seconds=%.4f statements=%llu\n", employees, median(redraws),
                 static_cast<unsigned long long>(redraw_statements));
+    std::printf("bench op=day_save employees=%d seconds=%.4f statements=%llu\n", employees, median(saves),
+                static_cast<unsigned long long>(save_statements));
     std::fflush(stdout);
     unload_form<roster_frm>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
