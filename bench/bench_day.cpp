@@ -10,6 +10,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "widgets/form_instance.h"
@@ -19,12 +20,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
 namespace corvane::bench {
 
 namespace {
+
+// The processor time this thread has used: steadier than the clock on a busy machine.
+double thread_cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // Books every employee of the instance on the week's Monday at site 1, in staggered shifts of
 // four to eight hours, so that the day shows a bar on every row.
@@ -110,10 +119,27 @@ bool run_day_bench(int employees, int runs, const QString& shipped) {
         redraws.push_back(timer.nsecsElapsed() / 1e9);
         redraw_statements = db::statement_count() - before;
     }
+    // The day saved as the editor saves it, every row rewritten in one transaction.
+    std::vector<double> saves;
+    std::vector<double> save_cpu;
+    std::uint64_t save_statements = 0;
+    for (int k = 0; k < runs; ++k) {
+        mark_day_changed(day);
+        const std::uint64_t before = db::statement_count();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu_before = thread_cpu_seconds();
+        save_roster_day(day, get_current_location_id(), get_current_class_id(0), get_current_job_description_id());
+        save_cpu.push_back(thread_cpu_seconds() - cpu_before);
+        saves.push_back(timer.nsecsElapsed() / 1e9);
+        save_statements = db::statement_count() - before;
+    }
     std::printf("bench op=day_load employees=%d seconds=%.4f statements=%llu shown=%d\n", employees,
                 median(loads), static_cast<unsigned long long>(statements), shown);
     std::printf("bench op=day_redraw employees=%d seconds=%.4f statements=%llu\n", employees, median(redraws),
                 static_cast<unsigned long long>(redraw_statements));
+    std::printf("bench op=day_save employees=%d seconds=%.4f cpu_seconds=%.4f statements=%llu\n", employees,
+                median(saves), median(save_cpu), static_cast<unsigned long long>(save_statements));
     std::fflush(stdout);
     unload_form<roster_frm>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -207,21 +207,7 @@ query::~query() {
 }
 
 query& query::bind(const QString& placeholder, const QVariant& value) {
-    QVariant stored = value;
-    switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        stored = to_db_datetime(value.toDateTime());
-        break;
-    case QMetaType::QDate:
-        stored = to_db_date(value.toDate());
-        break;
-    case QMetaType::Bool:
-        stored = value.toBool() ? 1 : 0;
-        break;
-    default:
-        break;
-    }
-    q_.bindValue(placeholder, stored);
+    q_.bindValue(placeholder, to_db_value(value));
     return *this;
 }
 
@@ -443,6 +429,19 @@ private_copy_scope::~private_copy_scope() {
 }
 
 // ---- stored forms ----------------------------------------------------------------------------
+
+QVariant to_db_value(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return to_db_datetime(value.toDateTime());
+    case QMetaType::QDate:
+        return to_db_date(value.toDate());
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
+    }
+}
 
 QString to_db_datetime(const QDateTime& value) {
     if (!value.isValid())

@@ -149,5 +149,7 @@ QDate date_from_db(const QVariant& value);
 int flag_to_db(bool value);
 int flag_to_db(int flag16); // -1/0 (any non-zero is true)
 int flag16_from_db(const QVariant& value);
+// The value a bound value is stored as: what query::bind hands the engine.
+QVariant to_db_value(const QVariant& value);
 
 } // namespace corvane::db

@@ -1,6 +1,8 @@
 #include "roster/model/day_stored_state.h"
 
 #include "data/ztable_parameter.h"
+#include "platform/db/database.h"
+#include "roster/model/roster_booking_record.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 
@@ -70,7 +72,9 @@ void retake_employee_stored_state(int day, int employee_id) {
     day_stored_state& state = current_week().data.days[day].stored;
     if (!state.taken || state.date != roster_day_date(day))
         return;
-    const row_groups now = read_row_groups(booking_groups(), state.date, state.date);
+    // Only the employee's rows: the rest of the date is as remembered.
+    const row_groups now = read_row_groups(booking_groups(), state.date, state.date, QString(),
+                                           row_group_filter{QStringLiteral("Employee_Id"), employee_id});
     for (bool actual : {false, true}) {
         const QString key = booking_group_key(employee_id, actual);
         state.bookings.remove(key);
@@ -79,12 +83,11 @@ void retake_employee_stored_state(int day, int employee_id) {
     }
 }
 
-bool day_rows_changed_since_read(int day, bool requirement_rows) {
+bool day_rows_changed(int day, const day_stored_state& now, bool requirement_rows) {
     const roster_day_record& d = current_week().data.days[day];
     const day_stored_state& then = d.stored;
     if (!then.taken || then.date != roster_day_date(day))
         return false;
-    const day_stored_state now = read_day_stored_state(then.date);
     const QList<bool> kinds = saved_kinds(current_week().data.booking_view_mode);
     for (int e = 1; e <= d.employee_count; ++e)
         for (bool actual : kinds)
@@ -100,6 +103,37 @@ bool day_rows_changed_since_read(int day, bool requirement_rows) {
                 return true;
         }
     return false;
+}
+
+day_stored_state saved_day_state(int day, day_stored_state before, const QList<roster_booking_record>& written,
+                                 bool requirement_rows) {
+    const roster_day_record& d = current_week().data.days[day];
+    // The save deleted every booking of these employees and kinds on the date, then wrote `written`.
+    row_group_builder bookings;
+    for (int e = 1; e <= d.employee_count; ++e)
+        for (bool actual : saved_kinds(current_week().data.booking_view_mode))
+            bookings.add_empty({d.employees[e].employee_Id, actual ? 1 : 0});
+    for (const roster_booking_record& b : written)
+        // The columns of booking_groups(), as insert_roster_booking binds them.
+        bookings.add({b.employee_id, db::flag_to_db(b.actual)},
+                     {b.location_id, b.job_description_id, b.break_period_count, b.start_time.trimmed(),
+                      b.finish_time.trimmed(), b.start_datetime, b.finish_datetime});
+    bookings.replace_in(before.bookings);
+
+    if (requirement_rows) {
+        // Each requirement line's rows were deleted, then every line written again.
+        row_group_builder parameters;
+        for (int i = 1; i <= d.workforce_requirements.upper_bound(); ++i) {
+            const workforce_requirement_record& row = d.workforce_requirements[i];
+            const QVariantList key{row[wr_location_id], row[wr_class_id], row[wr_job_description_id]};
+            QVariantList periods;
+            for (int k = 0; k < parameter_period_count; ++k)
+                periods << row[1 + wr_period_offset + k];
+            parameters.add(key, periods);
+        }
+        parameters.replace_in(before.parameters);
+    }
+    return before;
 }
 
 } // namespace corvane

@@ -6,8 +6,11 @@
 #include "roster/model/row_group_digests.h"
 
 #include <QDate>
+#include <QList>
 
 namespace corvane {
+
+struct roster_booking_record;
 
 struct day_stored_state {
     bool taken = false; // false: the day was never read from the database, nothing to compare
@@ -35,9 +38,16 @@ void take_day_stored_state(int day);
 void retake_employee_stored_state(int day, int employee_id);
 
 // Whether another planner has changed the rows a save of the day would replace since the day's state
-// was taken: the bookings of the day's employees of the kind the view mode saves, and, when
-// `requirement_rows` is set, the requirement rows of the day's requirement lines. False when the
-// state was never taken.
-bool day_rows_changed_since_read(int day, bool requirement_rows);
+// was taken, `now` being what the database holds (read_day_stored_state): the bookings of the day's
+// employees of the kind the view mode saves, and, when `requirement_rows` is set, the requirement
+// rows of the day's requirement lines. False when the state was never taken.
+bool day_rows_changed(int day, const day_stored_state& now, bool requirement_rows);
+
+// What the database holds after a save of the day: `before` (read in the save's
+// transaction before it wrote) with the groups the save replaced made from the rows it wrote (the
+// day's employees' bookings of the kinds the view mode saves, and, with `requirement_rows`, the
+// day's requirement lines). The same as a reading after the save, without reading the date again.
+day_stored_state saved_day_state(int day, day_stored_state before, const QList<roster_booking_record>& written,
+                                 bool requirement_rows);
 
 } // namespace corvane

@@ -153,7 +153,10 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
             // Deleting the day's rows and writing them back go together: a failure in between must
             // not leave the day without its bookings.
             db::transaction transaction;
-            if (overwrite || !day_rows_changed_since_read(day, requirement_rows)) {
+            // The one reading of the date per save: it tells whether another planner has changed
+            // the day, and with what this save writes it is what the next save compares with.
+            day_stored_state stored = read_day_stored_state(date);
+            if (overwrite || !day_rows_changed(day, stored, requirement_rows)) {
                 if (required_shifts)
                     reset_required_shift_fulfilment(selection);
 
@@ -179,8 +182,13 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                                              save_actual);
 
                 // This planner's own rows are what the next save compares with.
-                take_day_stored_state(day);
+                QList<roster_booking_record> written;
+                written.reserve(static_cast<qsizetype>(runs.size()));
+                for (const planned_run& run : runs)
+                    written << run.booking;
+                stored = saved_day_state(day, std::move(stored), written, requirement_rows);
                 transaction.commit();
+                d.stored = std::move(stored);
                 break;
             }
         }

@@ -2,6 +2,7 @@
 // planner read the day, unless this planner says so.
 #include "platform/db/database.h"
 #include "platform/message_box.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
@@ -245,6 +246,65 @@ private Q_SLOTS:
         load_employee_day_bookings(day, robert);
         save_roster_day(day, location, 0, job);
         QVERIFY(planned_rows().contains(QStringLiteral("14@2 07:00-09:00")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A save remembers what it leaves in the file without reading the date again: what it keeps
+    // must be what a reading after the save gives, or the next save would see a change by nobody.
+    void the_state_kept_after_a_save_is_what_the_file_holds_data() {
+        QTest::addColumn<int>("view_mode");
+        QTest::addColumn<bool>("save_actual");
+        QTest::addColumn<int>("job_description");
+        QTest::addColumn<bool>("clear_grace");
+        QTest::newRow("planned, with the requirement rows") << int(booking_view_scheduled) << false << job << false;
+        QTest::newRow("planned, Grace's run cleared") << int(booking_view_scheduled) << false << job << true;
+        QTest::newRow("planned, no requirement rows") << int(booking_view_scheduled) << false << 0 << false;
+        QTest::newRow("attendance") << int(booking_view_actual) << true << job << false;
+        QTest::newRow("both kinds shown") << 0 << false << job << true;
+    }
+    void the_state_kept_after_a_save_is_what_the_file_holds() {
+        QFETCH(int, view_mode);
+        QFETCH(bool, save_actual);
+        QFETCH(int, job_description);
+        QFETCH(bool, clear_grace);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in_selection();
+        scoped_roster_view installed(&view);
+        // Rows the save must leave alone: Margaret's attendance row and Robert at another location.
+        db::execute(QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                                   " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
+                                   " start_datetime, finish_datetime) VALUES (1, :date, 1, 3, 1, 2, '08:05',"
+                                   " '12:10', :start, :finish)"),
+                    {{QStringLiteral(":date"), day_date},
+                     {QStringLiteral(":start"), QDateTime(day_date, QTime(8, 5))},
+                     {QStringLiteral(":finish"), QDateTime(day_date, QTime(12, 10))}});
+        book_row(db::main_connection, robert, 2, 7, 9);
+        open_day_with_an_unsaved_booking();
+        current_week().data.booking_view_mode = view_mode;
+        current_week().data.days[day].workforce_requirements[1][10 + wr_period_offset] = 3;
+        if (clear_grace)
+            clear_employee_cells(day, find_employee_position(grace, day), 0);
+
+        save_roster_day(day, location, 0, job_description, save_actual);
+
+        const day_stored_state& kept = current_week().data.days[day].stored;
+        const day_stored_state fresh = read_day_stored_state(day_date);
+        QVERIFY(kept.taken);
+        QCOMPARE(kept.date, day_date);
+        QCOMPARE(QStringList(kept.bookings.keys()).size(), QStringList(fresh.bookings.keys()).size());
+        for (auto it = fresh.bookings.begin(); it != fresh.bookings.end(); ++it) {
+            QVERIFY2(kept.bookings.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(kept.bookings.value(it.key()).digest, it.value().digest);
+            QCOMPARE(kept.bookings.value(it.key()).key, it.value().key);
+        }
+        QCOMPARE(kept.parameters.size(), fresh.parameters.size());
+        for (auto it = fresh.parameters.begin(); it != fresh.parameters.end(); ++it) {
+            QVERIFY2(kept.parameters.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(kept.parameters.value(it.key()).digest, it.value().digest);
+        }
+        // And so the next save, with nobody else writing, asks nothing.
+        save_roster_day(day, location, 0, job_description, save_actual);
         CORVANE_VERIFY_BOXES(env);
     }
 
