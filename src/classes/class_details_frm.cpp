@@ -292,9 +292,8 @@ void class_details_frm::connect_handlers() {
         connect_guarded(down, &QToolButton::clicked, this,
                         [this, step] { with_boxes([&](class_boxes& b) { step(false, b); }); });
     };
-    arrows(ui_->SpinButton1_up, ui_->SpinButton1_down, [this](bool up, class_boxes& b) {
-        step_hours_before_break(kind_, up, period_count_, b, class_);
-    });
+    arrows(ui_->SpinButton1_up, ui_->SpinButton1_down,
+           [this](bool up, class_boxes& b) { step_hours_before_break(kind_, up, period_count_, b, class_); });
     arrows(ui_->SpinButton2_up, ui_->SpinButton2_down,
            [this](bool up, class_boxes& b) { step_break_length(kind_, up, period_count_, b, class_); });
     arrows(ui_->min_hours_between_shifts_spinbutton_up, ui_->min_hours_between_shifts_spinbutton_down,
@@ -471,11 +470,25 @@ void class_details_frm::set_rest_group_enabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
+namespace {
+
+// Refills the list only when its rates changed: a click that rebuilt it would take away the item
+// under the mouse, and the double-click that follows the click would find nothing to act on.
+void show_rates(QListWidget* list, const QStringList& rates) {
+    bool same = list->count() == rates.size();
+    for (int row = 0; same && row < rates.size(); ++row)
+        same = list->item(row)->text() == rates.at(row);
+    if (same)
+        return;
+    list->clear();
+    list->addItems(rates);
+}
+
+} // namespace
+
 void class_details_frm::show_rate_frame() {
-    ui_->list1->clear();
-    ui_->list1->addItems(rates_.rates);
-    if (rates_.rate_index >= 0)
-        ui_->list1->setCurrentRow(rates_.rate_index);
+    show_rates(ui_->list1, rates_.rates);
+    ui_->list1->setCurrentRow(rates_.rate_index);
     ui_->List2->clear();
     for (const class_job_description_item& item : rates_.job_descriptions) {
         auto* entry = new QListWidgetItem(item.description, ui_->List2);

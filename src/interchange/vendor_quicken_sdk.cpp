@@ -148,9 +148,12 @@ QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id) {
 
 QString create_quicken_xml_file(bool current_day_only, int roster_day, int location_id,
                                 int job_description_id) {
+    QString path;
     try {
+        // The staff of the job description chosen for the export, whose name each request
+        // carries, whatever job description the editor shows.
         initialise_roster_week();
-        load_unloaded_days();
+        load_unloaded_days_for_location(location_id, job_description_id);
         const QString description = get_job_description_by_id(job_description_id).trimmed();
         QString text = QStringLiteral("<?xml version=\"1.0\"?>") + crlf +
                        QStringLiteral("<?qbxml version=\"OZ2.0\"?>") + crlf + QStringLiteral("<QBXML>") +
@@ -172,14 +175,17 @@ QString create_quicken_xml_file(bool current_day_only, int roster_day, int locat
             }
         }
         text += QStringLiteral("</QBXMLMsgsRq>") + crlf + QStringLiteral("</QBXML>") + crlf;
-        const QString path = quickbooks_request_path();
-        write_file_replacing(path, text.toUtf8(), QStringLiteral("create_quicken_xml_file"));
-        return path;
+        write_file_replacing(quickbooks_request_path(), text.toUtf8(),
+                             QStringLiteral("create_quicken_xml_file"));
+        path = quickbooks_request_path();
     } catch (const run_time_error& error) {
         write_log(QString::number(error.number()) + error.description(),
                   QStringLiteral("create_quicken_xml_file"));
-        return QString();
     }
+    // The week goes back to the editor's own selection, which it shows next.
+    initialise_roster_week();
+    load_unloaded_days();
+    return path;
 }
 
 bool post_quicken_xml_stream(const QString& request_text, QString& response_text) {

@@ -25,8 +25,10 @@ bool can_export_to_quickbooks();
 // location: (description, id), ordered by description and id.
 QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id);
 
-// Resets and reloads the roster week for the editor's current selection, then writes the request
-// file. Returns its path, or an empty text when it could not be written (the reason is logged).
+// Resets the roster week and loads it for the location and the job description, writes the request
+// file (one request per loaded position and day, also of 0 hours), then resets the week again and
+// reloads it for the editor's current selection. Returns the file's path, or an empty text when it
+// could not be written (the reason is logged).
 QString create_quicken_xml_file(bool current_day_only, int roster_day, int location_id,
                                 int job_description_id);
 

@@ -1,5 +1,6 @@
 #include "reports/report_gannt_tables.h"
 
+#include "app/preferences.h"
 #include "platform/db/database.h"
 #include "reports/report_work_tables.h"
 #include "roster/model/roster_data.h"
@@ -7,6 +8,7 @@
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_time_texts.h"
 #include "roster/model/roster_week.h"
 
 namespace corvane {
@@ -39,12 +41,10 @@ void clear_report_gannt() {
 }
 
 QStringList roster_hour_captions() {
-    const int start_hour =
-        (get_roster_start_time_as_actual_period() - 1) / std::max(1, current_week().periods.per_hour);
-    QStringList captions;
-    for (int i = 0; i < 24; ++i)
-        captions << QString::number(((start_hour + i) % 24) * 100);
-    return captions;
+    // The editor's hour grid: 24-hour captions unless its View menu chose standard time, a choice
+    // it keeps in the preference "24 Hour" (2: standard time).
+    return hour_labels(get_roster_start_time_as_actual_period(), current_week().periods.per_hour,
+                       get_user_preference(QStringLiteral("24 Hour")) != 2);
 }
 
 void set_report_gannt_hours(const QStringList& captions) {

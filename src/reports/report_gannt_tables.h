@@ -11,8 +11,8 @@ namespace corvane {
 void clear_report_gannt();
 // The 24 hour captions of the roster day (column 1 the hour the day starts at).
 void set_report_gannt_hours(const QStringList& captions);
-// The captions the editor's hour grid shows in 24-hour form: h x 100 from the roster day's start
-// hour ("0", "100", ... "2300").
+// The captions the editor's hour grid shows from the roster day's start hour: "0", "100", ...
+// "2300", or "0am" ... "11pm" while the editor shows standard time.
 QStringList roster_hour_captions();
 void create_gannt_actual_tallies(int location_id);
 // Required staff per half hour for the editor's class and job description (by row when the

@@ -1,6 +1,7 @@
 #include "reports/report_runs.h"
 
 #include "app/database_session.h"
+#include "app/log.h"
 #include "data/ztable_days.h"
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
@@ -276,6 +277,10 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
         for (const timeslot_mismatch& mismatch : mismatches)
             message_box(timeslot_mismatch_text(mismatch), mb_ok_only);
         if (coloured) {
+            const QString log_source = QStringLiteral("create_timeslots_by_location_report");
+            write_log(QStringLiteral("Opening the Report"), log_source);
+            write_log(QStringLiteral("Setting the report margins etc"), log_source);
+            write_log(QStringLiteral("Setting Table database name to: ") + db::database_path(), log_source);
             control.preview_caption = QStringLiteral("Report Viewer");
             run_report_file(control, QStringLiteral("R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt"),
                             QString());

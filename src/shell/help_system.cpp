@@ -62,7 +62,8 @@ QString help_context_page(int context_id) {
 }
 
 QString show_help_contents() {
-    return open_page(help_folder_path() + help_contents_page);
+    // Without a contents page nothing opens: the desktop is not asked to show a missing file.
+    return open_page(page_in_help_folder(help_contents_page));
 }
 
 QString show_help_context(int context_id) {
@@ -71,7 +72,7 @@ QString show_help_context(int context_id) {
         return open_page(page);
     write_log(QStringLiteral("Help context %1 has no help page; showing the contents.").arg(context_id),
               QStringLiteral("help_system"));
-    return page_in_help_folder(help_contents_page).isEmpty() ? QString() : show_help_contents();
+    return show_help_contents();
 }
 
 } // namespace corvane

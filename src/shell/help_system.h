@@ -14,8 +14,8 @@ inline const QString help_context_map_file = QStringLiteral("contexts.map");
 // with a folder in it counts as missing.
 QString help_context_page(int context_id);
 
-// Opens the help contents page and answers its path. The browser is left to report a missing page,
-// as Help > Contents always has.
+// Opens the help contents page and answers its path; without a contents page nothing opens and
+// the answer is empty.
 QString show_help_contents();
 
 // Opens the page of a help context. A context without a page (no map, no line for it, or the page

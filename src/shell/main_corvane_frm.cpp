@@ -175,10 +175,7 @@ main_corvane_frm::main_corvane_frm()
     // The database-version check runs on this timer's ticks.
     Timer->setInterval(1500);
     connect_guarded(Timer, &QTimer::timeout, this, [this] { main_window_version_check_tick(*this); });
-    auto* pane = new QVBoxLayout(html_help_browser_picture);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->addWidget(close_html_page_button, 0, Qt::AlignLeft);
-    pane->addWidget(HelpBrowser, 1);
+    lay_out_help_pane();
     set_background(easy_guide_picture, QColor(0x00, 0x50, 0x60));
     Check2->move(24, 24);
     Check2->setPalette([this] {

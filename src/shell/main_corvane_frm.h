@@ -123,6 +123,7 @@ private:
     void highlight_caption(QObject* control);
     void reset_captions();
     void open_help_page(const QString& page);
+    void lay_out_help_pane();
     QTextBrowser* make_help_browser();
     void blank_help_browser();
     void close_html_page_button_Click();

@@ -8,12 +8,16 @@
 #include "shell/master_data_checks.h"
 #include "widgets/click_label.h"
 #include "widgets/guarded_slot.h"
+#include "widgets/twips.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
-#include <QLayout>
+#include <QBoxLayout>
 #include <QDesktopServices>
+#include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -52,12 +56,37 @@ void main_corvane_frm::open_help_page(const QString& page) {
     close_html_page_button->raise();
 }
 
+void main_corvane_frm::lay_out_help_pane() {
+    // Close stands at the pane's top left with the page below it, so that it never covers the
+    // page's first lines.
+    close_html_page_button->setFixedSize(twips_to_px(1215), twips_to_px(375));
+    auto* button_row = new QHBoxLayout;
+    button_row->setContentsMargins(twips_to_px(240), twips_to_px(120), 0, 0);
+    button_row->addWidget(close_html_page_button);
+    button_row->addStretch(1);
+    auto* pane = new QVBoxLayout(html_help_browser_picture);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    pane->addLayout(button_row);
+    pane->addWidget(HelpBrowser, 1);
+    // Close is the window's default and cancel button: Enter and Esc press it, but only while it
+    // can be seen and pressed (a shortcut of a hidden or disabled button does not fire).
+    close_html_page_button->setDefault(true);
+    auto* keys = new QShortcut(close_html_page_button);
+    keys->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)});
+    keys->setContext(Qt::WindowShortcut);
+    connect_guarded(keys, &QShortcut::activated, this, [this] { close_html_page_button->click(); });
+}
+
 QTextBrowser* main_corvane_frm::make_help_browser() {
     auto* browser = new QTextBrowser;
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setOpenExternalLinks(true);
-    connect_guarded(browser, &QTextBrowser::sourceChanged, this,
-                    [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); });
+    // A page completes its download after the command that asked for it, as a browser's does:
+    // << Back, hidden by the command that navigated home, comes back once the page is in.
+    connect_guarded(
+        browser, &QTextBrowser::sourceChanged, this,
+        [this](const QUrl& page) { HelpBrowser_DownloadComplete(page); }, Qt::QueuedConnection);
     return browser;
 }
 

@@ -6,6 +6,7 @@
 #include "interchange/vendor_quicken_sdk.h"
 #include "platform/clock.h"
 #include "platform/run_time_error.h"
+#include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_week.h"
 #include "support/fake_roster_view.h"
@@ -89,7 +90,8 @@ void attended(int employee_id, int day, const QTime& start, int minutes, int job
 }
 
 // Three people attended on Monday at the front: Ann as cook, then 6.5 h as waiter; "Smith & Sons"
-// as cook only; "Cara <Lee>" an hour as cook, then 7.25 h as waiter. Ann also waited 2 h on Tuesday.
+// as cook, then half an hour as waiter; "Cara <Lee>" an hour as cook, then 7.25 h as waiter. Ann
+// also waited 2 h on Tuesday.
 // The editor shows Monday at the front for the cook in the actual-attendance view.
 struct export_fixture {
     fake_roster_view view;
@@ -108,6 +110,7 @@ struct export_fixture {
         attended(1, 1, QTime(8, 0), 240, cook);
         attended(1, 1, QTime(12, 0), 390, waiter);
         attended(2, 1, QTime(9, 0), 240, cook);
+        attended(2, 1, QTime(13, 0), 30, waiter);
         attended(3, 1, QTime(12, 0), 60, cook);
         attended(3, 1, QTime(13, 0), 435, waiter);
         attended(1, 2, QTime(10, 0), 120, cook);
@@ -139,6 +142,61 @@ private Q_SLOTS:
         QCOMPARE(file_bytes(path), file_bytes(test_file(QStringLiteral("quickbooks_request_day.xml"))));
     }
 
+    // The request lists the staff of the job description chosen for the export, whatever job
+    // description the editor shows; the editor's week is loaded for its own selection afterwards.
+    void requests_follow_the_chosen_job_description_data() {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("requests"); // name and duration, in request order
+        // Eli clocked in and out at once: a request of 0 hours.
+        QTest::newRow("editor on cooks, export of waiters")
+            << cook << waiter
+            << QStringList{"Ann Baker PT6H30M", "Smith &amp; Sons PT0H30M", "Cara &lt;Lee&gt; PT7H15M",
+                           "Dev Ng PT2H0M", "Eli Ode PT0H0M"};
+        QTest::newRow("editor on waiters, export of cooks")
+            << waiter << cook
+            << QStringList{"Ann Baker PT4H0M", "Smith &amp; Sons PT4H0M", "Cara &lt;Lee&gt; PT1H0M"};
+        QTest::newRow("both on cooks")
+            << cook << cook
+            << QStringList{"Ann Baker PT4H0M", "Smith &amp; Sons PT4H0M", "Cara &lt;Lee&gt; PT1H0M"};
+    }
+    void requests_follow_the_chosen_job_description() {
+        QFETCH(int, shown);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, requests);
+        test_environment env;
+        export_fixture fixture(env);
+        // Dev and Eli waited only.
+        add_employee(4, QStringLiteral("Dev Ng"), QStringLiteral("4"), 2000);
+        attended(4, 1, QTime(14, 0), 120, waiter);
+        add_employee(5, QStringLiteral("Eli Ode"), QStringLiteral("5"), 2000);
+        attended(5, 1, QTime(15, 0), 0, waiter);
+        test::set_job_description_list({shown});
+        initialise_roster_week();
+        load_unloaded_days();
+        const auto shown_staff = [] {
+            QList<int> ids;
+            const roster_day_record& day = current_week().data.days[1];
+            for (int position = 1; position <= day.employee_count; ++position)
+                ids << day.employees[position].employee_Id;
+            return ids;
+        };
+        const QList<int> editor_staff = shown_staff();
+
+        const QString text = QString::fromUtf8(file_bytes(create_quicken_xml_file(true, 1, front, chosen)));
+
+        QStringList seen;
+        const QRegularExpression entry(
+            QStringLiteral("<EntityRef><FullName>(.*?)</FullName>.*?<Duration>(\\w+)<"));
+        for (auto it = entry.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            seen << match.captured(1) + u' ' + match.captured(2);
+        }
+        QCOMPARE(seen, requests);
+        QCOMPARE(shown_staff(), editor_staff);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void week_request_numbers_across_days() {
         test_environment env;
         export_fixture fixture(env);
@@ -150,7 +208,7 @@ private Q_SLOTS:
             const auto match = it.next();
             seen << match.captured(1) + u' ' + match.captured(2) + u' ' + match.captured(3);
         }
-        QCOMPARE(seen, (QStringList{"1 2026-12-07 PT6H30M", "2 2026-12-07 PT0H0M", "3 2026-12-07 PT7H15M",
+        QCOMPARE(seen, (QStringList{"1 2026-12-07 PT6H30M", "2 2026-12-07 PT0H30M", "3 2026-12-07 PT7H15M",
                                     "4 2026-12-08 PT2H0M"}));
     }
 

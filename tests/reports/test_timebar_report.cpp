@@ -1,5 +1,6 @@
 // The time-bar roster: one row of quarter-hour marks per employee and day at the editor's
 // location, the on-duty and required tallies per half hour, and the hour captions.
+#include "app/preferences.h"
 #include "reports/report_control.h"
 #include "reports/report_engine.h"
 #include "reports/report_files.h"
@@ -66,15 +67,24 @@ void test_timebar_report::bars_tallies_and_captions_data() {
     QTest::addColumn<int>("start_hour");
     QTest::addColumn<QString>("oneil_day1"); // marked columns; the market shift stays blank
     QTest::addColumn<QString>("first_caption");
-    QTest::addColumn<int>("half_hour"); // the half hour of 08:00 to 08:30
+    QTest::addColumn<QString>("last_caption");
+    QTest::addColumn<int>("half_hour");      // the half hour of 08:00 to 08:30
+    QTest::addColumn<bool>("standard_time"); // the editor shows "6am" rather than "600"
 
     QTest::newRow("quarter hours from 06:00") << 96 << 6 << "9-24"
-                                              << "600" << 5;
+                                              << "600"
+                                              << "500" << 5 << false;
     QTest::newRow("quarter hours from midnight") << 96 << 0 << "33-48"
-                                                 << "0" << 17;
+                                                 << "0"
+                                                 << "2300" << 17 << false;
     // Half-hour days mark both quarter-hour columns of each half hour.
     QTest::newRow("half hours from 06:00") << 48 << 6 << "9-24"
-                                           << "600" << 5;
+                                           << "600"
+                                           << "500" << 5 << false;
+    // The captions are the hour grid's, which follows the editor's time style.
+    QTest::newRow("standard time from 06:00") << 96 << 6 << "9-24"
+                                              << "6am"
+                                              << "5am" << 5 << true;
 }
 
 void test_timebar_report::bars_tallies_and_captions() {
@@ -82,8 +92,11 @@ void test_timebar_report::bars_tallies_and_captions() {
     QFETCH(int, start_hour);
     QFETCH(QString, oneil_day1);
     QFETCH(QString, first_caption);
+    QFETCH(QString, last_caption);
     QFETCH(int, half_hour);
+    QFETCH(bool, standard_time);
     test_environment env;
+    update_user_preference(QStringLiteral("24 Hour"), standard_time ? 2 : 1);
     set_up_week(periods_per_day, start_hour);
     use_shipped_reports(env);
     add_organisation();
@@ -112,7 +125,7 @@ void test_timebar_report::bars_tallies_and_captions() {
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM report_gannt")), 3);
     QCOMPARE(marked_columns(eve, 5), QStringLiteral("no row"));
     QCOMPARE(db::scalar(QStringLiteral("SELECT \"1\" || '|' || \"24\" FROM report_gannt_hours")).toString(),
-             first_caption + u'|' + QString::number(((start_hour + 23) % 24) * 100));
+             first_caption + u'|' + last_caption);
 
     QCOMPARE(count_rows(QStringLiteral("report_gannt_actual_tallies")), 7);
     QCOMPARE(count_rows(QStringLiteral("report_gannt_allocated_tallies")), 7);

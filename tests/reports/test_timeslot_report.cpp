@@ -1,12 +1,14 @@
 // The time-slot reports: each stretch of equal location and job description of the week in the
 // employee's rows, reconciled with the stored bookings; and the total labour cost notice.
 #include "app/database_session.h"
+#include "app/log.h"
 #include "reports/report_control.h"
 #include "reports/report_painter.h"
 #include "reports/report_runs.h"
 #include "reports/report_timeslot_tables.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "support/recording_windows.h"
 #include "support/test_registry.h"
 
 #include <QTest>
@@ -172,8 +174,18 @@ void test_timeslot_report::department_and_coloured_versions() {
     QCOMPARE(previews.shown.last()->file_name,
              QStringLiteral("R17-CORVANE-EmployeeTimeSlotDescriptionByDepartment.rpt"));
     QCOMPARE(previews.captions.last(), QString());
+    // Only the coloured version logs how it opens its report.
+    const auto opening_lines = [] {
+        return log_lines(log_file_path()).filter(QStringLiteral("create_timeslots_by_location_report\t"));
+    };
+    QVERIFY(opening_lines().isEmpty());
 
     run_timeslot_report(control, 0, true);
+    const QString log_source = QStringLiteral("create_timeslots_by_location_report\t");
+    QCOMPARE(opening_lines(), (QStringList{log_source + QStringLiteral("Opening the Report"),
+                                           log_source + QStringLiteral("Setting the report margins etc"),
+                                           log_source + QStringLiteral("Setting Table database name to: ") +
+                                               db::database_path()}));
     QCOMPARE(control.selection_formula, QString());
     QCOMPARE(previews.captions.last(), QStringLiteral("Report Viewer"));
     const std::shared_ptr<const report_document> coloured = previews.shown.last();

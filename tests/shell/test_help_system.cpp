@@ -129,14 +129,25 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // Help > Contents opens the contents page even when it is missing: the browser says so.
-    void the_contents_open_by_their_path() {
+    // Help > Contents opens the contents page when there is one; without it nothing opens and
+    // nothing is said.
+    void the_contents_open_only_when_there_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("contents page there") << true;
+        QTest::newRow("no contents page") << false;
+    }
+    void the_contents_open_only_when_there() {
+        QFETCH(bool, present);
         test_environment env(test::database_kind::none);
         g_home_directory = env.home();
         set_folder_globals();
+        if (present)
+            write_file(QStringLiteral("contents.html"), "<p>contents</p>");
         url_recorder urls;
-        QCOMPARE(show_help_contents(), help_folder() + QStringLiteral("contents.html"));
-        QCOMPARE(urls.opened, QStringList{help_folder() + QStringLiteral("contents.html")});
+        const QString page = present ? help_folder() + QStringLiteral("contents.html") : QString();
+        QCOMPARE(show_help_contents(), page);
+        QCOMPARE(urls.opened, present ? QStringList{page} : QStringList());
+        CORVANE_VERIFY_BOXES(env);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "support/test_registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,16 @@ void press_enter(QWidget& window, const char* name) {
 void click_item(QWidget& window, const char* list_name, int row) {
     auto* list = control<QListWidget>(window, list_name);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The mouse's own sequence: press, release, then the second press that arrives as a double-click.
+void double_click_item(QWidget& window, const char* list_name, int row) {
+    auto* list = control<QListWidget>(window, list_name);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Moves the focus on and lets the leaving check run.
@@ -181,6 +192,61 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(window->result(), int(QDialog::Accepted));
         QCOMPARE(get_class_public_holiday_penalty_by_id(1), 250);
+    }
+
+    // Double-clicking a rate asks before deleting it; employees paid that rate keep it (edit
+    // window). Class 3 pays Cleaner at 800 and nobody holds that rate.
+    void double_clicking_a_rate_data() {
+        QTest::addColumn<class_window>("kind");
+        QTest::addColumn<int>("class_id");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("rows_left");
+        const QString held = QStringLiteral("There are employees who are graded under this PayRate.");
+        QTest::newRow("add window, Yes") << class_window::add << 4 << "1100" << int(mb_yes) << QString() << 0;
+        QTest::newRow("add window, No") << class_window::add << 4 << "1100" << int(mb_no) << QString() << 1;
+        QTest::newRow("edit window, rate nobody holds")
+            << class_window::edit << 3 << "800" << int(mb_yes) << QString() << 0;
+        QTest::newRow("edit window, rate held by employees")
+            << class_window::edit << 1 << "1000" << int(mb_yes) << held << 2;
+    }
+    void double_clicking_a_rate() {
+        QFETCH(class_window, kind);
+        QFETCH(int, class_id);
+        QFETCH(QString, rate);
+        QFETCH(int, answer);
+        QFETCH(QString, refusal);
+        QFETCH(int, rows_left);
+        test_environment env;
+        test::add_class_fixture();
+        test::run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, "
+                                 "pay_rate) VALUES (3, 3, 800)"));
+        auto window = open_window(kind, class_id);
+        if (kind == class_window::add) {
+            type_into(*window, "Text1", rate);
+            press_enter(*window, "Text1");
+            click_item(*window, "list1", 0);
+            type_into(*window, "Text2", QStringLiteral("Barista"));
+            press_enter(*window, "Text2");
+        }
+        auto* list = control<QListWidget>(*window, "list1");
+        QCOMPARE(list->count(), 1);
+        env.boxes().expect(QStringLiteral("Do you want to delete the %1 Pay Rate?").arg(rate), answer);
+        if (!refusal.isEmpty())
+            env.boxes().expect(refusal);
+        double_click_item(*window, "list1", 0);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(
+            count(QStringLiteral("SELECT COUNT(*) FROM class_job_description_pay_rate WHERE class_id = :c"),
+                  {{QStringLiteral(":c"), class_id}}),
+            rows_left);
+        QCOMPARE(list->count(), rows_left == 0 ? 0 : 1);
+        if (rows_left == 0) {
+            QVERIFY(control<QLineEdit>(*window, "Text1")->text().isEmpty());
+            QCOMPARE(control<QListWidget>(*window, "List2")->count(), 0);
+        }
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(*window, "Text1"));
     }
 
     // A refusal that keeps the focus: one box, the text put back, the focus in the box.

@@ -247,6 +247,35 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Close is the pane's default and cancel button, at its top left; a disabled Close takes no key.
+    void enter_and_escape_press_close_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Esc, Close disabled") << int(Qt::Key_Escape) << false;
+    }
+    void enter_and_escape_press_close() {
+        QFETCH(int, key);
+        QFETCH(bool, enabled);
+        test_environment env(database_kind::sample);
+        main_corvane_frm& main = start_main_window(env);
+        main.menu_item(QStringLiteral("HTML_help_Option"))->trigger();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QPushButton* close = main.close_html_page_button;
+        QCOMPARE(QPoint(left_twips(*close), top_twips(*close)), QPoint(240, 120));
+        QCOMPARE(QSize(width_twips(*close), height_twips(*close)), QSize(1215, 375));
+        QVERIFY(close->isDefault());
+        close->setEnabled(enabled);
+        main.HelpBrowser->setFocus();
+        QTest::keyClick(main.HelpBrowser, Qt::Key(key));
+        QCOMPARE(main.html_help_browser_picture->isHidden(), enabled);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void contents_and_learning_services_open_outside() {
         test_environment env(database_kind::sample);
         QFile config(env.home() + QStringLiteral("corvaneconfiguration/config.xml"));
@@ -257,6 +286,13 @@ private slots:
         config.close();
         main_corvane_frm& main = start_main_window(env);
         url_recorder urls;
+        // Without a contents page the command ends silently: nothing is handed to the desktop.
+        main.menu_item(QStringLiteral("mnuOption_HelpContents"))->trigger();
+        QVERIFY(urls.opened.isEmpty());
+        QFile contents(env.home() + QStringLiteral("corvanehelp/contents.html"));
+        QVERIFY(contents.open(QIODevice::WriteOnly));
+        contents.write("<p>contents</p>");
+        contents.close();
         main.menu_item(QStringLiteral("mnuOption_HelpContents"))->trigger();
         QCOMPARE(urls.opened,
                  QList<QUrl>{QUrl::fromLocalFile(env.home() + QStringLiteral("corvanehelp/contents.html"))});

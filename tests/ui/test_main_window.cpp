@@ -124,7 +124,8 @@ private Q_SLOTS:
         lay_out_help_pages(env.home());
         main_corvane_frm& main = form<main_corvane_frm>();
         QVERIFY(main.main_form_loading());
-        // << Back comes with the loaded page.
+        // << Back comes once the page has loaded.
+        QTRY_VERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
         QCOMPARE(visible_menu_commands(main), (QStringList{QStringLiteral("mnu_Session/End_Session"),
                                                            QStringLiteral("mnuOption_HTMLBrowserBack")}));
         QCOMPARE(main.End_Session->text(), QStringLiteral("&End Session"));
@@ -137,6 +138,13 @@ private Q_SLOTS:
         QVERIFY(main.close_html_page_button->isHidden());
         QVERIFY(!main.html_help_browser_picture->isHidden());
         QVERIFY(main.easy_guide_picture_box->isHidden());
+        // Enter and Esc do not reach the hidden Close: the pane stays open.
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+            QTest::keyClick(main.HelpBrowser, key);
+        QVERIFY(!main.html_help_browser_picture->isHidden());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -146,14 +154,19 @@ private Q_SLOTS:
         g_home_directory = env.home();
         lay_out_help_pages(env.home());
         main_corvane_frm& main = form<main_corvane_frm>();
-        QVERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
+        QTRY_VERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
         QVERIFY(main.mnuOption_HTMLBrowserBack->isEnabled());
         main.HelpBrowser->setSource(
             QUrl::fromLocalFile(env.home() + QStringLiteral("corvanehtmlhelp/corvane_first_steps.html")));
-        main.mnuOption_HTMLBrowserBack->trigger();
-        QCOMPARE(main.HelpBrowser->source().toLocalFile(), g_database_connection.help_home_page);
-        QVERIFY(!main.mnuOption_HTMLBrowserBack->isVisible());
-        QVERIFY(!main.mnuOption_HTMLBrowserBack->isEnabled());
+        // Chosen again and again: hidden by the command, back once the home page is in.
+        for (int round = 0; round < 2; ++round) {
+            main.mnuOption_HTMLBrowserBack->trigger();
+            QCOMPARE(main.HelpBrowser->source().toLocalFile(), g_database_connection.help_home_page);
+            QVERIFY(!main.mnuOption_HTMLBrowserBack->isVisible());
+            QVERIFY(!main.mnuOption_HTMLBrowserBack->isEnabled());
+            QTRY_VERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
+            QVERIFY(main.mnuOption_HTMLBrowserBack->isEnabled());
+        }
         // The guide panel's check box is dead for the whole run.
         const bool checked = main.Check2->isChecked();
         main.Check2->click();

@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -403,6 +404,36 @@ private Q_SLOTS:
         QCOMPARE(bookings->y() + bookings->height(), box->y());
         QVERIFY(box->y() + box->height() <= client->height());
         QVERIFY(box->x() >= 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Tab passes over the grids nobody can see: the control data grid while it is off (the hour
+    // grid lies over it), the requirement mirror always.
+    void tab_passes_over_hidden_grids_data() {
+        QTest::addColumn<bool>("control_grid_on");
+        QTest::newRow("control data grid off") << false;
+        QTest::newRow("control data grid on") << true;
+    }
+    void tab_passes_over_hidden_grids() {
+        QFETCH(bool, control_grid_on);
+        test_environment env;
+        test::add_editor_organisation();
+        roster_frm& editor = open_editor();
+        if (control_grid_on)
+            editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        grid(editor, "Grid")->setFocus();
+        QSet<QString> reached;
+        for (int press = 0; press < 200 && QApplication::focusWidget(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget())
+                reached << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY(reached.contains(QStringLiteral("Grid")));
+        QVERIFY(reached.contains(QStringLiteral("ClassJobDescriptionCombo")));
+        QCOMPARE(reached.contains(QStringLiteral("control_grid")), control_grid_on);
+        QVERIFY(!reached.contains(QStringLiteral("Grid2")));
         CORVANE_VERIFY_BOXES(env);
     }
 

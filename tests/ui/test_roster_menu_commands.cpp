@@ -161,6 +161,37 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A click on the day label flags the short gaps of the week's first day and marks them on the
+    // grid, whatever day is shown; a gap longer than the compulsory break is left alone.
+    void day_label_marks_the_first_days_gaps() {
+        test_environment env;
+        add_editor_organisation();
+        run(QStringLiteral("UPDATE Class SET Length_Of_Compulsory_Break = 0.5 WHERE Class_Id = 1"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")), Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 2);
+        // Ava's Monday 09:00-13:00 opened at 11:00-11:30 (two periods) and 12:00-12:45 (three).
+        roster_day_record& monday = current_week().data.days[1];
+        const int ava = 1, eleven = 45, noon = 49;
+        for (int p : {eleven, eleven + 1, noon, noon + 1, noon + 2})
+            monday.cells(p, ava).location_id = 0;
+        auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
+
+        QTest::mouseClick(editor.findChild<QLabel*>(QStringLiteral("day_label")), Qt::LeftButton);
+
+        for (int p : {eleven, eleven + 1}) {
+            QCOMPARE(monday.cells(p, ava).break_flag, -1);
+            QCOMPARE(grid->text_at(ava - 1, p - 1), QStringLiteral("b"));
+        }
+        for (int p : {noon, noon + 1, noon + 2}) {
+            QCOMPARE(monday.cells(p, ava).break_flag, 0);
+            QVERIFY(grid->text_at(ava - 1, p - 1) != QStringLiteral("b"));
+        }
+        QCOMPARE(current_week().current_day(), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // Items that need nothing chosen: the report, its work table and how many rows it holds.
     void report_items_run_their_reports_data() {
         QTest::addColumn<QString>("item");

@@ -328,6 +328,29 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Picking a week disables no day button: the day shown before is enabled again, Monday's
+    // button keeps the state that leaves it, and the header shows day 1.
+    void the_week_calendar_disables_no_day_button_data() {
+        QTest::addColumn<int>("shown"); // the day button clicked before
+        QTest::newRow("Tuesday shown") << 1;
+        QTest::newRow("Sunday shown") << 6;
+        QTest::newRow("Monday shown") << 0;
+    }
+    void the_week_calendar_disables_no_day_button() {
+        QFETCH(int, shown);
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation();
+        QTest::mouseClick(day_button(editor, shown), Qt::LeftButton);
+        QVERIFY(!day_button(editor, shown)->isEnabled());
+        answer_calendar(QDate(2026, 11, 30));
+        editor.menu_item(QStringLiteral("mnuOption_RosterViewRosterWeekBeginning"))->trigger();
+        QCOMPARE(current_week().current_day(), 1);
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(day_button(editor, i)->isEnabled(), qPrintable(QString::number(i)));
+        QCOMPARE(label(editor, "day_label"), QStringLiteral("Monday"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void job_description_changes_save_from_the_second_on() {
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();

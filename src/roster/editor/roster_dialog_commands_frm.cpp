@@ -23,27 +23,6 @@
 
 namespace corvane {
 
-namespace {
-
-// A left click on the location bar picture opens the legend.
-class location_bar_click : public roster_event_filter {
-public:
-    explicit location_bar_click(roster_frm& editor) : roster_event_filter(&editor), editor_(editor) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            run_guarded("LocationBarPicture", [this] { editor_.mnuOption_ViewShowLocationColours_Click(); });
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    roster_frm& editor_;
-};
-
-} // namespace
-
 void roster_frm::connect_dialog_commands_events() {
     const struct {
         const char* item;
@@ -58,7 +37,9 @@ void roster_frm::connect_dialog_commands_events() {
         if (QAction* item = menu_item(QString::fromLatin1(command.item)))
             connect(item, &QAction::triggered, this,
                     [this, command] { run_guarded(command.item, [&] { (this->*command.handler)(); }); });
-    ui->LocationBarPicture->installEventFilter(new location_bar_click(*this));
+    // A left click on the location bar picture opens the legend.
+    ui->LocationBarPicture->installEventFilter(new roster_left_click(
+        this, QStringLiteral("LocationBarPicture"), [this] { mnuOption_ViewShowLocationColours_Click(); }));
 }
 
 void roster_frm::mnuOption_Swap_Employee_Click() {

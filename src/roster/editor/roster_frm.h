@@ -222,6 +222,7 @@ public:
     // Opens every employee's compulsory breaks and flags the short gaps of the shown day, in
     // memory: the day is not saved, Undo is offered.
     void mnuOption_AutoAssignBreaks_Click();
+    void day_label_Click();
     void mnuOption_Optimise_Roster_Click();
     void Intelligent_Cut_Back_for_current_day_Click();
     void swap_emps_assigned_pref_days_off_Click();

@@ -54,25 +54,6 @@ std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch
     return lefts;
 }
 
-QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour) {
-    const int start_hour = periods_per_hour > 0 ? (start_period - 1) / periods_per_hour : 0;
-    QStringList labels;
-    for (int i = 0; i < 24; ++i) {
-        int hour = start_hour + i;
-        if (hour > 23)
-            hour -= 24;
-        if (twenty_four_hour)
-            labels << QString::number(hour * 100);
-        else if (hour < 12)
-            labels << QString::number(hour) + QStringLiteral("am");
-        else if (hour == 12)
-            labels << QStringLiteral("12pm");
-        else
-            labels << QString::number(hour - 12) + QStringLiteral("pm");
-    }
-    return labels;
-}
-
 QString location_bar_picture_name(int location_id) {
     return QStringLiteral("BAR") + QString::number(30 - location_id % 30);
 }

@@ -28,11 +28,6 @@ int requirement_col_width(int requirements_by, int hour_col_width, int grid_line
 // `pitch_extra` is what a grid line adds to the hour grid's column pitch.
 std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch_extra, int hour_columns);
 
-// The 24 labels of the hour grid for a roster day starting at the actual period (period 1 begins
-// at midnight): "0", "100" .. "2300" in 24-hour style, "0am" .. "11am", "12pm", "1pm" .. "11pm"
-// otherwise.
-QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour);
-
 // Colour icons: "BAR" + (30 - id mod 30) for a location; "BAR" + (id mod 30, or 1 when that is 0)
 // for a job description.
 QString location_bar_picture_name(int location_id);

@@ -321,12 +321,15 @@ void roster_frm::stack_grids_from_hour_grid(int hour_grid_top) {
     update();
 }
 
+// The control data grid takes Tab only while it shows: when it is off the hour grid lies over it.
 void roster_frm::show_control_grid() {
+    ui->control_grid->setFocusPolicy(Qt::StrongFocus);
     stack_grids_from_hour_grid(top_twips(*ui->control_grid) + height_twips(*ui->control_grid) -
                                grid_overlap());
 }
 
 void roster_frm::hide_control_grid() {
+    ui->control_grid->setFocusPolicy(Qt::ClickFocus);
     stack_grids_from_hour_grid(top_twips(*ui->control_grid));
 }
 

@@ -161,7 +161,11 @@ void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
         return;
     initialise_roster_week();
     button[current_week().current_day() - 1]->setEnabled(true);
+    // The header that follows the change of day would disable day 1's button; this command
+    // disables none, and day 1's keeps the state it had.
+    const bool day_one_enabled = button[0]->isEnabled();
     current_week().set_current_day(1);
+    button[0]->setEnabled(day_one_enabled);
     selection_events_muted = -1;
     button_Click(0);
     selection_events_muted = 0;

@@ -17,6 +17,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/editor/roster_employee_commands.h"
+#include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_provided_windows.h"
 #include "roster/editor/roster_view_menus.h"
@@ -92,6 +93,8 @@ void roster_frm::connect_other_menu_commands() {
     for (const auto& command : commands)
         connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
                 guarded(command.handler, command.item));
+    ui->day_label->installEventFilter(
+        new roster_left_click(this, QStringLiteral("day_label"), [this] { day_label_Click(); }));
     connect_guarded(menu_item(QStringLiteral("mnuOption_DefinedShiftsAddDefinedShift")), &QAction::triggered,
                     this, [] { open_registered_window(add_defined_shift_window); });
     // Menus bring their items up to date as they open: a window registered since, or another view.
@@ -154,6 +157,12 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     initialise_day(current_week().current_day());
     load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+}
+
+// Marks the short gaps of the week's first roster day on the grid, whatever day is shown; nothing
+// else is redrawn.
+void roster_frm::day_label_Click() {
+    assign_employee_breaks(1, 0, -1);
 }
 
 void roster_frm::mnuOption_AutoAssignBreaks_Click() {

@@ -370,11 +370,11 @@ void load_unloaded_days() {
     }
 }
 
-void load_unloaded_days_for_location(int location_id) {
+void load_unloaded_days_for_location(int location_id, int job_description_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         if (current_week().data.days[day].loaded != -1) {
             initialise_day(day);
-            load_roster_day(day, location_id, 0, 0, 0);
+            load_roster_day(day, location_id, 0, 0, job_description_id);
         }
     }
 }

@@ -40,9 +40,9 @@ void load_day_required_shifts(int day, int location_id, int class_id, int job_de
 // Every day 0 to 7 that is not loaded: reset and loaded with the editor's current selection, read
 // anew for each day; pending events run after each day visited.
 void load_unloaded_days();
-// Every day 0 to 7 that is not loaded: reset and loaded for the location with mode, class and job
-// description 0.
-void load_unloaded_days_for_location(int location_id);
+// Every day 0 to 7 that is not loaded: reset and loaded for the location and the job description
+// (0: every job description), with mode and class 0.
+void load_unloaded_days_for_location(int location_id, int job_description_id = 0);
 // load_employee_day_bookings for days 0 to 7, loaded or not, without resetting anything.
 void load_employee_week_bookings(int employee_id);
 // Resets the week and loads days 0 to 7 for all locations.

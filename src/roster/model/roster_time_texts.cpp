@@ -149,4 +149,23 @@ void add_roster_grid_row(int day) {
     row_change();
 }
 
+QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour) {
+    const int start_hour = periods_per_hour > 0 ? (start_period - 1) / periods_per_hour : 0;
+    QStringList labels;
+    for (int i = 0; i < 24; ++i) {
+        int hour = start_hour + i;
+        if (hour > 23)
+            hour -= 24;
+        if (twenty_four_hour)
+            labels << QString::number(hour * 100);
+        else if (hour < 12)
+            labels << QString::number(hour) + QStringLiteral("am");
+        else if (hour == 12)
+            labels << QStringLiteral("12pm");
+        else
+            labels << QString::number(hour - 12) + QStringLiteral("pm");
+    }
+    return labels;
+}
+
 } // namespace corvane

@@ -6,6 +6,7 @@
 // a free cell ends it, and a change of location ends one shift and starts the next. Shifts are
 // numbered 1, 2, ... from the start of the roster day. Times are 24-hour texts ("09.00").
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -30,6 +31,11 @@ QString increment_time_text_quarter_hour(const QString& time_text,
                                          const QString& separator = QStringLiteral("."));
 QString decrement_time_text_quarter_hour(const QString& time_text,
                                          const QString& separator = QStringLiteral("."));
+
+// The 24 hour captions of a roster day starting at the actual period (period 1 begins at
+// midnight), as the editor's hour grid and the time-bar report show them: "0", "100" .. "2300" in
+// 24-hour style, "0am" .. "11am", "12pm", "1pm" .. "11pm" otherwise.
+QStringList hour_labels(int start_period, int periods_per_hour, bool twenty_four_hour);
 
 // Adds one row to the editor's allocation grid for the day: Grid gets one more row, Employee_List
 // and Class_Abrev_Grid one more than Grid, the day's cells room for one more position; the

@@ -1,4 +1,5 @@
 #include "roster/editor/roster_layout.h"
+#include "roster/model/roster_time_texts.h"
 #include "support/test_registry.h"
 
 #include <QTest>
