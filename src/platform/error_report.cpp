@@ -23,7 +23,38 @@ void report_error(const QString& text, const QString& source) {
     message_box(text, mb_critical);
 }
 
+bool is_database_busy(const run_time_error& error) {
+    return error.number() == err_database_busy;
+}
+
+QString database_busy_text() {
+    return QStringLiteral("Another planner is writing to the Corvane database file, and it did not become "
+                          "free in time.\r\n\r\nThe changes on your screen have been kept. Please try again "
+                          "in a moment.");
+}
+
+namespace {
+
+void report_database_busy(const run_time_error& error) {
+    log_error(QStringLiteral("Error: %1: %2").arg(error.source(), error.description()), error.source());
+    message_box(database_busy_text(), mb_exclamation);
+}
+
+} // namespace
+
+void report_command_error(const run_time_error& error, const QString& source) {
+    if (is_database_busy(error)) {
+        report_database_busy(error);
+        return;
+    }
+    report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+}
+
 void report_run_time_error(const run_time_error& error) {
+    if (is_database_busy(error)) {
+        report_database_busy(error);
+        return;
+    }
     report_error(QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description()),
                  error.source());
 }

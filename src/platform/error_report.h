@@ -16,8 +16,20 @@ void log_error(const QString& text, const QString& source = QString());
 // Shows a critical box with the text exactly as given ("Error: name: ...") and logs it.
 void report_error(const QString& text, const QString& source = QString());
 
+// Whether the failure is the database file held by another planner's write for longer than the
+// wait for it (SQLite's "database is locked").
+bool is_database_busy(const run_time_error& error);
+// What a planner reads when a save or a read could not get the database file: another planner is
+// writing to it, the changes on screen are kept, and to try again. The engine's own words only go
+// to the log.
+QString database_busy_text();
+// A command's failure: database_busy_text() when the file stayed busy (the engine's text logged),
+// otherwise "Error: <source>: <description>" as report_error shows it.
+void report_command_error(const run_time_error& error, const QString& source);
+
 // For the catch-all at an event handler's boundary: shows and logs
-// "Run-time error <n>: <description>" and lets the program go on.
+// "Run-time error <n>: <description>" (database_busy_text() when the file stayed busy) and lets
+// the program go on.
 void report_run_time_error(const run_time_error& error);
 void report_unexpected_error(const std::exception& error, const QString& source);
 

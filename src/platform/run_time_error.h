@@ -22,6 +22,9 @@ private:
 
 // Error numbers of our own run-time errors.
 inline constexpr int err_database = 3001;
+// The database file stayed locked by another connection (another planner writing) for longer
+// than the wait for it.
+inline constexpr int err_database_busy = 3011;
 inline constexpr int err_file = 75;
 inline constexpr int err_file_not_found = 53;
 inline constexpr int err_invalid_argument = 5;

@@ -8,6 +8,7 @@
 #include "data/ztable_report_line.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
 #include "reports/report_control.h"
@@ -69,6 +70,10 @@ void set_copy_settings(report_control& control, bool time_slots) {
 }
 
 void show_report_error(const run_time_error& error, const report_control& control, bool with_files) {
+    if (is_database_busy(error)) {
+        report_command_error(error, error.source());
+        return;
+    }
     QStringList further;
     if (with_files)
         further << db::database_path() << control.report_file_name;
@@ -137,6 +142,10 @@ bool report_booking_kind_actual() {
 }
 
 void save_shown_day_for_report() {
+    // An unedited day has nothing to write; the report reads the file, and the editor reads the
+    // day again afterwards.
+    if (!day_has_unsaved_changes(current_week().current_day()))
+        return;
     save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
                     get_current_job_description_id(), report_booking_kind_actual());
 }

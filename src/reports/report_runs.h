@@ -46,7 +46,7 @@ void show_total_wages();
 
 // The report command's steps around the fill, for the commands above and the editor.
 bool report_booking_kind_actual(); // views 101 and 102 save actual bookings, 100 scheduled ones
-void save_shown_day_for_report();
+void save_shown_day_for_report();  // only a shown day that holds unsaved changes is written
 void restore_editor_after_report();
 
 } // namespace corvane

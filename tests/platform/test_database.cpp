@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/db/positional_statement.h"
 #include "platform/db/sql_script.h"
+#include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -288,7 +289,8 @@ private Q_SLOTS:
             scope.emplace();
             db::execute(QStringLiteral("CREATE TEMP TABLE t (n INTEGER)"));
         }
-        const QString written = private_copy && !shared_file ? QStringLiteral("temp.t") : QStringLiteral("main.t");
+        const QString written =
+            private_copy && !shared_file ? QStringLiteral("temp.t") : QStringLiteral("main.t");
         constexpr int held_ms = 600;
         qint64 elapsed = 0;
         {
@@ -303,10 +305,61 @@ private Q_SLOTS:
             guard.commit();
             elapsed = timer.elapsed();
         }
-        QVERIFY2(waits ? elapsed >= held_ms / 2 : elapsed < held_ms / 2, qPrintable(QString::number(elapsed)));
+        QVERIFY2(waits ? elapsed >= held_ms / 2 : elapsed < held_ms / 2,
+                 qPrintable(QString::number(elapsed)));
         // Both writes are kept.
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM main.t WHERE n = 100")).toInt(), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE n < 100").arg(written)).toInt(), 1);
+    }
+
+    // A write lock held past the wait: the program waits 15 seconds unless told otherwise, then the
+    // statement fails with the error that the user is told in words, the engine's text only logged.
+    // Any other failure keeps its engine text.
+    void a_lock_held_past_the_wait_is_told_in_words() {
+        test_environment env(database_kind::none);
+        const QString path = env.home() + QStringLiteral("t.kdb");
+        db::build_database(path, {});
+        db::open_database(path);
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 15000);
+        const std::chrono::milliseconds program_wait = db::lock_wait();
+        db::set_lock_wait(std::chrono::milliseconds(200));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 200);
+
+        std::optional<run_time_error> busy;
+        qint64 waited = 0;
+        {
+            write_lock_holder other(path, 800);
+            QVERIFY(!other.failed());
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                db::transaction guard(db::main_connection, db::transaction::writes::shared_file);
+            } catch (const run_time_error& error) {
+                busy = error;
+            }
+            waited = timer.elapsed();
+        }
+        db::set_lock_wait(program_wait);
+        QVERIFY(busy);
+        QVERIFY2(waited >= 150 && waited < 800, qPrintable(QString::number(waited)));
+        QVERIFY(is_database_busy(*busy));
+        env.boxes().expect(database_busy_text());
+        report_command_error(*busy, QStringLiteral("save"));
+
+        std::optional<run_time_error> other_failure;
+        try {
+            db::execute(QStringLiteral("INSERT INTO missing_table (n) VALUES (1)"));
+        } catch (const run_time_error& error) {
+            other_failure = error;
+        }
+        QVERIFY(other_failure);
+        QVERIFY(!is_database_busy(*other_failure));
+        env.boxes().expect(QStringLiteral("Error: save: ") + other_failure->description());
+        report_command_error(*other_failure, QStringLiteral("save"));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts(), (QStringList{database_busy_text(), QStringLiteral("Error: save: ") +
+                                                                             other_failure->description()}));
     }
 
     // Rows written by position keep their types, count as statements, and the kept statement

@@ -9,7 +9,9 @@
 #include "reports/roster_copy_reports.h"
 #include "report_fixture.h"
 #include "report_test_support.h"
+#include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
 #include "support/test_registry.h"
 
@@ -50,6 +52,8 @@ private slots:
     void split_shift_rows();
     void an_error_shows_the_box_and_restores_the_editor();
     void apostrophes_are_stored_as_typed();
+    void the_shown_day_is_saved_first_only_when_edited_data();
+    void the_shown_day_is_saved_first_only_when_edited();
 };
 
 void test_roster_copy_reports::day_tables_follow_roster_days() {
@@ -329,6 +333,44 @@ void test_roster_copy_reports::an_error_shows_the_box_and_restores_the_editor() 
     for (int d = 2; d <= 7; ++d)
         QCOMPARE(current_week().data.days[d].loaded, 0);
     QCOMPARE(current_week().data.days[1].loaded, -1);
+}
+
+// The report saves the shown day first when it holds unsaved changes. A day only looked at is not
+// written, so another planner's change to it since it was read stays, without a question.
+void test_roster_copy_reports::the_shown_day_is_saved_first_only_when_edited_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("ann_rows_after");
+    QTest::newRow("unedited, changed by another planner meanwhile") << false << 2;
+    QTest::newRow("Ann taken off in memory") << true << 0;
+}
+void test_roster_copy_reports::the_shown_day_is_saved_first_only_when_edited() {
+    QFETCH(bool, edited);
+    QFETCH(int, ann_rows_after);
+    test_environment env;
+    set_up_week();
+    use_shipped_reports(env);
+    add_organisation();
+    editor_state editor;
+    load_roster_day(1, harbour, 0, 0, 0);
+    const QString monday_oneil = QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 3"
+                                                " AND \"Date\" = '2026-12-07 00:00:00'");
+    QCOMPARE(count(monday_oneil), 2);
+    if (edited) {
+        clear_employee_cells(1, find_employee_position(ann, 1), 0);
+    } else {
+        second_connection planner_b(env);
+        planner_b.execute(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 3"
+                                         " AND \"Date\" = '2026-12-07 00:00:00' AND Location_Id = 2"));
+    }
+    recording_previews previews;
+    report_control control;
+    run_employee_copy_report(control, bakery);
+    CORVANE_VERIFY_BOXES(env);
+    QCOMPARE(previews.shown.size(), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
+                                  " AND \"Date\" = '2026-12-07 00:00:00'")),
+             ann_rows_after);
+    QCOMPARE(count(monday_oneil), edited ? 2 : 1);
 }
 
 void test_roster_copy_reports::apostrophes_are_stored_as_typed() {

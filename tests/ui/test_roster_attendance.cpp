@@ -591,6 +591,8 @@ private Q_SLOTS:
         prepare(env);
         roster_frm& editor = open_editor();
         QCOMPARE(current_week().current_day(), 1);
+        // This planner holds a change of the day (a day without one is left without a save).
+        mark_day_changed(1);
         {
             test::second_connection planner_b(env);
             planner_b.execute(QStringLiteral("UPDATE Roster_Booking SET finish_time = '16:00',"

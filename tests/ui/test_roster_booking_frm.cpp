@@ -288,7 +288,8 @@ private Q_SLOTS:
                      "SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 4 AND \"Date\" = "
                      "'2026-12-07 00:00:00' AND start_time = '07:00' AND finish_time = '09:00'")),
                  1);
-        QCOMPARE(test::day_cell(column_of(8) + 1, 2).job_description_id, cook);
+        // Monday, left without a change, is read again: Dev, now the earliest start, comes first.
+        QCOMPARE(test::day_cell(column_of(8) + 1, find_employee_position(dev, 1)).job_description_id, cook);
         CORVANE_VERIFY_BOXES(env);
     }
 

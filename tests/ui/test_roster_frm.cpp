@@ -725,9 +725,10 @@ private Q_SLOTS:
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
-        // Take the first employee's booking off the day in memory.
+        // Take the first employee's booking off the day in memory, as the mouse would.
         for (int p = 1; p <= 96; ++p)
             current_week().data.days[1].cells(p, 1) = roster_cell{};
+        mark_day_changed(1);
         current_week().data.booking_view_mode = view_mode;
         update_user_preference(QStringLiteral("Last_Location"), 2);
         editor.menu_item(QStringLiteral("exit_roster"))->trigger();
@@ -826,6 +827,8 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         test::run(QStringLiteral("CREATE TRIGGER refuse_bookings BEFORE INSERT ON Roster_Booking BEGIN "
                                  "SELECT RAISE(ABORT, 'disk full'); END"));
+        // The day holds a change to save (a day without one is not saved on the way out).
+        mark_day_changed(1);
         env.boxes().expect(QStringLiteral("Error: exit_roster: "));
         editor.menu_item(QStringLiteral("exit_roster"))->trigger();
         flush_unloads();

@@ -5,6 +5,8 @@
 #include "app/session_operator.h"
 #include "maintenance/public_holiday_frm.h"
 #include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_frm.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <chrono>
 #include <optional>
 
 using namespace corvane;
@@ -104,14 +107,35 @@ int booked_periods(int day, int employee_id) {
     return booked;
 }
 
-// Takes an employee's bookings off the day in memory, as the mouse would.
+// Takes an employee's bookings off the day in memory, as the mouse would (the day then holds an
+// unsaved change).
 void unbook(int day, int employee_id) {
     const int position = position_of(day, employee_id);
     QVERIFY2(position > 0, "the employee is not on the day");
     for (int p = 1; p <= 96; ++p)
         current_week().data.days[day].cells(p, position) = roster_cell{};
     current_week().data.days[day].loaded = 0;
+    mark_day_changed(day);
 }
+
+// Another planner on the same file takes Ben's Monday booking off and saves.
+void other_planner_unbooks_ben_on_monday(const test_environment& env) {
+    test::second_connection planner_b(env);
+    planner_b.execute(QStringLiteral(
+        "DELETE FROM Roster_Booking WHERE Employee_Id = 2 AND \"Date\" = '2026-12-07 00:00:00'"));
+}
+
+// Statements wait only this long for another planner's write lock while it lives.
+class short_lock_wait {
+public:
+    short_lock_wait() : previous_(db::lock_wait()) { db::set_lock_wait(std::chrono::milliseconds(200)); }
+    ~short_lock_wait() { db::set_lock_wait(previous_); }
+    short_lock_wait(const short_lock_wait&) = delete;
+    short_lock_wait& operator=(const short_lock_wait&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
+};
 
 void refuse_bookings() {
     test::run(QStringLiteral("CREATE TRIGGER refuse_bookings BEFORE INSERT ON Roster_Booking BEGIN "
@@ -192,20 +216,123 @@ private Q_SLOTS:
         QCOMPARE(position_of(2, 3), 1); // Tuesday is read when first shown
         QCOMPARE(booked_periods(2, 3), 16);
         unbook(2, 3);
-        // Someone else books on Monday meanwhile: Monday is already in memory and is not read again.
-        test::run(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 4"));
         QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
         QCOMPARE(current_week().current_day(), 1);
-        QCOMPARE(current_week().data.days[1].employee_count, 4);
-        QVERIFY(booked_periods(1, 4) > 0);
         // Tuesday was saved on the way out and stays in memory as left.
         QVERIFY(bookings_of(3, "2026-12-08").isEmpty());
-        // Leaving Monday saves it over the other planner's change, so the planner is asked first;
-        // saving anyway keeps Monday as it is in memory.
-        env.boxes().expect(QStringLiteral("Another planner has saved changes to this day"),
-                           day_changed_save_anyway);
+        // Someone else books Cara on Tuesday again meanwhile: Tuesday is not read again.
+        add_booking_for_cara(QStringLiteral("2026-12-08"));
         QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
         QCOMPARE(booked_periods(2, 3), 0);
+        // Leaving it without an edit writes nothing over their booking, and asks nothing.
+        QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
+        QCOMPARE(bookings_of(3, "2026-12-08").size(), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A planner who only looks at a day leaves it unsaved: another planner's later change to it
+    // neither meets a question nor is overwritten, and shows when the day is shown again.
+    void a_day_only_looked_at_is_read_again_and_never_saved_over_another_planner() {
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation(); // Monday
+        QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
+        other_planner_unbooks_ben_on_monday(env);
+
+        QTest::mouseClick(day_button(editor, 0), Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(position_of(1, 2), 0); // Monday as the other planner saved it
+        QCOMPARE(current_week().data.days[1].employee_count, 3);
+
+        QTest::mouseClick(day_button(editor, 1), Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 2);
+        QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
+        QCOMPARE(monday_bookings(), 3);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Every command that saves the shown day before it moves on passes over a day without unsaved
+    // changes, also when another planner has changed that day since it was read.
+    void save_first_commands_leave_an_unedited_day_alone_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("day button") << "day button";
+        QTest::newRow("next week") << "next week";
+        QTest::newRow("previous week") << "previous week";
+        QTest::newRow("week calendar") << "week calendar";
+        QTest::newRow("location") << "location";
+        QTest::newRow("job description") << "job description";
+        QTest::newRow("Exit Roster") << "exit roster";
+    }
+    void save_first_commands_leave_an_unedited_day_alone() {
+        QFETCH(QString, command);
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation();
+        frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
+        if (command == u"job description") {
+            jobs->set_list_index(1); // Cook: the next job-description change saves first
+            QCOMPARE(position_of(1, 2), 1);
+        }
+        other_planner_unbooks_ben_on_monday(env);
+
+        if (command == u"day button") {
+            QTest::mouseClick(day_button(editor, 2), Qt::LeftButton);
+        } else if (command == u"next week") {
+            QTest::mouseClick(control<QAbstractButton>(editor, QStringLiteral("SSCommand3")), Qt::LeftButton);
+        } else if (command == u"previous week") {
+            QTest::mouseClick(control<QAbstractButton>(editor, QStringLiteral("SSCommand2")), Qt::LeftButton);
+        } else if (command == u"week calendar") {
+            answer_calendar(QDate(2026, 11, 30));
+            editor.menu_item(QStringLiteral("mnuOption_RosterViewRosterWeekBeginning"))->trigger();
+            QCOMPARE(current_week().data.week_start_date, QDate(2026, 11, 30));
+        } else if (command == u"location") {
+            frt_combo* locations = combo(editor, "LocationCombo");
+            for (int i = 0; i < locations->list_count(); ++i)
+                if (locations->item_data(i) == 2)
+                    locations->set_list_index(i);
+            QCOMPARE(get_current_location_id(), 2);
+        } else if (command == u"job description") {
+            jobs->set_list_index(2);
+        } else {
+            editor.menu_item(QStringLiteral("exit_roster"))->trigger();
+        }
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
+        QCOMPARE(monday_bookings(), 3);
+    }
+
+    // Another planner's write keeps the file past the wait: the command says so in words, the day
+    // stays shown with its changes, and once the file is free the same command saves them.
+    void a_save_that_cannot_get_the_file_says_why_and_keeps_the_changes_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("day button") << "day button";
+        QTest::newRow("toolbar save") << "toolbar save";
+    }
+    void a_save_that_cannot_get_the_file_says_why_and_keeps_the_changes() {
+        QFETCH(QString, command);
+        test_environment env;
+        roster_frm& editor = test::open_editor_on_organisation();
+        const auto run_command = [&] {
+            if (command == u"day button")
+                QTest::mouseClick(day_button(editor, 2), Qt::LeftButton);
+            else
+                editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        };
+        unbook(1, 1);
+        const short_lock_wait short_wait;
+        {
+            test::second_connection planner_b(env);
+            db::transaction writing(planner_b.connection(), db::transaction::writes::shared_file);
+            env.boxes().expect(database_busy_text());
+            run_command();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(env.boxes().texts(), QStringList{database_busy_text()});
+            QCOMPARE(current_week().current_day(), 1);
+            QCOMPARE(booked_periods(1, 1), 0);
+            QVERIFY(day_has_unsaved_changes(1));
+            QCOMPARE(monday_bookings(), 4);
+        }
+        run_command();
+        QVERIFY(bookings_of(1, "2026-12-07").isEmpty());
+        QCOMPARE(current_week().current_day(), command == u"day button" ? 3 : 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

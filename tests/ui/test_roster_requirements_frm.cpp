@@ -7,6 +7,7 @@
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/required_staff_levels.h"
 #include "roster/dialogs/roster_required_staff_levels_frm.h"
+#include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_requirements_day.h"
 #include "roster/model/roster_save_day.h"
@@ -16,6 +17,7 @@
 #include "support/recording_windows.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
+#include "widgets/frt_combo.h"
 #include "widgets/window_registry.h"
 
 #include <QAction>
@@ -139,6 +141,27 @@ private Q_SLOTS:
         QCOMPARE(stored_requirement(40), 2);
         save_roster_day(1, 1, 0, waiter);
         QCOMPARE(stored_requirement(40), 30);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A requirement typed into the grid is the day's only edit: leaving the day saves it.
+    void a_requirement_edit_alone_is_saved_when_the_day_is_left() {
+        test_environment env;
+        roster_frm& editor = test::open_editor_window_on_organisation();
+        // Picked as the user picks it: the day is read again for the waiters, saved with them.
+        auto* jobs = test::editor_control<frt_combo>(editor, "ClassJobDescriptionCombo");
+        for (int i = 0; i < jobs->list_count(); ++i)
+            if (jobs->item_data(i) == waiter)
+                jobs->set_list_index(i);
+        QCOMPARE(editor.shown_job_description_id, waiter);
+        QVERIFY(!day_has_unsaved_changes(1));
+        click_requirement_cell(editor, 39);
+        type(editor, QStringLiteral("5"));
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(stored_requirement(40), 2);
+        QTest::mouseClick(test::editor_control<QPushButton>(editor, "button(1)"), Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 2);
+        QCOMPARE(stored_requirement(40), 5);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -76,11 +76,23 @@ void give_back_prepared(const QString& connection, const QString& sql, QSqlQuery
     throw run_time_error(err_database, source, description);
 }
 
+// A failed statement's error; SQLITE_BUSY and SQLITE_LOCKED (another connection holds the file)
+// get a number of their own, so that the user is told why rather than shown the engine's words.
+[[noreturn]] void raise(const QString& source, const QString& description, const QSqlError& error) {
+    constexpr int sqlite_busy = 5;
+    constexpr int sqlite_locked = 6;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    throw run_time_error(code == sqlite_busy || code == sqlite_locked ? err_database_busy : err_database,
+                         source, description);
+}
+
 void run_plain(QSqlDatabase& handle, const QString& sql, const QString& source) {
     QSqlQuery q(handle);
     if (!q.exec(sql))
-        raise(source, q.lastError().text());
+        raise(source, q.lastError().text(), q.lastError());
 }
+
+int g_lock_wait_ms = 15000;
 
 void configure(QSqlDatabase& handle) {
     run_plain(handle, QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("open_database"));
@@ -95,7 +107,7 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
     QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     handle.setDatabaseName(path);
     // Another user's write holds the file briefly; wait for it rather than failing at once.
-    handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_lock_wait_ms));
     if (!handle.open()) {
         const QString error = handle.lastError().text();
         handle = QSqlDatabase();
@@ -171,6 +183,20 @@ void close_database(const QString& connection) {
     }
     transaction_depths().remove(connection);
     QSqlDatabase::removeDatabase(connection);
+}
+
+void set_lock_wait(std::chrono::milliseconds wait) {
+    g_lock_wait_ms = static_cast<int>(wait.count());
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase handle = QSqlDatabase::database(name, false);
+        if (handle.isOpen() && handle.driverName() == QLatin1String("QSQLITE"))
+            run_plain(handle, QStringLiteral("PRAGMA busy_timeout = %1").arg(g_lock_wait_ms),
+                      QStringLiteral("set_lock_wait"));
+    }
+}
+
+std::chrono::milliseconds lock_wait() {
+    return std::chrono::milliseconds(g_lock_wait_ms);
 }
 
 bool is_open(const QString& connection) {
@@ -278,7 +304,8 @@ int query::rows_affected() const {
 
 void query::fail(const QString& what) const {
     raise(source_.isEmpty() ? QStringLiteral("query") : source_,
-          QStringLiteral("%1 failed: %2 [%3]").arg(what, q_.lastError().text(), sql_.simplified()));
+          QStringLiteral("%1 failed: %2 [%3]").arg(what, q_.lastError().text(), sql_.simplified()),
+          q_.lastError());
 }
 
 QVariant scalar(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> binds,

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <chrono>
 #include <cstdint>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -23,6 +24,11 @@ QSqlDatabase open_read_only_database(const QString& path, const QString& connect
 // Creates a new empty database file (fails when the file already exists).
 QSqlDatabase create_database(const QString& path, const QString& connection);
 void close_database(const QString& connection = main_connection);
+// How long a statement waits while another planner's write holds the file before it fails with
+// err_database_busy: 15 seconds unless set otherwise (tests shorten it). Applies to the open
+// connections and to those opened later.
+void set_lock_wait(std::chrono::milliseconds wait);
+std::chrono::milliseconds lock_wait();
 bool is_open(const QString& connection = main_connection);
 QSqlDatabase database(const QString& connection = main_connection);
 QString database_path(const QString& connection = main_connection);

@@ -340,9 +340,12 @@ public:
     void mnuOption_ViewAvailabilityOvrRsterBkngs_Click();
     void View_Bookings_by_Job_Description_Colour_Click();
     // The save step of the navigation commands. always: save in every view mode (the actual flag
-    // then false outside 101 and 102). False when the save failed: it was reported, the day keeps
-    // its changes in memory and the command must not go on.
-    bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source);
+    // then false outside 101 and 102). A day without unsaved changes is not written unless
+    // unedited_too (the toolbar's save): it is marked as not loaded instead, so that it is read
+    // again when shown. False when the save failed: it was reported, the day keeps its changes in
+    // memory and the command must not go on.
+    bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
+                        bool unedited_too = false);
     // The unmuted steps of the selector handlers.
     void change_location();
     void change_job_description();

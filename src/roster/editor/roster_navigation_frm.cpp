@@ -2,6 +2,9 @@
 // the shown day (undo, public holidays) and saving it from the toolbar. Every move leaves the shown
 // day by the same steps, some of them left out by each command: save, reset the week, load, redraw.
 //
+// The save step passes over a day without unsaved changes: its copy in memory may be older than
+// what another planner has saved since, and it is read again when next shown.
+//
 // A save that fails keeps the day's changes in memory: the command reports it and stops, and a
 // selector that had already moved goes back to the entry of the day still shown.
 #include "app/day_numbers.h"
@@ -54,17 +57,24 @@ void load_current_day(int location_id, int mode) {
 
 } // namespace
 
-bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source) {
+bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
+                                bool unedited_too) {
     const int mode = current_week().data.booking_view_mode;
     if (!always && !is_editing_view_mode(mode))
         return true;
+    const int day = current_week().current_day();
+    if (!unedited_too && !day_has_unsaved_changes(day)) {
+        // Nothing to write: writing the copy in memory back could only replace what another planner
+        // saved since it was read. It is read again when shown, with whatever they saved.
+        current_week().data.days[day].loaded = 0;
+        return true;
+    }
     try {
-        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
-                        job_description_id, mode == booking_view_actual || mode == booking_view_adherence);
+        save_roster_day(day, location_id, get_current_class_id(0), job_description_id,
+                        mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
-            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
-                         source);
+            report_command_error(error, source);
         return false;
     }
     return true;
@@ -85,7 +95,8 @@ void roster_frm::button_Click(int index) {
         clear_bottom_panels();
         wait_cursor hourglass;
         clear_roster_grids();
-        // A day visited since the last reset is shown as it was left, from memory.
+        // A day visited since the last reset is shown as it was left, from memory, unless it was left
+        // without unsaved changes (save_shown_day): then it is read again.
         if (current_week().data.days[current_week().current_day()].loaded != -1) {
             initialise_day(current_week().current_day());
             if (location_id == all_locations_id)
@@ -378,7 +389,7 @@ void roster_frm::Undo_Click() {
 
 void roster_frm::toolbar_corvane_standard_ButtonClick(const QString& key) {
     if (key == u"save")
-        save_shown_day(saved_location_id, shown_job_description_id, false, QStringLiteral("save"));
+        save_shown_day(saved_location_id, shown_job_description_id, false, QStringLiteral("save"), true);
     else if (key == u"ViewEmployeeAvailabilityPreferences") {
         QAction* item = menu_item(QStringLiteral("mnuOption_ViewEmployeePreferenceTimes"));
         item->setChecked(!item->isChecked());

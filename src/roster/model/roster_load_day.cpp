@@ -23,6 +23,9 @@
 #include "roster/model/run_booking.h"
 #include "roster/model/roster_week.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvane {
 
 namespace {
@@ -36,6 +39,40 @@ QString view_filter() {
         return QStringLiteral(" AND Actual = 1");
     default:
         return QString();
+    }
+}
+
+// A loaded row's last period and the break periods it was stored with.
+struct stored_break {
+    int end_period = 0;
+    int count = 0;
+};
+
+// The gaps between runs give no break after the day's last run, or after a run whose gap is longer
+// than the class's break, while a save counts every break cell from the end of a run to the end of
+// the day. Each row's stored count is made good with break cells on the free periods right after
+// its run, so that saving the day without an edit writes every row back as it was. Later runs go
+// first: their break cells count towards the rows before them, as the save counts them.
+void mark_stored_breaks(roster_day_record& d, int position, std::vector<stored_break> rows) {
+    const int per_day = current_week().periods.per_day;
+    std::sort(rows.begin(), rows.end(),
+              [](const stored_break& a, const stored_break& b) { return a.end_period > b.end_period; });
+    for (const stored_break& row : rows) {
+        if (row.count <= 0 || row.end_period < 1 || row.end_period >= per_day)
+            continue;
+        int marked = 0;
+        for (int p = row.end_period + 1; p <= per_day; ++p)
+            if (d.cells(p, position).break_flag == -1)
+                ++marked;
+        for (int p = row.end_period + 1; p <= per_day && marked < row.count; ++p) {
+            roster_cell& cell = d.cells(p, position);
+            if (cell.location_id > 0)
+                break;
+            if (cell.break_flag != -1) {
+                cell.break_flag = -1;
+                ++marked;
+            }
+        }
     }
 }
 
@@ -169,6 +206,7 @@ void load_employee_day_bookings(int day, int employee_id) {
         }
     }
     const QString date_text = booking_date_text(day);
+    std::vector<stored_break> stored_breaks;
     for (const prefetched_booking& row : rows) {
         roster_booking_record b;
         b.employee_id = employee_id;
@@ -184,6 +222,7 @@ void load_employee_day_bookings(int day, int employee_id) {
         b.start_period = convert_24_hour_time_to_roster_period(hours_minutes(b.start_datetime), 0);
         b.end_period = convert_24_hour_time_to_roster_period(hours_minutes(b.finish_datetime), -1);
         b.scheduled = b.actual != 0 ? 0 : -1;
+        stored_breaks.push_back({b.end_period, b.break_period_count});
         add_day_roster_employee_roster_booking(day, employee_id, b, b.actual, position);
         for (int p = b.start_period; p <= b.end_period; ++p) {
             roster_cell& cell = d.cells(p, position);
@@ -204,6 +243,7 @@ void load_employee_day_bookings(int day, int employee_id) {
         }
     }
     assign_employee_breaks(day, position, 0);
+    mark_stored_breaks(d, position, std::move(stored_breaks));
 }
 
 void load_day_requirements(int day, int location_id, int class_id, int job_description_id, int mode) {

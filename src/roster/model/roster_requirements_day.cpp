@@ -100,8 +100,11 @@ void set_requirement_for_slot(int day, int& slot, int value, int /*unused*/, int
         set_requirement_periods(d, slot, slot, value, class_id, job_description_id);
         break;
     default:
-        break;
+        return;
     }
+    // The save writes the requirement rows: a day whose only edit is its requirement has changes
+    // to save as much as one with a new booking.
+    mark_day_changed(day);
 }
 
 void set_requirements_for_slot_range(int day, int class_id, int job_description_id, int from_slot,
@@ -124,6 +127,7 @@ void copy_period_tallies_to_requirements(int day) {
         d.periods[p].required_staff = staff;
         row[p + wr_period_offset] = staff;
     }
+    mark_day_changed(day);
 }
 
 int count_employees_on_duty_in_half_hour(int day, int half_hour_slot) {

@@ -26,8 +26,9 @@ void recalculate_day_required_shift_staff(int day);
 
 // Sets the requirement of one slot: the periods' required_staff (requirement_met 0) and the
 // entries of the first requirement row of that class and job description, when there is one.
-// A slot above the last (24 or 96) is lowered to it, in the caller's variable too. With any other
-// workforce_requirements_by nothing changes. The fourth argument is not used.
+// A slot above the last (24 or 96) is lowered to it, in the caller's variable too. The day is
+// marked as holding unsaved changes (mark_day_changed). With any other workforce_requirements_by
+// nothing changes. The fourth argument is not used.
 void set_requirement_for_slot(int day, int& slot, int value, int unused, int class_id,
                               int job_description_id);
 // Adds `change` to the requirement of slots from_slot to to_slot, reading each slot's current value
@@ -35,7 +36,8 @@ void set_requirement_for_slot(int day, int& slot, int value, int unused, int cla
 void set_requirements_for_slot_range(int day, int class_id, int job_description_id, int from_slot,
                                      int to_slot, int change);
 // Makes the booked staff the day's requirement: one requirement row (row 1 kept, further rows
-// dropped) and every period's required_staff = its staff_allocated.
+// dropped) and every period's required_staff = its staff_allocated; marks the day as holding
+// unsaved changes.
 void copy_period_tallies_to_requirements(int day);
 // Employees on duty in half hour k: with half-hour periods the booked cells of period k; with
 // quarter hours the booked cells of periods 2k - 1 and 2k halved (halves to even); otherwise 0.

@@ -3,6 +3,7 @@
 #include "app/preferences.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "data/ztable_roster_booking.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/error_report.h"
@@ -151,7 +152,9 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     for (;;) {
         {
             // Deleting the day's rows and writing them back go together: a failure in between must
-            // not leave the day without its bookings.
+            // not leave the day without its bookings. Another planner's write may keep the file
+            // for a while: the pointer shows the wait.
+            const wait_cursor waiting;
             db::transaction transaction;
             // The one reading of the date per save: it tells whether another planner has changed
             // the day, and with what this save writes it is what the next save compares with.

@@ -19,6 +19,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,12 +57,13 @@ void book_slots(int employee_id, int first_slot, int last_slot, int location_id,
 }
 
 void insert_row(int employee_id, int location_id, int job_description_id, bool actual, const QDateTime& start,
-                const QDateTime& finish) {
+                const QDateTime& finish, int break_periods = 0) {
     db::execute(QStringLiteral(
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
                     " Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime)"
-                    " VALUES (:id, :date, :location, :job, :actual, 0, 'a', 'b', :start, :finish)"),
+                    " VALUES (:id, :date, :location, :job, :actual, :breaks, 'a', 'b', :start, :finish)"),
                 {{QStringLiteral(":id"), employee_id},
+                 {QStringLiteral(":breaks"), break_periods},
                  {QStringLiteral(":date"), day_date},
                  {QStringLiteral(":location"), location_id},
                  {QStringLiteral(":job"), job_description_id},
@@ -446,6 +448,48 @@ private Q_SLOTS:
         current_week().data.days[day].cells(49, position).break_flag = -1;
         save_roster_day(day, 1, 0, 0);
         QCOMPARE(rows_of_date(), QStringList{"7|1|3|0|0|||2027-01-06 01:30:00|2027-01-06 06:00:00"});
+    }
+
+    // Rows as "hh:mm-hh:mm/breaks" of Margaret (a half-hour break) at location 1, as a save stores
+    // them: a run's count is every break cell from its end to the end of the day.
+    void an_unedited_save_writes_every_row_back_data() {
+        QTest::addColumn<int>("periods_per_day");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("a break after the first run, a later booking")
+            << 96 << QStringList{"09:00-14:00/2", "19:00-20:15/0"};
+        QTest::newRow("a break after the day's only run") << 96 << QStringList{"09:00-14:00/2"};
+        QTest::newRow("a break after each of two runs")
+            << 96 << QStringList{"09:00-12:00/4", "15:00-18:00/2"};
+        QTest::newRow("a break that fills the gap between runs")
+            << 96 << QStringList{"08:00-12:00/2", "12:30-15:00/0"};
+        QTest::newRow("half hours, a later booking") << 48 << QStringList{"09:00-14:00/1", "19:00-20:00/0"};
+    }
+    void an_unedited_save_writes_every_row_back() {
+        QFETCH(int, periods_per_day);
+        QFETCH(QStringList, rows);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(periods_per_day);
+        for (const QString& row : rows) {
+            const QStringList parts = row.split(QRegularExpression(QStringLiteral("[-/]")));
+            insert_row(margaret, 1, 1, false,
+                       make_datetime(day_date, QTime::fromString(parts[0], QStringLiteral("HH:mm"))),
+                       make_datetime(day_date, QTime::fromString(parts[1], QStringLiteral("HH:mm"))),
+                       parts[2].toInt());
+        }
+        const QStringList stored = rows_of_date();
+        QCOMPARE(stored.size(), rows.size());
+
+        // Read, saved untouched, read and saved again: the rows stay as they were stored.
+        for (int round = 1; round <= 2; ++round) {
+            initialise_roster_week();
+            load_roster_day(day, 1, 0, 0, 0);
+            QVERIFY(!day_has_unsaved_changes(day));
+            save_roster_day(day, 1, 0, 0);
+            QCOMPARE(rows_of_date(), stored);
+        }
+        CORVANE_VERIFY_BOXES(env);
     }
 
     void start_times_follow_the_roster_start_data() {

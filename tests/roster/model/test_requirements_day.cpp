@@ -246,6 +246,38 @@ private Q_SLOTS:
         QCOMPARE(d.workforce_requirements[1][7 + wr_period_offset], 2);
     }
 
+    // The save writes the requirement rows, so an edit of them is an unsaved change of its day
+    // (and of no other day); a slot of a resolution the editor does not use changes nothing.
+    void requirement_edits_mark_their_day_unsaved_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("by");
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("one slot, quarter hours") << "slot" << 96 << true;
+        QTest::newRow("one slot, hours") << "slot" << 24 << true;
+        QTest::newRow("one slot of another resolution") << "slot" << 12 << false;
+        QTest::newRow("a range of slots") << "range" << 48 << true;
+        QTest::newRow("the tallies copied") << "tallies" << 96 << true;
+    }
+    void requirement_edits_mark_their_day_unsaved() {
+        QFETCH(QString, edit);
+        QFETCH(int, by);
+        QFETCH(bool, unsaved);
+        test_environment env;
+        update_user_preference(QStringLiteral("workforce_requirements_by"), by);
+        current_week().data.days[3].workforce_requirements.append(requirement_row(1, 0, 7));
+        QVERIFY(!day_has_unsaved_changes(3));
+        int slot = 9;
+        if (edit == u"slot")
+            set_requirement_for_slot(3, slot, 2, 0, 0, 7);
+        else if (edit == u"range")
+            set_requirements_for_slot_range(3, 0, 7, 9, 12, 1);
+        else
+            copy_period_tallies_to_requirements(3);
+        QCOMPARE(day_has_unsaved_changes(3), unsaved);
+        QVERIFY(!day_has_unsaved_changes(2));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void on_duty_in_a_half_hour_data() {
         QTest::addColumn<int>("periods_per_day");
         QTest::addColumn<int>("slot");
