@@ -2,6 +2,8 @@
 #include "app/preferences.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/auto/scheduling_publish.h"
+#include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_load_day.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -123,11 +125,26 @@ private slots:
                  QStringLiteral("Tuesday"));
     }
 
+    // The generation does not run: the removal the user asked for is made all the same.
+    void remove_then_no_to_the_week_generation_data() {
+        QTest::addColumn<int>("split_grid");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("answered No") << 0
+                                     << QStringLiteral(
+                                            "AutoRoster will remove all bookings for the current week.")
+                                     << int(mb_no);
+        QTest::newRow("split requirement grid")
+            << 1 << QStringLiteral("before running 'Auto Create Roster'.") << int(mb_ok);
+    }
     void remove_then_no_to_the_week_generation() {
+        QFETCH(int, split_grid);
+        QFETCH(QString, box);
+        QFETCH(int, answer);
         g_answer = dialog_answer::remove_existing_bookings;
         g_method_item = 2;
-        env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
-                             mb_no);
+        current_week().periods.split_parameter_grid = split_grid;
+        env_->boxes().expect(box, answer);
         automatically_generate_roster();
         // Removal happened before the generation asked; attendance and retained bookings stay.
         QCOMPARE(bookings_of(1), 0);
@@ -256,9 +273,18 @@ private slots:
     void retain_with_required_shifts_removes_nothing() {
         g_answer = dialog_answer::retain_existing_bookings;
         g_method_item = 1;
+        // The shown day holds the planner's unsaved booking of employee 4: it is saved with the run.
+        current_week().set_current_day(2);
+        load_roster_day(2, 1, 0, 0, 1);
+        const int position = add_employee_to_day(4, 2, 0);
+        book(2, position, 57, 72, 1, 1);
+        mark_day_changed(2);
         automatically_generate_roster();
         QCOMPARE(current_week().data.automatic_scheduling_method, -1);
-        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 3);
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 4"
+                                      " AND start_datetime = '2026-12-08 14:00:00'")),
+                 1);
         QCOMPARE(view_->count_calls(QStringLiteral("run_report(")), 1);
     }
 
