@@ -137,7 +137,13 @@ void fill_required_shifts_day(int day, int location_id, int job_description_id, 
 void automatically_generate_roster_by_required_shifts(int location_id, int class_id, int job_description_id,
                                                       bool remove_week) {
     save_edited_days(location_id, job_description_id);
-    update_days_off_totals();
+    // A failure of the totals' write ends the run as a failure of the run would.
+    scheduling_run_result result;
+    try {
+        update_days_off_totals();
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
 
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
     progress->set_value(1);
@@ -147,8 +153,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
     view.refresh_editor();
 
     report_lines lines;
-    scheduling_run_result result;
-    {
+    if (!result.failure) {
         const busy_guard busy;
         const scheduling_run_scope held_facts;
         // The week is worked out on a private copy of the tables it writes, without the shared

@@ -13,6 +13,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <optional>
 
 using namespace corvane;
@@ -28,9 +30,13 @@ const QDate tuesday = monday.addDays(1);
 dialog_answer g_answer = dialog_answer::cancelled;
 int g_method_item = 2;
 int g_shown = 0;
+// What happens while the dialog is open (another planner acting meanwhile).
+std::function<void()> g_while_shown;
 
 dialog_answer scripted_dialog() {
     ++g_shown;
+    if (g_while_shown)
+        std::exchange(g_while_shown, {})();
     if (g_answer != dialog_answer::cancelled)
         apply_automatic_scheduling_method(g_method_item);
     return g_answer;
@@ -38,10 +44,11 @@ dialog_answer scripted_dialog() {
 
 // What another planner does while the week is being created.
 enum class other_planner {
-    saves_elsewhere,          // saves a booking of another week
-    changes_the_removed_week, // changes a booking the run removes
-    holds_the_lock,           // holds the file's write lock until the run has ended
-    holds_the_lock_a_while,   // holds it until the run has waited for it once
+    saves_elsewhere,           // saves a booking of another week
+    changes_the_removed_week,  // changes a booking the run removes
+    holds_the_lock,            // holds the file's write lock until the run has ended
+    holds_the_lock_a_while,    // holds it until the run has waited for it once
+    holds_the_lock_throughout, // holds it from the confirmation until the run has ended
 };
 
 int bookings_of(int employee_id) {
@@ -65,6 +72,7 @@ private slots:
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         previous_window_ = set_autoroster_confirmation_window(&scripted_dialog);
         g_shown = 0;
+        g_while_shown = {};
         add_location(1);
         add_job_description(1);
         add_class(1);
@@ -177,6 +185,9 @@ private slots:
             row("the file is locked for a while")
                 << int(other_planner::holds_the_lock_a_while) << false << QString() << true;
         }
+        // The required-shifts run writes the days-off totals before it starts.
+        QTest::newRow("required shifts, the file is locked from the start")
+            << 1 << int(other_planner::holds_the_lock_throughout) << false << busy << false;
     }
     void a_run_that_is_not_saved_leaves_the_week_as_it_was() {
         QFETCH(int, method_item);
@@ -201,21 +212,31 @@ private slots:
 
         second_connection planner_b(*env_);
         std::optional<db::transaction> held;
-        acting_progress progress;
-        progress.on_label2(QStringLiteral("Creating Roster for Monday"), [&] {
-            if (other == int(other_planner::changes_the_removed_week)) {
-                planner_b.execute(
-                    QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00',"
-                                   " finish_datetime = '2026-12-08 14:00:00' WHERE Employee_Id = 1"));
-                return;
-            }
-            if (other != int(other_planner::saves_elsewhere))
-                held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+        const auto save_another_week = [&] {
             planner_b.execute(QStringLiteral(
                 "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
                 " Actual, start_datetime, finish_datetime) VALUES (4, '2026-12-15 00:00:00', 1, 1, 0,"
                 " '2026-12-15 08:00:00', '2026-12-15 12:00:00')"));
-        });
+        };
+        acting_progress progress;
+        if (other == int(other_planner::holds_the_lock_throughout)) {
+            g_while_shown = [&] {
+                held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+                save_another_week();
+            };
+        } else {
+            progress.on_label2(QStringLiteral("Creating Roster for Monday"), [&] {
+                if (other == int(other_planner::changes_the_removed_week)) {
+                    planner_b.execute(
+                        QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00',"
+                                       " finish_datetime = '2026-12-08 14:00:00' WHERE Employee_Id = 1"));
+                    return;
+                }
+                if (other != int(other_planner::saves_elsewhere))
+                    held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+                save_another_week();
+            });
+        }
         if (other == int(other_planner::holds_the_lock_a_while))
             progress.on_label2(QStringLiteral("Waiting for another planner"), [&] {
                 held->commit();
