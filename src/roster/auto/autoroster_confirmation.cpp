@@ -8,7 +8,6 @@
 #include "platform/message_box.h"
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/auto/roster_auto_week.h"
-#include "roster/auto/scheduling_removal.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
@@ -99,14 +98,16 @@ void automatically_generate_roster() {
     const dialog_answer answer = show_autoroster_action_confirmation();
     if (answer == dialog_answer::cancelled)
         return;
-    if (answer == dialog_answer::remove_existing_bookings) {
-        delete_scheduled_week_bookings(location_id, get_roster_week_start_date(), job_description_id);
+    // The week's bookings are removed by the method that runs (within the run's private copy, so
+    // that a run that is not saved leaves the week in the file as it was), or by the method's own
+    // refusal or No; the week in memory is reset now.
+    const bool remove = answer == dialog_answer::remove_existing_bookings;
+    if (remove)
         initialise_roster_week();
-    }
     if (current_week().data.automatic_scheduling_method != 0)
-        automatically_generate_roster_by_required_shifts(location_id, class_id, job_description_id);
+        automatically_generate_roster_by_required_shifts(location_id, class_id, job_description_id, remove);
     else
-        automatically_generate_roster_by_workforce_requirements();
+        automatically_generate_roster_by_workforce_requirements(remove);
 }
 
 } // namespace corvane

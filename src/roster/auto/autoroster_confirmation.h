@@ -35,8 +35,11 @@ autoroster_confirmation_window set_autoroster_confirmation_window(autoroster_con
 dialog_answer show_autoroster_action_confirmation();
 
 // The command: refuses outside the scheduled view and without a job description, writes the
-// weekday names into Days, asks, removes the week's planned bookings of the location and job
-// description on Remove (retained employees' bookings stay) and runs the chosen generator.
+// weekday names into Days, asks and runs the chosen generator. On Remove the week in memory is
+// reset and the week's planned bookings of the location and job description (retained employees'
+// bookings stay) are removed by the generator: within its run, so that a run that is refused or
+// fails leaves the week in the file as it was, or, when the generator refuses or is answered No,
+// on its own.
 void automatically_generate_roster();
 
 } // namespace corvane

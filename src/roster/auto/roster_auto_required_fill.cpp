@@ -13,6 +13,9 @@
 #include "platform/text_lines.h"
 #include "roster/auto/candidate_list.h"
 #include "roster/auto/roster_auto_booking.h"
+#include "roster/auto/scheduling_held_facts.h"
+#include "roster/auto/scheduling_publish.h"
+#include "roster/auto/scheduling_removal.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_requirements_day.h"
@@ -25,33 +28,34 @@ namespace corvane {
 
 namespace {
 
-void report_shortfall(int day, int asked, int found, const QString& start, const QString& end) {
-    insert_report_line(
-        QStringLiteral("Unable to find %1 Employees to fill the selected range/shift.").arg(asked) + crlf,
-        day);
-    insert_report_line(
-        QStringLiteral("From ") + start + QStringLiteral(" to ") + end + QStringLiteral(".") + crlf, day);
-    insert_report_line(QStringLiteral("Found %1 Employees only.").arg(found) + crlf + crlf, day);
-    insert_report_line(QStringLiteral("Possible Reason/s:") + crlf, day);
-    insert_report_line(
-        QStringLiteral("   a) The Timebar (Start Time/End Time) is shorter than Minimum Hours/Day for "
-                       "Employees who can work at this Location.") +
-            crlf,
-        day);
-    insert_report_line(QStringLiteral("   b) All available Employees are already allocated to this day."),
-                       day);
-    insert_report_line(
-        QStringLiteral("   c) Allocation of an available Employee would violate the ''Work Rules'' for "
-                       "the Class of the Employee."),
-        day);
-    insert_report_line(QString(60, u'.'), day);
+using report_lines = QList<report_line_entry>;
+
+void report_shortfall(report_lines& lines, int day, int asked, int found, const QString& start,
+                      const QString& end) {
+    const auto line = [&](const QString& text) { lines.append({text, day}); };
+    line(QStringLiteral("Unable to find %1 Employees to fill the selected range/shift.").arg(asked) + crlf);
+    line(QStringLiteral("From ") + start + QStringLiteral(" to ") + end + QStringLiteral(".") + crlf);
+    line(QStringLiteral("Found %1 Employees only.").arg(found) + crlf + crlf);
+    line(QStringLiteral("Possible Reason/s:") + crlf);
+    line(QStringLiteral("   a) The Timebar (Start Time/End Time) is shorter than Minimum Hours/Day for "
+                        "Employees who can work at this Location.") +
+         crlf);
+    line(QStringLiteral("   b) All available Employees are already allocated to this day."));
+    line(QStringLiteral("   c) Allocation of an available Employee would violate the ''Work Rules'' for "
+                        "the Class of the Employee."));
+    line(QString(60, u'.'));
 }
 
-} // namespace
+void store_report_lines(const report_lines& lines) {
+    db::transaction transaction;
+    for (const report_line_entry& line : lines)
+        insert_report_line(line.text, line.week_day_nr);
+    transaction.commit();
+}
 
-void fill_required_shifts_day(int day, int location_id, int job_description_id, progress_window* progress) {
-    update_total_definite_days_off();
-    scheduling_days_off_changed();
+// The day's required shifts filled as fill_required_shifts_day does, its lines kept in `lines`.
+void fill_day(int day, int location_id, int job_description_id, progress_window* progress,
+              report_lines& lines) {
     const wait_cursor hourglass;
     const roster_list<required_shift_record>& shifts = current_week().data.days[day].required_shifts;
     if (shifts.upper_bound() <= 0)
@@ -89,19 +93,57 @@ void fill_required_shifts_day(int day, int location_id, int job_description_id, 
         }
         if (f < n) {
             shortfall = true;
-            report_shortfall(day, n, f, shift.start_time24hr, shift.end_time24hr);
+            report_shortfall(lines, day, n, f, shift.start_time24hr, shift.end_time24hr);
         }
         current_roster_view().refresh_grid();
     }
     if (!shortfall)
-        insert_report_line(
-            crlf + QStringLiteral("There are no errors. All ''Required Shifts'' have been fulfilled.") + crlf,
-            day);
+        lines.append(
+            {crlf + QStringLiteral("There are no errors. All ''Required Shifts'' have been fulfilled.") +
+                 crlf,
+             day});
 }
 
-void automatically_generate_roster_by_required_shifts(int location_id, int class_id, int job_description_id) {
-    delete_all_report_line();
-    load_unloaded_days_for_location(location_id);
+// The days-off totals order the candidates; nothing in a run changes the days off, so they are
+// written once, in a short transaction of their own, before the run's copy is taken.
+void update_days_off_totals() {
+    db::transaction transaction;
+    update_total_definite_days_off();
+    transaction.commit();
+    scheduling_days_off_changed();
+}
+
+// The loaded days that hold the planner's own unsaved edits are saved before the run (with the
+// usual question when another planner has changed the day meanwhile): the run starts from the file
+// and a run that is not saved must not take these edits with it.
+void save_edited_days(int location_id, int job_description_id) {
+    for (int day = roster_first_day; day <= roster_last_day; ++day) {
+        const roster_day_record& d = current_week().data.days[day];
+        if (d.loaded == -1 && d.unsaved_changes != 0)
+            save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+    }
+}
+
+} // namespace
+
+void fill_required_shifts_day(int day, int location_id, int job_description_id, progress_window* progress) {
+    update_total_definite_days_off();
+    scheduling_days_off_changed();
+    report_lines lines;
+    fill_day(day, location_id, job_description_id, progress, lines);
+    store_report_lines(lines);
+}
+
+void automatically_generate_roster_by_required_shifts(int location_id, int class_id, int job_description_id,
+                                                      bool remove_week) {
+    save_edited_days(location_id, job_description_id);
+    // A failure of the totals' write ends the run as a failure of the run would.
+    scheduling_run_result result;
+    try {
+        update_days_off_totals();
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
 
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
     progress->set_value(1);
@@ -110,32 +152,44 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
     roster_view& view = current_roster_view();
     view.refresh_editor();
 
-    {
+    report_lines lines;
+    if (!result.failure) {
         const busy_guard busy;
         const scheduling_run_scope held_facts;
-        // The week is written as a whole: a failure part-way leaves the week as it was.
-        db::transaction transaction;
-        for (int n = 1; n <= 7; ++n) {
-            const int day = convert_weekday_to_roster_day_nr(get_day_nr_by_schedule_sequence_nr(n));
-            save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
-            scheduling_bookings_changed_on(roster_day_date(day));
-            load_day_requirements(day, location_id, class_id, job_description_id,
-                                  is_class_job_description_mode());
-            progress->set_label2(QStringLiteral("Creating Roster for ") +
-                                 get_day_name(convert_roster_day_nr_to_weekday(day)));
-            progress->refresh();
-            clear_day_required_shifts(day);
-            load_day_required_shifts(day, location_id, class_id, job_description_id);
-            push_day_employee_ids(day);
-            fill_required_shifts_day(day, location_id, job_description_id, progress.get());
-            save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
-            scheduling_bookings_changed_on(roster_day_date(day));
-            progress->set_value(round_half_even(100.0 / 7 * n));
-            progress->refresh();
-        }
-        transaction.commit();
+        // The week is worked out on a private copy of the tables it writes, without the shared
+        // write lock, and written as a whole at the end: a run that is not saved leaves the week as
+        // it was, the removal asked for included, and other planners can save meanwhile.
+        const QDate week_start = current_week().data.week_start_date;
+        result = run_on_private_copy(week_start.addDays(-1), week_start.addDays(7), *progress, [&] {
+            // Every day is read from the copy: a day loaded earlier may be older than the file.
+            initialise_roster_week();
+            if (remove_week) {
+                delete_scheduled_week_bookings(location_id, week_start, job_description_id);
+                scheduling_facts_changed();
+            }
+            load_unloaded_days_for_location(location_id);
+            for (int n = 1; n <= 7; ++n) {
+                const int day = convert_weekday_to_roster_day_nr(get_day_nr_by_schedule_sequence_nr(n));
+                save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+                scheduling_bookings_changed_on(roster_day_date(day));
+                load_day_requirements(day, location_id, class_id, job_description_id,
+                                      is_class_job_description_mode());
+                progress->set_label2(QStringLiteral("Creating Roster for ") +
+                                     get_day_name(convert_roster_day_nr_to_weekday(day)));
+                progress->refresh();
+                clear_day_required_shifts(day);
+                load_day_required_shifts(day, location_id, class_id, job_description_id);
+                push_day_employee_ids(day);
+                fill_day(day, location_id, job_description_id, progress.get(), lines);
+                save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+                scheduling_bookings_changed_on(roster_day_date(day));
+                progress->set_value(round_half_even(100.0 / 7 * n));
+                progress->refresh();
+            }
+        });
     }
 
+    // Saved or not, the week in memory is dropped and the shown day read from the file.
     initialise_roster_week();
     view.clear_roster_grids();
     load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
@@ -143,7 +197,17 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
     int shown = current_week().current_day();
     display_roster_day(shown, current_week().periods.split_parameter_grid);
     progress->close();
+    tell_run_not_saved(result, QStringLiteral("automatically_generate_roster_by_required_shifts"));
+    if (!result.saved)
+        return;
 
+    // The shortfall lines of this run replace the work table's lines before the report reads them.
+    {
+        db::transaction transaction;
+        delete_all_report_line();
+        store_report_lines(lines);
+        transaction.commit();
+    }
     view.run_report(db::database_path(),
                     g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),
                     QStringLiteral("{Days.Day_Nr} <= 7"));

@@ -16,7 +16,7 @@
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_day.h"
 #include "roster/auto/roster_auto_optimise.h"
-#include "roster/auto/scheduling_copy.h"
+#include "roster/auto/scheduling_publish.h"
 #include "roster/auto/scheduling_removal.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_prefetch.h"
@@ -82,18 +82,19 @@ void schedule_day(int day, int location_id, int job_description_id, bool bidirec
 
 } // namespace
 
-QString week_changed_by_others_text() {
-    return QStringLiteral(
-        "Another planner has saved changes to this week while the roster was being created, "
-        "so the new roster has not been saved. Create the roster again to include their "
-        "changes.");
-}
-
-void automatically_generate_roster_by_workforce_requirements() {
+void automatically_generate_roster_by_workforce_requirements(bool removal_asked) {
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     roster_view& view = current_roster_view();
+    // The removal the user asked for is made when the week is not generated; a generated week makes
+    // it within its own run, so that a run that is not saved leaves the week as it was.
+    const auto remove_if_asked = [&] {
+        if (removal_asked)
+            delete_scheduled_week_bookings(location_id, current_week().data.week_start_date,
+                                           job_description_id);
+    };
     if (current_week().periods.split_parameter_grid != 0 || job_description_id == 0) {
+        remove_if_asked();
         if (is_class_job_description_mode() != 0)
             message_box(
                 QStringLiteral("Please select a 'Class/Job Description' in the 'Job Description' drop down "
@@ -108,8 +109,10 @@ void automatically_generate_roster_by_workforce_requirements() {
     }
     if (message_box(QStringLiteral("AutoRoster will remove all bookings for the current week.\r\n"
                                    "Continue with automatic roster?"),
-                    mb_yes_no | mb_exclamation) != mb_yes)
+                    mb_yes_no | mb_exclamation) != mb_yes) {
+        remove_if_asked();
         return;
+    }
     save_roster_day(current_week().current_day(), location_id, get_current_class_id(0), job_description_id);
     auto_create_roster_week();
 }
@@ -137,51 +140,50 @@ void auto_create_roster_week() {
 
     const busy_guard busy;
     const scheduling_run_scope held_facts;
-    bool saved = false;
-    {
-        // The week is worked out on a private copy of the tables it writes, without the shared
-        // write lock, and written as a whole at the end: a failure part-way leaves the week as it
-        // was, and other planners can save meanwhile.
-        const QDate week_start = current_week().data.week_start_date;
-        scheduling_copy copy(week_start.addDays(-1), week_start.addDays(7));
-        initialise_roster_week();
-        delete_scheduled_week_bookings(location_id, week_start, job_description_id);
-        scheduling_facts_changed();
-        int shown = current_week().current_day();
-        display_roster_day(shown, current_week().periods.split_parameter_grid);
+    // The week is worked out on a private copy of the tables it writes, without the shared write
+    // lock, and written as a whole at the end: a failure part-way leaves the week as it was, and
+    // other planners can save meanwhile.
+    const QDate week_start = current_week().data.week_start_date;
+    const scheduling_run_result result =
+        run_on_private_copy(week_start.addDays(-1), week_start.addDays(7), *progress, [&] {
+            initialise_roster_week();
+            delete_scheduled_week_bookings(location_id, week_start, job_description_id);
+            scheduling_facts_changed();
+            int shown = current_week().current_day();
+            display_roster_day(shown, current_week().periods.split_parameter_grid);
 
-        for (int n = 1; n <= 7; ++n) {
-            const int weekday = get_day_nr_by_schedule_sequence_nr(n);
-            const int day = convert_weekday_to_roster_day_nr(weekday);
-            load_day_requirements(day, location_id, get_current_class_id(0), job_description_id,
-                                  is_class_job_description_mode());
-            if (!(get_total_requirement_hours_day(day) > 0))
-                continue;
-            progress->set_value(round_half_even(n * 12.5));
-            progress->set_label2(QStringLiteral("Creating Roster for ") + get_day_name(weekday));
-            progress->refresh();
-            do_events();
+            for (int n = 1; n <= 7; ++n) {
+                const int weekday = get_day_nr_by_schedule_sequence_nr(n);
+                const int day = convert_weekday_to_roster_day_nr(weekday);
+                load_day_requirements(day, location_id, get_current_class_id(0), job_description_id,
+                                      is_class_job_description_mode());
+                if (!(get_total_requirement_hours_day(day) > 0))
+                    continue;
+                progress->set_value(round_half_even(n * 12.5));
+                progress->set_label2(QStringLiteral("Creating Roster for ") + get_day_name(weekday));
+                progress->refresh();
+                do_events();
 
-            if (staffable)
-                schedule_day(day, location_id, job_description_id, bidirectional, strict_with_preference_times);
-            const int class_id = get_current_class_id(0);
-            save_roster_day(day, location_id, class_id, job_description_id);
-            scheduling_bookings_changed_on(roster_day_date(day));
-            initialise_day(day);
-            load_roster_day(day, location_id, 0, class_id, job_description_id);
-            recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
-            cut_back_shifts_to_requirements(day, location_id, job_description_id);
-            recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
-            extend_shifts_to_requirements(day, location_id, job_description_id);
-            save_roster_day(day, location_id, class_id, job_description_id);
-            scheduling_bookings_changed_on(roster_day_date(day));
-        }
-
-        saved = copy.publish();
-    }
+                if (staffable)
+                    schedule_day(day, location_id, job_description_id, bidirectional,
+                                 strict_with_preference_times);
+                const int class_id = get_current_class_id(0);
+                save_roster_day(day, location_id, class_id, job_description_id);
+                scheduling_bookings_changed_on(roster_day_date(day));
+                initialise_day(day);
+                load_roster_day(day, location_id, 0, class_id, job_description_id);
+                recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+                cut_back_shifts_to_requirements(day, location_id, job_description_id);
+                recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+                extend_shifts_to_requirements(day, location_id, job_description_id);
+                save_roster_day(day, location_id, class_id, job_description_id);
+                scheduling_bookings_changed_on(roster_day_date(day));
+            }
+        });
     progress->close();
-    if (!saved)
-        message_box(week_changed_by_others_text(), mb_exclamation);
+    // Saved or not, the week in memory is dropped and the shown day read from the file: no day may
+    // stay marked as saved with bookings that only the dropped copy held.
+    tell_run_not_saved(result, QStringLiteral("auto_create_roster_week"));
     current_roster_view().refresh_editor();
 
     const int class_id = get_current_class_id(0);

@@ -1,5 +1,9 @@
+#include "acting_progress.h"
 #include "app/preferences.h"
 #include "roster/auto/autoroster_confirmation.h"
+#include "roster/auto/scheduling_publish.h"
+#include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_load_day.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -8,6 +12,10 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <optional>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -22,13 +30,26 @@ const QDate tuesday = monday.addDays(1);
 dialog_answer g_answer = dialog_answer::cancelled;
 int g_method_item = 2;
 int g_shown = 0;
+// What happens while the dialog is open (another planner acting meanwhile).
+std::function<void()> g_while_shown;
 
 dialog_answer scripted_dialog() {
     ++g_shown;
+    if (g_while_shown)
+        std::exchange(g_while_shown, {})();
     if (g_answer != dialog_answer::cancelled)
         apply_automatic_scheduling_method(g_method_item);
     return g_answer;
 }
+
+// What another planner does while the week is being created.
+enum class other_planner {
+    saves_elsewhere,           // saves a booking of another week
+    changes_the_removed_week,  // changes a booking the run removes
+    holds_the_lock,            // holds the file's write lock until the run has ended
+    holds_the_lock_a_while,    // holds it until the run has waited for it once
+    holds_the_lock_throughout, // holds it from the confirmation until the run has ended
+};
 
 int bookings_of(int employee_id) {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"),
@@ -51,6 +72,7 @@ private slots:
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         previous_window_ = set_autoroster_confirmation_window(&scripted_dialog);
         g_shown = 0;
+        g_while_shown = {};
         add_location(1);
         add_job_description(1);
         add_class(1);
@@ -111,11 +133,26 @@ private slots:
                  QStringLiteral("Tuesday"));
     }
 
+    // The generation does not run: the removal the user asked for is made all the same.
+    void remove_then_no_to_the_week_generation_data() {
+        QTest::addColumn<int>("split_grid");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("answered No") << 0
+                                     << QStringLiteral(
+                                            "AutoRoster will remove all bookings for the current week.")
+                                     << int(mb_no);
+        QTest::newRow("split requirement grid")
+            << 1 << QStringLiteral("before running 'Auto Create Roster'.") << int(mb_ok);
+    }
     void remove_then_no_to_the_week_generation() {
+        QFETCH(int, split_grid);
+        QFETCH(QString, box);
+        QFETCH(int, answer);
         g_answer = dialog_answer::remove_existing_bookings;
         g_method_item = 2;
-        env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
-                             mb_no);
+        current_week().periods.split_parameter_grid = split_grid;
+        env_->boxes().expect(box, answer);
         automatically_generate_roster();
         // Removal happened before the generation asked; attendance and retained bookings stay.
         QCOMPARE(bookings_of(1), 0);
@@ -123,12 +160,152 @@ private slots:
         QCOMPARE(bookings_of(3), 1);
     }
 
+    // The week in the file after a run that is refused or fails is the week before the command, the
+    // removal asked for included; either way the editor holds only the shown day, read from the file.
+    void a_run_that_is_not_saved_leaves_the_week_as_it_was_data() {
+        QTest::addColumn<int>("method_item");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<bool>("disk_full");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("saved");
+        const QString changed = week_changed_by_others_text();
+        const QString busy = week_not_saved_file_busy_text();
+        const QString failed = QStringLiteral("disk full");
+        for (const int item : {1, 2}) {
+            const char* method = item == 1 ? "required shifts" : "workforce";
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", method, name) << item;
+            };
+            row("another planner saves another week")
+                << int(other_planner::saves_elsewhere) << false << QString() << true;
+            row("another planner changes a removed booking")
+                << int(other_planner::changes_the_removed_week) << false << changed << false;
+            row("the final write fails") << int(other_planner::saves_elsewhere) << true << failed << false;
+            row("the file stays locked") << int(other_planner::holds_the_lock) << false << busy << false;
+            row("the file is locked for a while")
+                << int(other_planner::holds_the_lock_a_while) << false << QString() << true;
+        }
+        // The required-shifts run writes the days-off totals before it starts.
+        QTest::newRow("required shifts, the file is locked from the start")
+            << 1 << int(other_planner::holds_the_lock_throughout) << false << busy << false;
+    }
+    void a_run_that_is_not_saved_leaves_the_week_as_it_was() {
+        QFETCH(int, method_item);
+        QFETCH(int, other);
+        QFETCH(bool, disk_full);
+        QFETCH(QString, box);
+        QFETCH(bool, saved);
+        g_answer = dialog_answer::remove_existing_bookings;
+        g_method_item = method_item;
+        current_week().set_current_day(2);
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        add_required_shift(monday, 1, 1, 37, 68);
+        if (disk_full)
+            run(QStringLiteral(
+                "CREATE TRIGGER disk_full BEFORE INSERT ON Roster_Booking"
+                " WHEN NEW.\"Date\" = '2026-12-07 00:00:00' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        if (method_item == 2)
+            env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                                 mb_yes);
+        if (!box.isEmpty())
+            env_->boxes().expect(box);
+
+        second_connection planner_b(*env_);
+        std::optional<db::transaction> held;
+        const auto save_another_week = [&] {
+            planner_b.execute(QStringLiteral(
+                "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
+                " Actual, start_datetime, finish_datetime) VALUES (4, '2026-12-15 00:00:00', 1, 1, 0,"
+                " '2026-12-15 08:00:00', '2026-12-15 12:00:00')"));
+        };
+        acting_progress progress;
+        if (other == int(other_planner::holds_the_lock_throughout)) {
+            g_while_shown = [&] {
+                held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+                save_another_week();
+            };
+        } else {
+            progress.on_label2(QStringLiteral("Creating Roster for Monday"), [&] {
+                if (other == int(other_planner::changes_the_removed_week)) {
+                    planner_b.execute(
+                        QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00',"
+                                       " finish_datetime = '2026-12-08 14:00:00' WHERE Employee_Id = 1"));
+                    return;
+                }
+                if (other != int(other_planner::saves_elsewhere))
+                    held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+                save_another_week();
+            });
+        }
+        if (other == int(other_planner::holds_the_lock_a_while))
+            progress.on_label2(QStringLiteral("Waiting for another planner"), [&] {
+                held->commit();
+                held.reset();
+            });
+        automatically_generate_roster();
+        if (held)
+            held->commit();
+        QCOMPARE(progress.pending(), QStringList{});
+
+        const auto planned = [](const QDate& date) {
+            return count(
+                QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d AND Actual = 0"
+                               " AND Location_Id = 1"),
+                {{QStringLiteral(":d"), date}});
+        };
+        const auto on_tuesday = [](int employee_id) {
+            return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"
+                                        " AND \"Date\" = '2026-12-08 00:00:00'"),
+                         {{QStringLiteral(":id"), employee_id}});
+        };
+        QCOMPARE(planned(monday) > 0, saved);
+        QCOMPARE(on_tuesday(1), saved ? 0 : 1);
+        QCOMPARE(on_tuesday(2), 1);
+        QCOMPARE(on_tuesday(3), 1);
+        // The other planner's write is in the file, whatever the run did.
+        QCOMPARE(count(other == int(other_planner::changes_the_removed_week)
+                           ? QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE finish_time = '14:00'")
+                           : QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"
+                                            " WHERE \"Date\" = '2026-12-15 00:00:00'")),
+                 1);
+
+        // The editor holds the shown day (Tuesday) as the file has it, and nothing of the other days.
+        for (int day = roster_first_day; day <= roster_last_day; ++day) {
+            const roster_day_record& d = current_week().data.days[day];
+            if (day == 2) {
+                QCOMPARE(d.loaded, -1);
+                QList<int> in_memory;
+                for (int e = 1; e <= d.employee_count; ++e)
+                    in_memory << d.employees[e].employee_Id;
+                std::sort(in_memory.begin(), in_memory.end());
+                QCOMPARE(in_memory,
+                         column_ints(QStringLiteral("SELECT DISTINCT Employee_Id FROM Roster_Booking"
+                                                    " WHERE \"Date\" = '2026-12-08 00:00:00'"
+                                                    " AND Location_Id = 1 AND Actual = 0"
+                                                    " ORDER BY Employee_Id")));
+            } else {
+                QCOMPARE(d.loaded, 0);
+                QCOMPARE(d.employee_count, 0);
+            }
+        }
+        QCOMPARE(view_->count_calls(QStringLiteral("run_report(")), method_item == 1 && saved ? 1 : 0);
+    }
+
     void retain_with_required_shifts_removes_nothing() {
         g_answer = dialog_answer::retain_existing_bookings;
         g_method_item = 1;
+        // The shown day holds the planner's unsaved booking of employee 4: it is saved with the run.
+        current_week().set_current_day(2);
+        load_roster_day(2, 1, 0, 0, 1);
+        const int position = add_employee_to_day(4, 2, 0);
+        book(2, position, 57, 72, 1, 1);
+        mark_day_changed(2);
         automatically_generate_roster();
         QCOMPARE(current_week().data.automatic_scheduling_method, -1);
-        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 3);
+        QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 4"
+                                      " AND start_datetime = '2026-12-08 14:00:00'")),
+                 1);
         QCOMPARE(view_->count_calls(QStringLiteral("run_report(")), 1);
     }
 

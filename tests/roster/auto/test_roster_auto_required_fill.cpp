@@ -21,26 +21,6 @@ namespace {
 const QDate monday = scheduling_week_start;
 const QDate wednesday = monday.addDays(2);
 
-void add_required_shift(const QDate& date, int number, int staff, int start, int end, int fulfilled_count = 0,
-                        bool fulfilled = false, int job_description_id = 1) {
-    db::execute(
-        QStringLiteral(
-            "INSERT INTO required_shift (\"date\", location_id, class_id, job_description_id,"
-            " schedule_sequence_nr, required_staff_count, start_period, start_time24hr, end_period,"
-            " end_time24hr, fulfilled_staff_count, fulfilled)"
-            " VALUES (:d, 1, 0, :j, :n, :staff, :s, :st, :e, :et, :fc, :f)"),
-        {{QStringLiteral(":d"), date},
-         {QStringLiteral(":j"), job_description_id},
-         {QStringLiteral(":n"), number},
-         {QStringLiteral(":staff"), staff},
-         {QStringLiteral(":s"), start},
-         {QStringLiteral(":st"), QStringLiteral("%1.00").arg((start - 1) / 4, 2, 10, QLatin1Char('0'))},
-         {QStringLiteral(":e"), end},
-         {QStringLiteral(":et"), QStringLiteral("%1.00").arg(end / 4, 2, 10, QLatin1Char('0'))},
-         {QStringLiteral(":fc"), fulfilled_count},
-         {QStringLiteral(":f"), fulfilled ? 1 : 0}});
-}
-
 QStringList report_lines(int group) {
     QStringList lines;
     db::query q(QStringLiteral("SELECT line_text FROM Report_Line WHERE week_day_nr = :g ORDER BY Line_Nr"));

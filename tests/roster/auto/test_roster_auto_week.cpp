@@ -1,8 +1,10 @@
+#include "acting_progress.h"
 #include "app/preferences.h"
 #include "platform/busy.h"
 #include "platform/progress.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_week.h"
+#include "roster/auto/scheduling_publish.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -123,10 +125,17 @@ private slots:
         run(QStringLiteral(
             "CREATE TRIGGER fail_wednesday BEFORE INSERT ON Roster_Booking"
             " WHEN NEW.\"Date\" = '2026-12-09 00:00:00' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        QVERIFY_THROWS_EXCEPTION(run_time_error, auto_create_roster_week());
+        // The failure is shown as it is, and the editor holds only the shown day, read from the file.
+        env_->boxes().expect(QStringLiteral("disk full"));
+        current_week().set_current_day(2);
+        auto_create_roster_week();
         QCOMPARE(count_rows(QStringLiteral("Roster_Booking")), 1);
         QCOMPARE(planned_on(tuesday), 1);
         QVERIFY(!is_busy());
+        for (int day = roster_first_day; day <= roster_last_day; ++day) {
+            QCOMPARE(current_week().data.days[day].loaded, day == 2 ? -1 : 0);
+            QCOMPARE(current_week().data.days[day].employee_count, day == 2 ? 1 : 0);
+        }
     }
 
     void the_generation_is_busy_while_it_yields() {
@@ -206,38 +215,18 @@ private slots:
     void another_planner_saves_while_the_week_is_created() {
         QFETCH(QString, write);
         QFETCH(bool, run_saved);
-        struct acting_progress final : progress_service {
-            struct window final : progress_window {
-                explicit window(std::function<void()>& act) : act_(act) {}
-                void set_label1(const QString&) override {}
-                void set_label2(const QString& text) override {
-                    if (!text.isEmpty() && act_)
-                        std::exchange(act_, {})();
-                }
-                void set_value(int) override {}
-                void refresh() override {}
-                bool cancelled() const override { return false; }
-                void close() override {}
-                std::function<void()>& act_;
-            };
-            std::unique_ptr<progress_window> open(progress_kind) override {
-                return std::make_unique<window>(act);
-            }
-            std::function<void()> act;
-        } progress;
         const QDate tuesday = monday.addDays(1);
         add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
         add_requirement(monday, 1, 1, 37, 68, 1);
         second_connection planner_b(*env_);
         // The write waits for the lock as the program does (5 s): a run that holds the lock makes it
         // fail with "database is locked".
-        progress.act = [&] { planner_b.execute(write); };
-        progress_service* previous = set_progress_service(&progress);
+        acting_progress progress;
+        progress.on_label2(QStringLiteral("Creating Roster for"), [&] { planner_b.execute(write); });
         if (!run_saved)
             env_->boxes().expect(week_changed_by_others_text());
         auto_create_roster_week();
-        set_progress_service(previous);
-        QVERIFY(!progress.act);
+        QCOMPARE(progress.pending(), QStringList{});
         // The planner's write is in the table, whatever the run did.
         QCOMPARE(
             count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"
@@ -310,7 +299,8 @@ private slots:
         QVERIFY(!progress.held);
         QVERIFY(planned_on(monday) > 0);
         QVERIFY(planned_on(tuesday) > 0);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-15 00:00:00'")),
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-15 00:00:00'")),
                  1);
         QVERIFY(!is_busy());
     }

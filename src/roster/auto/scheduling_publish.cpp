@@ -1,0 +1,86 @@
+#include "roster/auto/scheduling_publish.h"
+
+#include "platform/db/file_busy.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "platform/progress.h"
+#include "platform/run_time_error.h"
+#include "roster/auto/scheduling_copy.h"
+#include "roster/model/roster_save_day.h"
+
+#include <QElapsedTimer>
+
+namespace corvane {
+
+namespace {
+
+// How long a run waits for another planner's write before it gives up publishing: as long as a
+// save waits for the file.
+constexpr qint64 publish_wait_ms = 15000;
+
+bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progress) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return copy.publish();
+        } catch (const run_time_error& error) {
+            // Nothing was written: the publish's transaction rolled back and the copy is still there.
+            if (!db::is_file_busy(error) || waited.elapsed() >= publish_wait_ms)
+                throw;
+        }
+        progress.set_label2(QStringLiteral("Waiting for another planner to finish writing to the database "
+                                           "file, to save the new roster ..."));
+        progress.refresh();
+    }
+}
+
+} // namespace
+
+QString week_changed_by_others_text() {
+    return QStringLiteral(
+        "Another planner has saved changes to this week while the roster was being created, "
+        "so the new roster has not been saved. Create the roster again to include their "
+        "changes.");
+}
+
+QString week_not_saved_file_busy_text() {
+    return db::file_busy_text(QStringLiteral(
+        "The new roster has not been saved; the week is shown as the database file holds it."));
+}
+
+scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last, progress_window& progress,
+                                          const std::function<void()>& work) {
+    scheduling_run_result result;
+    try {
+        scheduling_copy copy(first, last);
+        work();
+        result.saved = publish_waiting_for_the_file(copy, progress);
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
+    return result;
+}
+
+void tell_run_not_saved(const scheduling_run_result& result, const QString& source) {
+    if (result.saved)
+        return;
+    if (!result.failure) {
+        message_box(week_changed_by_others_text(), mb_exclamation);
+        return;
+    }
+    try {
+        std::rethrow_exception(result.failure);
+    } catch (const run_time_error& error) {
+        if (db::is_file_busy(error)) {
+            log_error(error.description(), error.source());
+            message_box(week_not_saved_file_busy_text(), mb_exclamation);
+        } else if (!save_failure_already_told(error)) {
+            report_run_time_error(error);
+        }
+    } catch (const std::exception& error) {
+        report_unexpected_error(error, source);
+    }
+}
+
+} // namespace corvane

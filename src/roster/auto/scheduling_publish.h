@@ -1,0 +1,38 @@
+#pragma once
+// An automatic week run on a private copy of the tables it writes (scheduling_copy.h) and published
+// at the end: all of the run reaches the database file, or none of it does. Whatever the run did
+// before a refusal or a failure (its removal of the week's bookings included) stays in the dropped
+// copy, so the file keeps the week it held before the run.
+#include <QDate>
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace corvane {
+
+class progress_window;
+
+// How a run ended: saved, or not saved because another planner had changed the same rows
+// (nothing failed), or not saved because something failed.
+struct scheduling_run_result {
+    bool saved = false;
+    std::exception_ptr failure;
+};
+
+// Takes the copy of the rows dated first..last, runs `work` on it and publishes what it wrote.
+// When the file stays locked by another planner past the engine's wait, the publish is tried again
+// until 15 seconds have passed, the progress window saying so. Whatever raises on the way (taking
+// the copy, the work, the publish) is caught and kept in the result; the copy is dropped either way.
+scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last, progress_window& progress,
+                                          const std::function<void()>& work);
+
+// Tells the user why a run's week was not saved: week_changed_by_others_text() for a refusal,
+// week_not_saved_file_busy_text() when the file stayed locked, otherwise the usual error box of
+// what failed (nothing more for a save refusal whose question the user has already answered).
+// Nothing for a saved run. `source` names the run in the error log.
+void tell_run_not_saved(const scheduling_run_result& result, const QString& source);
+
+QString week_changed_by_others_text();
+QString week_not_saved_file_busy_text();
+
+} // namespace corvane
