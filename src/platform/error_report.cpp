@@ -24,13 +24,16 @@ void report_error(const QString& text, const QString& source) {
 }
 
 bool is_database_busy(const run_time_error& error) {
-    return error.number() == err_database_busy;
+    // Statements raise it under its own number; a failure passed on from elsewhere (a COMMIT, a copy's
+    // publish) may carry only SQLite's words for it.
+    return error.number() == err_database_busy ||
+           error.description().contains(QStringLiteral("database is locked"), Qt::CaseInsensitive);
 }
 
-QString database_busy_text() {
+QString database_busy_text(const QString& outcome) {
     return QStringLiteral("Another planner is writing to the Corvane database file, and it did not become "
-                          "free in time.\r\n\r\nThe changes on your screen have been kept. Please try again "
-                          "in a moment.");
+                          "free in time.\r\n\r\n") +
+           outcome + QStringLiteral(" Please try again in a moment.");
 }
 
 namespace {

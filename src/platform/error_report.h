@@ -20,9 +20,9 @@ void report_error(const QString& text, const QString& source = QString());
 // wait for it (SQLite's "database is locked").
 bool is_database_busy(const run_time_error& error);
 // What a planner reads when a save or a read could not get the database file: another planner is
-// writing to it, the changes on screen are kept, and to try again. The engine's own words only go
-// to the log.
-QString database_busy_text();
+// writing to it, what became of this planner's work (`outcome`: by default that the changes on
+// screen are kept), and to try again. The engine's own words only go to the log.
+QString database_busy_text(const QString& outcome = QStringLiteral("The changes on your screen have been kept."));
 // A command's failure: database_busy_text() when the file stayed busy (the engine's text logged),
 // otherwise "Error: <source>: <description>" as report_error shows it.
 void report_command_error(const run_time_error& error, const QString& source);

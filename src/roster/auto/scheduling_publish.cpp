@@ -1,6 +1,5 @@
 #include "roster/auto/scheduling_publish.h"
 
-#include "platform/db/file_busy.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
@@ -26,7 +25,7 @@ bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progre
             return copy.publish();
         } catch (const run_time_error& error) {
             // Nothing was written: the publish's transaction rolled back and the copy is still there.
-            if (!db::is_file_busy(error) || waited.elapsed() >= publish_wait_ms)
+            if (!is_database_busy(error) || waited.elapsed() >= publish_wait_ms)
                 throw;
         }
         progress.set_label2(QStringLiteral("Waiting for another planner to finish writing to the database "
@@ -45,8 +44,8 @@ QString week_changed_by_others_text() {
 }
 
 QString week_not_saved_file_busy_text() {
-    return db::file_busy_text(QStringLiteral(
-        "The new roster has not been saved; the week is shown as the database file holds it."));
+    return database_busy_text(
+        QStringLiteral("The new roster has not been saved; the week is shown as the database file holds it."));
 }
 
 scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last, progress_window& progress,
@@ -72,7 +71,7 @@ void tell_run_not_saved(const scheduling_run_result& result, const QString& sour
     try {
         std::rethrow_exception(result.failure);
     } catch (const run_time_error& error) {
-        if (db::is_file_busy(error)) {
+        if (is_database_busy(error)) {
             log_error(error.description(), error.source());
             message_box(week_not_saved_file_busy_text(), mb_exclamation);
         } else if (!save_failure_already_told(error)) {
