@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
+
 Q_DECLARE_METATYPE(corvane::test::upgrade_step_row)
 
 using namespace corvane;
@@ -29,6 +31,19 @@ QString booking_times(int from_period) {
         QStringLiteral("SELECT start_datetime, finish_datetime FROM Roster_Booking WHERE from_period = :p"));
     q.bind(QStringLiteral(":p"), from_period).exec();
     return q.next() ? q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() : QString();
+}
+
+// The settings of the program's connection, and the process's heap limits, that a PRAGMA could
+// change for good.
+QStringList connection_settings() {
+    QStringList settings;
+    for (const char* name : {"locking_mode", "journal_mode", "busy_timeout", "writable_schema", "query_only",
+                             "ignore_check_constraints", "synchronous", "foreign_keys", "cache_size"})
+        settings << QLatin1String(name) + u'=' +
+                        db::scalar(QStringLiteral("PRAGMA ") + QLatin1String(name)).toString();
+    settings << QStringLiteral("hard_heap_limit=%1").arg(sqlite3_hard_heap_limit64(-1));
+    settings << QStringLiteral("soft_heap_limit=%1").arg(sqlite3_soft_heap_limit64(-1));
+    return settings;
 }
 
 QString stored_version() {
@@ -229,6 +244,15 @@ private slots:
             << QStringList{blank, QStringLiteral("/* tidy */ -- up\n vacuum main")} << 7;
         QTest::newRow("VACUUM INTO") << QStringList{blank, QStringLiteral("VACUUM INTO '<home>stolen.kdb'")}
                                      << 7;
+        // A setting outlives the upgrade's transaction, on the program's connection or in the process.
+        for (const char* pragma :
+             {"locking_mode = EXCLUSIVE", "journal_mode = OFF", "busy_timeout = 0", "writable_schema = ON",
+              "query_only = 1", "ignore_check_constraints = 1", "synchronous = OFF", "foreign_keys = ON",
+              "hard_heap_limit = 100000", "soft_heap_limit = 100000", "cache_size = 1"})
+            QTest::newRow(pragma) << QStringList{blank, QStringLiteral("PRAGMA ") + QLatin1String(pragma)}
+                                  << 7;
+        QTest::newRow("PRAGMA after a comment")
+            << QStringList{blank, QStringLiteral("/* faster */ pragma main.synchronous=0")} << 7;
     }
     void a_step_cannot_leave_the_upgrade_transaction() {
         QFETCH(QStringList, steps);
@@ -252,9 +276,11 @@ private slots:
         make_upgrade_database(path, rows);
         prepare_upgrades(path);
         const QStringList columns_before = table_columns(QStringLiteral("Roster_Booking"));
+        const QStringList settings_before = connection_settings();
         env.boxes().expect(
             QStringLiteral("Error Message: 3001, execute_sql, An upgrade step may not begin, commit "
-                           "or roll back a transaction, nor attach, detach or vacuum a database."));
+                           "or roll back a transaction, nor attach, detach or vacuum a database, nor run a "
+                           "PRAGMA."));
         recorded_display display;
         QString completion;
         QVERIFY(!upgrade_now(display.display(), completion));
@@ -268,6 +294,7 @@ private slots:
                      .toString(),
                  QStringLiteral("kept-hash"));
         QCOMPARE(table_columns(QStringLiteral("Roster_Booking")), columns_before);
+        QCOMPARE(connection_settings(), settings_before);
         QCOMPARE(stored_version(), QStringLiteral("10.040"));
         QCOMPARE(count_pending_upgrades(), 2);
         QVERIFY(!db::transaction::is_active());
