@@ -1,3 +1,4 @@
+#include "platform/db/sqlite_guard.h"
 #include "platform/run_time_error.h"
 #include "shell/database_upgrade.h"
 #include "shell/upgrade_sql_text.h"
@@ -307,6 +308,41 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT password FROM access_operator WHERE operator_id = 1"))
                      .toString(),
                  QStringLiteral("new-hash"));
+    }
+
+    // When the upgrade's ROLLBACK itself fails, the connection is opened again, which undoes the
+    // steps, and the failure is shown after the step's report: no transaction stays open. The
+    // failing step's function leaves the connection taking no statement as long as "ROLLBACK".
+    void a_failed_rollback_is_shown_and_leaves_no_transaction() {
+        test_environment env;
+        make_old_program_database();
+        const auto spoil_rollback = [](sqlite3_context* context, int, sqlite3_value**) {
+            sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_SQL_LENGTH, 4);
+            sqlite3_result_error(context, "the step failed", -1);
+        };
+        QCOMPARE(sqlite3_create_function(db::sqlite_connection(), "spoil_rollback", 0, SQLITE_UTF8, nullptr,
+                                         spoil_rollback, nullptr, nullptr),
+                 SQLITE_OK);
+        const QString path = upgrade_file_in(env.home());
+        make_upgrade_database(path, standard_upgrade_steps() << upgrade_step_row{
+                                        1, 6, 1, {}, {}, {}, QStringLiteral("SELECT spoil_rollback()"), {}});
+        prepare_upgrades(path);
+        const QStringList columns_before = table_columns(QStringLiteral("Roster_Booking"));
+        env.boxes().expect(
+            QStringLiteral("SQL: SELECT spoil_rollback()\r\n\r\nError Message: 3001, execute_sql, "));
+        env.boxes().expect(
+            QStringLiteral("Error: perform_next_required_database_upgrade: The changes could not be "
+                           "rolled back: "));
+        recorded_display display;
+        QString completion;
+        QVERIFY(!upgrade_now(display.display(), completion));
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(env.boxes().shown().last().text.endsWith(QStringLiteral("The database was opened again.")));
+        QVERIFY(sqlite3_get_autocommit(db::sqlite_connection()) != 0);
+        QVERIFY(!db::transaction::is_active());
+        QCOMPARE(table_columns(QStringLiteral("Roster_Booking")), columns_before);
+        QCOMPARE(stored_version(), QStringLiteral("10.040"));
+        QCOMPARE(count_pending_upgrades(), 2);
     }
 
     void history_lists_and_missing_records() {
