@@ -64,6 +64,16 @@ void check_read_only_query(const report_reader& reader, const QString& sql) {
                            QStringLiteral("The report query is refused: only one read-only SELECT may run."));
 }
 
+// What one value of a result holds in memory, as counted against report_result_byte_limit.
+qint64 held_bytes(const QVariant& value) {
+    qint64 bytes = qint64(sizeof(QVariant));
+    if (value.typeId() == QMetaType::QString)
+        bytes += value.toString().size() * qint64(sizeof(QChar));
+    else if (value.typeId() == QMetaType::QByteArray)
+        bytes += value.toByteArray().size();
+    return bytes;
+}
+
 report_rows run(const QString& sql, const QVariantMap& parameters) {
     report_reader reader;
     check_read_only_query(reader, sql);
@@ -86,6 +96,7 @@ report_rows run(const QString& sql, const QVariantMap& parameters) {
         const QSqlRecord record = q.raw().record();
         for (int i = 0; i < record.count(); ++i)
             result.columns << record.fieldName(i);
+        qint64 held = 0;
         while (q.next()) {
             if (result.rows.size() >= report_row_limit)
                 raise_report_error(err_report_query, report_row_limit_text);
@@ -93,8 +104,12 @@ report_rows run(const QString& sql, const QVariantMap& parameters) {
                 raise_report_error(err_report_query, report_time_limit_text);
             QVariantList row;
             row.reserve(record.count());
-            for (int i = 0; i < record.count(); ++i)
+            for (int i = 0; i < record.count(); ++i) {
                 row << q.value(i);
+                held += held_bytes(row.constLast());
+            }
+            if (held > report_result_byte_limit)
+                raise_report_error(err_report_query, report_size_limit_text);
             result.rows << row;
         }
         reader.raise_if_stopped();

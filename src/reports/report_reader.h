@@ -1,9 +1,12 @@
 #pragma once
 // The connection a report's query runs on. A definition's SQL comes from a file anyone may edit,
 // so it never touches the program's own connection: it runs on a read-only connection of its own
-// to the same file, where a statement may only read (no PRAGMA, ATTACH, transaction control or
-// write; not the operators' passwords) and is stopped after a time limit.
+// to a copy in memory of the file, where a statement may only read (no PRAGMA, ATTACH,
+// transaction control or write; not the operators' passwords), is stopped after a time limit and
+// may build no value beyond a size. Reading the copy holds no lock on the file, so a report never
+// makes another planner's save wait or fail.
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <memory>
@@ -25,13 +28,34 @@ inline constexpr int report_row_limit = 1000000;
 inline const QString report_row_limit_text =
     QStringLiteral("The report's query returned more than a million rows and was stopped.");
 
+// The most bytes one value of a report's query may take (a text, a blob, a row it sorts), and the
+// most its whole result may hold in memory: a query that builds huge values, or wide rows that
+// stay under the row limit, is stopped before it fills the memory. The shipped reports of a
+// 500-employee year stay far below both.
+inline constexpr int report_value_byte_limit = 1 << 20;
+inline constexpr qint64 report_result_byte_limit = qint64(256) << 20;
+inline const QString report_size_limit_text =
+    QStringLiteral("The report's query produced more data than a report may hold and was stopped.");
+
 inline const QString report_time_limit_text =
     QStringLiteral("The report's query took too long and was stopped.");
 
+// One run of a report: while it lives, every report_reader reads the same copy of the program's
+// database file, taken when the run began, so the report's queries agree with each other and
+// the file is read only once. Runs nest: an inner one reads the outer one's copy. Raises
+// err_report_query when the file cannot be read.
+class report_run {
+public:
+    report_run();
+    ~report_run();
+    report_run(const report_run&) = delete;
+    report_run& operator=(const report_run&) = delete;
+};
+
 class report_reader {
 public:
-    // Opens the connection on the program's database file; raises err_report_query when it
-    // cannot be read.
+    // Opens the connection on the copy of the open report_run, or of a run of its own when none
+    // is open; raises err_report_query when the file cannot be read.
     report_reader();
     ~report_reader();
     report_reader(const report_reader&) = delete;
@@ -43,11 +67,12 @@ public:
     void restart_clock();
     // Whether the time limit has passed.
     bool expired() const;
-    // When the rule refused something or the time limit stopped the statement, raises the report
-    // error that says so; otherwise does nothing.
+    // When the rule refused something, the time limit stopped the statement or a value went over
+    // its size, raises the report error that says so; otherwise does nothing.
     void raise_if_stopped() const;
 
 private:
+    std::unique_ptr<report_run> own_run_; // goes after the connection is closed
     QString connection_;
     std::unique_ptr<db::statement_rule> rule_;
     std::unique_ptr<db::statement_time_limit> limit_;

@@ -24,15 +24,18 @@ namespace {
 }
 
 // What a step's own SQL may not do: leave or end the upgrade's transaction (BEGIN, COMMIT, END,
-// ROLLBACK, SAVEPOINT, RELEASE), or reach another file (ATTACH, DETACH). SQLite's authorizer is
-// not asked about VACUUM (which rewrites the file, or writes a copy anywhere with INTO) until it
-// runs: it is refused by its first word.
+// ROLLBACK, SAVEPOINT, RELEASE), reach another file (ATTACH, DETACH), or run a PRAGMA, whose
+// setting would outlive the upgrade on the program's connection, or in the whole process (a
+// locking mode that shuts other planners out, no journal, a heap limit), and is not rolled back
+// with it. SQLite's authorizer is not asked about VACUUM (which rewrites the file, or writes a
+// copy anywhere with INTO) until it runs: it is refused by its first word.
 bool step_may(const db::access_request& request) {
     switch (request.action) {
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
+    case SQLITE_PRAGMA:
         return false;
     default:
         return true;
@@ -45,7 +48,7 @@ void execute_sql(const QString& sql, const QString& source) {
         step_error(source, QStringLiteral("The step holds more than one SQL statement."));
     const QString refused = QStringLiteral(
         "An upgrade step may not begin, commit or roll back a transaction, nor attach, detach or vacuum a "
-        "database.");
+        "database, nor run a PRAGMA.");
     if (first_keyword(sql) == QLatin1String("VACUUM"))
         step_error(source, refused);
     const db::statement_rule rule(db::main_connection, step_may);
@@ -217,6 +220,7 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
     }
     QStringList problems;
     QString report;
+    QString rollback_problem;
     {
         db::transaction upgrade;
         int done = 0;
@@ -246,12 +250,23 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
                                         error.description());
             }
         }
+        if (!report.isEmpty()) {
+            try {
+                upgrade.rollback();
+            } catch (const run_time_error& error) {
+                // The connection was opened again, so no part of the upgrade stays open: say so.
+                rollback_problem =
+                    QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description();
+            }
+        }
     }
     // Every message waits until the upgrade's transaction is rolled back.
     if (!report.isEmpty()) {
         for (const QString& problem : problems)
             message_box(problem);
         message_box(report);
+        if (!rollback_problem.isEmpty())
+            message_box(rollback_problem);
         return false;
     }
     completion = QStringLiteral("Upgrade from database version '") + from_version +

@@ -2,6 +2,7 @@
 #include "platform/db/database.h"
 #include "platform/db/positional_statement.h"
 #include "platform/db/sql_script.h"
+#include "platform/db/sqlite_guard.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <atomic>
@@ -19,6 +21,8 @@
 #include <ctime>
 #include <optional>
 #include <thread>
+
+#include <sqlite3.h>
 
 using namespace corvane;
 using corvane::test::count_rows;
@@ -261,6 +265,71 @@ private Q_SLOTS:
             db::execute(QStringLiteral("INSERT INTO t (n) VALUES (4)"));
             inner.commit();
         } // outer not committed: the inner commit goes too
+        QCOMPARE(count_rows(QStringLiteral("t")), 2);
+    }
+
+    // A rollback that fails leaves no transaction open: the connection is opened again (which
+    // rolls the changes back), the failure is raised, and another planner writes at once. Here
+    // ROLLBACK fails because the connection takes no statement longer than a few characters.
+    void a_failed_rollback_opens_the_connection_again_data() {
+        QTest::addColumn<bool>("savepoint");
+        QTest::addColumn<bool>("at_guard_end");
+        QTest::newRow("rolled back") << false << false;
+        QTest::newRow("left to the guard's end") << false << true;
+        QTest::newRow("a savepoint inside a transaction") << true << false;
+    }
+    void a_failed_rollback_opens_the_connection_again() {
+        QFETCH(bool, savepoint);
+        QFETCH(bool, at_guard_end);
+        test_environment env(database_kind::none);
+        const QString path = env.home() + QStringLiteral("t.kdb");
+        db::build_database(path, {});
+        db::open_database(path);
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        std::optional<db::transaction> outer;
+        if (savepoint)
+            outer.emplace();
+        std::optional<QString> failure;
+        try {
+            db::transaction guard;
+            db::execute(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+            sqlite3_limit(db::sqlite_connection(), SQLITE_LIMIT_SQL_LENGTH, 4);
+            if (!at_guard_end)
+                guard.rollback();
+        } catch (const run_time_error& e) {
+            failure = e.description();
+        }
+        if (!at_guard_end) {
+            QVERIFY(failure.has_value());
+            QVERIFY2(failure->startsWith(QStringLiteral("The changes could not be rolled back: ")) &&
+                         failure->endsWith(QStringLiteral("The database was opened again.")),
+                     qPrintable(*failure));
+        }
+        QVERIFY(db::is_open());
+        QVERIFY(sqlite3_get_autocommit(db::sqlite_connection()) != 0);
+        QVERIFY(!db::transaction::is_active());
+        QCOMPARE(db::database_path(), path);
+        // The outer transaction went with the connection: its commit saves nothing.
+        if (outer)
+            QVERIFY_THROWS_EXCEPTION(run_time_error, outer->commit());
+        outer.reset();
+        QCOMPARE(count_rows(QStringLiteral("t")), 0);
+        // Another planner writes without waiting, and so does this connection.
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path);
+            other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO t (n) VALUES (2)")),
+                     qPrintable(q.lastError().text()));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        db::transaction save;
+        db::execute(QStringLiteral("INSERT INTO t (n) VALUES (3)"));
+        save.commit();
         QCOMPARE(count_rows(QStringLiteral("t")), 2);
     }
 

@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -78,6 +80,26 @@ QVariant read_by_another_planner(const QString& path, const QString& sql) {
     return value;
 }
 
+// Another planner saves a department on a connection of its own, on any thread, waiting at most
+// `wait_ms` for the file; empty when it was saved, SQLite's error when not.
+QString write_by_another_planner(const QString& path, int id, int wait_ms) {
+    sqlite3* handle = nullptr;
+    QString error;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, wait_ms);
+        const QByteArray sql = QStringLiteral("INSERT INTO Department (Department_Id, Department_Name)"
+                                              " VALUES (%1, 'Saved %1')")
+                                   .arg(id)
+                                   .toUtf8();
+        if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            error = QString::fromUtf8(sqlite3_errmsg(handle));
+    } else {
+        error = QStringLiteral("cannot open: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    sqlite3_close(handle);
+    return error;
+}
+
 class test_report_reader : public QObject {
     Q_OBJECT
 
@@ -95,6 +117,7 @@ private slots:
         QTest::newRow("writable_schema") << "PRAGMA writable_schema = ON" << refused;
         QTest::newRow("pragma read as a select")
             << "SELECT * FROM pragma_table_info('Department')" << refused;
+        QTest::newRow("a tokenizer's address") << "SELECT fts3_tokenizer('simple')" << refused;
         QTest::newRow("attach") << "ATTACH '<home>stolen.kdb' AS stolen" << refused;
         QTest::newRow("begin") << "BEGIN EXCLUSIVE" << refused;
         QTest::newRow("write in a select") << "WITH gone AS (SELECT 1) DELETE FROM Department" << refused;
@@ -150,6 +173,79 @@ private slots:
         });
         QCOMPARE(failed.number, err_report_query);
         QCOMPARE(failed.description, report_row_limit_text);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Values too big, or a result that adds up past what a report may hold, are stopped before
+    // they fill the memory.
+    void a_query_stops_before_it_fills_the_memory_data() {
+        QTest::addColumn<QString>("sql");
+        const QString rows = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c"
+                                            " WHERE x < %1) ");
+        QTest::newRow("huge values") << rows.arg(3) + QStringLiteral("SELECT randomblob(100000000) FROM c");
+        QTest::newRow("a value built up from small ones")
+            << rows.arg(2000) + QStringLiteral("SELECT length(group_concat(hex(randomblob(500)))) FROM c");
+        QTest::newRow("rows under the value size past the result's size")
+            << rows.arg(300) + QStringLiteral("SELECT x, zeroblob(1000000) FROM c");
+    }
+    void a_query_stops_before_it_fills_the_memory() {
+        QFETCH(QString, sql);
+        test_environment env;
+        const failure failed = failure_of([&] { read_report_query(sql); });
+        QCOMPARE(failed.number, err_report_query);
+        QCOMPARE(failed.description, report_size_limit_text);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A report's query, however long it reads, never makes another planner's save wait: each
+    // write of the other planner, waiting at most a fifth of a second for the file, succeeds.
+    void another_planner_saves_while_a_report_reads() {
+        test_environment env;
+        add_department(1);
+        std::atomic<bool> reading{false};
+        std::atomic<bool> done{false};
+        std::atomic<int> saved{0};
+        QString failed;
+        std::thread other([&] {
+            while (!reading)
+                std::this_thread::yield();
+            for (int id = 100; !done && failed.isEmpty(); ++id) {
+                failed = write_by_another_planner(env.database_file(), id, 200);
+                if (failed.isEmpty())
+                    ++saved;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        const auto previous_limit = set_report_query_time_limit(std::chrono::milliseconds(1500));
+        reading = true;
+        // Reads the file until the time limit stops it.
+        const failure stopped = failure_of([] {
+            read_report_query(QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)"
+                                             " SELECT COUNT(*) FROM c, (SELECT COUNT(*) FROM Department)"));
+        });
+        done = true;
+        other.join();
+        set_report_query_time_limit(previous_limit);
+        QCOMPARE(stopped.description, report_time_limit_text);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QVERIFY2(saved >= 5, qPrintable(QString::number(saved)));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The queries of one report run read the file as it was when the run began, while other
+    // planners save beside it; the next run reads what they saved.
+    void a_report_run_reads_one_copy_of_the_file() {
+        test_environment env;
+        add_department(1);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM Department");
+        {
+            const report_run run;
+            QCOMPARE(read_report_query(count).rows.first().first(), QVariant(1));
+            QCOMPARE(write_by_another_planner(env.database_file(), 2, 0), QString());
+            add_department(3);
+            QCOMPARE(read_report_query(count).rows.first().first(), QVariant(1));
+        }
+        QCOMPARE(read_report_query(count).rows.first().first(), QVariant(3));
         CORVANE_VERIFY_BOXES(env);
     }
 

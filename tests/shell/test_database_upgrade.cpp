@@ -1,3 +1,4 @@
+#include "platform/db/sqlite_guard.h"
 #include "platform/run_time_error.h"
 #include "shell/database_upgrade.h"
 #include "shell/upgrade_sql_text.h"
@@ -7,6 +8,8 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <sqlite3.h>
 
 Q_DECLARE_METATYPE(corvane::test::upgrade_step_row)
 
@@ -29,6 +32,19 @@ QString booking_times(int from_period) {
         QStringLiteral("SELECT start_datetime, finish_datetime FROM Roster_Booking WHERE from_period = :p"));
     q.bind(QStringLiteral(":p"), from_period).exec();
     return q.next() ? q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString() : QString();
+}
+
+// The settings of the program's connection, and the process's heap limits, that a PRAGMA could
+// change for good.
+QStringList connection_settings() {
+    QStringList settings;
+    for (const char* name : {"locking_mode", "journal_mode", "busy_timeout", "writable_schema", "query_only",
+                             "ignore_check_constraints", "synchronous", "foreign_keys", "cache_size"})
+        settings << QLatin1String(name) + u'=' +
+                        db::scalar(QStringLiteral("PRAGMA ") + QLatin1String(name)).toString();
+    settings << QStringLiteral("hard_heap_limit=%1").arg(sqlite3_hard_heap_limit64(-1));
+    settings << QStringLiteral("soft_heap_limit=%1").arg(sqlite3_soft_heap_limit64(-1));
+    return settings;
 }
 
 QString stored_version() {
@@ -229,6 +245,15 @@ private slots:
             << QStringList{blank, QStringLiteral("/* tidy */ -- up\n vacuum main")} << 7;
         QTest::newRow("VACUUM INTO") << QStringList{blank, QStringLiteral("VACUUM INTO '<home>stolen.kdb'")}
                                      << 7;
+        // A setting outlives the upgrade's transaction, on the program's connection or in the process.
+        for (const char* pragma :
+             {"locking_mode = EXCLUSIVE", "journal_mode = OFF", "busy_timeout = 0", "writable_schema = ON",
+              "query_only = 1", "ignore_check_constraints = 1", "synchronous = OFF", "foreign_keys = ON",
+              "hard_heap_limit = 100000", "soft_heap_limit = 100000", "cache_size = 1"})
+            QTest::newRow(pragma) << QStringList{blank, QStringLiteral("PRAGMA ") + QLatin1String(pragma)}
+                                  << 7;
+        QTest::newRow("PRAGMA after a comment")
+            << QStringList{blank, QStringLiteral("/* faster */ pragma main.synchronous=0")} << 7;
     }
     void a_step_cannot_leave_the_upgrade_transaction() {
         QFETCH(QStringList, steps);
@@ -252,9 +277,11 @@ private slots:
         make_upgrade_database(path, rows);
         prepare_upgrades(path);
         const QStringList columns_before = table_columns(QStringLiteral("Roster_Booking"));
+        const QStringList settings_before = connection_settings();
         env.boxes().expect(
             QStringLiteral("Error Message: 3001, execute_sql, An upgrade step may not begin, commit "
-                           "or roll back a transaction, nor attach, detach or vacuum a database."));
+                           "or roll back a transaction, nor attach, detach or vacuum a database, nor run a "
+                           "PRAGMA."));
         recorded_display display;
         QString completion;
         QVERIFY(!upgrade_now(display.display(), completion));
@@ -268,6 +295,7 @@ private slots:
                      .toString(),
                  QStringLiteral("kept-hash"));
         QCOMPARE(table_columns(QStringLiteral("Roster_Booking")), columns_before);
+        QCOMPARE(connection_settings(), settings_before);
         QCOMPARE(stored_version(), QStringLiteral("10.040"));
         QCOMPARE(count_pending_upgrades(), 2);
         QVERIFY(!db::transaction::is_active());
@@ -280,6 +308,41 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT password FROM access_operator WHERE operator_id = 1"))
                      .toString(),
                  QStringLiteral("new-hash"));
+    }
+
+    // When the upgrade's ROLLBACK itself fails, the connection is opened again, which undoes the
+    // steps, and the failure is shown after the step's report: no transaction stays open. The
+    // failing step's function leaves the connection taking no statement as long as "ROLLBACK".
+    void a_failed_rollback_is_shown_and_leaves_no_transaction() {
+        test_environment env;
+        make_old_program_database();
+        const auto spoil_rollback = [](sqlite3_context* context, int, sqlite3_value**) {
+            sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_SQL_LENGTH, 4);
+            sqlite3_result_error(context, "the step failed", -1);
+        };
+        QCOMPARE(sqlite3_create_function(db::sqlite_connection(), "spoil_rollback", 0, SQLITE_UTF8, nullptr,
+                                         spoil_rollback, nullptr, nullptr),
+                 SQLITE_OK);
+        const QString path = upgrade_file_in(env.home());
+        make_upgrade_database(path, standard_upgrade_steps() << upgrade_step_row{
+                                        1, 6, 1, {}, {}, {}, QStringLiteral("SELECT spoil_rollback()"), {}});
+        prepare_upgrades(path);
+        const QStringList columns_before = table_columns(QStringLiteral("Roster_Booking"));
+        env.boxes().expect(
+            QStringLiteral("SQL: SELECT spoil_rollback()\r\n\r\nError Message: 3001, execute_sql, "));
+        env.boxes().expect(
+            QStringLiteral("Error: perform_next_required_database_upgrade: The changes could not be "
+                           "rolled back: "));
+        recorded_display display;
+        QString completion;
+        QVERIFY(!upgrade_now(display.display(), completion));
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(env.boxes().shown().last().text.endsWith(QStringLiteral("The database was opened again.")));
+        QVERIFY(sqlite3_get_autocommit(db::sqlite_connection()) != 0);
+        QVERIFY(!db::transaction::is_active());
+        QCOMPARE(table_columns(QStringLiteral("Roster_Booking")), columns_before);
+        QCOMPARE(stored_version(), QStringLiteral("10.040"));
+        QCOMPARE(count_pending_upgrades(), 2);
     }
 
     void history_lists_and_missing_records() {

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/db/heap_reuse.h"
 #include "platform/db/positional_statement.h"
+#include "platform/db/sqlite_guard.h"
 #include "platform/run_time_error.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <limits>
 #include <optional>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace corvane::db {
 
@@ -406,6 +409,27 @@ transaction::transaction(const QString& connection, writes target) : connection_
     open_ = true;
 }
 
+namespace {
+
+// A connection left inside its transaction would keep the file's write lock from every other
+// planner and make its next save a part of the unfinished one. Closing it rolls back what SQLite
+// still can, and the file's journal rolls back the rest when the file is next opened: the
+// connection is opened afresh (an outer transaction of it is gone too, so its commit fails).
+[[noreturn]] void reopen_after_failed_rollback(const QString& connection, const QString& failure) {
+    const QString path = database_path(connection);
+    close_database(connection);
+    QString reopened = QStringLiteral("The database was opened again.");
+    try {
+        open_database(path, connection);
+    } catch (const run_time_error& error) {
+        reopened = QStringLiteral("The database could not be opened again: %1").arg(error.description());
+    }
+    raise(QStringLiteral("transaction"),
+          QStringLiteral("The changes could not be rolled back: %1 %2").arg(failure, reopened));
+}
+
+} // namespace
+
 transaction::~transaction() {
     if (open_) {
         try {
@@ -437,13 +461,23 @@ void transaction::rollback() {
     transaction_depths()[connection_] = depth_;
     if (!is_open(connection_))
         return;
-    QSqlDatabase handle = database(connection_);
-    if (depth_ == 0) {
-        run_plain(handle, QStringLiteral("ROLLBACK"), QStringLiteral("transaction"));
-    } else {
-        run_plain(handle, QStringLiteral("ROLLBACK TO sp%1").arg(depth_), QStringLiteral("transaction"));
-        run_plain(handle, QStringLiteral("RELEASE sp%1").arg(depth_), QStringLiteral("transaction"));
+    QString failure;
+    try {
+        QSqlDatabase handle = database(connection_);
+        if (depth_ == 0) {
+            run_plain(handle, QStringLiteral("ROLLBACK"), QStringLiteral("transaction"));
+        } else {
+            run_plain(handle, QStringLiteral("ROLLBACK TO sp%1").arg(depth_), QStringLiteral("transaction"));
+            run_plain(handle, QStringLiteral("RELEASE sp%1").arg(depth_), QStringLiteral("transaction"));
+        }
+        return;
+    } catch (const run_time_error& error) {
+        // Nothing is left to undo when SQLite has already ended the transaction itself.
+        if (sqlite3_get_autocommit(sqlite_connection(connection_)))
+            throw;
+        failure = error.description();
     }
+    reopen_after_failed_rollback(connection_, failure);
 }
 
 private_copy_scope::private_copy_scope(const QString& connection) : connection_(connection) {
