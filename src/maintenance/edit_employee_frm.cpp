@@ -257,6 +257,7 @@ bool edit_employee_frm::check_fields() {
     employee_entries entries;
     entries.employee_id = employee_.Employee_Id;
     entries.name = ui_->employee_name_text->text();
+    entries.stored_name = loaded_.Employee_Name;
     entries.number = ui_->employee_number_text->text();
     entries.primary_job_description_id = primary_job_description_id;
     entries.pay_rate = ui_->Text1->text();

@@ -370,6 +370,52 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A stored name that holds a character no new name may hold is shown and saved as it is; a
+    // changed name is checked.
+    void edit_window_keeps_a_stored_name_with_a_refused_character_data() {
+        QTest::addColumn<QString>("typed_name"); // empty: the name is left as shown
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("row_after");
+        const QString stored = QStringLiteral("Bob\u200BBaker");
+        QTest::newRow("name left as it is") << ""
+                                            << "" << stored + QStringLiteral("|E7");
+        QTest::newRow("name changed, the character kept")
+            << "Bobby\u200BBaker"
+            << "The Employee Name holds an invisible character (U+200B), which no name may hold."
+            << stored + QStringLiteral("|E2");
+        QTest::newRow("name cleaned") << "Bob Baker"
+                                      << ""
+                                      << "Bob Baker|E7";
+    }
+    void edit_window_keeps_a_stored_name_with_a_refused_character() {
+        QFETCH(QString, typed_name);
+        QFETCH(QString, box);
+        QFETCH(QString, row_after);
+        test_environment env;
+        test::fill_employee_fixture();
+        test::run(QStringLiteral("UPDATE Employee SET Employee_Name = 'Bob' || char(8203) || 'Baker' WHERE "
+                                 "Employee_Id = 2"));
+        const employee_window_input input = window_on(1, 2, 1);
+        if (!box.isEmpty())
+            env.boxes().expect(box);
+        drive_edit_window(input, [&](edit_employee_frm& w) {
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            QCOMPARE(name->text(), QStringLiteral("Bob\u200BBaker"));
+            if (!typed_name.isEmpty())
+                name->setText(typed_name);
+            control<QLineEdit>(w, QStringLiteral("employee_number_text"))->setText(QStringLiteral("E7"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QCOMPARE(w.isVisible(), !box.isEmpty());
+            if (w.isVisible())
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Employee_Name || '|' || Employee_Number FROM Employee"
+                                           " WHERE Employee_Id = 2"))
+                     .toString(),
+                 row_after);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void add_window_reports_a_refused_save_and_stays_usable() {
         test_environment env;
         test::fill_employee_fixture();
