@@ -151,10 +151,9 @@ private Q_SLOTS:
         QCOMPARE(int(save_edited_employee(edited_by_a(loaded), loaded)), outcome);
         QCOMPARE(employee_row(), row);
         QCOMPARE(dependent_rows(), dependents);
-        if (answer != no_answer)
-            QCOMPARE(env.boxes().choice_buttons().constLast(),
-                     QStringList({QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"),
-                                  QStringLiteral("Cancel")}));
+        const QList<QStringList> asked = {
+            {QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"), QStringLiteral("Cancel")}};
+        QCOMPARE(env.boxes().choice_buttons(), answer == no_answer ? QList<QStringList>() : asked);
         CORVANE_VERIFY_BOXES(env);
     }
 
