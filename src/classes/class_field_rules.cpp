@@ -1,5 +1,6 @@
 #include "classes/class_field_rules.h"
 
+#include "app/name_characters.h"
 #include "app/preferences.h"
 #include "app/time_text_checks.h"
 #include "classes/class_box_numbers.h"
@@ -321,6 +322,11 @@ bool check_fields(class_window window, const class_boxes& boxes, const class_rec
     };
     if (boxes.Text4.trimmed().isEmpty())
         fail(QStringLiteral("You must enter a Class Name before saving."));
+    const QString name_problem = name_character_problem(QStringLiteral("Class Name"), boxes.Text4, [&] {
+        return window == class_window::edit ? get_class_name_by_id(class_id) : QString();
+    });
+    if (!name_problem.isEmpty())
+        fail(name_problem);
     if (boxes.Text3.trimmed().isEmpty())
         fail(QStringLiteral("You must enter an Abbreviation for this Class before saving."));
     if (count_class_job_description_pay_rates(class_id) == 0)

@@ -1,5 +1,6 @@
 #include "classes/class_pay_rates.h"
 
+#include "app/name_characters.h"
 #include "classes/class_box_numbers.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_employee.h"
@@ -247,6 +248,10 @@ void delete_rate(pay_rate_frame& frame) {
 bool enter_job_description(pay_rate_frame& frame) {
     const QString description = frame.job_description_box.trimmed().left(job_description_box_width);
     if (description.isEmpty())
+        return false;
+    // Naming a job description that is stored already adds nothing new.
+    if (!check_name_characters(QStringLiteral("Job Description"), description,
+                               [&] { return exists_job_description(description) ? description : QString(); }))
         return false;
     if (frame.rate_index < 0) {
         message_box(QStringLiteral(

@@ -92,13 +92,6 @@ QString import_field(const QStringList& fields, int n) {
     return n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
 }
 
-int first_control_character(const QString& text) {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return c.unicode();
-    return -1;
-}
-
 bool parse_import_number(const QString& text, double& value) {
     static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
     const QString t = text.trimmed();

@@ -40,10 +40,6 @@ QStringList split_import_fields(const QString& line);
 // Field n (1-based) of the fields, or an empty text when the line has fewer.
 QString import_field(const QStringList& fields, int n);
 
-// The first control character (NUL, tab, line ends, escape, delete and the like) in the text, as
-// its character code; -1 when it holds none. No text a user means to store holds one.
-int first_control_character(const QString& text);
-
 // A number as a user writes it: optional sign, digits, an optional full stop and decimals, blanks
 // around allowed. No exponents, no thousands separators, nothing else.
 bool parse_import_number(const QString& text, double& value);

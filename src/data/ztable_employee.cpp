@@ -13,7 +13,6 @@
 
 namespace corvane {
 
-
 namespace {
 
 // A text as it is stored: trimmed, and an empty text rather than none, so that a field the
@@ -55,40 +54,57 @@ bool is_day_off_marked(int employee_id, const QString& column_prefix, int weekda
 
 // The columns both an insert and an update write, each bound under its own name (":column") by
 // bind_written_columns.
-QStringList written_columns() {
-    QStringList columns{QStringLiteral("Department_Id"),   QStringLiteral("Employee_Name"),
-                        QStringLiteral("Employee_Number"), QStringLiteral("Class_Id"),
-                        QStringLiteral("Description_Id"),  QStringLiteral("Pay_Rate")};
-    for (int w = 1; w <= 7; ++w)
-        columns << QStringLiteral("Definite_Day_Off_%1").arg(w);
-    for (int w = 1; w <= 7; ++w)
-        columns << QStringLiteral("Preferred_Day_Off_%1").arg(w);
-    for (int n = 1; n <= 10; ++n)
-        columns << QStringLiteral("General_%1").arg(n);
-    columns << QStringLiteral("Retain_Bookings_On_Auto_Roster") << QStringLiteral("Total_Definite_Days_Off")
-            << QStringLiteral("cti_agent_id");
-    return columns;
+const QStringList& written_columns() {
+    static const QStringList names = [] {
+        QStringList columns{QStringLiteral("Department_Id"),   QStringLiteral("Employee_Name"),
+                            QStringLiteral("Employee_Number"), QStringLiteral("Class_Id"),
+                            QStringLiteral("Description_Id"),  QStringLiteral("Pay_Rate")};
+        for (int w = 1; w <= 7; ++w)
+            columns << QStringLiteral("Definite_Day_Off_%1").arg(w);
+        for (int w = 1; w <= 7; ++w)
+            columns << QStringLiteral("Preferred_Day_Off_%1").arg(w);
+        for (int n = 1; n <= 10; ++n)
+            columns << QStringLiteral("General_%1").arg(n);
+        columns << QStringLiteral("Retain_Bookings_On_Auto_Roster")
+                << QStringLiteral("Total_Definite_Days_Off") << QStringLiteral("cti_agent_id");
+        return columns;
+    }();
+    return names;
+}
+
+// The values of written_columns(), in their order, as they are stored.
+QVariantList written_values(const employee_record& employee) {
+    QVariantList values{
+        employee.Department_Id, name_text(employee.Employee_Name), number_text(employee.Employee_Number),
+        employee.Class_Id,      employee.Description_Id,           employee.Pay_Rate};
+    for (std::size_t w = 1; w <= 7; ++w)
+        values << db::flag_to_db(employee.Definite_Day_Off[w]);
+    for (std::size_t w = 1; w <= 7; ++w)
+        values << db::flag_to_db(employee.Preferred_Day_Off[w]);
+    for (std::size_t n = 1; n <= 10; ++n)
+        values << stored_text(employee.General[n]);
+    values << db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster) << employee.Total_Definite_Days_Off
+           << stored_text(employee.cti_agent_id);
+    return values;
 }
 
 void bind_written_columns(db::query& q, const employee_record& employee) {
-    q.bind(QStringLiteral(":Department_Id"), employee.Department_Id)
-        .bind(QStringLiteral(":Employee_Name"), name_text(employee.Employee_Name))
-        .bind(QStringLiteral(":Employee_Number"), number_text(employee.Employee_Number))
-        .bind(QStringLiteral(":Class_Id"), employee.Class_Id)
-        .bind(QStringLiteral(":Description_Id"), employee.Description_Id)
-        .bind(QStringLiteral(":Pay_Rate"), employee.Pay_Rate)
-        .bind(QStringLiteral(":Retain_Bookings_On_Auto_Roster"),
-              db::flag_to_db(employee.Retain_Bookings_On_Auto_Roster))
-        .bind(QStringLiteral(":Total_Definite_Days_Off"), employee.Total_Definite_Days_Off)
-        .bind(QStringLiteral(":cti_agent_id"), stored_text(employee.cti_agent_id));
-    for (int w = 1; w <= 7; ++w) {
-        const auto i = static_cast<std::size_t>(w);
-        q.bind(QStringLiteral(":Definite_Day_Off_%1").arg(w), db::flag_to_db(employee.Definite_Day_Off[i]));
-        q.bind(QStringLiteral(":Preferred_Day_Off_%1").arg(w), db::flag_to_db(employee.Preferred_Day_Off[i]));
-    }
-    for (int n = 1; n <= 10; ++n)
-        q.bind(QStringLiteral(":General_%1").arg(n),
-               stored_text(employee.General[static_cast<std::size_t>(n)]));
+    const QStringList& columns = written_columns();
+    const QVariantList values = written_values(employee);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        q.bind(QLatin1Char(':') + columns[i], values[i]);
+}
+
+// Whether the row read now holds, in every column an update writes, what the caller read. The
+// total of definite days off is left out: the loads do not read it, and it follows the flags.
+bool written_columns_unchanged(const employee_record& stored, const employee_record& loaded) {
+    const QStringList& columns = written_columns();
+    const QVariantList now = written_values(stored);
+    const QVariantList then = written_values(loaded);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i] != QLatin1String("Total_Definite_Days_Off") && now[i] != then[i])
+            return false;
+    return true;
 }
 
 void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
@@ -111,9 +127,10 @@ void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
     }
     // The employee's rules in one statement rather than two for each weekday; a weekday's first
     // rule counts.
-    db::query rules(QStringLiteral("SELECT day_nr, every_nth_week, start_date, next_date FROM alternate_day_off"
-                                   " WHERE employee_id = :employee_id ORDER BY day_nr, rowid"),
-                    QStringLiteral("get_alternate_day_off_details_by_employee_day"));
+    db::query rules(
+        QStringLiteral("SELECT day_nr, every_nth_week, start_date, next_date FROM alternate_day_off"
+                       " WHERE employee_id = :employee_id ORDER BY day_nr, rowid"),
+        QStringLiteral("get_alternate_day_off_details_by_employee_day"));
     rules.bind(QStringLiteral(":employee_id"), e.Employee_Id).exec();
     while (rules.next()) {
         const int w = rules.integer(0);
@@ -138,13 +155,15 @@ void fill_from_row(const db::query& q, employee_record& e, bool trim_name) {
     e.cti_agent_id = q.text(QStringLiteral("cti_agent_id"));
 }
 
-void get_employee_details(const QString& where, const QString& placeholder, const QVariant& key,
+// False, leaving the record as it was, when there is no such row.
+bool get_employee_details(const QString& where, const QString& placeholder, const QVariant& key,
                           employee_record& employee, bool trim_name, const QString& source) {
     db::query q(QStringLiteral("SELECT * FROM Employee WHERE ") + where, source);
     q.bind(placeholder, key).exec();
     if (!q.next())
-        return;
+        return false;
     fill_from_row(q, employee, trim_name);
+    return true;
 }
 
 } // namespace
@@ -316,7 +335,7 @@ void insert_employee(employee_record& employee, std::optional<int> skill_level) 
     employee.Employee_Id = new_id;
 }
 
-void update_employee(const employee_record& employee) {
+employee_write update_employee(const employee_record& employee, const employee_record* loaded) {
     const QString source = QStringLiteral("update_employee");
     static const QString sql = [] {
         QStringList sets;
@@ -326,7 +345,14 @@ void update_employee(const employee_record& employee) {
             .arg(sets.join(QStringLiteral(", ")));
     }();
 
+    // The check and the writes share the write lock: nobody changes the row in between.
     db::transaction guard;
+    employee_record stored;
+    if (!get_employee_details(QStringLiteral("Employee_Id = :employee_id"), QStringLiteral(":employee_id"),
+                              employee.Employee_Id, stored, true, source))
+        return employee_write::deleted;
+    if (loaded && !written_columns_unchanged(stored, *loaded))
+        return employee_write::changed_by_others;
     db::query q(sql, source);
     bind_written_columns(q, employee);
     q.bind(QStringLiteral(":Employee_Id"), employee.Employee_Id);
@@ -356,6 +382,7 @@ void update_employee(const employee_record& employee) {
         }
     }
     guard.commit();
+    return employee_write::written;
 }
 
 void delete_employee(int employee_id) {

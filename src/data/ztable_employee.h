@@ -56,11 +56,17 @@ void get_employee_details_by_name(const QString& employee_name, employee_record&
 // Adds the employee under a new id (written into the record) and the skill row of its primary
 // job description (skill level 1 unless one is given). One transaction.
 void insert_employee(employee_record& employee, std::optional<int> skill_level = std::nullopt);
+// What an update found.
+enum class employee_write { written, changed_by_others, deleted };
 // Rewrites the employee's row from the record, adds the skill row of the primary job description
 // when missing, and rewrites the employee's alternate-day-off rules: each enabled weekday first
 // loses every generated leave row of the employee, then gets its rule and that rule's leave row;
-// a weekday that is not enabled loses its rule. One transaction.
-void update_employee(const employee_record& employee);
+// a weekday that is not enabled loses its rule. One transaction, which first reads the row: an
+// employee whose row is gone gets nothing written (deleted). With `loaded`, the employee as the
+// caller read it, nothing is written either when a column the update writes no longer holds what
+// the caller read (changed_by_others; the total of definite days off, which the loads do not read,
+// is not compared); without it the row is written whatever it holds.
+employee_write update_employee(const employee_record& employee, const employee_record* loaded = nullptr);
 // The Employee row only.
 void delete_employee(int employee_id);
 // Sets the definite day off of the weekday (1 to 7).

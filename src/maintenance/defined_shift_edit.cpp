@@ -1,5 +1,6 @@
 #include "maintenance/defined_shift_edit.h"
 
+#include "app/name_characters.h"
 #include "app/preferences.h"
 #include "app/time_text_checks.h"
 #include "data/ztable_defined_shift.h"
@@ -34,7 +35,7 @@ QString correct_defined_shift_time(const QString& text, int periods_per_day) {
     return validate_and_correct_time_str(zeroed, periods_per_day);
 }
 
-QStringList check_defined_shift_entry(defined_shift_entry& entry, bool adding) {
+QStringList check_defined_shift_entry(defined_shift_entry& entry, bool adding, const QString& stored_name) {
     QStringList messages;
     const QString name = entry.name.trimmed();
     if (name.isEmpty())
@@ -42,6 +43,10 @@ QStringList check_defined_shift_entry(defined_shift_entry& entry, bool adding) {
     else if (adding && exists_defined_shift_by_name(name))
         messages << QStringLiteral("A 'Defined Shift' with the name '") + name +
                         QStringLiteral("' already exists. Please use a different value.");
+    const QString name_problem =
+        name_character_problem(QStringLiteral("Shift Name"), entry.name, stored_name);
+    if (!name_problem.isEmpty())
+        messages << name_problem;
     const QString abbreviation = entry.abbreviation.trimmed();
     if (!has_letter(abbreviation))
         messages << QStringLiteral("You must enter a 'Shift Abbreviation' for this 'Defined Shift'.");

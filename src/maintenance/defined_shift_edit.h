@@ -21,8 +21,10 @@ QString correct_defined_shift_time(const QString& text, int periods_per_day);
 
 // The messages of every check that fails, in the order the window shows them; empty when the entry
 // may be saved. Both windows correct the two times first (into the entry). Only a new shift is
-// checked against the names and abbreviations of the others.
-QStringList check_defined_shift_entry(defined_shift_entry& entry, bool adding);
+// checked against the names and abbreviations of the others. stored_name: the edited shift's name
+// as read, which it keeps whatever characters it holds.
+QStringList check_defined_shift_entry(defined_shift_entry& entry, bool adding,
+                                      const QString& stored_name = {});
 
 // Adds the shift (defined_shift_id 0) or rewrites the one with that id, its job descriptions
 // replaced by the entry's, in one transaction. The shift's id; 0 when the write failed (reported).

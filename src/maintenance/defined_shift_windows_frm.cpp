@@ -123,7 +123,8 @@ defined_shift_entry defined_shift_details_base::read_entry() const {
 
 bool defined_shift_details_base::check_fields() {
     defined_shift_entry entry = read_entry();
-    const QStringList messages = check_defined_shift_entry(entry, adding_);
+    const QStringList messages =
+        check_defined_shift_entry(entry, adding_, adding_ ? QString() : shift_.defined_shift_name);
     ui_->start_time_text->setText(entry.start_time);
     ui_->end_time_text->setText(entry.end_time);
     for (const QString& message : messages)

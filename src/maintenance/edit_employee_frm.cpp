@@ -2,6 +2,7 @@
 
 #include "app/day_numbers.h"
 #include "app/preferences.h"
+#include "data/employee_save.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_department.h"
 #include "data/ztable_department_class.h"
@@ -61,8 +62,9 @@ edit_employee_result show_edit_employee(employee_window_input input, QWidget* pa
 }
 
 edit_employee_frm::edit_employee_frm(employee_window_input input, QWidget* parent)
-    : QDialog(parent), employee_(std::move(input.employee)), index_(std::move(input.index)),
-      department_id_(input.department_id), ui_(std::make_unique<Ui::edit_employee_frm>()) {
+    : QDialog(parent), employee_(std::move(input.employee)), loaded_(employee_),
+      index_(std::move(input.index)), department_id_(input.department_id),
+      ui_(std::make_unique<Ui::edit_employee_frm>()) {
     ui_->setupUi(this);
     ui_->frame2_0->setObjectName(array_name(QStringLiteral("frame2"), 0));
     ui_->General_Label_0->setObjectName(array_name(QStringLiteral("General_Label"), 0));
@@ -255,6 +257,7 @@ bool edit_employee_frm::check_fields() {
     employee_entries entries;
     entries.employee_id = employee_.Employee_Id;
     entries.name = ui_->employee_name_text->text();
+    entries.stored_name = loaded_.Employee_Name;
     entries.number = ui_->employee_number_text->text();
     entries.primary_job_description_id = primary_job_description_id;
     entries.pay_rate = ui_->Text1->text();
@@ -268,8 +271,21 @@ bool edit_employee_frm::save_shown_employee() {
     if (!check_fields())
         return false;
     get_fields();
-    update_employee(employee_);
-    return true;
+    switch (save_edited_employee(employee_, loaded_)) {
+    case employee_save_outcome::saved:
+        loaded_ = employee_;
+        return true;
+    case employee_save_outcome::reload:
+        // The employee as the other planner left it; what this user typed is dropped.
+        get_employee_details_by_id(employee_.Employee_Id, employee_);
+        loaded_ = employee_;
+        set_fields();
+        return false;
+    case employee_save_outcome::not_saved:
+    case employee_save_outcome::deleted:
+        break;
+    }
+    return false;
 }
 
 void edit_employee_frm::definite_days_off_checkbox_Click(int index) {
@@ -333,6 +349,7 @@ void edit_employee_frm::show_employee_at(int position) {
     if (position != index_position_) {
         index_position_ = position;
         get_employee_details_by_id(index_[position].employee_Id, employee_);
+        loaded_ = employee_;
         department_id_ = employee_.Department_Id;
         load_reference_field_field_types(department_id_);
         set_fields();
@@ -427,6 +444,7 @@ void edit_employee_frm::search_button_Click() {
     }
     if (const std::optional<int> employee_id = pick_from_list(this, request)) {
         get_employee_details_by_id(*employee_id, employee_);
+        loaded_ = employee_;
         set_fields();
         index_position_ = employee_index_position(index_, *employee_id);
         set_result(result_.answer, *employee_id);

@@ -77,6 +77,8 @@ protected:
 
 private:
     employee_record employee_;
+    // The employee as last read or saved: a save writes only while the row still holds it.
+    employee_record loaded_;
     employee_index index_;
     int index_position_ = 0;
     int department_id_ = 0;

@@ -1,5 +1,6 @@
 #include "maintenance/employee_add.h"
 
+#include "app/name_characters.h"
 #include "data/employee_record.h"
 #include "data/ztable_class_job_description_pay_rate.h"
 #include "data/ztable_employee.h"
@@ -17,6 +18,8 @@ bool check_new_employee_fields(const QString& name, const QString& number,
         message_box(QStringLiteral("You must enter an Employee's name before saving"));
         ok = false;
     }
+    if (!check_name_characters(QStringLiteral("Employee Name"), name))
+        ok = false;
     if (exists_employee_name_other_id(0, trimmed_name)) {
         message_box(QStringLiteral("This Employee Name is already used by another Employee.\r\n"
                                    "Enter another Employee Name before saving."));

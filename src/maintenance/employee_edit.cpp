@@ -1,5 +1,6 @@
 #include "maintenance/employee_edit.h"
 
+#include "app/name_characters.h"
 #include "data/employee_record.h"
 #include "data/ztable_access_level.h"
 #include "data/ztable_alternate_day_off.h"
@@ -82,6 +83,8 @@ bool check_employee_entries(const employee_entries& entries) {
         message_box(QStringLiteral("You must enter an Employee's name before saving"));
         ok = false;
     }
+    if (!check_name_characters(QStringLiteral("Employee Name"), entries.name, entries.stored_name))
+        ok = false;
     if (exists_employee_name_other_id(entries.employee_id, name)) {
         message_box(QStringLiteral("This Employee Name is already used by another Employee.\r\n"
                                    "Enter another Employee Name before saving."));

@@ -44,6 +44,7 @@ inline constexpr int reference_text_height = 285;
 struct employee_entries {
     int employee_id = 0;
     QString name;
+    QString stored_name; // the name as the window read it
     QString number;
     int primary_job_description_id = 0;
     QString pay_rate;

@@ -1,5 +1,6 @@
 #include "maintenance/organisation_edits.h"
 
+#include "app/name_characters.h"
 #include "data/ztable_department.h"
 #include "data/ztable_department_class.h"
 #include "data/ztable_department_location.h"
@@ -18,6 +19,8 @@ namespace corvane {
 
 namespace {
 
+const QString department_name_field = QStringLiteral("Department Name");
+const QString location_name_field = QStringLiteral("Location Name");
 const QString department_code_used =
     QStringLiteral("This Departmen Code is already used by another Department.");
 const QString location_name_used = QStringLiteral(
@@ -86,6 +89,8 @@ edit_outcome add_department_ok(const QString& name_text, const QString& code_tex
         message_box(QStringLiteral("You Must Enter a Department Name before saving."));
         return edit_outcome::stay_open;
     }
+    if (!check_name_characters(department_name_field, name_text))
+        return edit_outcome::stay_open;
     if (exists_department_code_other_id(0, code_text.trimmed())) {
         message_box(department_code_used +
                     QStringLiteral("\r\nEnter another Department Code Name before saving."));
@@ -101,6 +106,9 @@ edit_outcome edit_department_ok(int department_id, const QString& name_text, con
         message_box(QStringLiteral("Can't have a empty Department Name"));
         return edit_outcome::stay_open;
     }
+    if (!check_name_characters(department_name_field, name,
+                               [department_id] { return get_department_name_by_id(department_id); }))
+        return edit_outcome::stay_open;
     if (exists_department_code_other_id(department_id, code_text.trimmed())) {
         message_box(department_code_used +
                     QStringLiteral("\r\nEnter another Department Code before saving."));
@@ -116,6 +124,8 @@ edit_outcome add_location_ok(const QString& name_text, const QString& code_text,
         message_box(QStringLiteral("You Must Enter a Location Name before saving."));
         return edit_outcome::close;
     }
+    if (!check_name_characters(location_name_field, name_text))
+        return edit_outcome::stay_open;
     if (exists_location_name_other_id(0, name_text.trimmed())) {
         message_box(location_name_used);
         return edit_outcome::stay_open;
@@ -135,6 +145,9 @@ edit_outcome edit_location_ok(int location_id, const QString& name_text, const Q
         message_box(QStringLiteral("Can't have a empty Location Name"));
         return edit_outcome::stay_open;
     }
+    if (!check_name_characters(location_name_field, name,
+                               [location_id] { return get_Location_name_by_id(location_id); }))
+        return edit_outcome::stay_open;
     if (exists_location_name_other_id(location_id, name.trimmed())) {
         message_box(location_name_used);
         return edit_outcome::stay_open;

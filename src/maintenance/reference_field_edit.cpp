@@ -1,5 +1,6 @@
 #include "maintenance/reference_field_edit.h"
 
+#include "app/name_characters.h"
 #include "data/ztable_department_type.h"
 #include "data/ztable_reference_field.h"
 #include "platform/db/database.h"
@@ -25,6 +26,8 @@ bool read_cardinality(const QString& text, int& cardinality) {
 }
 
 bool check_reference_field_input(const reference_field_input& input, reference_field_record& field) {
+    // An edited field comes with its stored row; a new one has no id yet.
+    const QString stored_label = field.reference_field_Id != 0 ? field.reference_field_Label : QString();
     field.reference_field_Label = input.label_text.trimmed();
     field.reference_table_id = input.reference_table_id;
     field.reference_data_type_Id = input.reference_data_type_id;
@@ -34,6 +37,8 @@ bool check_reference_field_input(const reference_field_input& input, reference_f
                                   read_cardinality(input.cardinality_text, cardinality);
     field.Cardinality = cardinality;
 
+    if (!check_name_characters(QStringLiteral("reference_field_Label"), input.label_text, stored_label))
+        return false;
     if (!is_reference_field_label_unique(field.reference_field_Id, field.reference_field_Label)) {
         message_box(QStringLiteral("The reference_field_Label '") + field.reference_field_Label +
                     QStringLiteral("' is already used. You must select a unique reference_field_Label."));

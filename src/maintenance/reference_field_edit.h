@@ -23,8 +23,9 @@ inline constexpr int text_data_type = 1;
 bool read_cardinality(const QString& text, int& cardinality);
 
 // get_fields and check_fields of both windows: fills the record from the input and checks it in
-// order (label unique across every field, ignoring case; cardinality a number; at most 255), one
-// message for the first rule that fails. True when the record may be written.
+// order (no character a name may not hold, unless the edited field's stored label has it; label
+// unique across every field, ignoring case; cardinality a number; at most 255), one message for the
+// first rule that fails. True when the record may be written.
 bool check_reference_field_input(const reference_field_input& input, reference_field_record& field);
 
 // OK of the add window (the record's id is not used) and of the edit window (the record's id and

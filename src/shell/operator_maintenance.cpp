@@ -1,5 +1,6 @@
 #include "shell/operator_maintenance.h"
 
+#include "app/name_characters.h"
 #include "app/password_hash.h"
 #include "app/session_operator.h"
 #include "data/ztable_access_operator.h"
@@ -10,6 +11,7 @@ namespace corvane {
 
 namespace {
 
+const QString operator_name_field = QStringLiteral("Operator Name");
 const QString name_missing = QStringLiteral("You must enter an 'Operator Name' before saving.");
 const QString confirmation_differs =
     QStringLiteral("The 'Confirmation Password' does not match the 'Password'. Please reenter the "
@@ -93,6 +95,8 @@ bool check_add_operator_fields(const operator_entry& entry, bool& clear_password
         message_box(name_missing);
         ok = false;
     }
+    if (!check_name_characters(operator_name_field, entry.name))
+        ok = false;
     if (entry.confirmation != entry.password) {
         message_box(confirmation_differs);
         clear_passwords = true;
@@ -112,6 +116,8 @@ bool check_edit_operator_fields(const operator_entry& entry, const operator_reco
         message_box(name_missing);
         ok = false;
     }
+    if (!check_name_characters(operator_name_field, entry.name, stored.operator_name))
+        ok = false;
     bool passwords_cleared = false;
     if (entry.confirmation.trimmed() != entry.password.trimmed()) {
         message_box(confirmation_differs);

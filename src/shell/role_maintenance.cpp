@@ -1,5 +1,6 @@
 #include "shell/role_maintenance.h"
 
+#include "app/name_characters.h"
 #include "app/session_operator.h"
 #include "data/ztable_access_operator.h"
 #include "data/ztable_access_role.h"
@@ -9,6 +10,12 @@
 
 namespace corvane {
 
+namespace {
+
+const QString role_name_field = QStringLiteral("Role Name");
+
+} // namespace
+
 bool check_add_role_fields(const QString& typed_name) {
     bool ok = true;
     // A name of blanks would be stored as an empty name: it counts as none.
@@ -16,6 +23,8 @@ bool check_add_role_fields(const QString& typed_name) {
         message_box(QStringLiteral("You must enter a new 'Role Name'"));
         ok = false;
     }
+    if (!check_name_characters(role_name_field, typed_name))
+        ok = false;
     if (exists_role_name(typed_name)) {
         message_box(QStringLiteral("The 'Role Name' that you entered already exists. Please create a new "
                                    "'Role Name' before proceediing."));
@@ -40,6 +49,9 @@ bool rename_role(int role_id, const QString& typed_name) {
         message_box(QStringLiteral("Please enter a 'Role Name' before saving."));
         return false;
     }
+    if (!check_name_characters(role_name_field, typed_name,
+                               [role_id] { return get_role_name_by_id(role_id); }))
+        return false;
     update_role_name(role_id, name);
     return true;
 }

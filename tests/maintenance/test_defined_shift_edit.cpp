@@ -115,6 +115,38 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A new name may not hold a control or invisible character; a shift whose stored name holds
+    // one is still saved under it.
+    void a_name_with_a_refused_character_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("messages");
+        const QString soh = QStringLiteral("Late") + QChar(1);
+        QTest::newRow("new name with SOH")
+            << soh << ""
+            << QStringList{"The Shift Name holds a control character (code 1), which no name may hold. "
+                           "Remove it before saving."};
+        QTest::newRow("new name with a zero width space")
+            << "La\u200Bte"
+            << ""
+            << QStringList{"The Shift Name holds an invisible character (U+200B), which no name may hold. "
+                           "Remove it before saving."};
+        QTest::newRow("stored name kept") << "La\u200Bte"
+                                          << "La\u200Bte" << QStringList{};
+        QTest::newRow("new name with a joiner") << "La\u200Dte"
+                                                << "" << QStringList{};
+    }
+    void a_name_with_a_refused_character() {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, messages);
+        test_environment env;
+        defined_shift_entry e =
+            entry(name, QStringLiteral("L"), QStringLiteral("17:00"), QStringLiteral("23:00"));
+        QCOMPARE(check_defined_shift_entry(e, stored.isEmpty(), stored), messages);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void the_check_corrects_the_times() {
         test_environment env;
         defined_shift_entry e = entry(QStringLiteral("Early"), QStringLiteral("E"), QStringLiteral("07:4_"),

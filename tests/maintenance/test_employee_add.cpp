@@ -48,6 +48,12 @@ private slots:
             << QStringLiteral("  Ann Able ") << QStringLiteral("N9") << 1 << 1
             << QStringList{QStringLiteral(
                    "This Employee Name is already used by another Employee.\r\nEnter another")};
+        QTest::newRow("control character in the name")
+            << QStringLiteral("New") + QChar(1) + QStringLiteral("One") << QStringLiteral("N9") << 1 << 1
+            << QStringList{QStringLiteral("The Employee Name holds a control character (code 1)")};
+        QTest::newRow("invisible character in the name")
+            << QStringLiteral("New\u2028One") << QStringLiteral("N9") << 1 << 1
+            << QStringList{QStringLiteral("The Employee Name holds an invisible character (U+2028)")};
         // Stored numbers are cut to 30 characters: a longer one that starts like a stored one is taken.
         QTest::newRow("number taken once cut")
             << QStringLiteral("New One") << QStringLiteral("123456789012345678901234567890XYZ") << 1 << 1

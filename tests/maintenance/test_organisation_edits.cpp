@@ -59,6 +59,8 @@ private slots:
     void delete_location_failure_changes_nothing();
     void delete_answered_no_keeps_everything();
     void new_location_after_highest_delete_starts_empty();
+    void a_stored_name_with_a_refused_character_data();
+    void a_stored_name_with_a_refused_character();
 };
 
 void test_organisation_edits::add_department_data() {
@@ -89,6 +91,10 @@ void test_organisation_edits::add_department_data() {
                                 << "C'1"
                                 << ""
                                 << "Chef's Table|C'1";
+    QTest::newRow("escape in the name") << "Bar\x1b"
+                                        << "B1"
+                                        << "The Department Name holds a control character (code 27)"
+                                        << "";
 }
 
 void test_organisation_edits::add_department() {
@@ -137,6 +143,10 @@ void test_organisation_edits::edit_department_data() {
                                           << ""
                                           << ""
                                           << "Kitchen|";
+    QTest::newRow("byte order mark in the name")
+        << QStringLiteral("\uFEFFKitchen") << "K1"
+        << "The Department Name holds an invisible character (U+FEFF)"
+        << "Kitchen|K1";
 }
 
 void test_organisation_edits::edit_department() {
@@ -232,6 +242,52 @@ void test_organisation_edits::edit_location() {
     QCOMPARE(edit_location_ok(1, name, code, QStringLiteral(" CC ")),
              message.isEmpty() ? edit_outcome::saved : edit_outcome::stay_open);
     QCOMPARE(location_row(1), stored);
+    CORVANE_VERIFY_BOXES(env);
+}
+
+// A department or location whose stored name holds a character no new name may hold still saves
+// when the name is left as it is; a changed name is checked.
+void test_organisation_edits::a_stored_name_with_a_refused_character_data() {
+    QTest::addColumn<bool>("location");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("department name kept") << false << "Kit\u202Echen"
+                                          << ""
+                                          << "Kit\u202Echen|X9";
+    QTest::newRow("department name changed") << false << "Kit\u202Echens"
+                                             << "The Department Name holds an invisible character (U+202E)"
+                                             << "Kit\u202Echen|K1";
+    QTest::newRow("department name cleaned") << false << "Kitchen"
+                                             << ""
+                                             << "Kitchen|X9";
+    QTest::newRow("location name kept") << true << "Har\u202Ebour"
+                                        << ""
+                                        << "Har\u202Ebour|X9|CC";
+    QTest::newRow("location name changed") << true << "Har\u202Ebours"
+                                           << "The Location Name holds an invisible character (U+202E)"
+                                           << "Har\u202Ebour|H1|C1";
+}
+
+void test_organisation_edits::a_stored_name_with_a_refused_character() {
+    QFETCH(bool, location);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    test_environment env;
+    test::load_organisation_fixture();
+    run(QStringLiteral("UPDATE Department SET Department_Name = 'Kit' || char(8238) || 'chen' WHERE "
+                       "Department_Id = 1"));
+    run(QStringLiteral(
+        "UPDATE Location SET Location_Name = 'Har' || char(8238) || 'bour' WHERE Location_Id = 1"));
+    if (!message.isEmpty())
+        env.boxes().expect(message);
+    const edit_outcome outcome = location
+                                     ? edit_location_ok(1, name, QStringLiteral("X9"), QStringLiteral("CC"))
+                                     : edit_department_ok(1, name, QStringLiteral("X9"));
+    QCOMPARE(outcome, message.isEmpty() ? edit_outcome::saved : edit_outcome::stay_open);
+    QCOMPARE(location ? location_row(1) : department_row(1), stored);
     CORVANE_VERIFY_BOXES(env);
 }
 

@@ -306,6 +306,40 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A role whose stored name holds a character no new name may hold keeps it when renamed to
+    // itself; a new or changed name is checked.
+    void role_names_with_refused_characters_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("role_2_after");
+        const QString stored = QStringLiteral("Cl\u202Eerk");
+        const QString refused = QStringLiteral("The Role Name holds an invisible character (U+202E)");
+        QTest::newRow("renamed to itself") << false << stored << "" << stored;
+        QTest::newRow("renamed, the character kept") << false << "Cl\u202Eerks" << refused << stored;
+        QTest::newRow("renamed without it") << false << "Clerks"
+                                            << ""
+                                            << "Clerks";
+        QTest::newRow("added with it") << true << "Des\u202Ek" << refused << stored;
+        QTest::newRow("added with a tab") << true << "Des\tk"
+                                          << "The Role Name holds a control character (code 9)" << stored;
+    }
+    void role_names_with_refused_characters() {
+        QFETCH(bool, adding);
+        QFETCH(QString, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, role_2_after);
+        test_environment env;
+        make_fixture();
+        run(QStringLiteral(
+            "UPDATE access_role SET role_name = 'Cl' || char(8238) || 'erk' WHERE role_id = 2"));
+        if (!box.isEmpty())
+            env.boxes().expect(box);
+        QCOMPARE(adding ? check_add_role_fields(typed) : rename_role(2, typed), box.isEmpty());
+        QCOMPARE(get_role_name_by_id(2), role_2_after);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void role_delete_list_and_refusals() {
         test_environment env;
         make_fixture();

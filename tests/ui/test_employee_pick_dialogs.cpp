@@ -206,6 +206,67 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Another planner deletes or changes the employee on show before the move: the dialog writes
+    // nothing over it.
+    void transfer_after_another_planner_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer"); // -1: the employee was deleted
+        QTest::addColumn<QStringList>("listed_after");
+        QTest::addColumn<QString>("rows_after"); // "id:department:number" of each employee
+        const QString renumber =
+            QStringLiteral("UPDATE Employee SET Employee_Number = 'N9' WHERE Employee_Id = 2");
+        QTest::newRow("B deletes Anna")
+            << "DELETE FROM Employee WHERE Employee_Id = 2" << -1 << QStringList{"Zoe"} << "1:1:";
+        QTest::newRow("B renumbers Anna, A cancels")
+            << renumber << 2 << QStringList{"Anna", "Zoe"} << "1:1:, 2:2:N9";
+        QTest::newRow("B renumbers Anna, A reloads")
+            << renumber << 0 << QStringList{"Anna", "Zoe"} << "1:1:, 2:2:N9";
+    }
+    void transfer_after_another_planner() {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(QStringList, listed_after);
+        QFETCH(QString, rows_after);
+        test_environment env;
+        add_department(1, QStringLiteral("Floor"));
+        add_department(2, QStringLiteral("Bar"));
+        add_employee(1, QStringLiteral("Zoe"), 1);
+        add_employee(2, QStringLiteral("Anna"), 2);
+        transfer_employee_frm dialog;
+        dialog.show();
+        auto* employees = control<QComboBox>(dialog, "Combo1");
+        QCOMPARE(employees->currentText(), QStringLiteral("Anna"));
+        {
+            test::second_connection b(env);
+            b.execute(change);
+        }
+        if (answer < 0)
+            env.boxes().expect(QStringLiteral("Another planner has deleted the employee 'Anna'"));
+        else
+            env.boxes().expect(QStringLiteral("Another planner has saved changes to this employee"), answer);
+        QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(combo_texts(employees), listed_after);
+        QCOMPARE(control<QLabel>(dialog, "Label4")->text(), answer < 0 ? "Floor" : "Bar");
+        QStringList rows;
+        db::query q(
+            QStringLiteral("SELECT Employee_Id, Department_Id, Employee_Number FROM Employee ORDER BY 1"));
+        q.exec();
+        while (q.next())
+            rows << QStringLiteral("%1:%2:%3").arg(q.integer(0)).arg(q.integer(1)).arg(q.text(2));
+        QCOMPARE(rows.join(QStringLiteral(", ")), rows_after);
+        CORVANE_VERIFY_BOXES(env);
+        if (answer == 0) {
+            // Read again, the move goes through and keeps the other planner's number.
+            QTest::mouseClick(control<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT Department_Id || ':' || Employee_Number FROM Employee"
+                                               " WHERE Employee_Id = 2"))
+                         .toString(),
+                     QStringLiteral("1:N9"));
+            CORVANE_VERIFY_BOXES(env);
+        }
+    }
+
     void where_is_finds_the_employees_bookings() {
         test_environment env;
         add_department(1, QStringLiteral("Floor"));

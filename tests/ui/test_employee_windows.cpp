@@ -11,6 +11,7 @@
 #include "widgets/grid_control.h"
 #include "app/preferences.h"
 #include <QCalendarWidget>
+#include "data/employee_save.h"
 #include "data/ztable_employee.h"
 #include "roster/model/ztable_employee_index.h"
 #include "maintenance/employee_windows_frm.h"
@@ -287,6 +288,131 @@ private slots:
         QCOMPARE(result.answer, dialog_answer::neutral);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE Employee_Name = 'Bob Baker'")), 1);
         QCOMPARE(env.boxes().shown().first().style, int(mb_critical));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Another planner deletes or changes Bob while A has him on show; A then changes only his
+    // name and presses OK.
+    void edit_window_save_after_another_planner_data() {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("answer"); // -1: Bob was deleted
+        QTest::addColumn<bool>("stays_open");
+        QTest::addColumn<QString>("shown_after"); // "name|number" on show after OK
+        QTest::addColumn<QString>("row_after");   // "name|number" stored; empty when none
+        QTest::addColumn<QString>("dependents");  // Bob's "rules|generated leave|skills" stored
+        // B deletes Bob with everything that hangs on him.
+        const QStringList deleted = {"DELETE FROM Employee WHERE Employee_Id = 2",
+                                     "DELETE FROM alternate_day_off WHERE employee_id = 2",
+                                     "DELETE FROM Leave WHERE Employee_Id = 2",
+                                     "DELETE FROM Employee_Job_Description WHERE Employee_Id = 2"};
+        const QStringList renumbered = {"UPDATE Employee SET Employee_Number = 'E9' WHERE Employee_Id = 2"};
+        QTest::newRow("B deletes Bob") << deleted << -1 << true << "Bobby Baker|E2"
+                                       << ""
+                                       << "0|0|0";
+        QTest::newRow("B renumbers Bob, A cancels")
+            << renumbered << int(employee_changed_cancel) << true << "Bobby Baker|E2"
+            << "Bob Baker|E9"
+            << "1|1|2";
+        QTest::newRow("B renumbers Bob, A reloads")
+            << renumbered << int(employee_changed_reload) << true << "Bob Baker|E9"
+            << "Bob Baker|E9"
+            << "1|1|2";
+        QTest::newRow("B renumbers Bob, A saves anyway")
+            << renumbered << int(employee_changed_save_anyway) << false << ""
+            << "Bobby Baker|E2"
+            << "1|1|2";
+    }
+    void edit_window_save_after_another_planner() {
+        QFETCH(QStringList, changes);
+        QFETCH(int, answer);
+        QFETCH(bool, stays_open);
+        QFETCH(QString, shown_after);
+        QFETCH(QString, row_after);
+        QFETCH(QString, dependents);
+        test_environment env;
+        test::fill_employee_fixture();
+        const employee_window_input input = window_on(1, 2, 1);
+        if (answer < 0)
+            env.boxes().expect(
+                QStringLiteral("Another planner has deleted the employee 'Bob Baker' since you "
+                               "opened it. Your changes have not been saved."));
+        else
+            env.boxes().expect(employee_changed_by_others_text(), answer);
+        const edit_employee_result result = drive_edit_window(input, [&](edit_employee_frm& w) {
+            {
+                test::second_connection b(env);
+                for (const QString& change : changes)
+                    b.execute(change);
+            }
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            auto* number = control<QLineEdit>(w, QStringLiteral("employee_number_text"));
+            name->setText(QStringLiteral("Bobby Baker"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QCOMPARE(w.isVisible(), stays_open);
+            if (!stays_open)
+                return;
+            QCOMPARE(name->text() + u'|' + number->text(), shown_after);
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(result.answer, stays_open ? dialog_answer::neutral : dialog_answer::ok);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Employee_Name || '|' || Employee_Number FROM Employee"
+                                           " WHERE Employee_Id = 2"))
+                     .toString(),
+                 row_after);
+        QCOMPARE(
+            QStringLiteral("%1|%2|%3")
+                .arg(count(QStringLiteral("SELECT COUNT(*) FROM alternate_day_off WHERE employee_id = 2")))
+                .arg(count(QStringLiteral(
+                    "SELECT COUNT(*) FROM Leave WHERE Employee_Id = 2 AND alternate_day_off = 1")))
+                .arg(count(
+                    QStringLiteral("SELECT COUNT(*) FROM Employee_Job_Description WHERE Employee_Id = 2"))),
+            dependents);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A stored name that holds a character no new name may hold is shown and saved as it is; a
+    // changed name is checked.
+    void edit_window_keeps_a_stored_name_with_a_refused_character_data() {
+        QTest::addColumn<QString>("typed_name"); // empty: the name is left as shown
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("row_after");
+        const QString stored = QStringLiteral("Bob\u200BBaker");
+        QTest::newRow("name left as it is") << ""
+                                            << "" << stored + QStringLiteral("|E7");
+        QTest::newRow("name changed, the character kept")
+            << "Bobby\u200BBaker"
+            << "The Employee Name holds an invisible character (U+200B), which no name may hold."
+            << stored + QStringLiteral("|E2");
+        QTest::newRow("name cleaned") << "Bob Baker"
+                                      << ""
+                                      << "Bob Baker|E7";
+    }
+    void edit_window_keeps_a_stored_name_with_a_refused_character() {
+        QFETCH(QString, typed_name);
+        QFETCH(QString, box);
+        QFETCH(QString, row_after);
+        test_environment env;
+        test::fill_employee_fixture();
+        test::run(QStringLiteral("UPDATE Employee SET Employee_Name = 'Bob' || char(8203) || 'Baker' WHERE "
+                                 "Employee_Id = 2"));
+        const employee_window_input input = window_on(1, 2, 1);
+        if (!box.isEmpty())
+            env.boxes().expect(box);
+        drive_edit_window(input, [&](edit_employee_frm& w) {
+            auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
+            QCOMPARE(name->text(), QStringLiteral("Bob\u200BBaker"));
+            if (!typed_name.isEmpty())
+                name->setText(typed_name);
+            control<QLineEdit>(w, QStringLiteral("employee_number_text"))->setText(QStringLiteral("E7"));
+            QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command1")), Qt::LeftButton);
+            QCOMPARE(w.isVisible(), !box.isEmpty());
+            if (w.isVisible())
+                QTest::mouseClick(control<QPushButton>(w, QStringLiteral("Command3")), Qt::LeftButton);
+        });
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Employee_Name || '|' || Employee_Number FROM Employee"
+                                           " WHERE Employee_Id = 2"))
+                     .toString(),
+                 row_after);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -1,7 +1,6 @@
 #include "roster/dialogs/employee_transfer.h"
 
 #include "data/employee_record.h"
-#include "data/ztable_employee.h"
 #include "platform/db/database.h"
 
 namespace corvane {
@@ -28,9 +27,10 @@ QList<named_id> load_other_departments(int department_id) {
     return rows;
 }
 
-void transfer_employee(employee_record& employee, int department_id) {
-    employee.Department_Id = department_id;
-    update_employee(employee);
+employee_save_outcome transfer_employee(const employee_record& loaded, int department_id) {
+    employee_record moved = loaded;
+    moved.Department_Id = department_id;
+    return save_edited_employee(moved, loaded);
 }
 
 } // namespace corvane

@@ -86,7 +86,12 @@ void transfer_employee_frm::Combo1_Click() {
 void transfer_employee_frm::Command1_Click() {
     if (ui_->Combo1->currentIndex() < 0 || ui_->Combo3->currentIndex() < 0)
         return;
-    transfer_employee(employee_, ui_->Combo3->currentData().toInt());
+    // Whatever the save found, the dialog goes on with the employee as the file holds it now.
+    if (transfer_employee(employee_, ui_->Combo3->currentData().toInt()) == employee_save_outcome::deleted) {
+        const int row = ui_->Combo1->currentIndex();
+        load_employees();
+        ui_->Combo1->setCurrentIndex(std::min(row, ui_->Combo1->count() - 1));
+    }
     Combo1_Click();
     ui_->Combo1->setFocus();
 }

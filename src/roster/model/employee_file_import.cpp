@@ -1,6 +1,7 @@
 #include "roster/model/employee_file_import.h"
 
 #include "app/day_numbers.h"
+#include "app/name_characters.h"
 #include "app/preferences.h"
 #include "data/import_text_file.h"
 #include "data/ztable_class.h"
@@ -27,7 +28,6 @@ namespace {
 
 const QString whole_day = QStringLiteral("00.00");
 
-
 // The period globals as roster_period_count says (48 or 96); any other value leaves them.
 void set_period_globals_from_preference() {
     const int count = get_user_preference(QStringLiteral("roster_period_count"));
@@ -47,15 +47,15 @@ constexpr std::array<const char*, 10> details_field_names = {
     "personal information 3", "personal information 4"};
 
 // "field 1 (the employee name) holds a control character (code 0)" for the first field of the
-// line that holds one; empty when none does.
-QString control_character_problem(const QStringList& fields) {
+// line that holds a character no name may hold; empty when none does.
+QString refused_character_problem(const QStringList& fields) {
     for (int n = 1; n <= int(details_field_names.size()); ++n) {
-        const int code = first_control_character(import_field(fields, n).trimmed());
+        const int code = first_refused_name_character(import_field(fields, n).trimmed());
         if (code >= 0)
-            return QStringLiteral("field %1 (%2) holds a control character (code %3)")
+            return QStringLiteral("field %1 (%2) holds %3")
                 .arg(n)
-                .arg(QLatin1String(details_field_names[std::size_t(n - 1)]))
-                .arg(code);
+                .arg(QLatin1String(details_field_names[std::size_t(n - 1)]),
+                     refused_name_character_text(code));
     }
     return QString();
 }
@@ -109,11 +109,12 @@ void import_employee_details(const QString& path) {
                 break;
             }
             // A name or text with a NUL or another control character is no text a user typed: it
-            // would be stored and shown cut or garbled.
-            const QString control_problem = control_character_problem(fields);
-            if (!control_problem.isEmpty()) {
+            // would be stored and shown cut or garbled; an invisible one would make a second
+            // "Ann Archer" that reads as the first.
+            const QString character_problem = refused_character_problem(fields);
+            if (!character_problem.isEmpty()) {
                 stop(import_line_error(procedure, path, i + 1,
-                                       control_problem + QStringLiteral(". Exiting Import.")),
+                                       character_problem + QStringLiteral(". Exiting Import.")),
                      mb_critical);
                 break;
             }

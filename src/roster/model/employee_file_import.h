@@ -19,10 +19,10 @@ namespace corvane {
 // skipped. A line whose name an employee already has is skipped after "Employee Name -'<name>'
 // already exists in the database.". An empty name, a department, class, job description or pay
 // rate that cannot be found, a skill level that is not a whole number, or a text field (1 to 10)
-// holding a control character (NUL, tab, escape, ...) stops the import with
-// its message; the employees of the lines before it are imported. A database failure takes back
-// the whole file ("... Nothing was imported."). Closing message (import_closing_text): "File
-// Import: Successful" only when no line was skipped; none after a stop.
+// holding a character no name may hold (a control character such as NUL, tab or escape, or an
+// invisible one: name_characters.h) stops the import with its message; the employees of the lines before it
+// are imported. A database failure takes back the whole file ("... Nothing was imported."). Closing message
+// (import_closing_text): "File Import: Successful" only when no line was skipped; none after a stop.
 void import_employee_details(const QString& path);
 
 // Rewrites the weekly availability of each listed employee (every range of the employee and

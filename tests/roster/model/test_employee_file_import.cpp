@@ -249,6 +249,20 @@ private Q_SLOTS:
             << QByteArray("Cy,5,KIT,Cas\xC2\x85ual,Cook,1")
             << QStringList{", line 2: field 4 (the class name) holds a control character (code 133). "
                            "Exiting Import."};
+        // So are the invisible characters that would store a second "AnnArcher" reading as the
+        // first, or turn the text's direction.
+        const auto invisible = [](const char* utf8, const char* code) {
+            return std::pair{QByteArray("Ann") + utf8 + QByteArray("Archer,5,KIT,Casual,Cook,1"),
+                             QStringList{QStringLiteral(", line 2: field 1 (the employee name) holds an "
+                                                        "invisible character (U+%1). Exiting Import.")
+                                             .arg(QLatin1String(code))}};
+        };
+        for (const auto& [utf8, code] : {std::pair{"\xE2\x80\xAE", "202E"}, std::pair{"\xE2\x80\x8B", "200B"},
+                                         std::pair{"\xEF\xBB\xBF", "FEFF"}, std::pair{"\xE2\x80\xA8", "2028"},
+                                         std::pair{"\xC2\xAD", "00AD"}, std::pair{"\xE2\x81\xA6", "2066"}}) {
+            const auto [line, messages] = invisible(utf8, code);
+            QTest::addRow("U+%s in the name", code) << line << messages;
+        }
     }
     void a_bad_line_stops_the_import_after_the_lines_before_it() {
         QFETCH(QByteArray, line);
@@ -289,20 +303,27 @@ private Q_SLOTS:
     // Files saved as "CSV UTF-8" (with or without a byte-order mark) and old Windows files alike.
     void names_in_utf8_and_windows_files_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("stored");
+        const QString jose = QString::fromUtf8("Jos\xC3\xA9 L\xC3\xB3pez");
         QTest::newRow("UTF-8 with a mark")
-            << QByteArray("\xEF\xBB\xBFJos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n");
+            << QByteArray("\xEF\xBB\xBFJos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n") << jose;
         QTest::newRow("UTF-8 without a mark")
-            << QByteArray("Jos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n");
-        QTest::newRow("Windows-1252") << QByteArray("Jos\xE9 L\xF3pez,1,KIT,Casual,Cook,1\r\n");
+            << QByteArray("Jos\xC3\xA9 L\xC3\xB3pez,1,KIT,Casual,Cook,1\r\n") << jose;
+        QTest::newRow("Windows-1252") << QByteArray("Jos\xE9 L\xF3pez,1,KIT,Casual,Cook,1\r\n") << jose;
+        // The zero width non-joiner and joiner belong to Persian and Indic names.
+        QTest::newRow("joiners kept")
+            << QByteArray("Mi\xE2\x80\x8Cra K\xE2\x80\x8Dsha,1,KIT,Casual,Cook,1\r\n")
+            << QString::fromUtf8("Mi\xE2\x80\x8Cra K\xE2\x80\x8Dsha");
     }
     void names_in_utf8_and_windows_files() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, stored);
         test_environment env;
         add_organisation();
         env.boxes().expect(import_success);
         import_employee_details(write_import_file(env, bytes));
         CORVANE_VERIFY_BOXES(env);
-        QCOMPARE(employee_text(1), QString::fromUtf8("Jos\xC3\xA9 L\xC3\xB3pez|1|1|1|1|2000||||"));
+        QCOMPARE(employee_text(1), stored + QStringLiteral("|1|1|1|1|2000||||"));
     }
 
     // No box may wait for the user while the import holds the write lock: another user's write

@@ -1,0 +1,144 @@
+#include "app/name_characters.h"
+#include "platform/message_box.h"
+#include "support/test_environment.h"
+#include "support/test_registry.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace corvane;
+using corvane::test::test_environment;
+
+namespace test_name_characters_file {
+namespace {
+
+// "Ann" + the character + "Archer": a name that reads like "AnnArcher".
+QString name_with(char32_t code) {
+    const std::u32string name = U"Ann" + std::u32string(1, code) + U"Archer";
+    return QString::fromUcs4(name.data(), qsizetype(name.size()));
+}
+
+class test_name_characters : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void which_characters_a_name_may_hold_data() {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QString>("shown"); // how a refused one is named; empty when kept
+        QTest::newRow("NUL") << 0x0u << "a control character (code 0)";
+        QTest::newRow("start of heading") << 0x1u << "a control character (code 1)";
+        QTest::newRow("tab") << 0x9u << "a control character (code 9)";
+        QTest::newRow("unit separator") << 0x1Fu << "a control character (code 31)";
+        QTest::newRow("delete") << 0x7Fu << "a control character (code 127)";
+        QTest::newRow("next line") << 0x85u << "a control character (code 133)";
+        QTest::newRow("last C1 control") << 0x9Fu << "a control character (code 159)";
+        QTest::newRow("soft hyphen") << 0xADu << "an invisible character (U+00AD)";
+        QTest::newRow("Arabic letter mark") << 0x61Cu << "an invisible character (U+061C)";
+        QTest::newRow("zero width space") << 0x200Bu << "an invisible character (U+200B)";
+        QTest::newRow("left-to-right mark") << 0x200Eu << "an invisible character (U+200E)";
+        QTest::newRow("right-to-left mark") << 0x200Fu << "an invisible character (U+200F)";
+        QTest::newRow("line separator") << 0x2028u << "an invisible character (U+2028)";
+        QTest::newRow("paragraph separator") << 0x2029u << "an invisible character (U+2029)";
+        QTest::newRow("left-to-right embedding") << 0x202Au << "an invisible character (U+202A)";
+        QTest::newRow("pop directional formatting") << 0x202Cu << "an invisible character (U+202C)";
+        QTest::newRow("right-to-left override") << 0x202Eu << "an invisible character (U+202E)";
+        QTest::newRow("left-to-right isolate") << 0x2066u << "an invisible character (U+2066)";
+        QTest::newRow("pop directional isolate") << 0x2069u << "an invisible character (U+2069)";
+        QTest::newRow("byte order mark") << 0xFEFFu << "an invisible character (U+FEFF)";
+        // Kept: letters of any script, blanks, the joiners real names need, and what lies just
+        // outside the refused ranges.
+        QTest::newRow("space") << 0x20u << "";
+        QTest::newRow("no-break space") << 0xA0u << "";
+        QTest::newRow("e acute") << 0xE9u << "";
+        QTest::newRow("Arabic beh") << 0x628u << "";
+        QTest::newRow("Devanagari ka") << 0x915u << "";
+        QTest::newRow("zero width non-joiner") << 0x200Cu << "";
+        QTest::newRow("zero width joiner") << 0x200Du << "";
+        QTest::newRow("hyphen") << 0x2010u << "";
+        QTest::newRow("narrow no-break space") << 0x202Fu << "";
+        QTest::newRow("word joiner") << 0x2060u << "";
+        QTest::newRow("superscript zero") << 0x2070u << "";
+        QTest::newRow("CJK ideograph") << 0x4E2Du << "";
+        QTest::newRow("emoji outside the basic plane") << 0x1F600u << "";
+    }
+    void which_characters_a_name_may_hold() {
+        QFETCH(uint, code);
+        QFETCH(QString, shown);
+        const bool refused = !shown.isEmpty();
+        QCOMPARE(is_refused_name_character(code), refused);
+        QCOMPARE(first_refused_name_character(name_with(code)), refused ? int(code) : -1);
+        if (refused)
+            QCOMPARE(refused_name_character_text(int(code)), shown);
+    }
+
+    void the_first_refused_character_is_named() {
+        QCOMPARE(first_refused_name_character(QStringLiteral("Ann Archer")), -1);
+        QCOMPARE(first_refused_name_character(QString()), -1);
+        QCOMPARE(first_refused_name_character(QStringLiteral("A\u200Dn\u202En\u200Ba")), 0x202E);
+    }
+
+    // The box of a window's save names the field; a name the record already holds saves as it is.
+    void a_save_checks_only_a_new_name_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("problem");
+        const QString refused =
+            QStringLiteral("The Employee Name holds an invisible character (U+202E), which "
+                           "no name may hold. Remove it before saving.");
+        QTest::newRow("plain new name") << "Ann Archer"
+                                        << ""
+                                        << "";
+        QTest::newRow("new name with a joiner") << "Ann\u200DArcher"
+                                                << ""
+                                                << "";
+        QTest::newRow("new name with an override") << "Ann\u202EArcher"
+                                                   << "" << refused;
+        QTest::newRow("stored name kept") << "Ann\u202EArcher"
+                                          << "Ann\u202EArcher"
+                                          << "";
+        QTest::newRow("stored name kept, blanks around") << " Ann\u202EArcher "
+                                                         << "Ann\u202EArcher"
+                                                         << "";
+        QTest::newRow("stored name changed") << "Ann\u202EArchers"
+                                             << "Ann\u202EArcher" << refused;
+        QTest::newRow("stored one cleaned") << "AnnArcher"
+                                            << "Ann\u202EArcher"
+                                            << "";
+        QTest::newRow("tab at the end, trimmed away") << "Ann Archer\t"
+                                                      << "Ann Archer"
+                                                      << "";
+        QTest::newRow("NUL in a new name")
+            << QStringLiteral("Ann") + QChar(0) + QStringLiteral("Archer") << "Ann Archer"
+            << "The Employee Name holds a control character (code 0), which no name may hold. Remove it "
+               "before saving.";
+    }
+    void a_save_checks_only_a_new_name() {
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QString, problem);
+        test_environment env(test::database_kind::none);
+        const QString field = QStringLiteral("Employee Name");
+        QCOMPARE(name_character_problem(field, name, stored), problem);
+        // The stored name is read only when the typed one holds a refused character.
+        int reads = 0;
+        QCOMPARE(name_character_problem(field, name,
+                                        [&] {
+                                            ++reads;
+                                            return stored;
+                                        }),
+                 problem);
+        QCOMPARE(reads, first_refused_name_character(name) >= 0 ? 1 : 0);
+        if (!problem.isEmpty())
+            env.boxes().expect(problem);
+        QCOMPARE(check_name_characters(field, name, stored), problem.isEmpty());
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+CORVANE_TEST_GUILESS_MAIN(test_name_characters)
+
+} // namespace
+} // namespace test_name_characters_file
+
+#include "test_name_characters.moc"
