@@ -493,40 +493,44 @@ private Q_SLOTS:
     void bottom_row_captions_stay_whole_data() {
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(1024, 768);
-        QTest::newRow("1280 x 800 on a 1920 x 1080 screen") << QSize(1280, 800) << QSize(1920, 1080);
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("caption");
+        const QString strip = QStringLiteral("Employee allocated to:");
+        // The widest range caption: two hours of four digits, a fraction and the staff count.
+        const QString range = QStringLiteral("From: 20.30 To: 21.45 (1.25 hours, 1 Staff requested)");
+        QTest::newRow("strip at 1024 x 768") << QSize(1024, 768) << QSize(1024, 768) << "Label7" << strip;
+        QTest::newRow("strip at 1280 x 800") << QSize(1280, 800) << QSize(1920, 1080) << "Label7" << strip;
+        QTest::newRow("range at 1024 x 768")
+            << QSize(1024, 768) << QSize(1024, 768) << "BottomRightPanel" << range;
+        QTest::newRow("range at 1280 x 800")
+            << QSize(1280, 800) << QSize(1920, 1080) << "BottomRightPanel" << range;
     }
     void bottom_row_captions_stay_whole() {
         QFETCH(QSize, window);
         QFETCH(QSize, screen);
+        QFETCH(QString, panel);
+        QFETCH(QString, caption);
         test_environment env;
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         update_user_preference(QStringLiteral("24 Hour"), 1);
         roster_frm& editor = open_editor_window_of(window, screen);
-        // The text, the frame and the indent a framed label keeps before its text.
-        const auto whole = [](const QLabel* label) {
-            const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
-            return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + indent <=
-                   label->width();
-        };
-        auto* strip_caption = control<QLabel>(editor, "Label7");
-        QCOMPARE(strip_caption->text(), QStringLiteral("Employee allocated to:"));
-        QVERIFY2(whole(strip_caption),
-                 qPrintable(QStringLiteral("%1 pixels for %2")
-                                .arg(strip_caption->width())
-                                .arg(strip_caption->fontMetrics().horizontalAdvance(strip_caption->text()))));
-        QVERIFY(control<QLabel>(editor, "SSPanel2(0)")->x() > strip_caption->geometry().right());
-        // The widest range caption: two hours of four digits, a fraction and the staff count.
+        // What a drag over 20:30 to 21:45 of one row shows.
         editor.display_selected_range(0, 0, 83, 87);
-        auto* panel = control<QLabel>(editor, "BottomRightPanel");
-        QCOMPARE(panel->text(), QStringLiteral("From: 20.30 To: 21.45 (1.25 hours, 1 Staff requested)"));
-        QVERIFY(panel->geometry().right() < editor.centralWidget()->width());
-        QVERIFY2(whole(panel), qPrintable(QStringLiteral("%1 pixels for %2")
-                                              .arg(panel->width())
-                                              .arg(panel->fontMetrics().horizontalAdvance(panel->text()))));
+        auto* label = control<QLabel>(editor, panel);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->mapTo(editor.centralWidget(), QPoint(label->width(), 0)).x() <=
+                editor.centralWidget()->width());
+        // The text, the frame and the indent a framed label keeps before its text.
+        const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+        const int needed = label->fontMetrics().horizontalAdvance(caption) + 2 * label->frameWidth() + indent;
+        QVERIFY2(needed <= label->width(),
+                 qPrintable(QStringLiteral("%1 pixels for %2").arg(label->width()).arg(needed)));
         // A readable size still.
-        QVERIFY(panel->font().pointSizeF() >= 6.5);
+        QVERIFY(label->font().pointSizeF() >= 6.5);
+        // The day panels follow the strip's caption.
+        if (panel == QLatin1String("Label7"))
+            QVERIFY(control<QLabel>(editor, "SSPanel2(0)")->x() > label->geometry().right());
         CORVANE_VERIFY_BOXES(env);
     }
 
