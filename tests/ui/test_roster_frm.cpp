@@ -485,6 +485,12 @@ private Q_SLOTS:
         QVERIFY(qAbs(day_end->x() - (bookings->x() + last_period.right() + 1)) <= 1);
         for (int i = 24; i <= editor.hour_column_count; ++i)
             QVERIFY(!control<QFrame>(editor, QStringLiteral("Picture1(%1)").arg(i))->isVisible());
+        // A window made too narrow for the day gets the columns back, to scroll by whole hours.
+        editor.resize(800, editor.height());
+        QVERIFY(bookings->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(bookings->cell_rect(0, bookings->cols() - 1).right() >
+                bookings->cell_rect(0, periods - 1).right());
+        QVERIFY(control<QFrame>(editor, QStringLiteral("Picture1(24)"))->isVisible());
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -84,7 +84,6 @@ void roster_frm::setup_grids() {
     }
 
     fit_widths_to_window();
-    fold_columns_past_the_day();
 
     setup_grid_heights();
     setup_grid_tops();
@@ -120,6 +119,7 @@ void roster_frm::fit_widths_to_window() {
           static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid),
           static_cast<QWidget*>(ui->required_shifts_tally_grid)})
         set_width_twips(*period_grid, width);
+    fold_columns_past_the_day();
 }
 
 void roster_frm::fold_columns_past_the_day() {
@@ -127,26 +127,34 @@ void roster_frm::fold_columns_past_the_day() {
     // grid's own scroll bar, and the grids carry a few columns more so that scrolling by whole
     // hours reaches the day's end. Where the window shows the whole day, those columns after the
     // day's last hour would only add a scroll bar to empty columns: they take no room instead, and
-    // the column counts stay.
+    // the column counts stay. A window made too narrow for the day gets them back.
     grid_control& grid = *ui->Grid;
     const int periods = current_week().periods.per_day;
-    if ((periods != 48 && periods != 96) || grid.cols() <= periods || grid.left_col() != 0)
+    if ((periods != 48 && periods != 96) || grid.cols() <= periods || ui->hour_grid->cols() <= 24)
         return;
     const int day_width = grid.cell_rect(0, periods - 1).right() + 1 - grid.cell_rect(0, 0).left();
     const int room = grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
-    if (day_width > room)
+    const bool fold = day_width <= room;
+    if (fold == columns_past_the_day_folded())
         return;
-    const auto fold = [](grid_control& period_grid, int day_columns) {
-        for (int col = day_columns; col < period_grid.cols(); ++col)
-            period_grid.set_col_width(col, 0);
-    };
-    fold(grid, periods);
-    fold(*ui->tally_grid, periods);
-    fold(*ui->hour_grid, 24);
-    if (requirements_resolution == 24 || requirements_resolution == 48 || requirements_resolution == 96)
-        for (grid_control* requirement_grid :
-             {ui->parameter_grid, ui->control_grid, ui->required_shifts_tally_grid, ui->required_shifts_grid})
-            fold(*requirement_grid, requirements_resolution);
+    if (!fold) {
+        setup_colwidths();
+    } else {
+        const auto fold_past = [](grid_control& period_grid, int day_columns) {
+            for (int col = day_columns; col < period_grid.cols(); ++col)
+                period_grid.set_col_width(col, 0);
+        };
+        fold_past(grid, periods);
+        fold_past(*ui->tally_grid, periods);
+        fold_past(*ui->hour_grid, 24);
+        if (requirements_resolution == 24 || requirements_resolution == 48 || requirements_resolution == 96)
+            for (grid_control* requirement_grid : {ui->parameter_grid, ui->control_grid,
+                                                   ui->required_shifts_tally_grid, ui->required_shifts_grid})
+                fold_past(*requirement_grid, requirements_resolution);
+    }
+    // Line 23 closes the day; the lines past it go and come with the columns.
+    for (int i = 24; i <= hour_column_count && i < Picture1.size(); ++i)
+        Picture1[i]->setVisible(!fold);
 }
 
 bool roster_frm::columns_past_the_day_folded() const {
