@@ -69,6 +69,15 @@ void set_background(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+// The guide panel's design width (15495 twips).
+constexpr int guide_panel_width = 1033;
+
+// The part of the window the scroll area shows.
+QWidget* visible_area(const QMainWindow& window) {
+    const auto* scroller = qobject_cast<const QScrollArea*>(window.centralWidget());
+    return scroller ? scroller->viewport() : nullptr;
+}
+
 QSize screen_size(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().size() : QSize(1024, 768);
@@ -170,6 +179,7 @@ main_corvane_frm::main_corvane_frm()
     scroller->setWidgetResizable(true);
     scroller->setWidget(central);
     setCentralWidget(scroller);
+    scroller->viewport()->installEventFilter(this);
 
     Picture1->hide();
     // The database-version check runs on this timer's ticks.
@@ -184,7 +194,7 @@ main_corvane_frm::main_corvane_frm()
         return palette;
     }());
     set_background(easy_guide_picture_box, Qt::white);
-    easy_guide_picture_box->setFixedSize(1033, 641);
+    easy_guide_picture_box->setFixedSize(guide_panel_width, 641);
     easy_guide_picture_box->move(0, 56);
     fit_guide_strip_to_panel();
     easy_guide_picture->hide();
@@ -421,6 +431,24 @@ void main_corvane_frm::position_easy_guide_picture() {
         easy_guide_picture_box->y());
 }
 
+void main_corvane_frm::fit_strips_to_visible_area() {
+    const QWidget* visible = visible_area(*this);
+    if (!visible)
+        return;
+    // The open pane fills what the window shows; the guide strip lies below it, a scroll away.
+    html_help_browser_picture->setMinimumHeight(visible->height());
+    // The panel's design width is a little wider than a 1024-pixel screen: it gives up what it
+    // would overflow the visible area by, down to the right edge of its pictures, so that the
+    // window needs no scroll bar across.
+    const int pictures = easy_guide_picture_box->childrenRect().right() + 1;
+    const int width = std::clamp(visible->width(), std::min(pictures, guide_panel_width), guide_panel_width);
+    if (easy_guide_picture_box->width() == width)
+        return;
+    easy_guide_picture_box->setFixedWidth(width);
+    fit_guide_strip_to_panel();
+    position_easy_guide_picture();
+}
+
 void main_corvane_frm::fit_guide_strip_to_panel() {
     const QRect panel = easy_guide_picture_box->geometry();
     easy_guide_picture->setMinimumSize(easy_guide_picture_box->isVisibleTo(easy_guide_picture)
@@ -441,6 +469,8 @@ bool main_corvane_frm::filter_event(QObject* watched, QEvent* event) {
     if (watched == easy_guide_picture_box &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         fit_guide_strip_to_panel();
+    if (watched == visible_area(*this) && event->type() == QEvent::Resize)
+        fit_strips_to_visible_area();
     if (guide_event(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -97,6 +97,9 @@ public:
     void position_easy_guide_picture();
     // The guide strip's smallest size: the panel's while it shows, none while it is hidden.
     void fit_guide_strip_to_panel();
+    // The strips against the window's visible area: an open help pane as high as it, the guide
+    // panel no wider than it while its pictures keep their room.
+    void fit_strips_to_visible_area();
     void setup_security_permissions(bool database_connection_exists);
     void setup_user_permissions(const QString& user_name, bool database_connection_exists);
 

@@ -1,9 +1,10 @@
 #pragma once
-// Drop-down lists whose face is narrower than its fonts need: the designed point sizes assume
+// Drop-down lists and captions narrower than their fonts need: the designed point sizes assume
 // fonts that are narrower than those many systems substitute.
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 
 namespace corvane {
 
@@ -14,5 +15,14 @@ int face_text_width(const QComboBox& box);
 // points, at which each of the texts fits the face, at the font's own width or else semi-condensed or
 // condensed. Returns whether they fit; if not, the font is the smallest and narrowest tried.
 bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size);
+
+// The width in pixels a one-line label leaves for its text at the given font: its contents less
+// its margins and the indent a framed label keeps.
+int caption_text_width(const QLabel& label, const QFont& font);
+
+// Gives a one-line label the font it inherits, or the largest smaller one (down to
+// `smallest_point_size`, narrower letters first, as above) at which its text fits. Returns whether
+// it fits.
+bool fit_caption_font(QLabel& label, double smallest_point_size);
 
 } // namespace corvane

@@ -28,6 +28,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -64,6 +66,18 @@ roster_frm& open_editor(const QSize& screen_size = QSize(1024, 768)) {
         QScreen* screen = screen_of(screen_size);
         editor.setScreen(screen);
         editor.setGeometry(screen->geometry());
+        editor.menuBar()->hide();
+        editor.show();
+    });
+    return form<roster_frm>();
+}
+
+// Opens the editor as a window of that size on a screen of another, as without a window manager.
+roster_frm& open_editor_window_of(const QSize& window, const QSize& screen_size) {
+    open_roster_frm([&](roster_frm& editor) {
+        QScreen* screen = screen_of(screen_size);
+        editor.setScreen(screen);
+        editor.setGeometry(QRect(screen->geometry().topLeft(), window));
         editor.menuBar()->hide();
         editor.show();
     });
@@ -314,13 +328,16 @@ private Q_SLOTS:
     void lays_out_on_every_screen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("hours");
-        QTest::newRow("800 x 600") << QSize(800, 600) << 24;
-        QTest::newRow("1024 x 768") << QSize(1024, 768) << 24;
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 46;
+        // The last divider line shown: where the whole day fits, line 23 closes it.
+        QTest::addColumn<int>("last_line");
+        QTest::newRow("800 x 600") << QSize(800, 600) << 24 << 24;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 24 << 24;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 46 << 23;
     }
     void lays_out_on_every_screen() {
         QFETCH(QSize, screen);
         QFETCH(int, hours);
+        QFETCH(int, last_line);
         test_environment env;
         test::add_editor_organisation();
         roster_frm& editor = open_editor(screen);
@@ -337,6 +354,10 @@ private Q_SLOTS:
         for (int i = 0; i <= hours; ++i) {
             auto* line = control<QFrame>(editor, QStringLiteral("Picture1(%1)").arg(i));
             QVERIFY(line);
+            if (i > last_line) {
+                QVERIFY(!line->isVisible());
+                continue;
+            }
             const int edge = hour_grid->x() + hour_grid->cell_rect(0, i).right() + 1;
             QVERIFY2(qAbs(line->x() - edge) <= 1,
                      qPrintable(QStringLiteral("line %1 at %2, edge %3").arg(i).arg(line->x()).arg(edge)));
@@ -434,6 +455,142 @@ private Q_SLOTS:
         QVERIFY(reached.contains(QStringLiteral("ClassJobDescriptionCombo")));
         QCOMPARE(reached.contains(QStringLiteral("control_grid")), control_grid_on);
         QVERIFY(!reached.contains(QStringLiteral("Grid2")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Where the window shows the whole day, the period grids end with its last hour: no columns
+    // after it and no scroll bar across. Where it does not, the grids scroll by whole hours.
+    void no_columns_after_the_days_last_hour_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("whole_day");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(1024, 768) << false;
+        QTest::newRow("1280 x 800 on a 1920 x 1080 screen") << QSize(1280, 800) << QSize(1920, 1080) << true;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize(1920, 1080) << true;
+    }
+    void no_columns_after_the_days_last_hour() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        QFETCH(bool, whole_day);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor_window_of(window, screen);
+        const int periods = current_week().periods.per_day;
+        grid_control* bookings = grid(editor, "Grid");
+        const QRect last_period = bookings->cell_rect(0, periods - 1);
+        QCOMPARE(bookings->horizontalScrollBar()->maximum() == 0, whole_day);
+        if (!whole_day) {
+            // The counts that let the grids scroll by whole hours to the day's end stay.
+            QCOMPARE(bookings->cols(), 4 * editor.hour_column_count + 5);
+            QVERIFY(bookings->cell_rect(0, bookings->cols() - 1).right() > last_period.right());
+            CORVANE_VERIFY_BOXES(env);
+            return;
+        }
+        // The day's last quarter hour ends each grid's columns, in sight.
+        QVERIFY(last_period.right() < bookings->viewport()->width());
+        const struct {
+            const char* name;
+            int day_columns;
+        } period_grids[] = {
+            {"Grid", periods},
+            {"tally_grid", periods},
+            {"hour_grid", 24},
+            {"parameter_grid", get_user_preference(QStringLiteral("workforce_requirements_by"))},
+            {"control_grid", get_user_preference(QStringLiteral("workforce_requirements_by"))},
+        };
+        for (const auto& period_grid : period_grids) {
+            grid_control* g = grid(editor, period_grid.name);
+            QVERIFY2(g->cols() > period_grid.day_columns, period_grid.name);
+            QVERIFY2(g->cell_rect(0, g->cols() - 1).right() ==
+                         g->cell_rect(0, period_grid.day_columns - 1).right(),
+                     qPrintable(QStringLiteral("%1 runs on past column %2")
+                                    .arg(QLatin1String(period_grid.name))
+                                    .arg(period_grid.day_columns - 1)));
+            QCOMPARE(g->x() + g->cell_rect(0, period_grid.day_columns - 1).right(),
+                     bookings->x() + last_period.right());
+        }
+        // The divider line on the day's end shows; none stands beyond it.
+        auto* day_end = control<QFrame>(editor, QStringLiteral("Picture1(23)"));
+        QVERIFY(day_end->isVisible());
+        QVERIFY(qAbs(day_end->x() - (bookings->x() + last_period.right() + 1)) <= 1);
+        for (int i = 24; i <= editor.hour_column_count; ++i)
+            QVERIFY(!control<QFrame>(editor, QStringLiteral("Picture1(%1)").arg(i))->isVisible());
+        // A window made too narrow for the day gets the columns back, to scroll by whole hours.
+        editor.resize(800, editor.height());
+        QVERIFY(bookings->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(bookings->cell_rect(0, bookings->cols() - 1).right() >
+                bookings->cell_rect(0, periods - 1).right());
+        QVERIFY(control<QFrame>(editor, QStringLiteral("Picture1(24)"))->isVisible());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The captions of the bottom row stay whole: the strip's "Employee allocated to:", and the
+    // range the mouse drags over in the panel beside it.
+    void bottom_row_captions_stay_whole_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("caption");
+        const QString strip = QStringLiteral("Employee allocated to:");
+        // The widest range caption: two hours of four digits, a fraction and the staff count.
+        const QString range = QStringLiteral("From: 20.30 To: 21.45 (1.25 hours, 1 Staff requested)");
+        QTest::newRow("strip at 1024 x 768") << QSize(1024, 768) << QSize(1024, 768) << "Label7" << strip;
+        QTest::newRow("strip at 1280 x 800") << QSize(1280, 800) << QSize(1920, 1080) << "Label7" << strip;
+        QTest::newRow("range at 1024 x 768")
+            << QSize(1024, 768) << QSize(1024, 768) << "BottomRightPanel" << range;
+        QTest::newRow("range at 1280 x 800")
+            << QSize(1280, 800) << QSize(1920, 1080) << "BottomRightPanel" << range;
+    }
+    void bottom_row_captions_stay_whole() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        QFETCH(QString, panel);
+        QFETCH(QString, caption);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("24 Hour"), 1);
+        roster_frm& editor = open_editor_window_of(window, screen);
+        // What a drag over 20:30 to 21:45 of one row shows.
+        editor.display_selected_range(0, 0, 83, 87);
+        auto* label = control<QLabel>(editor, panel);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->mapTo(editor.centralWidget(), QPoint(label->width(), 0)).x() <=
+                editor.centralWidget()->width());
+        // The text, the frame and the indent a framed label keeps before its text.
+        const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+        const int needed = label->fontMetrics().horizontalAdvance(caption) + 2 * label->frameWidth() + indent;
+        QVERIFY2(needed <= label->width(),
+                 qPrintable(QStringLiteral("%1 pixels for %2").arg(label->width()).arg(needed)));
+        // A readable size still.
+        QVERIFY(label->font().pointSizeF() >= 6.5);
+        // The day panels follow the strip's caption.
+        if (panel == QLatin1String("Label7"))
+            QVERIFY(control<QLabel>(editor, "SSPanel2(0)")->x() > label->geometry().right());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A drag leaves its range in the bottom-right panel; a name hovered then brings the strip of
+    // days in front of it, and the strip alone shows there, on its own background.
+    void the_days_strip_covers_the_range_caption() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        editor.display_selected_range(0, 0, 83, 87);
+        auto* panel = control<QLabel>(editor, "BottomRightPanel");
+        QVERIFY(!panel->text().isEmpty());
+        editor.show_employee_summary(1);
+        auto* strip = control<QWidget>(editor, "Picture2");
+        QVERIFY(strip->isVisible());
+        QWidget* client = editor.centralWidget();
+        const QRect place = panel->geometry().united(strip->geometry());
+        const QImage with_caption = client->grab(place).toImage();
+        // The same corner with nothing left in the panel.
+        panel->clear();
+        const QImage without_caption = client->grab(place).toImage();
+        QVERIFY2(with_caption == without_caption, "the panel's caption shows through or beside the strip");
         CORVANE_VERIFY_BOXES(env);
     }
 

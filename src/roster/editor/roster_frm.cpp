@@ -39,6 +39,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace corvane {
 
 roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&current_week()) {
@@ -146,13 +148,18 @@ void roster_frm::create_control_arrays() {
         line->setGeometry(0, 0, 1, 1);
         Picture1 << line;
     }
+    // The strip's caption keeps its whole text whatever font the system gives it; the day panels
+    // follow it.
+    QLabel& caption = *ui->Label7;
+    caption.resize(std::max(caption.width(), caption.sizeHint().width()), caption.height());
+    const int first_panel = caption.x() + caption.width() + 3;
     for (int i = 0; i < 8; ++i) {
         auto* panel = new QLabel(ui->Picture2);
         panel->setObjectName(QStringLiteral("SSPanel2(%1)").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setGeometry(136 + 20 * i, 0, 20, 21);
+        panel->setGeometry(first_panel + 20 * i, 0, 20, 21);
         SSPanel2 << panel;
     }
 }

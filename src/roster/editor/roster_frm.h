@@ -132,6 +132,10 @@ public:
     void fit_widths_to_window();
     // The smallest client area the layout fits in; a smaller window scrolls.
     void fit_minimum_size();
+    // While the window shows the whole day, the columns past the day take no room.
+    void fold_columns_past_the_day();
+    // Whether the columns past the day take no room (and the divider lines past it are hidden).
+    bool columns_past_the_day_folded() const;
     void setup_colwidths();
     void allign_grids_to_employee_grid();
     void setup_grid_tops();

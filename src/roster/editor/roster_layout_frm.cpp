@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -118,6 +119,47 @@ void roster_frm::fit_widths_to_window() {
           static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid),
           static_cast<QWidget*>(ui->required_shifts_tally_grid)})
         set_width_twips(*period_grid, width);
+    fold_columns_past_the_day();
+}
+
+void roster_frm::fold_columns_past_the_day() {
+    // The hour columns that fill the window were counted for a screen without the allocation
+    // grid's own scroll bar, and the grids carry a few columns more so that scrolling by whole
+    // hours reaches the day's end. Where the window shows the whole day, those columns after the
+    // day's last hour would only add a scroll bar to empty columns: they take no room instead, and
+    // the column counts stay. A window made too narrow for the day gets them back.
+    grid_control& grid = *ui->Grid;
+    const int periods = current_week().periods.per_day;
+    if ((periods != 48 && periods != 96) || grid.cols() <= periods || ui->hour_grid->cols() <= 24)
+        return;
+    const int day_width = grid.cell_rect(0, periods - 1).right() + 1 - grid.cell_rect(0, 0).left();
+    const int room = grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
+    const bool fold = day_width <= room;
+    if (fold == columns_past_the_day_folded())
+        return;
+    if (!fold) {
+        setup_colwidths();
+    } else {
+        const auto fold_past = [](grid_control& period_grid, int day_columns) {
+            for (int col = day_columns; col < period_grid.cols(); ++col)
+                period_grid.set_col_width(col, 0);
+        };
+        fold_past(grid, periods);
+        fold_past(*ui->tally_grid, periods);
+        fold_past(*ui->hour_grid, 24);
+        if (requirements_resolution == 24 || requirements_resolution == 48 || requirements_resolution == 96)
+            for (grid_control* requirement_grid : {ui->parameter_grid, ui->control_grid,
+                                                   ui->required_shifts_tally_grid, ui->required_shifts_grid})
+                fold_past(*requirement_grid, requirements_resolution);
+    }
+    // Line 23 closes the day; the lines past it go and come with the columns.
+    for (int i = 24; i <= hour_column_count && i < Picture1.size(); ++i)
+        Picture1[i]->setVisible(!fold);
+}
+
+bool roster_frm::columns_past_the_day_folded() const {
+    const grid_control& hours = *ui->hour_grid;
+    return hours.cols() > 24 && hours.col_width(24) == 0;
 }
 
 void roster_frm::fit_minimum_size() {
@@ -255,11 +297,13 @@ void roster_frm::align_hour_bars() {
     // The lines step by the hour grid's own column pitch, so they stay on the hour edges.
     const std::vector<int> lefts =
         divider_lefts(left_twips(hours), hours.col_width(0), hours.grid_line_width() * 15, hour_column_count);
+    // Line 23 closes the day; where the columns past it take no room, so do the lines.
+    const int last_line = columns_past_the_day_folded() ? 23 : hour_column_count;
     for (int i = 0; i < static_cast<int>(lefts.size()) && i < Picture1.size(); ++i) {
         set_left_twips(*Picture1[i], lefts[i]);
         set_width_twips(*Picture1[i], 15);
         if (i >= 2) {
-            Picture1[i]->setVisible(true);
+            Picture1[i]->setVisible(i <= last_line);
             Picture1[i]->raise();
         }
     }
@@ -298,6 +342,9 @@ void roster_frm::position_day_buttons_and_panels() {
     set_top_twips(*ui->BottomRightPanel, box_top);
     set_left_twips(*ui->BottomRightPanel, panels_left);
     set_width_twips(*ui->BottomRightPanel, form_width() - panels_left);
+    // The two share their place, each in front in turn: the strip in front covers the whole panel,
+    // so no caption of the panel shows through or beside it.
+    set_width_twips(*ui->Picture2, std::max(width_twips(*ui->Picture2), form_width() - panels_left));
 }
 
 // Puts the hour grid at the given top and stacks the requirement, tally and allocation grids

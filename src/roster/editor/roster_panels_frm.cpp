@@ -9,6 +9,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
+#include "widgets/combo_face_fit.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
@@ -22,9 +23,17 @@ namespace corvane {
 
 namespace {
 
+// The smallest point size a panel's caption may take to stay whole in a narrow window.
+constexpr double smallest_caption_point_size = 6.5;
+
+void set_panel_caption(QLabel& panel, const QString& text) {
+    panel.setText(text);
+    fit_caption_font(panel, smallest_caption_point_size);
+}
+
 void show_panel_text(QLabel& panel, bool showing, const QString& text) {
     set_information_panel(panel, showing);
-    panel.setText(text);
+    set_panel_caption(panel, text);
     panel.update();
 }
 
@@ -47,7 +56,7 @@ void roster_frm::display_selected_range(int first_row, int last_row, int first_p
     caption += QStringLiteral(" (") + convert_period_count_to_hours_text(last_period - first_period + 1) +
                QStringLiteral(" hours, ");
     caption += QString::number(last_row - first_row + 1) + QStringLiteral(" Staff requested)");
-    panel.setText(caption);
+    set_panel_caption(panel, caption);
     panel.update();
 }
 

@@ -136,6 +136,7 @@ void roster_frm::show_required_shifts_grid() {
           static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->required_shifts_tally_grid),
           static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid)})
         set_width_twips(*period_grid, width);
+    fold_columns_past_the_day();
 
     static const char* const headers[] = {"Seq Nr", "Start Time (24Hr)", "End Time (24Hr)", "Staff Count"};
     frm_loading = -1;
@@ -206,6 +207,7 @@ void roster_frm::hide_required_shifts_grid() {
           static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->control_grid),
           static_cast<QWidget*>(ui->required_shifts_grid)})
         set_width_twips(*period_grid, width);
+    fold_columns_past_the_day();
     update();
 }
 
