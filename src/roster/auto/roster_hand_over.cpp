@@ -163,12 +163,12 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
             restore_position(*it);
         return false;
     }
+    transaction.commit();
     // The givers' rows deleted here are this planner's own change: a later save of their day must
     // not take it for another planner's.
     if (delete_givers_bookings)
         for (const saved_position& giver : saved)
-            retake_employee_stored_state(giver.day, giver.employee_id);
-    transaction.commit();
+            forget_employee_stored_bookings(giver.day, giver.employee_id, false);
     scheduling_facts_changed();
     return true;
 }
