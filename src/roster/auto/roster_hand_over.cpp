@@ -119,13 +119,13 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
         get_week_hours_all_bookings(employee_id, current_week().periods.include_breaks_in_total_hours) >
             week_maximum)
         return false;
+    // Every shift of the receiver's day, the taken one and those it works elsewhere that date,
+    // keeps the rest from the others and from the bookings of the dates around it as the week in
+    // memory holds them: the exchanges made earlier in a pass are saved only when it ends.
     const class_rest_rule rest = read_class_rest_rule(employee_id);
-    if (rest.required) {
-        const int first = get_first_start_period(employee_id, move.day, move.position);
-        const int last = get_last_end_period(employee_id, move.day);
-        if (first > 0 && !is_rest_kept_for_range(employee_id, move.day, first, last, rest.hours))
-            return false;
-    }
+    if (rest.required && !is_rest_kept_for_position(read_neighbour_bookings_in_week(employee_id, move.day),
+                                                    move.day, move.position, rest.hours))
+        return false;
     return true;
 }
 
