@@ -167,7 +167,7 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
     }
     try {
         delete_roster_bookings_by_employee_date(first_employee_id, roster_day_date(day), actual);
-        retake_employee_stored_state(day, first_employee_id);
+        forget_employee_stored_bookings(day, first_employee_id, actual);
     } catch (...) {
         put_back_position(day, q_position, before);
         throw;

@@ -1,6 +1,7 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 
 #include "app/day_numbers.h"
+#include "app/preferences.h"
 #include "data/ztable_class.h"
 #include "data/ztable_employee.h"
 #include "platform/beep.h"
@@ -41,42 +42,80 @@ QList<int> employees_booked_on_preferred_day_off(int day) {
     return ids;
 }
 
-bool is_day_off(int employee_id, int weekday) {
-    return is_definite_day_off(employee_id, weekday) || is_preferred_day_off(employee_id, weekday);
-}
+// What the pass asks of the employees and of the saved hours, held while it runs: each
+// employee's definite and preferred days off and class daily minimum (the pass changes none of
+// them), and the saved hours of each employee and date once asked, forgotten when the pass
+// deletes the employee's planned bookings of that date.
+class pass_facts {
+public:
+    pass_facts() {
+        QStringList columns;
+        for (int weekday = 1; weekday <= 7; ++weekday)
+            columns << QStringLiteral("Definite_Day_Off_%1 = 1 OR Preferred_Day_Off_%1 = 1").arg(weekday);
+        db::query q(QStringLiteral("SELECT Employee_Id, %1 FROM Employee").arg(columns.join(u',')),
+                    QStringLiteral("swap_preferred_days_off"));
+        q.exec();
+        while (q.next()) {
+            QList<bool>& off = days_off_[q.integer(0)];
+            for (int weekday = 1; weekday <= 7; ++weekday)
+                off << (q.integer(weekday) != 0);
+        }
+    }
 
-// Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
-bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
-    const QVariant minimum = get_class_min_hrs_day_by_employee(other_id);
-    return get_hours_on_day_employee_db(employee_id, day,
-                                        current_week().periods.include_breaks_in_total_hours) >=
-           hours_value(minimum);
-}
+    bool is_day_off(int employee_id, int weekday) const {
+        return days_off_.value(employee_id).value(weekday - 1, false);
+    }
+
+    // Whether a day's saved hours meet the other employee's class daily minimum (none: any hours do).
+    bool meets_daily_minimum_of(int employee_id, int day, int other_id) {
+        auto minimum = minimums_.find(other_id);
+        if (minimum == minimums_.end())
+            minimum = minimums_.insert(other_id, hours_value(get_class_min_hrs_day_by_employee(other_id)));
+        const QPair<int, int> key(employee_id, day);
+        auto hours = saved_hours_.find(key);
+        if (hours == saved_hours_.end())
+            hours = saved_hours_.insert(
+                key, get_hours_on_day_employee_db(employee_id, day,
+                                                  current_week().periods.include_breaks_in_total_hours));
+        return *hours >= *minimum;
+    }
+
+    void bookings_deleted(int employee_id, int day) { saved_hours_.remove(qMakePair(employee_id, day)); }
+
+private:
+    QHash<int, QList<bool>> days_off_;
+    QHash<int, double> minimums_;
+    QHash<QPair<int, int>, double> saved_hours_;
+};
 
 // Tries every other day and position for the employee on day `day`; true when an exchange was made.
-bool exchange_day(int employee_id, int day, int location_id) {
+bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
     for (int other = 1; other <= 7; ++other) {
         if (other == day)
             continue;
-        if (is_day_off(employee_id, convert_roster_day_nr_to_weekday(other)) ||
+        if (facts.is_day_off(employee_id, convert_roster_day_nr_to_weekday(other)) ||
             is_employee_booked_at_location(employee_id, location_id, other))
             continue;
         for (int j = 1; j <= current_week().data.days[other].employee_count; ++j) {
             const int receiver = current_week().data.days[other].employees[j].employee_Id;
             if (receiver == employee_id)
                 continue;
-            if (is_day_off(receiver, weekday) || is_employee_booked_at_location(receiver, location_id, day))
+            if (facts.is_day_off(receiver, weekday) ||
+                is_employee_booked_at_location(receiver, location_id, day))
                 continue;
             if (!is_available_for_shift_of(employee_id, other, receiver) ||
                 !is_available_for_shift_of(receiver, day, employee_id))
                 continue;
-            if (!meets_daily_minimum_of(employee_id, day, receiver) ||
-                !meets_daily_minimum_of(receiver, other, employee_id))
+            if (!facts.meets_daily_minimum_of(employee_id, day, receiver) ||
+                !facts.meets_daily_minimum_of(receiver, other, employee_id))
                 continue;
             const int position = get_employee_position(employee_id, day);
-            if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true))
+            if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true)) {
+                facts.bookings_deleted(employee_id, day);
+                facts.bookings_deleted(receiver, other);
                 return true;
+            }
         }
     }
     return false;
@@ -96,13 +135,17 @@ void swap_preferred_days_off() {
         "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
     progress->refresh();
 
+    // Nothing in the pass changes the options or the classes.
+    const preference_read_scope preferences;
+    const class_read_scope classes;
+    pass_facts facts;
     for (int day = 1; day <= 7; ++day) {
         for (int employee_id : employees_booked_on_preferred_day_off(day)) {
             // A row of an employee not on the day in memory (booked only elsewhere, or already
             // exchanged away by an earlier row) has no shift here to exchange.
             if (find_employee_position(employee_id, day) == 0)
                 continue;
-            exchange_day(employee_id, day, location_id);
+            exchange_day(facts, employee_id, day, location_id);
         }
         progress->set_value(round_half_even(day / 7.0 * 49));
         progress->refresh();

@@ -2,6 +2,7 @@
 
 #include "app/bag.h"
 #include "app/day_numbers.h"
+#include "app/preferences.h"
 #include "data/ztable_class.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
@@ -14,6 +15,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
 #include "roster/auto/scheduling_limits.h"
+#include "roster/auto/utilisation_lists.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -28,37 +30,78 @@ namespace corvane {
 
 namespace {
 
-// The hour boundaries a booking crosses, as the lists count its hours.
-const QString booking_hours = QStringLiteral("(CAST(strftime('%s', %1.finish_datetime) AS INTEGER) / 3600"
-                                             " - CAST(strftime('%s', %1.start_datetime) AS INTEGER) / 3600)");
-
 QString week_dates() {
     return QStringLiteral(":d0, :d1, :d2, :d3, :d4, :d5, :d6");
 }
 
-struct list_row {
-    int employee_id = 0;
-    QString employee_name;
-    double min_hrs_day = 0;
-    double min_hrs_week = 0;
+// What the running pass holds: the lists, and the definite days off and leave it has asked about,
+// which nothing in the pass changes. None outside a pass.
+struct pass_state {
+    utilisation_lists lists;
+    QHash<QPair<int, int>, bool> definite_days_off; // by employee and weekday
+    QHash<QPair<int, int>, bool> leave;             // by employee and roster day
+};
+pass_state* g_pass = nullptr;
+
+// Makes the state the running pass's for its lifetime.
+class pass_scope {
+public:
+    explicit pass_scope(pass_state& state) { g_pass = &state; }
+    ~pass_scope() { g_pass = nullptr; }
+    pass_scope(const pass_scope&) = delete;
+    pass_scope& operator=(const pass_scope&) = delete;
 };
 
-QList<list_row> run_list(const QString& sql, int location_id) {
-    db::query q(sql, QStringLiteral("find_hours_for_underutilised_staff"));
-    q.bind(QStringLiteral(":location_id"), location_id);
-    for (int i = 0; i < 7; ++i)
-        q.bind(QStringLiteral(":d%1").arg(i), current_week().data.week_start_date.addDays(i));
-    q.exec();
-    QList<list_row> rows;
-    while (q.next()) {
-        list_row row;
-        row.employee_id = q.integer(QStringLiteral("employee_id"));
-        row.employee_name = q.text(QStringLiteral("employee_name"));
-        row.min_hrs_day = q.real(QStringLiteral("min_hrs_day"));
-        row.min_hrs_week = q.real(QStringLiteral("min_hrs_week"));
-        rows << row;
-    }
-    return rows;
+template <typename Ask>
+bool held_answer(QHash<QPair<int, int>, bool>* held, int employee_id, int n, Ask ask) {
+    if (!held)
+        return ask();
+    const QPair<int, int> key(employee_id, n);
+    auto found = held->find(key);
+    if (found == held->end())
+        found = held->insert(key, ask());
+    return *found;
+}
+
+bool has_definite_day_off(int employee_id, int weekday) {
+    return held_answer(g_pass ? &g_pass->definite_days_off : nullptr, employee_id, weekday,
+                       [&] { return is_definite_day_off(employee_id, weekday); });
+}
+
+bool has_leave_on(int employee_id, int day) {
+    return held_answer(g_pass ? &g_pass->leave : nullptr, employee_id, day,
+                       [&] { return exists_leave_covering_date(employee_id, day); });
+}
+
+// The over-utilised list as the saved bookings stand now: from the pass's lists while it runs, else
+// read afresh.
+QList<utilisation_row> overutilised_now(int location_id) {
+    if (g_pass)
+        return g_pass->lists.overutilised();
+    return utilisation_lists(location_id, current_week().data.week_start_date).overutilised();
+}
+
+// try_hand_over, telling the pass's lists of the givers' planned bookings it deletes.
+bool hand_over_telling_lists(const QList<position_hand_over>& moves, int location_id,
+                             bool delete_givers_bookings) {
+    QList<QPair<int, QDate>> givers;
+    for (const position_hand_over& move : moves)
+        if (move.position >= 1 && move.position <= current_week().data.days[move.day].employee_count)
+            givers << qMakePair(current_week().data.days[move.day].employees[move.position].employee_Id,
+                                roster_day_date(move.day));
+    if (!try_hand_over(moves, location_id, delete_givers_bookings))
+        return false;
+    if (delete_givers_bookings && g_pass)
+        for (const auto& [employee_id, date] : givers)
+            g_pass->lists.planned_bookings_deleted(employee_id, date);
+    return true;
+}
+
+// save_roster_day with the editor's class and job description; the pass's lists read the date again.
+void save_pass_day(int day, int location_id) {
+    save_roster_day(day, location_id, get_current_class_id(0), get_current_job_description_id());
+    if (g_pass)
+        g_pass->lists.date_written(roster_day_date(day));
 }
 
 double day_hours(int employee_id, int day) {
@@ -71,7 +114,7 @@ double week_hours(int employee_id) {
 
 // The swap's hour tests: the candidate keeps its weekly and daily minimums with the employee's
 // shift, and the employee gains hours.
-bool swap_keeps_minimums(const list_row& candidate, double o, double u, double m) {
+bool swap_keeps_minimums(const utilisation_row& candidate, double o, double u, double m) {
     const double w = week_hours(candidate.employee_id);
     const double candidate_day_minimum = candidate.min_hrs_week != 0 ? candidate.min_hrs_day : 0;
     return w - o + u >= candidate.min_hrs_week && u >= candidate_day_minimum && o >= m && u < o;
@@ -106,7 +149,7 @@ QString build_sql_overutilised_employees(int location_id) {
                " GROUP BY emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week"
                " HAVING SUM(%1) > cl.min_hrs_week"
                " ORDER BY 5 DESC, emp.employee_id")
-        .arg(booking_hours.arg(QStringLiteral("r_b")), week_dates());
+        .arg(booking_hours_sql(QStringLiteral("r_b")), week_dates());
 }
 
 QString build_sql_underutilised_employees(int location_id) {
@@ -130,7 +173,7 @@ QString build_sql_underutilised_employees(int location_id) {
                "SELECT emp.employee_id, emp.employee_name, cl.min_hrs_day, cl.min_hrs_week,"
                " cl.class_name, SUM(%2) AS sum_hours"
                " FROM Employee emp, Class cl, Roster_Booking r_b1")
-               .arg(week_dates(), booking_hours.arg(QStringLiteral("r_b1"))) +
+               .arg(week_dates(), booking_hours_sql(QStringLiteral("r_b1"))) +
            staff +
            QStringLiteral(" AND emp.employee_id = r_b1.employee_id"
                           " AND r_b1.Actual = 0"
@@ -139,13 +182,13 @@ QString build_sql_underutilised_employees(int location_id) {
                           " cl.class_name"
                           " HAVING SUM(%2) < cl.min_hrs_week"
                           " ORDER BY 4 DESC, 6 ASC, 1")
-               .arg(week_dates(), booking_hours.arg(QStringLiteral("r_b1")));
+               .arg(week_dates(), booking_hours_sql(QStringLiteral("r_b1")));
 }
 
 bool find_hours_swap_same_day(int day, int location_id, int employee_id,
                               const roster_employee_record& employee, float& hours_found) {
     const double u = day_hours(employee_id, day);
-    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+    for (const utilisation_row& candidate : overutilised_now(location_id)) {
         const int other = candidate.employee_id;
         if (!is_employee_booked_at_location(other, location_id, day))
             continue;
@@ -157,7 +200,7 @@ bool find_hours_swap_same_day(int day, int location_id, int employee_id,
             continue;
         const int own = find_employee_position(employee_id, day);
         const int theirs = find_employee_position(other, day);
-        if (!try_hand_over({{day, own, other}, {day, theirs, employee_id}}, location_id, false))
+        if (!hand_over_telling_lists({{day, own, other}, {day, theirs, employee_id}}, location_id, false))
             continue;
         hours_found += static_cast<float>(o - u);
         return true;
@@ -169,19 +212,20 @@ bool find_hours_swap_other_day(int day, int location_id, int employee_id,
                                const roster_employee_record& employee, float& hours_found) {
     const double u = day_hours(employee_id, day);
     const int weekday = convert_roster_day_nr_to_weekday(day);
-    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+    for (const utilisation_row& candidate : overutilised_now(location_id)) {
         const int other = candidate.employee_id;
+        if (is_employee_booked_at_location(other, location_id, day))
+            continue;
         for (int x = 1; x <= 7; ++x) {
             if (x == day)
                 continue;
-            if (is_employee_booked_at_location(other, location_id, day) ||
-                !is_employee_booked_at_location(other, location_id, x) ||
+            if (!is_employee_booked_at_location(other, location_id, x) ||
                 is_employee_booked_at_location(employee_id, location_id, x))
                 continue;
-            if (is_definite_day_off(employee_id, convert_roster_day_nr_to_weekday(x)) ||
-                is_definite_day_off(other, weekday))
+            if (has_definite_day_off(employee_id, convert_roster_day_nr_to_weekday(x)) ||
+                has_definite_day_off(other, weekday))
                 continue;
-            if (exists_leave_covering_date(other, day) || exists_leave_covering_date(employee_id, x))
+            if (has_leave_on(other, day) || has_leave_on(employee_id, x))
                 continue;
             const double o = day_hours(other, x);
             if (!swap_keeps_minimums(candidate, o, u, employee.min_hrs_day))
@@ -191,13 +235,11 @@ bool find_hours_swap_other_day(int day, int location_id, int employee_id,
                 continue;
             const int own = find_employee_position(employee_id, day);
             const int theirs = find_employee_position(other, x);
-            if (!try_hand_over({{day, own, other}, {x, theirs, employee_id}}, location_id, true))
+            if (!hand_over_telling_lists({{day, own, other}, {x, theirs, employee_id}}, location_id, true))
                 continue;
             hours_found += static_cast<float>(o - u);
-            const int class_id = get_current_class_id(0);
-            const int job_description_id = get_current_job_description_id();
-            save_roster_day(day, location_id, class_id, job_description_id);
-            save_roster_day(x, location_id, class_id, job_description_id);
+            save_pass_day(day, location_id);
+            save_pass_day(x, location_id);
             return true;
         }
     }
@@ -206,7 +248,7 @@ bool find_hours_swap_other_day(int day, int location_id, int employee_id,
 
 bool find_hours_take_over_booking(int day, int location_id, int employee_id,
                                   const roster_employee_record& employee, float& hours_found) {
-    for (const list_row& candidate : run_list(build_sql_overutilised_employees(location_id), location_id)) {
+    for (const utilisation_row& candidate : overutilised_now(location_id)) {
         const int other = candidate.employee_id;
         if (!is_employee_booked_at_location(other, location_id, day))
             continue;
@@ -215,7 +257,8 @@ bool find_hours_take_over_booking(int day, int location_id, int employee_id,
             continue;
         if (!is_available_for_shift_of(employee_id, day, other))
             continue;
-        if (!try_hand_over({{day, get_employee_position(other, day), employee_id}}, location_id, true))
+        if (!hand_over_telling_lists({{day, get_employee_position(other, day), employee_id}}, location_id,
+                                     true))
             continue;
         hours_found += static_cast<float>(o);
         return true;
@@ -244,12 +287,15 @@ void find_hours_for_underutilised_staff(int& location_id) {
 
     load_unloaded_days();
 
-    const int class_id = get_current_class_id(0);
-    const int job_description_id = get_current_job_description_id();
+    // Nothing in the pass changes the options or the classes.
+    const preference_read_scope preferences;
+    const class_read_scope classes;
+    pass_state state{utilisation_lists(location_id, current_week().data.week_start_date), {}, {}};
+    const pass_scope held(state);
     for (int day = 1; day <= 7; ++day) {
-        const QList<list_row> rows = run_list(build_sql_underutilised_employees(location_id), location_id);
+        const QList<utilisation_row> rows = state.lists.underutilised();
         for (int i = 0; i < rows.size(); ++i) {
-            const list_row& row = rows[i];
+            const utilisation_row& row = rows[i];
             roster_employee_record employee;
             employee.employee_Id = row.employee_id;
             employee.min_hrs_day = row.min_hrs_day;
@@ -268,8 +314,8 @@ void find_hours_for_underutilised_staff(int& location_id) {
             if (is_employee_booked_at_location(u, location_id, day)) {
                 found = find_hours_swap_same_day(day, location_id, u, employee, hours_found) ||
                         find_hours_swap_other_day(day, location_id, u, employee, hours_found);
-            } else if (!is_definite_day_off(u, convert_roster_day_nr_to_weekday(day)) &&
-                       !exists_leave_covering_date(u, day)) {
+            } else if (!has_definite_day_off(u, convert_roster_day_nr_to_weekday(day)) &&
+                       !has_leave_on(u, day)) {
                 found = find_hours_take_over_booking(day, location_id, u, employee, hours_found);
             }
             if (found && !bag_contains(helped, u)) {
@@ -277,11 +323,11 @@ void find_hours_for_underutilised_staff(int& location_id) {
                 ++employees_helped;
             }
         }
-        save_roster_day(day, location_id, class_id, job_description_id);
+        save_pass_day(day, location_id);
     }
     progress->close();
 
-    const int remaining = int(run_list(build_sql_underutilised_employees(location_id), location_id).size());
+    const int remaining = int(state.lists.underutilised().size());
     message_box(QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n") +
                 QStringLiteral("Found ") + number_text(hours_found) + QStringLiteral(" extra hours for ") +
                 QString::number(employees_helped) + QStringLiteral(" Employees.\r\n\r\n") +

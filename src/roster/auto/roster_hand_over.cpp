@@ -119,13 +119,13 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
         get_week_hours_all_bookings(employee_id, current_week().periods.include_breaks_in_total_hours) >
             week_maximum)
         return false;
+    // Every shift of the receiver's day, the taken one and those it works elsewhere that date,
+    // keeps the rest from the others and from the bookings of the dates around it as the week in
+    // memory holds them: the exchanges made earlier in a pass are saved only when it ends.
     const class_rest_rule rest = read_class_rest_rule(employee_id);
-    if (rest.required) {
-        const int first = get_first_start_period(employee_id, move.day, move.position);
-        const int last = get_last_end_period(employee_id, move.day);
-        if (first > 0 && !is_rest_kept_for_range(employee_id, move.day, first, last, rest.hours))
-            return false;
-    }
+    if (rest.required && !is_rest_kept_for_position(read_neighbour_bookings_in_week(employee_id, move.day),
+                                                    move.day, move.position, rest.hours))
+        return false;
     return true;
 }
 
@@ -163,12 +163,12 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
             restore_position(*it);
         return false;
     }
+    transaction.commit();
     // The givers' rows deleted here are this planner's own change: a later save of their day must
     // not take it for another planner's.
     if (delete_givers_bookings)
         for (const saved_position& giver : saved)
-            retake_employee_stored_state(giver.day, giver.employee_id);
-    transaction.commit();
+            forget_employee_stored_bookings(giver.day, giver.employee_id, false);
     scheduling_facts_changed();
     return true;
 }

@@ -186,35 +186,114 @@ bool is_rest_kept(const neighbour_bookings& neighbours, int day, int first_perio
     return true;
 }
 
+namespace {
+
+// The shift of the position that takes roster period `period`: the stretch of booked cells around
+// it joined across break cells, the period counted as booked.
+struct shift_span {
+    int first = 0;
+    int last = 0;
+};
+
+bool is_cell_booked(const roster_day_record& d, int position, int period, int q) {
+    return q == period || d.cells(q, position).location_id > 0;
+}
+
+shift_span shift_around(const roster_day_record& d, int position, int period) {
+    const auto joined = [&](int q) {
+        return is_cell_booked(d, position, period, q) || d.cells(q, position).break_flag == -1;
+    };
+    shift_span span{period, period};
+    for (int q = period - 1; q >= 1 && joined(q); --q)
+        if (is_cell_booked(d, position, period, q))
+            span.first = q;
+    for (int q = period + 1; q <= current_week().periods.per_day && joined(q); ++q)
+        if (is_cell_booked(d, position, period, q))
+            span.last = q;
+    return span;
+}
+
+} // namespace
+
 bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int position, int period,
                             double minimum_rest_hours) {
     const roster_day_record& d = current_week().data.days[day];
-    const auto booked = [&](int q) { return q == period || d.cells(q, position).location_id > 0; };
-    const auto joined = [&](int q) { return booked(q) || d.cells(q, position).break_flag == -1; };
-    int first = period;
-    for (int q = period - 1; q >= 1 && joined(q); --q)
-        if (booked(q))
-            first = q;
-    int last = period;
-    for (int q = period + 1; q <= current_week().periods.per_day && joined(q); ++q)
-        if (booked(q))
-            last = q;
+    const shift_span shift = shift_around(d, position, period);
     neighbour_bookings around = neighbours;
-    for (int q = first - 1; q >= 1; --q)
-        if (booked(q)) {
+    for (int q = shift.first - 1; q >= 1; --q)
+        if (is_cell_booked(d, position, period, q)) {
             const QDateTime finish = roster_period_start(day, q + 1);
             if (!around.previous_finish.isValid() || around.previous_finish < finish)
                 around.previous_finish = finish;
             break;
         }
-    for (int q = last + 1; q <= current_week().periods.per_day; ++q)
-        if (booked(q)) {
+    for (int q = shift.last + 1; q <= current_week().periods.per_day; ++q)
+        if (is_cell_booked(d, position, period, q)) {
             const QDateTime start = roster_period_start(day, q);
             if (!around.next_start.isValid() || start < around.next_start)
                 around.next_start = start;
             break;
         }
-    return is_rest_kept(around, day, first, last, minimum_rest_hours);
+    return is_rest_kept(around, day, shift.first, shift.last, minimum_rest_hours);
+}
+
+bool is_rest_kept_for_position(const neighbour_bookings& neighbours, int day, int position,
+                               double minimum_rest_hours) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = 1; p <= current_week().periods.per_day; ++p) {
+        if (d.cells(p, position).location_id <= 0)
+            continue;
+        if (!is_rest_kept_for_shift(neighbours, day, position, p, minimum_rest_hours))
+            return false;
+        p = shift_around(d, position, p).last;
+    }
+    return true;
+}
+
+neighbour_bookings read_neighbour_bookings_in_week(int employee_id, int day) {
+    // The loaded days that hold the employee: their cells stand for the saved planned bookings of
+    // their dates, which the days' next saves replace.
+    QList<int> held_days;
+    for (int other = 1; other <= 7; ++other)
+        if (other != day && find_employee_position(employee_id, other) > 0)
+            held_days << other;
+    QStringList placeholders;
+    for (int i = 0; i < held_days.size(); ++i)
+        placeholders << QStringLiteral(":held%1").arg(i);
+    const QString not_held =
+        held_days.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND NOT (Actual = 0 AND \"Date\" IN (%1))").arg(placeholders.join(u','));
+    db::query q(QStringLiteral("SELECT (SELECT MAX(finish_datetime) FROM Roster_Booking"
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" < :date%1),"
+                               "       (SELECT MIN(start_datetime) FROM Roster_Booking"
+                               "          WHERE Employee_Id = :employee_id AND \"Date\" > :date%1)")
+                    .arg(not_held),
+                QStringLiteral("read_neighbour_bookings_in_week"));
+    q.bind(QStringLiteral(":employee_id"), employee_id).bind(QStringLiteral(":date"), roster_day_date(day));
+    for (int i = 0; i < held_days.size(); ++i)
+        q.bind(placeholders[i], roster_day_date(held_days[i]));
+    q.exec();
+    neighbour_bookings result;
+    if (q.next()) {
+        result.previous_finish = db::datetime_from_db(q.value(0));
+        result.next_start = db::datetime_from_db(q.value(1));
+    }
+    for (const int other : held_days) {
+        const roster_day_record& d = current_week().data.days[other];
+        const int position = find_employee_position(employee_id, other);
+        for (int p = 1; p <= current_week().periods.per_day; ++p) {
+            if (d.cells(p, position).location_id <= 0)
+                continue;
+            const QDateTime start = roster_period_start(other, p);
+            const QDateTime finish = roster_period_start(other, p + 1);
+            if (other < day && (!result.previous_finish.isValid() || result.previous_finish < finish))
+                result.previous_finish = finish;
+            if (other > day && (!result.next_start.isValid() || start < result.next_start))
+                result.next_start = start;
+        }
+    }
+    return result;
 }
 
 bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last_period,

@@ -68,4 +68,15 @@ bool is_rest_kept_for_range(int employee_id, int day, int first_period, int last
 bool is_rest_kept_for_shift(const neighbour_bookings& neighbours, int day, int position, int period,
                             double minimum_rest_hours);
 
+// Whether every shift of the day's position keeps the rest from every other booking of the
+// employee, as is_rest_kept_for_shift tests each.
+bool is_rest_kept_for_position(const neighbour_bookings& neighbours, int day, int position,
+                               double minimum_rest_hours);
+
+// read_neighbour_bookings as the week in memory stands: a day of the week whose position holds
+// the employee gives that position's cells (the day's next save writes them in place of the
+// employee's saved planned bookings of its date, which are left out), every other date its saved
+// bookings.
+neighbour_bookings read_neighbour_bookings_in_week(int employee_id, int day);
+
 } // namespace corvane

@@ -83,6 +83,12 @@ void retake_employee_stored_state(int day, int employee_id) {
     }
 }
 
+void forget_employee_stored_bookings(int day, int employee_id, bool actual) {
+    day_stored_state& state = current_week().data.days[day].stored;
+    if (state.taken && state.date == roster_day_date(day))
+        state.bookings.remove(booking_group_key(employee_id, actual));
+}
+
 bool day_rows_changed(int day, const day_stored_state& now, bool requirement_rows) {
     const roster_day_record& d = current_week().data.days[day];
     const day_stored_state& then = d.stored;

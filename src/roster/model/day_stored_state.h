@@ -36,6 +36,11 @@ void take_day_stored_state(int day);
 // Takes the remembered digests of one employee's bookings on the day's date again, after this
 // planner's own write to them; a day whose state was never taken stays so.
 void retake_employee_stored_state(int day, int employee_id);
+// This planner deleted the employee's bookings of one kind (attendance when `actual` is set, else
+// planned) on the day's date: the remembered state holds none of them, as the database now does,
+// and the other kind stays as it was read. Reads nothing; a day whose state was never taken stays
+// so.
+void forget_employee_stored_bookings(int day, int employee_id, bool actual);
 
 // Whether another planner has changed the rows a save of the day would replace since the day's state
 // was taken, `now` being what the database holds (read_day_stored_state): the bookings of the day's

@@ -127,6 +127,67 @@ private slots:
         QCOMPARE(saved_bookings(1, tuesday), QStringList({QStringLiteral("1:09:00-17:00")}));
     }
 
+    // The receiver's rest is tested against each of its bookings of the date, at any location,
+    // before and after the shift it takes.
+    void the_rest_around_a_taken_shift_data() {
+        QTest::addColumn<QTime>("elsewhere_from");
+        QTest::addColumn<QTime>("elsewhere_to");
+        QTest::addColumn<bool>("exchanged");
+        QTest::newRow("until 14:30, two hours before the shift") << QTime(12, 0) << QTime(14, 30) << false;
+        QTest::newRow("from 23:00, an hour after the shift") << QTime(23, 0) << QTime(23, 45) << false;
+        QTest::newRow("until 6:30, ten hours before the shift") << QTime(4, 0) << QTime(6, 30) << true;
+    }
+    void the_rest_around_a_taken_shift() {
+        QFETCH(QTime, elsewhere_from);
+        QFETCH(QTime, elsewhere_to);
+        QFETCH(bool, exchanged);
+        scoped_roster_view installed(&view_);
+        add_class(5, {.rest = 10});
+        set_employee_field(2, QStringLiteral("Class_Id"), 5);
+        db::execute(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 1"));
+        add_booking(1, monday, at(monday, 16, 30), at(monday, 22));
+        add_booking(2, monday, QDateTime(monday, elsewhere_from), QDateTime(monday, elsewhere_to), 2);
+        const QString elsewhere = QStringLiteral("2:%1-%2").arg(
+            elsewhere_from.toString(QStringLiteral("HH:mm")), elsewhere_to.toString(QStringLiteral("HH:mm")));
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QStringList employees_monday = saved_bookings(2, monday);
+        employees_monday.removeOne(elsewhere);
+        QCOMPARE(employees_monday,
+                 exchanged ? QStringList({QStringLiteral("1:16:30-22:00")}) : QStringList());
+        QCOMPARE(saved_bookings(2, tuesday).isEmpty(), exchanged);
+    }
+
+    // An exchange made earlier in the pass is not saved until the pass ends: the rest is tested
+    // against the week in memory. Employee 3 takes a Monday shift until 22:00 from employee 1, and
+    // may then not take employee 4's Tuesday shift from 6:00.
+    void the_rest_counts_exchanges_not_yet_saved() {
+        scoped_roster_view installed(&view_);
+        const QDate wednesday = monday.addDays(2);
+        const QDate thursday = monday.addDays(3);
+        add_class(5, {.rest = 10});
+        db::execute(QStringLiteral("DELETE FROM Roster_Booking"));
+        book_hours(1, monday, 14, 22);
+        set_employee_field(1, QStringLiteral("Definite_Day_Off_2"), 1);
+        add_employee(3, 5);
+        book_hours(3, wednesday, 9, 17);
+        book_hours(3, thursday, 9, 17);
+        add_employee(4, 1);
+        set_employee_field(4, QStringLiteral("Preferred_Day_Off_2"), 1);
+        book_hours(4, tuesday, 6, 12);
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QCOMPARE(saved_bookings(3, monday), QStringList({QStringLiteral("1:14:00-22:00")}));
+        QCOMPARE(saved_bookings(1, wednesday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        QCOMPARE(saved_bookings(3, tuesday), QStringList());
+        QCOMPARE(saved_bookings(4, tuesday), QStringList({QStringLiteral("1:06:00-12:00")}));
+        QCOMPARE(saved_bookings(3, thursday), QStringList({QStringLiteral("1:09:00-17:00")}));
+    }
+
     void nothing_runs_outside_the_scheduled_view() {
         scoped_roster_view installed(&view_);
         current_week().data.booking_view_mode = booking_view_actual;

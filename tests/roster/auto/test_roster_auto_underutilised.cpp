@@ -1,5 +1,7 @@
 #include "pass_fixture.h"
+#include "data/ztable_roster_booking.h"
 #include "roster/auto/roster_auto_underutilised.h"
+#include "roster/auto/utilisation_lists.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
@@ -27,6 +29,13 @@ QList<QPair<int, int>> run_list(const QString& sql) {
     while (q.next())
         rows << qMakePair(q.integer(QStringLiteral("employee_id")), q.integer(QStringLiteral("sum_hours")));
     return rows;
+}
+
+QList<QPair<int, int>> held_rows(const QList<utilisation_row>& rows) {
+    QList<QPair<int, int>> pairs;
+    for (const utilisation_row& row : rows)
+        pairs << qMakePair(row.employee_id, int(row.sum_hours));
+    return pairs;
 }
 
 QString closing_message(const QString& hours, int helped, int remaining) {
@@ -83,6 +92,68 @@ private slots:
         QCOMPARE(run_list(build_sql_underutilised_employees(1)),
                  (QList<QPair<int, int>>{{1, 0}, {6, 0}, {2, 1}}));
         QCOMPARE(run_list(build_sql_overutilised_employees(1)), (QList<QPair<int, int>>{{7, 24}}));
+    }
+
+    // The pass holds the lists in memory; after each change of the saved bookings they must be what
+    // the statements return, rows and order alike.
+    void the_held_lists_follow_the_statements() {
+        const QDate tuesday = monday.addDays(1);
+        add_class(5, {.min_week = 1});
+        db::execute(QStringLiteral("UPDATE Class SET Min_Hrs_Week = 'many' WHERE Class_Id = 5"));
+        add_employee(1, 1); // nothing booked
+        add_employee(2, 1); // 9:30 to 10:15: one hour boundary; attendance does not count
+        add_booking(2, monday, at(monday, 9, 30), at(monday, 10, 15));
+        book_hours(2, tuesday, 9, 17, 1, true);
+        add_employee(4, 2); // 24 hours each: equal sums
+        add_employee(3, 2);
+        for (int d = 0; d < 3; ++d) {
+            book_hours(4, monday.addDays(d), 9, 17, 2);
+            book_hours(3, monday.addDays(d), 9, 17);
+        }
+        add_employee(5, 1); // on leave all week
+        add_leave(5, monday.addDays(-2), monday.addDays(7));
+        add_employee(6, 2); // a booking without its start counts no hours
+        book_hours(6, monday, 9, 17);
+        db::execute(QStringLiteral("UPDATE Roster_Booking SET start_datetime = NULL WHERE Employee_Id = 6"));
+        add_employee(7, 5); // a weekly minimum stored as text
+        book_hours(7, monday, 9, 11);
+        add_employee(8, 1); // across midnight: one hour boundary
+        add_booking(8, monday, at(monday, 23, 30), at(tuesday, 0, 30));
+        add_employee(9, 1); // 9:00 to 9:59 crosses none
+        add_booking(9, monday, at(monday, 9), at(monday, 9, 59));
+        add_employee(11, 2); // of a department not at the location
+        set_employee_field(11, QStringLiteral("Department_Id"), 2);
+        book_hours(11, monday, 9, 17);
+
+        utilisation_lists lists(1, monday);
+        const auto lists_match = [&](const char* step) {
+            const auto under = run_list(build_sql_underutilised_employees(1));
+            const auto over = run_list(build_sql_overutilised_employees(1));
+            const auto held_under = held_rows(lists.underutilised());
+            const auto held_over = held_rows(lists.overutilised());
+            if (held_under != under || held_over != over)
+                qWarning() << "after" << step << "held" << held_under << held_over << "statements" << under
+                           << over;
+            return held_under == under && held_over == over;
+        };
+        QVERIFY(lists_match("reading"));
+        QCOMPARE(run_list(build_sql_overutilised_employees(1)), (QList<QPair<int, int>>{{3, 24}, {4, 24}}));
+
+        delete_roster_bookings_by_employee_date(3, monday, false);
+        lists.planned_bookings_deleted(3, monday);
+        QVERIFY(lists_match("a deletion"));
+
+        book_hours(1, tuesday, 9, 17);
+        db::execute(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = 4 AND \"Date\" = :d"),
+                    {{QStringLiteral(":d"), tuesday}});
+        lists.date_written(tuesday);
+        QVERIFY(lists_match("a save"));
+
+        // A planned booking without an employee empties the list of those with none booked.
+        book_hours(12, monday.addDays(2), 9, 17);
+        db::execute(QStringLiteral("UPDATE Roster_Booking SET Employee_Id = NULL WHERE Employee_Id = 12"));
+        lists.date_written(monday.addDays(2));
+        QVERIFY(lists_match("a booking without an employee"));
     }
 
     void take_overs_on_three_days_count_one_employee() {
