@@ -123,6 +123,14 @@ second_connection::~second_connection() {
     db::close_database(name_);
 }
 
+short_lock_wait::short_lock_wait(std::chrono::milliseconds wait) : previous_(db::lock_wait()) {
+    db::set_lock_wait(wait);
+}
+
+short_lock_wait::~short_lock_wait() {
+    db::set_lock_wait(previous_);
+}
+
 int second_connection::execute(const QString& sql,
                                std::initializer_list<std::pair<QString, QVariant>> binds) {
     return db::execute(sql, binds, QStringLiteral("second_connection"), name_);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <chrono>
 #include <initializer_list>
 #include <utility>
 
@@ -73,6 +74,19 @@ public:
 
 private:
     QString name_;
+};
+
+// Statements wait only this long for another planner's write lock while it lives, so that a test
+// of a lock held past the wait does not wait as long as the program does.
+class short_lock_wait {
+public:
+    explicit short_lock_wait(std::chrono::milliseconds wait = std::chrono::milliseconds(200));
+    ~short_lock_wait();
+    short_lock_wait(const short_lock_wait&) = delete;
+    short_lock_wait& operator=(const short_lock_wait&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
 };
 
 } // namespace corvane::test

@@ -125,18 +125,6 @@ void other_planner_unbooks_ben_on_monday(const test_environment& env) {
         "DELETE FROM Roster_Booking WHERE Employee_Id = 2 AND \"Date\" = '2026-12-07 00:00:00'"));
 }
 
-// Statements wait only this long for another planner's write lock while it lives.
-class short_lock_wait {
-public:
-    short_lock_wait() : previous_(db::lock_wait()) { db::set_lock_wait(std::chrono::milliseconds(200)); }
-    ~short_lock_wait() { db::set_lock_wait(previous_); }
-    short_lock_wait(const short_lock_wait&) = delete;
-    short_lock_wait& operator=(const short_lock_wait&) = delete;
-
-private:
-    std::chrono::milliseconds previous_;
-};
-
 void refuse_bookings() {
     test::run(QStringLiteral("CREATE TRIGGER refuse_bookings BEFORE INSERT ON Roster_Booking BEGIN "
                              "SELECT RAISE(ABORT, 'disk full'); END"));

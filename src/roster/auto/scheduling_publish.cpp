@@ -1,5 +1,6 @@
 #include "roster/auto/scheduling_publish.h"
 
+#include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/progress.h"
@@ -8,16 +9,41 @@
 #include "roster/model/roster_save_day.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <chrono>
 
 namespace corvane {
 
 namespace {
 
-// How long a run waits for another planner's write before it gives up publishing: as long as a
-// save waits for the file.
-constexpr qint64 publish_wait_ms = 15000;
+// Each attempt to publish waits only briefly for another planner's write, so that the progress
+// window can say why the run waits; the attempts together wait as long as a save waits for the file.
+constexpr std::chrono::milliseconds publish_attempt_wait(500);
+
+// The program connection's wait for the file, shortened while the run publishes.
+class shortened_lock_wait {
+public:
+    explicit shortened_lock_wait(std::chrono::milliseconds wait) { set(wait); }
+    ~shortened_lock_wait() {
+        try {
+            set(db::lock_wait());
+        } catch (const run_time_error& error) {
+            log_error(error.description(), error.source());
+        }
+    }
+    shortened_lock_wait(const shortened_lock_wait&) = delete;
+    shortened_lock_wait& operator=(const shortened_lock_wait&) = delete;
+
+private:
+    static void set(std::chrono::milliseconds wait) {
+        db::execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait.count()), {},
+                    QStringLiteral("publish"));
+    }
+};
 
 bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progress) {
+    const std::chrono::milliseconds total = db::lock_wait();
+    const shortened_lock_wait attempt(std::min(total, publish_attempt_wait));
     QElapsedTimer waited;
     waited.start();
     for (;;) {
@@ -25,7 +51,7 @@ bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progre
             return copy.publish();
         } catch (const run_time_error& error) {
             // Nothing was written: the publish's transaction rolled back and the copy is still there.
-            if (!is_database_busy(error) || waited.elapsed() >= publish_wait_ms)
+            if (!is_database_busy(error) || waited.elapsed() >= total.count())
                 throw;
         }
         progress.set_label2(QStringLiteral("Waiting for another planner to finish writing to the database "

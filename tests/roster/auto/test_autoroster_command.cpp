@@ -195,6 +195,8 @@ private slots:
         QFETCH(bool, disk_full);
         QFETCH(QString, box);
         QFETCH(bool, saved);
+        // A lock held past the wait costs the test a second, not the program's fifteen.
+        const short_lock_wait short_wait(std::chrono::milliseconds(1000));
         g_answer = dialog_answer::remove_existing_bookings;
         g_method_item = method_item;
         current_week().set_current_day(2);
