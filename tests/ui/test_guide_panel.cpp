@@ -16,6 +16,7 @@
 #include "shell/sample_database_selector.h"
 #include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
+#include "support/help_pages.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/click_label.h"
@@ -47,12 +48,6 @@ namespace {
 
 void flush_unloads() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void lay_out_help_pages(const QString& home) {
-    const QDir pages(test_environment::scripts_folder() + QStringLiteral("/../htmlhelp"));
-    for (const QString& page : pages.entryList(QDir::Files))
-        QFile::copy(pages.filePath(page), home + QStringLiteral("corvanehtmlhelp/") + page);
 }
 
 main_corvane_frm& start_main_window(const test_environment& env) {

@@ -9,6 +9,7 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/title_frm.h"
 #include "support/shown_dialog.h"
+#include "support/help_pages.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -35,13 +36,6 @@ namespace {
 
 void flush_unloads() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The help pages as the build lays them out in the application folder.
-void lay_out_help_pages(const QString& home) {
-    const QDir pages(test_environment::scripts_folder() + QStringLiteral("/../htmlhelp"));
-    for (const QString& page : pages.entryList(QDir::Files))
-        QFile::copy(pages.filePath(page), home + QStringLiteral("corvanehtmlhelp/") + page);
 }
 
 QStringList visible_menu_commands(QMainWindow& window) {
@@ -121,7 +115,7 @@ private Q_SLOTS:
     void without_a_database_only_the_start_up_problems_page_and_end_session() {
         test_environment env(database_kind::none);
         g_home_directory = env.home();
-        lay_out_help_pages(env.home());
+        test::lay_out_help_pages(env.home());
         main_corvane_frm& main = form<main_corvane_frm>();
         QVERIFY(main.main_form_loading());
         // << Back comes once the page has loaded.
@@ -152,7 +146,7 @@ private Q_SLOTS:
     void without_a_database_back_returns_to_the_start_up_problems_page() {
         test_environment env(database_kind::none);
         g_home_directory = env.home();
-        lay_out_help_pages(env.home());
+        test::lay_out_help_pages(env.home());
         main_corvane_frm& main = form<main_corvane_frm>();
         QTRY_VERIFY(main.mnuOption_HTMLBrowserBack->isVisible());
         QVERIFY(main.mnuOption_HTMLBrowserBack->isEnabled());

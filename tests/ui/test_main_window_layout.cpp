@@ -8,6 +8,8 @@
 #include "app/versions.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
+#include "support/help_pages.h"
+#include "support/offscreen_screens.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -33,12 +35,6 @@ void flush_unloads() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void lay_out_help_pages(const QString& home) {
-    const QDir pages(test_environment::scripts_folder() + QStringLiteral("/../htmlhelp"));
-    for (const QString& page : pages.entryList(QDir::Files))
-        QFile::copy(pages.filePath(page), home + QStringLiteral("corvanehtmlhelp/") + page);
-}
-
 QScreen* screen_of(const QSize& size) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->geometry().size() == size)
@@ -56,7 +52,7 @@ main_corvane_frm& show_main_window_on(const test_environment& env, const QSize& 
     g_database_connection = database_connection_record();
     g_database_connection.connected = true;
     g_database_connection.database_path = env.database_file();
-    lay_out_help_pages(env.home());
+    test::lay_out_help_pages(env.home());
     main_container_frm& container = form<main_container_frm>();
     QScreen* screen = screen_of(screen_size);
     container.setScreen(screen);
@@ -146,15 +142,7 @@ private Q_SLOTS:
 // Two screens side by side, so that the window can be laid out on each size.
 CORVANE_TEST_RUNNER(test_main_window_layout) {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [
-            {"name": "s1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "s1280", "x": 1024, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-        ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    test::use_offscreen_screens(dir, {{1024, 768}, {1280, 800}});
     QApplication app(argc, argv);
     test_main_window_layout test;
     return QTest::qExec(&test, argc, argv);

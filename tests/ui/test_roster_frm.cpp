@@ -14,6 +14,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/shown_dialog.h"
+#include "support/offscreen_screens.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/combo_face_fit.h"
@@ -1050,16 +1051,7 @@ private Q_SLOTS:
 // Three screens side by side, so that the editor can be laid out on each size.
 CORVANE_TEST_RUNNER(test_roster_frm) {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(R"({"screens": [
-            {"name": "s1024", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "s800", "x": 1024, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "s1920", "x": 1824, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-        ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    test::use_offscreen_screens(dir, {{1024, 768}, {800, 600}, {1920, 1080}});
     QApplication app(argc, argv);
     test_roster_frm test;
     return QTest::qExec(&test, argc, argv);
