@@ -4,8 +4,10 @@
 // platform's configuration and must outlive the application.
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QList>
+#include <QScreen>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,6 +33,15 @@ inline void use_offscreen_screens(const QTemporaryDir& dir, const QList<QSize>& 
         file.write((QStringLiteral(R"({"screens": [)") + screens + QStringLiteral("]}")).toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+}
+
+// The screen of the given size among those laid out above; the primary screen when there is none.
+inline QScreen* screen_of(const QSize& size) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().size() == size)
+            return screen;
+    qWarning("no screen of %dx%d", size.width(), size.height());
+    return QGuiApplication::primaryScreen();
 }
 
 } // namespace corvane::test

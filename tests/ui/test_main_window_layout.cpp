@@ -35,14 +35,6 @@ void flush_unloads() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QScreen* screen_of(const QSize& size) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().size() == size)
-            return screen;
-    qWarning("no screen of %dx%d", size.width(), size.height());
-    return QGuiApplication::primaryScreen();
-}
-
 // The container over the whole screen, as maximised, showing the main window.
 main_corvane_frm& show_main_window_on(const test_environment& env, const QSize& screen_size) {
     g_home_directory = env.home();
@@ -54,7 +46,7 @@ main_corvane_frm& show_main_window_on(const test_environment& env, const QSize& 
     g_database_connection.database_path = env.database_file();
     test::lay_out_help_pages(env.home());
     main_container_frm& container = form<main_container_frm>();
-    QScreen* screen = screen_of(screen_size);
+    QScreen* screen = test::screen_of(screen_size);
     container.setScreen(screen);
     container.setGeometry(screen->geometry());
     container.show();

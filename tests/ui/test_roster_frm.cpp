@@ -53,18 +53,10 @@ void flush_unloads() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The screen of the given size among the test's screens (see main below).
-QScreen* screen_of(const QSize& size) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->geometry().size() == size)
-            return screen;
-    return QGuiApplication::primaryScreen();
-}
-
 // Opens the editor filling a screen of that size, as the container maximises it.
 roster_frm& open_editor(const QSize& screen_size = QSize(1024, 768)) {
     open_roster_frm([&](roster_frm& editor) {
-        QScreen* screen = screen_of(screen_size);
+        QScreen* screen = test::screen_of(screen_size);
         editor.setScreen(screen);
         editor.setGeometry(screen->geometry());
         editor.menuBar()->hide();
@@ -76,7 +68,7 @@ roster_frm& open_editor(const QSize& screen_size = QSize(1024, 768)) {
 // Opens the editor as a window of that size on a screen of another, as without a window manager.
 roster_frm& open_editor_window_of(const QSize& window, const QSize& screen_size) {
     open_roster_frm([&](roster_frm& editor) {
-        QScreen* screen = screen_of(screen_size);
+        QScreen* screen = test::screen_of(screen_size);
         editor.setScreen(screen);
         editor.setGeometry(QRect(screen->geometry().topLeft(), window));
         editor.menuBar()->hide();
@@ -400,7 +392,7 @@ private Q_SLOTS:
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         open_roster_frm([&](roster_frm& editor) {
-            QScreen* screen = screen_of(QSize(1920, 1080));
+            QScreen* screen = test::screen_of(QSize(1920, 1080));
             editor.setScreen(screen);
             editor.setGeometry(QRect(screen->geometry().topLeft(), window));
             editor.menuBar()->hide();
