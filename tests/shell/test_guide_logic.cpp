@@ -13,6 +13,7 @@
 #include "shell/getting_started.h"
 #include "shell/master_data_checks.h"
 #include "shell/sample_database_selector.h"
+#include "support/connected_session.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -27,13 +28,7 @@ namespace {
 
 // The session as start-up leaves it, so that the database can be switched.
 void prepare_switching(const test_environment& env) {
-    g_home_directory = env.home();
-    set_folder_globals();
-    g_required_database_version = required_database_version_text;
-    keep_required_database_version(required_database_version_text);
-    g_database_connection = database_connection_record();
-    g_database_connection.connected = true;
-    g_database_connection.database_path = env.database_file();
+    test::use_connected_session(env);
 }
 
 // A sample database in the database folder; with a version, that version instead of the one

@@ -12,6 +12,7 @@
 #include "shell/getting_started.h"
 #include "shell/getting_started_frm.h"
 #include "shell/sample_database_selector.h"
+#include "support/connected_session.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
@@ -31,13 +32,7 @@ namespace test_getting_started_frm_file {
 namespace {
 
 void prepare_session(const test_environment& env) {
-    g_home_directory = env.home();
-    set_folder_globals();
-    g_required_database_version = required_database_version_text;
-    keep_required_database_version(required_database_version_text);
-    g_database_connection = database_connection_record();
-    g_database_connection.connected = true;
-    g_database_connection.database_path = env.database_file();
+    test::use_connected_session(env);
 }
 
 // The wizard the test built (shown or not).

@@ -14,9 +14,10 @@
 #include "shell/getting_started_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "shell/sample_database_selector.h"
+#include "support/connected_session.h"
+#include "support/help_pages.h"
 #include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
-#include "support/help_pages.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/click_label.h"
@@ -51,13 +52,7 @@ void flush_unloads() {
 }
 
 main_corvane_frm& start_main_window(const test_environment& env) {
-    g_home_directory = env.home();
-    set_folder_globals();
-    g_required_database_version = required_database_version_text;
-    keep_required_database_version(required_database_version_text);
-    g_database_connection = database_connection_record();
-    g_database_connection.connected = true;
-    g_database_connection.database_path = env.database_file();
+    test::use_connected_session(env);
     g_database_connection.demo_database_combo_ready = true;
     lay_out_help_pages(env.home());
     return form<main_corvane_frm>();

@@ -8,6 +8,7 @@
 #include "app/versions.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
+#include "support/connected_session.h"
 #include "support/help_pages.h"
 #include "support/offscreen_screens.h"
 #include "support/test_environment.h"
@@ -37,13 +38,7 @@ void flush_unloads() {
 
 // The container over the whole screen, as maximised, showing the main window.
 main_corvane_frm& show_main_window_on(const test_environment& env, const QSize& screen_size) {
-    g_home_directory = env.home();
-    set_folder_globals();
-    g_required_database_version = required_database_version_text;
-    keep_required_database_version(required_database_version_text);
-    g_database_connection = database_connection_record();
-    g_database_connection.connected = true;
-    g_database_connection.database_path = env.database_file();
+    test::use_connected_session(env);
     test::lay_out_help_pages(env.home());
     main_container_frm& container = form<main_container_frm>();
     QScreen* screen = test::screen_of(screen_size);
