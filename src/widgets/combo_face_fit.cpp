@@ -65,6 +65,14 @@ bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, 
     return fits;
 }
 
+int face_width_showing(const QComboBox& box, const QStringList& texts, const QFont& font) {
+    QFont narrowest = font;
+    narrowest.setStretch(QFont::Condensed);
+    const int text = std::min(widest_face_text(font, texts), widest_face_text(narrowest, texts));
+    // The frame and the arrow button take the same room whatever the face's width.
+    return box.width() - face_text_width(box) + text;
+}
+
 int caption_text_width(const QLabel& label, const QFont& font) {
     int indent = label.indent();
     if (indent < 0)

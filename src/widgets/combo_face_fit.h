@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFont;
 class QLabel;
 
 namespace corvane {
@@ -15,6 +16,10 @@ int face_text_width(const QComboBox& box);
 // points, at which each of the texts fits the face, at the font's own width or else semi-condensed or
 // condensed. Returns whether they fit; if not, the font is the smallest and narrowest tried.
 bool fit_face_font(QComboBox& box, const QStringList& texts, double point_size, double smallest_point_size);
+
+// The width in pixels the box needs to show each of the texts whole on its face in `font`, at that
+// font's own width or else with the narrowest letters `fit_face_font` tries.
+int face_width_showing(const QComboBox& box, const QStringList& texts, const QFont& font);
 
 // The width in pixels a one-line label leaves for its text at the given font: its contents less
 // its margins and the indent a framed label keeps.

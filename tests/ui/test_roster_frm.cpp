@@ -216,32 +216,77 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // The selectors' faces show their entries whole whatever fonts the system substitutes; a
-    // narrow face lowers its font.
-    void selector_faces_show_their_entries_data() {
+    // The selectors show their entries whole and at the window's own text size, on each screen;
+    // the "Hour " caption beside the booking type stays whole, and the colour icon beside the job
+    // description stays clear of it.
+    void selectors_show_their_entries_whole_at_the_text_size_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("view_by");
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QString>("text");
-        QTest::newRow("booking type") << "AllJDAllClassJDCombo"
-                                      << "Job Description";
-        QTest::newRow("booking type by class") << "AllJDAllClassJDCombo"
-                                               << "Class / Job Description";
-        QTest::newRow("job description") << "ClassJobDescriptionCombo"
-                                         << "All Job Descriptions";
+        const QSize small(1024, 768);
+        const QSize wide(1280, 800);
+        const QSize wide_screen(1920, 1080);
+        for (const auto& [window, screen] : {std::pair{small, small}, std::pair{wide, wide_screen}}) {
+            const QString at = QStringLiteral(" at %1 x %2").arg(window.width()).arg(window.height());
+            QTest::newRow(qPrintable("booking type" + at))
+                << window << screen << 0 << "AllJDAllClassJDCombo" << "Job Description";
+            QTest::newRow(qPrintable("booking type by class" + at))
+                << window << screen << 1 << "AllJDAllClassJDCombo" << "Class / Job Description";
+            QTest::newRow(qPrintable("job description" + at))
+                << window << screen << 0 << "ClassJobDescriptionCombo" << "All Job Descriptions";
+            QTest::newRow(qPrintable("job description by class" + at))
+                << window << screen << 1 << "ClassJobDescriptionCombo" << "All Class / Job Descriptions";
+        }
     }
-    void selector_faces_show_their_entries() {
+    void selectors_show_their_entries_whole_at_the_text_size() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        QFETCH(int, view_by);
         QFETCH(QString, selector);
         QFETCH(QString, text);
         test_environment env;
         test::add_editor_organisation();
         update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
+        update_user_preference(QStringLiteral("View Bookings By"), view_by);
+        roster_frm& editor = open_editor_window_of(window, screen);
         auto* combo = control<frt_combo>(editor, selector);
-        QVERIFY(combo->findText(text) >= 0);
-        QVERIFY2(face_text_width(*combo) >= combo->fontMetrics().horizontalAdvance(text),
+        QCOMPARE(combo->currentText(), text);
+        // One line of the window's text, in a face tall enough for it.
+        const QFontMetrics line(editor.font());
+        const QFontMetrics face(combo->font());
+        QVERIFY2(face.height() >= line.height(),
+                 qPrintable(QStringLiteral("%1 pixels high against a line of %2")
+                                .arg(face.height())
+                                .arg(line.height())));
+        QVERIFY(combo->height() >= line.height());
+        // Whole on the face.
+        QVERIFY2(face_text_width(*combo) >= face.horizontalAdvance(text),
                  qPrintable(QStringLiteral("%1 of %2 pixels")
                                 .arg(face_text_width(*combo))
-                                .arg(combo->fontMetrics().horizontalAdvance(text))));
-        QVERIFY(combo->font().pointSizeF() >= 5);
+                                .arg(face.horizontalAdvance(text))));
+        // What shares the selector's row keeps its place.
+        const QRect place = combo->geometry();
+        if (selector == QLatin1String("AllJDAllClassJDCombo")) {
+            auto* hour = control<QLabel>(editor, "hour_label");
+            QCOMPARE(hour->y(), place.y());
+            const int caption = hour->fontMetrics().horizontalAdvance(hour->text()) + hour->frameWidth();
+            QVERIFY2(hour->geometry().right() - place.right() >= caption,
+                     qPrintable(QStringLiteral("%1 pixels left for the hour caption's %2")
+                                    .arg(hour->geometry().right() - place.right())
+                                    .arg(caption)));
+        } else {
+            QVERIFY(place.right() < control<QLabel>(editor, "JobDescriptionBarPicture")->x());
+        }
+        // Beside the column, not over the grids.
+        QVERIFY(place.right() < grid(editor, "hour_grid")->x());
+        if (const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS"); !folder.isEmpty())
+            editor.centralWidget()->grab(QRect(0, 0, 320, 220))
+                .save(QStringLiteral("%1/roster_frm_selectors_%2_%3.png")
+                          .arg(folder)
+                          .arg(window.width())
+                          .arg(view_by));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -325,7 +370,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("last_line");
         QTest::newRow("800 x 600") << QSize(800, 600) << 24 << 24;
         QTest::newRow("1024 x 768") << QSize(1024, 768) << 24 << 24;
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 46 << 23;
+        // As many whole hours of 580 twips as the width beside the left column holds (46 beside
+        // the designed column; the column widens to show its selectors at the text size).
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0 << 23;
     }
     void lays_out_on_every_screen() {
         QFETCH(QSize, screen);
@@ -335,10 +382,14 @@ private Q_SLOTS:
         test::add_editor_organisation();
         roster_frm& editor = open_editor(screen);
         QCOMPARE(editor.screen()->geometry().size(), screen);
-        QCOMPARE(editor.hour_column_count, hours);
         grid_control* hour_grid = grid(editor, "hour_grid");
         grid_control* bookings = grid(editor, "Grid");
         grid_control* names = grid(editor, "Employee_List");
+        if (hours == 0) {
+            hours = (screen.width() * 15 - width_twips(*names)) / 580;
+            QVERIFY(hours > 24);
+        }
+        QCOMPARE(editor.hour_column_count, hours);
         QCOMPARE(hour_grid->cols(), hours + 1);
         // The period grids run to the window's right edge.
         QCOMPARE(bookings->x() + bookings->width(), screen.width());

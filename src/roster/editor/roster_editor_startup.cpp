@@ -128,6 +128,10 @@ QString all_job_descriptions_text(int view_by) {
                         : QStringLiteral("All Job Descriptions");
 }
 
+QStringList booking_type_texts() {
+    return {QStringLiteral("Job Description"), QStringLiteral("Class / Job Description")};
+}
+
 QString class_for_location_warning(int location_id, const QString& location_text) {
     if (count_department_classes_by_location(location_id) != 0)
         return QString();

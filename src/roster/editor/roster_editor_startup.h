@@ -59,6 +59,8 @@ struct roster_job_description_entry {
 std::vector<roster_job_description_entry> read_class_job_descriptions(int location_id, int view_by);
 // The caption of entry 0 of the job-description selector.
 QString all_job_descriptions_text(int view_by);
+// The booking-type selector's entries: by job description alone, then by class and job description.
+QStringList booking_type_texts();
 
 // The warning shown when the location has no department-class links; empty when it has some.
 QString class_for_location_warning(int location_id, const QString& location_text);

@@ -444,10 +444,10 @@ void roster_frm::load_location_names() {
 }
 
 void roster_frm::load_booking_type_selector() {
-    ui->AllJDAllClassJDCombo->add_item(QStringLiteral("Job Description"), 1);
-    ui->AllJDAllClassJDCombo->add_item(QStringLiteral("Class / Job Description"), 2);
-    fit_face_font(*ui->AllJDAllClassJDCombo,
-                  {ui->AllJDAllClassJDCombo->itemText(0), ui->AllJDAllClassJDCombo->itemText(1)}, 6, 5);
+    const QStringList texts = booking_type_texts();
+    ui->AllJDAllClassJDCombo->add_item(texts.at(0), 1);
+    ui->AllJDAllClassJDCombo->add_item(texts.at(1), 2);
+    fit_face_font(*ui->AllJDAllClassJDCombo, texts, font().pointSizeF(), font().pointSizeF());
     const int index = booking_type_index(get_user_preference(QStringLiteral("View Bookings By")));
     if (index >= 0)
         ui->AllJDAllClassJDCombo->set_list_index(index);

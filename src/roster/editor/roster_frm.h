@@ -138,6 +138,10 @@ public:
     bool columns_past_the_day_folded() const;
     void setup_colwidths();
     void allign_grids_to_employee_grid();
+    // The room the "Hour " caption keeps at the right of the booking-type selector, in pixels.
+    int hour_caption_width() const;
+    // The selectors at the window's text size, and the left column wide enough to show them.
+    void fit_left_column_to_selectors();
     void setup_grid_tops();
     void setup_grid_heights();
     void align_hour_bars();

@@ -5,11 +5,13 @@
 #include "app/preferences.h"
 #include "data/ztable_reference_field_value.h"
 #include "roster/dialogs/roster_start_frm.h"
+#include "roster/editor/roster_editor_startup.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/editor/roster_layout.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "ui_roster_frm.h"
+#include "widgets/combo_face_fit.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
 
@@ -36,6 +38,7 @@ bool fits_16_bits(int value) {
 void roster_frm::setup_grids() {
     grid_control& grid = *ui->Grid;
     grid.set_left_col(0);
+    fit_left_column_to_selectors();
     allign_grids_to_employee_grid();
     int collapsed = 0;
     collapse_parameter_grid(0, collapsed);
@@ -216,16 +219,38 @@ void roster_frm::allign_grids_to_employee_grid() {
         set_left_twips(*period_grid, x);
     set_width_twips(*ui->hour_label, list_width);
     // The booking-type list takes the hour row up to the label's "Hour " caption.
-    const QLabel& hour = *ui->hour_label;
-    const int caption = (hour.fontMetrics().horizontalAdvance(hour.text()) + 2 * hour.frameWidth() + 4) * 15;
-    set_width_twips(*ui->AllJDAllClassJDCombo,
-                    std::max(width_twips(*ui->AllJDAllClassJDCombo), list_width - caption));
+    set_width_twips(*ui->AllJDAllClassJDCombo, std::max(width_twips(*ui->AllJDAllClassJDCombo),
+                                                        list_width - hour_caption_width() * 15));
     set_width_twips(*ui->workforce_tally_panel, list_width);
     const int picture_width = width_twips(*ui->JobDescriptionBarPicture);
     set_left_twips(*ui->JobDescriptionBarPicture, list_width - picture_width);
     set_width_twips(*ui->ClassJobDescriptionCombo, list_width - picture_width);
     set_width_twips(*ui->Grid2, list_width + get_user_preference(QStringLiteral("gridline_width")));
     ui->Grid2->set_col_width(2, list_width);
+}
+
+int roster_frm::hour_caption_width() const {
+    const QLabel& hour = *ui->hour_label;
+    return hour.fontMetrics().horizontalAdvance(hour.text()) + 2 * hour.frameWidth() + 4;
+}
+
+void roster_frm::fit_left_column_to_selectors() {
+    // The designed faces were 6 and 7 points, too small to read; the selectors take the window's
+    // own text size. Their entries must show whole, so where the designed column is too narrow for
+    // them even in narrower letters it widens, and the grids beside it move right with it. Both
+    // entries of each selector count, so that the column keeps its width when the booking type
+    // changes.
+    frt_combo& booking_type = *ui->AllJDAllClassJDCombo;
+    frt_combo& job_description = *ui->ClassJobDescriptionCombo;
+    const QFont text_font = font();
+    const int hour_row = face_width_showing(booking_type, booking_type_texts(), text_font) + hour_caption_width();
+    const int selector_row =
+        face_width_showing(job_description, {all_job_descriptions_text(0), all_job_descriptions_text(1)},
+                           text_font) +
+        ui->JobDescriptionBarPicture->width();
+    const int needed = std::max(hour_row, selector_row) * 15;
+    if (needed > width_twips(*ui->Employee_List))
+        set_width_twips(*ui->Employee_List, needed);
 }
 
 void roster_frm::setup_grid_tops() {

@@ -42,7 +42,7 @@ void roster_frm::load_class_job_description_combo(int location_id, int view_by, 
         write_grid_cell(mirror, mirror.rows() - 1, 1, QString::number(entry.job_description_id));
     }
     // The entry the list opens on shows whole; the list itself opens as wide as its entries.
-    fit_face_font(combo, {combo.itemText(0)}, 7, 5);
+    fit_face_font(combo, {combo.itemText(0)}, font().pointSizeF(), font().pointSizeF());
     publish_requirement_rows();
     combo.set_list_index(0);
     split = 0;
