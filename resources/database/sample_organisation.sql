@@ -222,12 +222,12 @@ WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
          (7, 1, 5, '07.00', '11.00'),
          (7, 1, 5, '15.00', '19.00'),
          (7, 6, 7, '07.00', '19.00'),
-         (8, 1, 7, '09.00', '19.00'),
+         (8, 1, 7, '09.00', '18.00'),
          (9, 1, 5, '15.00', '19.00'),
          (9, 6, 7, '07.00', '17.00'),
          (10, 1, 7, '06.00', '14.00'),
          (11, 1, 7, '06.00', '15.00'),
-         (12, 1, 7, '07.00', '16.00'),
+         (12, 1, 7, '07.00', '15.00'),
          (13, 1, 7, '10.00', '20.00'),
          (14, 1, 7, '07.00', '17.00'),
          (15, 1, 7, '06.00', '13.00'),
@@ -255,8 +255,8 @@ WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', 
 INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, print_text_start, print_text_end,
                               start_time24hr, end_time24hr, use_date, "date", use_defined_shift, defined_shift_id,
                               start_datetime, end_datetime)
-SELECT 8, 4, 49, 76, '', '', '12.00', '19.00', 1, date(monday, '+3 days') || ' 00:00:00', 0, 0,
-       date(monday, '+3 days') || ' 12:00:00', date(monday, '+3 days') || ' 19:00:00'
+SELECT 8, 4, 49, 72, '', '', '12.00', '18.00', 1, date(monday, '+3 days') || ' 00:00:00', 0, 0,
+       date(monday, '+3 days') || ' 12:00:00', date(monday, '+3 days') || ' 18:00:00'
   FROM week;
 
 -- Sophie has every second Wednesday off, from this week's; the rule's leave row for it is below.

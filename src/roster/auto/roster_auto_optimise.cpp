@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace corvane {
 
 namespace {
@@ -118,6 +120,31 @@ public:
         d_.periods[p].staff_allocated += 1;
     }
 
+    // Books p at the start of position e's shift and marks its breaks again. Marking them again
+    // books the cells of the break it moves, and a break opened at a shift's very end lies past
+    // it, on periods nobody checked: where one of those is outside the employee's availability
+    // the step is taken back, so that growing a shift never books the employee when he is not
+    // available. Returns whether the step was kept.
+    bool extend_backward(int e, int p) {
+        std::vector<roster_cell> column(roster_period_slots + 1);
+        for (int q = 1; q <= roster_period_slots; ++q)
+            column[q] = d_.cells(q, e);
+        const auto figures = d_.periods;
+        book(e, p);
+        remark_breaks(e);
+        for (int q = 1; q <= roster_period_slots; ++q) {
+            if (q == p || column[q].location_id > 0 || d_.cells(q, e).location_id <= 0)
+                continue;
+            if (!is_range_within_day_availability(d_.employees[e].employee_Id, day_, q, q)) {
+                for (int r = 1; r <= roster_period_slots; ++r)
+                    d_.cells(r, e) = column[r];
+                d_.periods = figures;
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Marks the position's breaks again; staff_allocated then follows the cells once more.
     void remark_breaks(int e) {
         employee_record employee;
@@ -191,8 +218,8 @@ void extend_shifts_to_requirements(int day, int location_id, int job_description
         for (int e = d.employee_count; e >= 1; --e) {
             if (!work.may_extend(e, p, p + 1, true))
                 continue;
-            work.book(e, p);
-            work.remark_breaks(e);
+            if (!work.extend_backward(e, p))
+                continue;
             if (d.periods[p].staff_allocated >= d.periods[p].required_staff) {
                 d.periods[p].requirement_met = -1;
                 break;

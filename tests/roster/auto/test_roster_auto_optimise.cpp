@@ -287,6 +287,46 @@ private slots:
         QVERIFY(d.cells(37, 1).location_id == 1);
     }
 
+    // A shift that grows at its start moves its break earlier, and the break's cells are booked
+    // again; a break opened at the shift's very end lies past it. Growing never books the
+    // employee outside his availability that way, and the shift still grows where it can.
+    void backward_steps_keep_the_break_within_availability_data() {
+        QTest::addColumn<int>("shift_first");
+        QTest::addColumn<int>("shift_last");
+        QTest::addColumn<int>("available_last");
+        QTest::addColumn<QString>("position1");
+        // Four hours before a break of two periods: 16 periods work without one.
+        // One step back opens the break at the shift's end; the next would book it past 56.
+        QTest::newRow("a shift as long as work before a break, ending with the availability")
+            << 41 << 56 << 56 << QStringLiteral("40-55");
+        // The first step back leaves the break flagged past the end; the second would book it.
+        QTest::newRow("a quarter hour shorter") << 42 << 56 << 56 << QStringLiteral("41-56");
+        QTest::newRow("availability two periods past the shift: the break fits")
+            << 41 << 56 << 58 << QStringLiteral("33-48,51-57");
+    }
+    void backward_steps_keep_the_break_within_availability() {
+        QFETCH(int, shift_first);
+        QFETCH(int, shift_last);
+        QFETCH(int, available_last);
+        QFETCH(QString, position1);
+        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
+        put_on_monday(1);
+        current_week().data.days[1].employees[1].class_id = 3;
+        current_week().data.days[1].employees[1].has_compulsory_break = -1;
+        add_dated_range(1, monday, 25, available_last);
+        book(1, 1, shift_first, shift_last, 1, 1);
+        require(1, 33, shift_last, 1, 0);
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        const roster_day_record& d = current_week().data.days[1];
+        for (int p = available_last + 1; p <= 96; ++p)
+            QVERIFY2(d.cells(p, 1).location_id == 0, qPrintable(QStringLiteral("period %1 booked").arg(p)));
+        QCOMPARE(booked_periods(1), position1);
+        // The counts follow the cells, also after a step taken back.
+        for (int p = 1; p <= 96; ++p)
+            QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
+    }
+
     void optimising_runs_only_in_the_scheduled_view_data() {
         QTest::addColumn<int>("view");
         QTest::addColumn<bool>("runs");
