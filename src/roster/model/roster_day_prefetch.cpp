@@ -20,6 +20,23 @@ const QString every_employee = QStringLiteral("SELECT Employee_Id FROM Employee"
 
 } // namespace
 
+const QLatin1String prefetched_booking_columns(
+    "Location_Id, Job_Description_Id, Actual, break_period_count, start_time, finish_time, start_datetime,"
+    " finish_datetime");
+
+prefetched_booking read_prefetched_booking(const db::query& row) {
+    prefetched_booking b;
+    b.location_id = row.integer(QStringLiteral("Location_Id"));
+    b.job_description_id = row.integer(QStringLiteral("Job_Description_Id"));
+    b.actual = row.flag16(QStringLiteral("Actual"));
+    b.break_period_count = row.integer(QStringLiteral("break_period_count"));
+    b.start_time = row.text(QStringLiteral("start_time"));
+    b.finish_time = row.text(QStringLiteral("finish_time"));
+    b.start_datetime = row.datetime(QStringLiteral("start_datetime"));
+    b.finish_datetime = row.datetime(QStringLiteral("finish_datetime"));
+    return b;
+}
+
 day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employees who)
     : day_(day), previous_(installed) {
     const QDate date = roster_day_date(day);
@@ -61,25 +78,13 @@ day_prefetch::day_prefetch(int day, const QString& view_filter, prefetch_employe
             everyone ? load_preferred_periods_of_every_employee(day, convert_roster_day_nr_to_weekday(day))
                      : load_preferred_periods_of_booked_employees(day, convert_roster_day_nr_to_weekday(day));
 
-    db::query rows(
-        QStringLiteral("SELECT Employee_Id, Location_Id, Job_Description_Id, Actual, break_period_count,"
-                       " start_time, finish_time, start_datetime, finish_datetime"
-                       " FROM Roster_Booking WHERE \"Date\" = :date") +
-            view_filter + QStringLiteral(" ORDER BY Employee_Id, rowid"),
-        day_prefetch_source);
+    db::query rows(QStringLiteral("SELECT Employee_Id, ") + prefetched_booking_columns +
+                       QStringLiteral(" FROM Roster_Booking WHERE \"Date\" = :date") + view_filter +
+                       QStringLiteral(" ORDER BY Employee_Id, rowid"),
+                   day_prefetch_source);
     rows.bind(QStringLiteral(":date"), date).exec();
-    while (rows.next()) {
-        prefetched_booking b;
-        b.location_id = rows.integer(QStringLiteral("Location_Id"));
-        b.job_description_id = rows.integer(QStringLiteral("Job_Description_Id"));
-        b.actual = rows.flag16(QStringLiteral("Actual"));
-        b.break_period_count = rows.integer(QStringLiteral("break_period_count"));
-        b.start_time = rows.text(QStringLiteral("start_time"));
-        b.finish_time = rows.text(QStringLiteral("finish_time"));
-        b.start_datetime = rows.datetime(QStringLiteral("start_datetime"));
-        b.finish_datetime = rows.datetime(QStringLiteral("finish_datetime"));
-        bookings_[rows.integer(QStringLiteral("Employee_Id"))].append(b);
-    }
+    while (rows.next())
+        bookings_[rows.integer(QStringLiteral("Employee_Id"))].append(read_prefetched_booking(rows));
     installed = this;
 }
 

@@ -12,6 +12,10 @@
 #include <QString>
 #include <optional>
 
+namespace corvane::db {
+class query;
+}
+
 namespace corvane {
 
 struct prefetched_employee {
@@ -30,6 +34,11 @@ struct prefetched_booking {
     QDateTime start_datetime;
     QDateTime finish_datetime;
 };
+
+// The columns of `Roster_Booking` a prefetched booking holds, to follow SELECT.
+extern const QLatin1String prefetched_booking_columns;
+// The current row of a query that selected `prefetched_booking_columns`.
+prefetched_booking read_prefetched_booking(const db::query& row);
 
 // Whose facts a prefetch reads: the employees with a booking on the date (all a day load can add),
 // or every employee (all a scheduler may add to the day).

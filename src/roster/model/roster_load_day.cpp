@@ -183,27 +183,15 @@ void load_employee_day_bookings(int day, int employee_id) {
     } else {
         // The employee's rows are read now, after the day's load: what is remembered of them too.
         retake_employee_stored_state(day, employee_id);
-        db::query q(
-            QStringLiteral("SELECT Location_Id, Job_Description_Id, Actual, break_period_count, start_time,"
-                           " finish_time, start_datetime, finish_datetime"
-                           " FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
-                view_filter() + QStringLiteral(" ORDER BY rowid"),
-            QStringLiteral("load_employee_day_bookings"));
+        db::query q(QStringLiteral("SELECT ") + prefetched_booking_columns +
+                        QStringLiteral(" FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
+                        view_filter() + QStringLiteral(" ORDER BY rowid"),
+                    QStringLiteral("load_employee_day_bookings"));
         q.bind(QStringLiteral(":date"), roster_day_date(day));
         q.bind(QStringLiteral(":employee_id"), employee_id);
         q.exec();
-        while (q.next()) {
-            prefetched_booking row;
-            row.location_id = q.integer(QStringLiteral("Location_Id"));
-            row.job_description_id = q.integer(QStringLiteral("Job_Description_Id"));
-            row.actual = q.flag16(QStringLiteral("Actual"));
-            row.break_period_count = q.integer(QStringLiteral("break_period_count"));
-            row.start_time = q.text(QStringLiteral("start_time"));
-            row.finish_time = q.text(QStringLiteral("finish_time"));
-            row.start_datetime = q.datetime(QStringLiteral("start_datetime"));
-            row.finish_datetime = q.datetime(QStringLiteral("finish_datetime"));
-            rows << row;
-        }
+        while (q.next())
+            rows << read_prefetched_booking(q);
     }
     const QString date_text = booking_date_text(day);
     std::vector<stored_break> stored_breaks;
