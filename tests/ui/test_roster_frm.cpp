@@ -230,14 +230,17 @@ private Q_SLOTS:
         const QSize wide_screen(1920, 1080);
         for (const auto& [window, screen] : {std::pair{small, small}, std::pair{wide, wide_screen}}) {
             const QString at = QStringLiteral(" at %1 x %2").arg(window.width()).arg(window.height());
-            QTest::newRow(qPrintable("booking type" + at))
-                << window << screen << 0 << "AllJDAllClassJDCombo" << "Job Description";
+            QTest::newRow(qPrintable("booking type" + at)) << window << screen << 0 << "AllJDAllClassJDCombo"
+                                                           << "Job Description";
             QTest::newRow(qPrintable("booking type by class" + at))
-                << window << screen << 1 << "AllJDAllClassJDCombo" << "Class / Job Description";
+                << window << screen << 1 << "AllJDAllClassJDCombo"
+                << "Class / Job Description";
             QTest::newRow(qPrintable("job description" + at))
-                << window << screen << 0 << "ClassJobDescriptionCombo" << "All Job Descriptions";
+                << window << screen << 0 << "ClassJobDescriptionCombo"
+                << "All Job Descriptions";
             QTest::newRow(qPrintable("job description by class" + at))
-                << window << screen << 1 << "ClassJobDescriptionCombo" << "All Class / Job Descriptions";
+                << window << screen << 1 << "ClassJobDescriptionCombo"
+                << "All Class / Job Descriptions";
         }
     }
     void selectors_show_their_entries_whole_at_the_text_size() {
@@ -256,10 +259,10 @@ private Q_SLOTS:
         // One line of the window's text, in a face tall enough for it.
         const QFontMetrics line(editor.font());
         const QFontMetrics face(combo->font());
-        QVERIFY2(face.height() >= line.height(),
-                 qPrintable(QStringLiteral("%1 pixels high against a line of %2")
-                                .arg(face.height())
-                                .arg(line.height())));
+        QVERIFY2(
+            face.height() >= line.height(),
+            qPrintable(
+                QStringLiteral("%1 pixels high against a line of %2").arg(face.height()).arg(line.height())));
         QVERIFY(combo->height() >= line.height());
         // Whole on the face.
         QVERIFY2(face_text_width(*combo) >= face.horizontalAdvance(text),
@@ -282,7 +285,8 @@ private Q_SLOTS:
         // Beside the column, not over the grids.
         QVERIFY(place.right() < grid(editor, "hour_grid")->x());
         if (const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS"); !folder.isEmpty())
-            editor.centralWidget()->grab(QRect(0, 0, 320, 220))
+            editor.centralWidget()
+                ->grab(QRect(0, 0, 320, 220))
                 .save(QStringLiteral("%1/roster_frm_selectors_%2_%3.png")
                           .arg(folder)
                           .arg(window.width())

@@ -21,7 +21,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("point_size");
         QTest::newRow("one short entry") << QStringList{QStringLiteral("Cook")} << 9.0;
         QTest::newRow("the widest of two decides")
-            << QStringList{QStringLiteral("Job Description"), QStringLiteral("Class / Job Description")} << 9.0;
+            << QStringList{QStringLiteral("Job Description"), QStringLiteral("Class / Job Description")}
+            << 9.0;
         QTest::newRow("a larger size") << QStringList{QStringLiteral("All Class / Job Descriptions")} << 12.0;
     }
     void the_width_showing_the_texts_is_the_least_that_fits() {

@@ -219,8 +219,8 @@ void roster_frm::allign_grids_to_employee_grid() {
         set_left_twips(*period_grid, x);
     set_width_twips(*ui->hour_label, list_width);
     // The booking-type list takes the hour row up to the label's "Hour " caption.
-    set_width_twips(*ui->AllJDAllClassJDCombo, std::max(width_twips(*ui->AllJDAllClassJDCombo),
-                                                        list_width - hour_caption_width() * 15));
+    set_width_twips(*ui->AllJDAllClassJDCombo,
+                    std::max(width_twips(*ui->AllJDAllClassJDCombo), list_width - hour_caption_width() * 15));
     set_width_twips(*ui->workforce_tally_panel, list_width);
     const int picture_width = width_twips(*ui->JobDescriptionBarPicture);
     set_left_twips(*ui->JobDescriptionBarPicture, list_width - picture_width);
@@ -243,7 +243,8 @@ void roster_frm::fit_left_column_to_selectors() {
     frt_combo& booking_type = *ui->AllJDAllClassJDCombo;
     frt_combo& job_description = *ui->ClassJobDescriptionCombo;
     const QFont text_font = font();
-    const int hour_row = face_width_showing(booking_type, booking_type_texts(), text_font) + hour_caption_width();
+    const int hour_row =
+        face_width_showing(booking_type, booking_type_texts(), text_font) + hour_caption_width();
     const int selector_row =
         face_width_showing(job_description, {all_job_descriptions_text(0), all_job_descriptions_text(1)},
                            text_font) +

@@ -183,10 +183,11 @@ void load_employee_day_bookings(int day, int employee_id) {
     } else {
         // The employee's rows are read now, after the day's load: what is remembered of them too.
         retake_employee_stored_state(day, employee_id);
-        db::query q(QStringLiteral("SELECT ") + prefetched_booking_columns +
-                        QStringLiteral(" FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
-                        view_filter() + QStringLiteral(" ORDER BY rowid"),
-                    QStringLiteral("load_employee_day_bookings"));
+        db::query q(
+            QStringLiteral("SELECT ") + prefetched_booking_columns +
+                QStringLiteral(" FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
+                view_filter() + QStringLiteral(" ORDER BY rowid"),
+            QStringLiteral("load_employee_day_bookings"));
         q.bind(QStringLiteral(":date"), roster_day_date(day));
         q.bind(QStringLiteral(":employee_id"), employee_id);
         q.exec();
