@@ -7,29 +7,35 @@
 namespace corvane {
 
 bool is_refused_name_character(char32_t code) {
-    if (QChar::category(code) == QChar::Other_Control)
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
         return true;
+    case QChar::Other_Format:
+        // The joiners shape letters in Persian and Indic names; every other format character
+        // shows nothing.
+        return code != 0x200C && code != 0x200D;
+    default:
+        break;
+    }
     switch (code) {
-    case 0x00AD: // soft hyphen
-    case 0x061C: // Arabic letter mark
-    case 0x200B: // zero width space
-    case 0x200E: // left-to-right mark
-    case 0x200F: // right-to-left mark
+    case 0x034F: // combining grapheme joiner
+    case 0x115F: // Hangul choseong filler
+    case 0x1160: // Hangul jungseong filler
     case 0x2028: // line separator
     case 0x2029: // paragraph separator
-    case 0xFEFF: // byte order mark
+    case 0x3164: // Hangul filler
+    case 0xFFA0: // halfwidth Hangul filler
         return true;
     default:
-        // Embeddings and overrides (U+202A to U+202E), isolates (U+2066 to U+2069).
-        return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        return false;
     }
 }
 
 int first_refused_name_character(const QString& text) {
-    // Every refused character lies in the basic plane: a surrogate is never one.
-    for (const QChar c : text)
-        if (is_refused_name_character(c.unicode()))
-            return c.unicode();
+    // By code point: the tag characters and the musical formatting ones lie above the basic plane.
+    for (const char32_t code : text.toUcs4())
+        if (is_refused_name_character(code))
+            return static_cast<int>(code);
     return -1;
 }
 

@@ -46,6 +46,26 @@ private Q_SLOTS:
         QTest::newRow("left-to-right isolate") << 0x2066u << "an invisible character (U+2066)";
         QTest::newRow("pop directional isolate") << 0x2069u << "an invisible character (U+2069)";
         QTest::newRow("byte order mark") << 0xFEFFu << "an invisible character (U+FEFF)";
+        // Every other format character shows nothing too, in the basic plane and above it.
+        QTest::newRow("Mongolian vowel separator") << 0x180Eu << "an invisible character (U+180E)";
+        QTest::newRow("word joiner") << 0x2060u << "an invisible character (U+2060)";
+        QTest::newRow("invisible plus") << 0x2064u << "an invisible character (U+2064)";
+        QTest::newRow("inhibit symmetric swapping") << 0x206Au << "an invisible character (U+206A)";
+        QTest::newRow("nominal digit shapes") << 0x206Fu << "an invisible character (U+206F)";
+        QTest::newRow("interlinear annotation anchor") << 0xFFF9u << "an invisible character (U+FFF9)";
+        QTest::newRow("interlinear annotation terminator") << 0xFFFBu << "an invisible character (U+FFFB)";
+        QTest::newRow("language tag") << 0xE0001u << "an invisible character (U+E0001)";
+        QTest::newRow("tag space") << 0xE0020u << "an invisible character (U+E0020)";
+        QTest::newRow("tag latin capital A") << 0xE0041u << "an invisible character (U+E0041)";
+        QTest::newRow("cancel tag") << 0xE007Fu << "an invisible character (U+E007F)";
+        QTest::newRow("musical symbol begin beam") << 0x1D173u << "an invisible character (U+1D173)";
+        QTest::newRow("musical symbol end phrase") << 0x1D17Au << "an invisible character (U+1D17A)";
+        // Not format characters, but they show nothing either.
+        QTest::newRow("combining grapheme joiner") << 0x34Fu << "an invisible character (U+034F)";
+        QTest::newRow("Hangul choseong filler") << 0x115Fu << "an invisible character (U+115F)";
+        QTest::newRow("Hangul jungseong filler") << 0x1160u << "an invisible character (U+1160)";
+        QTest::newRow("Hangul filler") << 0x3164u << "an invisible character (U+3164)";
+        QTest::newRow("halfwidth Hangul filler") << 0xFFA0u << "an invisible character (U+FFA0)";
         // Kept: letters of any script, blanks, the joiners real names need, and what lies just
         // outside the refused ranges.
         QTest::newRow("space") << 0x20u << "";
@@ -57,10 +77,19 @@ private Q_SLOTS:
         QTest::newRow("zero width joiner") << 0x200Du << "";
         QTest::newRow("hyphen") << 0x2010u << "";
         QTest::newRow("narrow no-break space") << 0x202Fu << "";
-        QTest::newRow("word joiner") << 0x2060u << "";
+        QTest::newRow("unassigned between the format ranges") << 0x2065u << "";
         QTest::newRow("superscript zero") << 0x2070u << "";
+        QTest::newRow("combining mark beside the grapheme joiner") << 0x350u << "";
+        QTest::newRow("Hangul letter beside the filler") << 0x3163u << "";
+        QTest::newRow("halfwidth Hangul letter beside the filler") << 0xFFA1u << "";
         QTest::newRow("CJK ideograph") << 0x4E2Du << "";
         QTest::newRow("emoji outside the basic plane") << 0x1F600u << "";
+        QTest::newRow("musical combining mark after the format ones") << 0x1D17Bu << "";
+        // Variation selectors choose a glyph's form; real names hold them.
+        QTest::newRow("first variation selector") << 0xFE00u << "";
+        QTest::newRow("emoji presentation selector") << 0xFE0Fu << "";
+        QTest::newRow("first ideographic variation selector") << 0xE0100u << "";
+        QTest::newRow("last ideographic variation selector") << 0xE01EFu << "";
     }
     void which_characters_a_name_may_hold() {
         QFETCH(uint, code);
@@ -76,6 +105,11 @@ private Q_SLOTS:
         QCOMPARE(first_refused_name_character(QStringLiteral("Ann Archer")), -1);
         QCOMPARE(first_refused_name_character(QString()), -1);
         QCOMPARE(first_refused_name_character(QStringLiteral("A\u200Dn\u202En\u200Ba")), 0x202E);
+        // Counted by code point: a character above the basic plane is found whole, before or after
+        // a kept one that takes two units.
+        QCOMPARE(first_refused_name_character(QString::fromUcs4(U"\U0001F600Ann\U000E0041\u202E")), 0xE0041);
+        QCOMPARE(first_refused_name_character(QString::fromUcs4(U"\U000E0100Ann\U0001D173")), 0x1D173);
+        QCOMPARE(first_refused_name_character(QString::fromUcs4(U"\U0001F600Ann\uFE0F\U000E0100")), -1);
     }
 
     // The box of a window's save names the field; a name the record already holds saves as it is.
@@ -108,6 +142,14 @@ private Q_SLOTS:
         QTest::newRow("tab at the end, trimmed away") << "Ann Archer\t"
                                                       << "Ann Archer"
                                                       << "";
+        const QString tagged = QString::fromUcs4(U"Ann\U000E0041Archer");
+        QTest::newRow("new name with a tag character")
+            << tagged << ""
+            << "The Employee Name holds an invisible character (U+E0041), which no name may hold. Remove it "
+               "before saving.";
+        QTest::newRow("stored name with a tag character kept") << tagged << tagged << "";
+        QTest::newRow("new name with a variation selector") << QString::fromUcs4(U"Ann\U000E0100Archer") << ""
+                                                            << "";
         QTest::newRow("NUL in a new name")
             << QStringLiteral("Ann") + QChar(0) + QStringLiteral("Archer") << "Ann Archer"
             << "The Employee Name holds a control character (code 0), which no name may hold. Remove it "

@@ -133,6 +133,12 @@ private Q_SLOTS:
                            "Remove it before saving."};
         QTest::newRow("stored name kept") << "La\u200Bte"
                                           << "La\u200Bte" << QStringList{};
+        QTest::newRow("new name with a musical format character")
+            << QString::fromUcs4(U"La\U0001D173te") << ""
+            << QStringList{"The Shift Name holds an invisible character (U+1D173), which no name may hold. "
+                           "Remove it before saving."};
+        QTest::newRow("stored name with a tag character kept")
+            << QString::fromUcs4(U"La\U000E0041te") << QString::fromUcs4(U"La\U000E0041te") << QStringList{};
         QTest::newRow("new name with a joiner") << "La\u200Dte"
                                                 << "" << QStringList{};
     }

@@ -54,6 +54,14 @@ private slots:
         QTest::newRow("invisible character in the name")
             << QStringLiteral("New\u2028One") << QStringLiteral("N9") << 1 << 1
             << QStringList{QStringLiteral("The Employee Name holds an invisible character (U+2028)")};
+        QTest::newRow("Hangul filler for a name")
+            << QStringLiteral("\u3164") << QStringLiteral("N9") << 1 << 1
+            << QStringList{QStringLiteral("The Employee Name holds an invisible character (U+3164)")};
+        QTest::newRow("tag character in the name")
+            << QString::fromUcs4(U"New\U000E0041One") << QStringLiteral("N9") << 1 << 1
+            << QStringList{QStringLiteral("The Employee Name holds an invisible character (U+E0041)")};
+        QTest::newRow("variation selector in the name") << QString::fromUcs4(U"\u845B\U000E0100\u9089")
+                                                        << QStringLiteral("N9") << 1 << 1 << QStringList{};
         // Stored numbers are cut to 30 characters: a longer one that starts like a stored one is taken.
         QTest::newRow("number taken once cut")
             << QStringLiteral("New One") << QStringLiteral("123456789012345678901234567890XYZ") << 1 << 1

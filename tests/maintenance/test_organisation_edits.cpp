@@ -95,6 +95,14 @@ void test_organisation_edits::add_department_data() {
                                         << "B1"
                                         << "The Department Name holds a control character (code 27)"
                                         << "";
+    QTest::newRow("combining grapheme joiner in the name")
+        << "Ba\u034Fr"
+        << "B1"
+        << "The Department Name holds an invisible character (U+034F)"
+        << "";
+    QTest::newRow("cancel tag in the name") << QString::fromUcs4(U"Bar\U000E007F") << "B1"
+                                            << "The Department Name holds an invisible character (U+E007F)"
+                                            << "";
 }
 
 void test_organisation_edits::add_department() {
@@ -188,6 +196,13 @@ void test_organisation_edits::add_location_data() {
     QTest::newRow("apostrophe") << "O'Hare"
                                 << "O'1"
                                 << "" << int(edit_outcome::saved) << "O'Hare|O'1|X";
+    QTest::newRow("Hangul filler in the name")
+        << "Depot\uFFA0"
+        << "D1"
+        << "The Location Name holds an invisible character (U+FFA0)" << int(edit_outcome::stay_open) << "";
+    QTest::newRow("musical format character in the name")
+        << QString::fromUcs4(U"De\U0001D17Apot") << "D1"
+        << "The Location Name holds an invisible character (U+1D17A)" << int(edit_outcome::stay_open) << "";
 }
 
 void test_organisation_edits::add_location() {

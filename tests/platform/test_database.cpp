@@ -18,7 +18,9 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -54,8 +56,9 @@ private:
     bool had_;
 };
 
-// Another planner that holds the file's write lock for `held_ms` on a thread and connection of its
-// own; the constructor returns once the lock is taken.
+// Another planner that holds the file's write lock on a thread and connection of its own until
+// release() or until `held_ms` have passed, whichever comes first; the constructor returns once the
+// lock is taken.
 class write_lock_holder {
 public:
     write_lock_holder(const QString& path, int held_ms)
@@ -63,10 +66,22 @@ public:
         while (!taken_ && !failed_)
             std::this_thread::yield();
     }
-    ~write_lock_holder() { thread_.join(); }
+    ~write_lock_holder() { release(); }
     write_lock_holder(const write_lock_holder&) = delete;
     write_lock_holder& operator=(const write_lock_holder&) = delete;
     bool failed() const { return failed_; }
+    // Lets go of the lock (if it is still held) and returns once it is gone.
+    void release() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            released_ = true;
+        }
+        released_signal_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // Whether the lock was held until release() rather than let go at the time limit.
+    bool held_until_released() const { return held_until_released_; }
 
 private:
     void hold(const QString& path, int held_ms) {
@@ -80,7 +95,11 @@ private:
                 failed_ = true;
             } else {
                 taken_ = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+                {
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    held_until_released_ = released_signal_.wait_for(lock, std::chrono::milliseconds(held_ms),
+                                                                     [this] { return released_; });
+                }
                 failed_ = !q.exec(QStringLiteral("COMMIT"));
             }
         }
@@ -89,6 +108,10 @@ private:
 
     std::atomic<bool> taken_{false};
     std::atomic<bool> failed_{false};
+    std::atomic<bool> held_until_released_{false};
+    std::mutex mutex_;
+    std::condition_variable released_signal_;
+    bool released_ = false;
     std::thread thread_;
 };
 
@@ -392,13 +415,17 @@ private Q_SLOTS:
         db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
         QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 15000);
         const std::chrono::milliseconds program_wait = db::lock_wait();
-        db::set_lock_wait(std::chrono::milliseconds(200));
-        QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 200);
+        constexpr std::chrono::milliseconds wait{200};
+        db::set_lock_wait(wait);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), int(wait.count()));
 
         std::optional<run_time_error> busy;
         qint64 waited = 0;
+        bool held_throughout = false;
         {
-            write_lock_holder other(path, 800);
+            // The other planner keeps the lock until the attempt has given up, however slowly the
+            // machine runs; the limit only keeps a broken run from hanging.
+            write_lock_holder other(path, 60000);
             QVERIFY(!other.failed());
             QElapsedTimer timer;
             timer.start();
@@ -408,10 +435,17 @@ private Q_SLOTS:
                 busy = error;
             }
             waited = timer.elapsed();
+            other.release();
+            QVERIFY(!other.failed());
+            held_throughout = other.held_until_released();
         }
         db::set_lock_wait(program_wait);
+        QVERIFY(held_throughout);
         QVERIFY(busy);
-        QVERIFY2(waited >= 150 && waited < 800, qPrintable(QString::number(waited)));
+        // The attempt waited the whole wait (less a little for the timer's rounding) before it gave
+        // up, and gave up on that wait, not on the program's far longer one.
+        QVERIFY2(waited >= wait.count() * 9 / 10 && waited < program_wait.count(),
+                 qPrintable(QString::number(waited)));
         QVERIFY(is_database_busy(*busy));
         env.boxes().expect(database_busy_text());
         report_command_error(*busy, QStringLiteral("save"));

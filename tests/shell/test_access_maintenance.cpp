@@ -321,6 +321,12 @@ private slots:
                                             << ""
                                             << "Clerks";
         QTest::newRow("added with it") << true << "Des\u202Ek" << refused << stored;
+        QTest::newRow("added with a word joiner")
+            << true << "Des\u2060k"
+            << "The Role Name holds an invisible character (U+2060)" << stored;
+        QTest::newRow("added with a tag character")
+            << true << QString::fromUcs4(U"Desk\U000E0041")
+            << "The Role Name holds an invisible character (U+E0041)" << stored;
         QTest::newRow("added with a tab") << true << "Des\tk"
                                           << "The Role Name holds a control character (code 9)" << stored;
     }

@@ -373,34 +373,48 @@ private slots:
     // A stored name that holds a character no new name may hold is shown and saved as it is; a
     // changed name is checked.
     void edit_window_keeps_a_stored_name_with_a_refused_character_data() {
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed_name"); // empty: the name is left as shown
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("row_after");
-        const QString stored = QStringLiteral("Bob\u200BBaker");
-        QTest::newRow("name left as it is") << ""
-                                            << "" << stored + QStringLiteral("|E7");
+        const QString spaced = QStringLiteral("Bob\u200BBaker");
+        QTest::newRow("name left as it is") << spaced << ""
+                                            << "" << spaced + QStringLiteral("|E7");
         QTest::newRow("name changed, the character kept")
-            << "Bobby\u200BBaker"
+            << spaced << "Bobby\u200BBaker"
             << "The Employee Name holds an invisible character (U+200B), which no name may hold."
-            << stored + QStringLiteral("|E2");
-        QTest::newRow("name cleaned") << "Bob Baker"
+            << spaced + QStringLiteral("|E2");
+        QTest::newRow("name cleaned") << spaced << "Bob Baker"
                                       << ""
                                       << "Bob Baker|E7";
+        // Characters above the basic plane, two units each, are kept and checked alike.
+        const QString tagged = QString::fromUcs4(U"Bob\U000E0041Baker");
+        QTest::newRow("tag character left as it is") << tagged << ""
+                                                     << "" << tagged + QStringLiteral("|E7");
+        QTest::newRow("name changed, the tag character kept")
+            << tagged << QString::fromUcs4(U"Bobby\U000E0041Baker")
+            << "The Employee Name holds an invisible character (U+E0041), which no name may hold."
+            << tagged + QStringLiteral("|E2");
+        QTest::newRow("musical format character typed into a plain name")
+            << "Bob Baker" << QString::fromUcs4(U"Bob\U0001D173Baker")
+            << "The Employee Name holds an invisible character (U+1D173), which no name may hold."
+            << "Bob Baker|E2";
     }
     void edit_window_keeps_a_stored_name_with_a_refused_character() {
+        QFETCH(QString, stored);
         QFETCH(QString, typed_name);
         QFETCH(QString, box);
         QFETCH(QString, row_after);
         test_environment env;
         test::fill_employee_fixture();
-        test::run(QStringLiteral("UPDATE Employee SET Employee_Name = 'Bob' || char(8203) || 'Baker' WHERE "
-                                 "Employee_Id = 2"));
+        db::execute(QStringLiteral("UPDATE Employee SET Employee_Name = :name WHERE Employee_Id = 2"),
+                    {{QStringLiteral(":name"), stored}});
         const employee_window_input input = window_on(1, 2, 1);
         if (!box.isEmpty())
             env.boxes().expect(box);
         drive_edit_window(input, [&](edit_employee_frm& w) {
             auto* name = control<QLineEdit>(w, QStringLiteral("employee_name_text"));
-            QCOMPARE(name->text(), QStringLiteral("Bob\u200BBaker"));
+            QCOMPARE(name->text(), stored);
             if (!typed_name.isEmpty())
                 name->setText(typed_name);
             control<QLineEdit>(w, QStringLiteral("employee_number_text"))->setText(QStringLiteral("E7"));

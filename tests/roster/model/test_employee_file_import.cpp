@@ -257,9 +257,13 @@ private Q_SLOTS:
                                                         "invisible character (U+%1). Exiting Import.")
                                              .arg(QLatin1String(code))}};
         };
-        for (const auto& [utf8, code] : {std::pair{"\xE2\x80\xAE", "202E"}, std::pair{"\xE2\x80\x8B", "200B"},
-                                         std::pair{"\xEF\xBB\xBF", "FEFF"}, std::pair{"\xE2\x80\xA8", "2028"},
-                                         std::pair{"\xC2\xAD", "00AD"}, std::pair{"\xE2\x81\xA6", "2066"}}) {
+        for (const auto& [utf8, code] :
+             {std::pair{"\xE2\x80\xAE", "202E"}, std::pair{"\xE2\x80\x8B", "200B"},
+              std::pair{"\xEF\xBB\xBF", "FEFF"}, std::pair{"\xE2\x80\xA8", "2028"},
+              std::pair{"\xC2\xAD", "00AD"}, std::pair{"\xE2\x81\xA6", "2066"},
+              std::pair{"\xE2\x81\xA0", "2060"}, std::pair{"\xCD\x8F", "034F"},
+              std::pair{"\xE3\x85\xA4", "3164"}, std::pair{"\xEF\xBE\xA0", "FFA0"},
+              std::pair{"\xF3\xA0\x81\x81", "E0041"}, std::pair{"\xF0\x9D\x85\xB3", "1D173"}}) {
             const auto [line, messages] = invisible(utf8, code);
             QTest::addRow("U+%s in the name", code) << line << messages;
         }
@@ -314,6 +318,10 @@ private Q_SLOTS:
         QTest::newRow("joiners kept")
             << QByteArray("Mi\xE2\x80\x8Cra K\xE2\x80\x8Dsha,1,KIT,Casual,Cook,1\r\n")
             << QString::fromUtf8("Mi\xE2\x80\x8Cra K\xE2\x80\x8Dsha");
+        // The variation selectors that choose a glyph's form stay too, above the basic plane or in it.
+        QTest::newRow("variation selectors kept")
+            << QByteArray("\xE8\x91\x9B\xF3\xA0\x84\x80\xE9\x82\x89 Ann\xEF\xB8\x8F,1,KIT,Casual,Cook,1\r\n")
+            << QString::fromUcs4(U"\u845B\U000E0100\u9089 Ann\uFE0F");
     }
     void names_in_utf8_and_windows_files() {
         QFETCH(QByteArray, bytes);
