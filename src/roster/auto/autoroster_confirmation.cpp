@@ -100,10 +100,9 @@ void automatically_generate_roster() {
         return;
     // The week's bookings are removed by the method that runs (within the run's private copy, so
     // that a run that is not saved leaves the week in the file as it was), or by the method's own
-    // refusal or No; the week in memory is reset now.
+    // refusal or No. The week in memory is reset by the method too: only after it has saved the
+    // planner's unsaved edits, which a reset here would drop.
     const bool remove = answer == dialog_answer::remove_existing_bookings;
-    if (remove)
-        initialise_roster_week();
     if (current_week().data.automatic_scheduling_method != 0)
         automatically_generate_roster_by_required_shifts(location_id, class_id, job_description_id, remove);
     else

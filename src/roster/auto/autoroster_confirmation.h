@@ -35,11 +35,13 @@ autoroster_confirmation_window set_autoroster_confirmation_window(autoroster_con
 dialog_answer show_autoroster_action_confirmation();
 
 // The command: refuses outside the scheduled view and without a job description, writes the
-// weekday names into Days, asks and runs the chosen generator. On Remove the week in memory is
-// reset and the week's planned bookings of the location and job description (retained employees'
-// bookings stay) are removed by the generator: within its run, so that a run that is refused or
-// fails leaves the week in the file as it was, or, when the generator refuses or is answered No,
-// on its own.
+// weekday names into Days, asks and runs the chosen generator. On Remove the week's planned
+// bookings of the location and job description (retained employees' bookings stay) are removed by
+// the generator: within its run, so that a run that is refused or fails leaves the week in the file
+// as it was, or, when the generator refuses or is answered No, on its own, the week in memory then
+// being reset. The generator saves the planner's unsaved edits before it drops the week in memory;
+// when that save cannot be made, the command stops there with the edits on screen, unsaved, and
+// nothing removed.
 void automatically_generate_roster();
 
 } // namespace corvane

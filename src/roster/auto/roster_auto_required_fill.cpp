@@ -7,6 +7,7 @@
 #include "data/ztable_report_line.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
@@ -105,23 +106,40 @@ void fill_day(int day, int location_id, int job_description_id, progress_window*
 }
 
 // The days-off totals order the candidates; nothing in a run changes the days off, so they are
-// written once, in a short transaction of their own, before the run's copy is taken.
-void update_days_off_totals() {
-    db::transaction transaction;
-    update_total_definite_days_off();
-    transaction.commit();
+// written once, in a short transaction of their own, before the run's copy is taken. While another
+// planner keeps the file, the progress window says that the run waits for it.
+void update_days_off_totals(progress_window& progress) {
+    write_waiting_for_the_file(progress,
+                               QStringLiteral("Waiting for another planner to finish writing to the database "
+                                              "file, to start creating the roster ..."),
+                               [] {
+                                   db::transaction transaction;
+                                   update_total_definite_days_off();
+                                   transaction.commit();
+                               });
     scheduling_days_off_changed();
 }
 
 // The loaded days that hold the planner's own unsaved edits are saved before the run (with the
-// usual question when another planner has changed the day meanwhile): the run starts from the file
-// and a run that is not saved must not take these edits with it.
-void save_edited_days(int location_id, int job_description_id) {
+// usual question when another planner has changed the day meanwhile), and before the run drops the
+// week in memory: the run starts from the file and a run that is not saved must not take these
+// edits with it. False when a save could not be made: its message has been shown, once, and the
+// day's edits are still on screen, unsaved.
+bool save_edited_days(int location_id, int job_description_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         const roster_day_record& d = current_week().data.days[day];
-        if (d.loaded == -1 && d.unsaved_changes != 0)
+        if (d.loaded != -1 || d.unsaved_changes == 0)
+            continue;
+        try {
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+        } catch (const run_time_error& error) {
+            if (!save_failure_already_told(error))
+                report_command_error(error,
+                                     QStringLiteral("automatically_generate_roster_by_required_shifts"));
+            return false;
+        }
     }
+    return true;
 }
 
 } // namespace
@@ -136,21 +154,24 @@ void fill_required_shifts_day(int day, int location_id, int job_description_id, 
 
 void automatically_generate_roster_by_required_shifts(int location_id, int class_id, int job_description_id,
                                                       bool remove_week) {
-    save_edited_days(location_id, job_description_id);
-    // A failure of the totals' write ends the run as a failure of the run would.
-    scheduling_run_result result;
-    try {
-        update_days_off_totals();
-    } catch (...) {
-        result.failure = std::current_exception();
-    }
+    if (!save_edited_days(location_id, job_description_id))
+        return;
 
+    // The window opens before the totals' write, so that it can say when that write waits.
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
     progress->set_value(1);
     progress->refresh();
     progress->set_label2(QString());
     roster_view& view = current_roster_view();
     view.refresh_editor();
+
+    // A failure of the totals' write ends the run as a failure of the run would.
+    scheduling_run_result result;
+    try {
+        update_days_off_totals(*progress);
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
 
     report_lines lines;
     if (!result.failure) {

@@ -21,9 +21,12 @@ struct report_line_entry {
 // chose to remove the week's bookings of the location and job description first (those of
 // employees who retain theirs excepted); the run removes them within its copy.
 //
-// Before the copy: the loaded days with unsaved edits are saved (a refused save stops here) and the
-// employees' days-off totals are brought up to date, each in a short transaction of its own (a
-// failure of the totals' write ends the run as any failure does, below). When
+// Before the copy, and before the week in memory is dropped: the loaded days with unsaved edits are
+// saved (a save that cannot be made, the file busy or another planner's change refused or its
+// question cancelled, stops here with its own message, shown once, and nothing removed or reset)
+// and the employees' days-off totals are brought up to date, each in a short transaction of its
+// own, the progress window saying when the totals wait for the file (a failure of the totals'
+// write ends the run as any failure does, below). When
 // the run is published, its shortfall lines replace Report_Line's and the check report runs; when
 // another planner has changed any of the same rows meanwhile, or anything fails, nothing of the run
 // is written, the user is told (scheduling_publish.h) and no report runs. Either way the week in

@@ -8,6 +8,7 @@
 #include "data/ztable_location.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -86,12 +87,14 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     roster_view& view = current_roster_view();
-    // The removal the user asked for is made when the week is not generated; a generated week makes
-    // it within its own run, so that a run that is not saved leaves the week as it was.
+    // The removal the user asked for is made when the week is not generated, and the week in memory
+    // is dropped with it; a generated week makes it within its own run, so that a run that is not
+    // saved leaves the week as it was.
     const auto remove_if_asked = [&] {
-        if (removal_asked)
-            delete_scheduled_week_bookings(location_id, current_week().data.week_start_date,
-                                           job_description_id);
+        if (!removal_asked)
+            return;
+        delete_scheduled_week_bookings(location_id, current_week().data.week_start_date, job_description_id);
+        initialise_roster_week();
     };
     if (current_week().periods.split_parameter_grid != 0 || job_description_id == 0) {
         remove_if_asked();
@@ -113,7 +116,19 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
         remove_if_asked();
         return;
     }
-    save_roster_day(current_week().current_day(), location_id, get_current_class_id(0), job_description_id);
+    // The planner's edits of the shown day are saved before the run drops the week in memory. When
+    // the save cannot be made (the file stays busy, another planner changed the day, the question
+    // is cancelled) the command stops with the edits on screen and nothing removed; the save's own
+    // message is the only one.
+    try {
+        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
+                        job_description_id);
+    } catch (const run_time_error& error) {
+        if (!save_failure_already_told(error))
+            report_command_error(error,
+                                 QStringLiteral("automatically_generate_roster_by_workforce_requirements"));
+        return;
+    }
     auto_create_roster_week();
 }
 

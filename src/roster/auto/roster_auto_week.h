@@ -8,8 +8,10 @@
 namespace corvane {
 
 // The editor's command: refuses with the split requirement grid or without a job description, asks
-// for confirmation, saves the shown day and generates the week. removal_asked: the user chose to
-// remove the week's bookings before scheduling; they are removed when the command refuses or is
+// for confirmation, saves the shown day and generates the week. A save of the shown day that cannot
+// be made (the file busy, a refusal, a cancelled question) stops the command with the day on screen
+// as it was, its message shown once. removal_asked: the user chose to remove the week's bookings
+// before scheduling; they are removed, and the week in memory reset, when the command refuses or is
 // answered No, and by the run itself (within its private copy) when the week is generated.
 void automatically_generate_roster_by_workforce_requirements(bool removal_asked = false);
 

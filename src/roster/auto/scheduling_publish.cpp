@@ -1,5 +1,6 @@
 #include "roster/auto/scheduling_publish.h"
 
+#include "platform/busy.h"
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
@@ -16,11 +17,11 @@ namespace corvane {
 
 namespace {
 
-// Each attempt to publish waits only briefly for another planner's write, so that the progress
+// Each attempt to write waits only briefly for another planner's write, so that the progress
 // window can say why the run waits; the attempts together wait as long as a save waits for the file.
-constexpr std::chrono::milliseconds publish_attempt_wait(500);
+constexpr std::chrono::milliseconds attempt_wait(500);
 
-// The program connection's wait for the file, shortened while the run publishes.
+// The program connection's wait for the file, shortened while a run's write waits for it.
 class shortened_lock_wait {
 public:
     explicit shortened_lock_wait(std::chrono::milliseconds wait) { set(wait); }
@@ -42,25 +43,36 @@ private:
 };
 
 bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progress) {
+    bool published = false;
+    write_waiting_for_the_file(progress,
+                               QStringLiteral("Waiting for another planner to finish writing to the database "
+                                              "file, to save the new roster ..."),
+                               [&] { published = copy.publish(); });
+    return published;
+}
+
+} // namespace
+
+void write_waiting_for_the_file(progress_window& progress, const QString& waiting_text,
+                                const std::function<void()>& write) {
+    const wait_cursor waiting;
     const std::chrono::milliseconds total = db::lock_wait();
-    const shortened_lock_wait attempt(std::min(total, publish_attempt_wait));
+    const shortened_lock_wait attempt(std::min(total, attempt_wait));
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         try {
-            return copy.publish();
+            write();
+            return;
         } catch (const run_time_error& error) {
-            // Nothing was written: the publish's transaction rolled back and the copy is still there.
+            // Nothing was written: the write's transaction rolled back.
             if (!is_database_busy(error) || waited.elapsed() >= total.count())
                 throw;
         }
-        progress.set_label2(QStringLiteral("Waiting for another planner to finish writing to the database "
-                                           "file, to save the new roster ..."));
+        progress.set_label2(waiting_text);
         progress.refresh();
     }
 }
-
-} // namespace
 
 QString week_changed_by_others_text() {
     return QStringLiteral(

@@ -20,11 +20,19 @@ struct scheduling_run_result {
 };
 
 // Takes the copy of the rows dated first..last, runs `work` on it and publishes what it wrote.
-// When the file stays locked by another planner past the engine's wait, the publish is tried again
-// until 15 seconds have passed, the progress window saying so. Whatever raises on the way (taking
+// When the file stays locked by another planner, the publish waits for it as
+// write_waiting_for_the_file() does. Whatever raises on the way (taking
 // the copy, the work, the publish) is caught and kept in the result; the copy is dropped either way.
 scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last, progress_window& progress,
                                           const std::function<void()>& work);
+
+// Runs `write`, one short transaction of the shared file that leaves nothing behind when it raises.
+// While another planner keeps the file, each attempt waits only briefly and `write` is tried again
+// until the usual wait for the file has passed, the progress window saying `waiting_text`; the wait
+// pointer shows throughout. What `write` raises otherwise, and the busy file past the wait, are
+// passed on.
+void write_waiting_for_the_file(progress_window& progress, const QString& waiting_text,
+                                const std::function<void()>& write);
 
 // Tells the user why a run's week was not saved: week_changed_by_others_text() for a refusal,
 // week_not_saved_file_busy_text() when the file stayed locked, otherwise the usual error box of

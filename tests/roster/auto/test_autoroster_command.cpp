@@ -4,13 +4,18 @@
 #include "roster/auto/scheduling_publish.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_save_day.h"
+#include "platform/busy.h"
+#include "platform/error_report.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
+#include "widgets/guarded_slot.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -51,6 +56,35 @@ enum class other_planner {
     holds_the_lock_throughout, // holds it from the confirmation until the run has ended
 };
 
+// When another planner has the file while the command saves the planner's own unsaved edits.
+enum class lock_taken {
+    none,
+    through_the_edits_save,         // from the confirmation until the command has ended
+    day_changed_by_another,         // another planner saves the shown day while the dialog is up
+    through_the_days_off_totals,    // from the save of the edits until the command has ended
+    a_while_at_the_days_off_totals, // from the save of the edits until the run has waited once
+    through_the_publish,            // from the first generated day until the command has ended
+};
+
+// What became of the planner's unsaved booking.
+enum class edits_outcome {
+    kept_unsaved, // nothing written, nothing reset: the booking on screen, marked unsaved
+    saved,        // saved before the run, which was not saved
+    run_saved,    // saved before the run, which was saved
+};
+
+// How deep the wait pointer is shown (the hook the window layer installs).
+int g_pointer_depth = 0;
+
+// The position of the employee on the day, 0 when absent.
+int position_of(int day, int employee_id) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int e = 1; e <= d.employee_count; ++e)
+        if (d.employees[e].employee_Id == employee_id)
+            return e;
+    return 0;
+}
+
 int bookings_of(int employee_id) {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"),
                  {{QStringLiteral(":id"), employee_id}});
@@ -84,11 +118,14 @@ private slots:
         add_booking(3, tuesday, at(tuesday, 9), at(tuesday, 13), 1, 1, true);
     }
     void cleanup() {
+        // Undone whatever the boxes' check finds: the next test starts from its own environment.
+        const auto undo = qScopeGuard([this] {
+            set_autoroster_confirmation_window(previous_window_);
+            installed_.reset();
+            view_.reset();
+            env_.reset();
+        });
         CORVANE_VERIFY_BOXES(*env_);
-        set_autoroster_confirmation_window(previous_window_);
-        installed_.reset();
-        view_.reset();
-        env_.reset();
     }
 
     void refusals_data() {
@@ -152,12 +189,22 @@ private slots:
         g_answer = dialog_answer::remove_existing_bookings;
         g_method_item = 2;
         current_week().periods.split_parameter_grid = split_grid;
+        // The shown day holds an unsaved booking of employee 4; nothing saves it here.
+        current_week().set_current_day(2);
+        load_roster_day(2, 1, 0, 0, 1);
+        book(2, add_employee_to_day(4, 2, 0), 57, 72, 1, 1);
+        mark_day_changed(2);
         env_->boxes().expect(box, answer);
         automatically_generate_roster();
         // Removal happened before the generation asked; attendance and retained bookings stay.
         QCOMPARE(bookings_of(1), 0);
         QCOMPARE(bookings_of(2), 1);
         QCOMPARE(bookings_of(3), 1);
+        QCOMPARE(bookings_of(4), 0);
+        // The week in memory is reset with the removal, the unsaved booking with it.
+        QCOMPARE(current_week().data.days[2].loaded, 0);
+        QCOMPARE(current_week().data.days[2].employee_count, 0);
+        QCOMPARE(current_week().data.days[2].unsaved_changes, 0);
     }
 
     // The week in the file after a run that is refused or fails is the week before the command, the
@@ -291,6 +338,181 @@ private slots:
             }
         }
         QCOMPARE(view_->count_calls(QStringLiteral("run_report(")), method_item == 1 && saved ? 1 : 0);
+    }
+
+    // With Remove, the planner's unsaved edits are saved before the week in memory is dropped; a save
+    // that cannot be made stops the command with the edits on screen and one message, and every wait
+    // of the command shows the wait pointer.
+    void unsaved_edits_data() {
+        QTest::addColumn<int>("method_item");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<int>("employee");
+        QTest::addColumn<int>("lock");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("outcome");
+        const QString kept = database_busy_text();
+        const QString not_saved = week_not_saved_file_busy_text();
+        const QString changed = day_changed_by_others_text();
+        for (const int item : {1, 2}) {
+            const char* method = item == 1 ? "required shifts" : "workforce";
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", method, name) << item;
+            };
+            for (const bool remove : {true, false}) {
+                const auto option = [&](const char* name) -> QTestData& {
+                    return QTest::addRow("%s, %s, %s", method, remove ? "Remove" : "Retain", name)
+                           << item << remove;
+                };
+                option("the file locked through the save of the edits")
+                    << 4 << int(lock_taken::through_the_edits_save) << kept
+                    << int(edits_outcome::kept_unsaved);
+                option("the day changed by another planner, Cancel")
+                    << 4 << int(lock_taken::day_changed_by_another) << changed
+                    << int(edits_outcome::kept_unsaved);
+                option("the file locked at the publish")
+                    << 4 << int(lock_taken::through_the_publish) << not_saved << int(edits_outcome::saved);
+            }
+            // The removal leaves a retained employee's bookings: their unsaved one is kept with them.
+            row("Remove, a retained employee's booking")
+                << true << 2 << int(lock_taken::none) << QString() << int(edits_outcome::run_saved);
+        }
+        QTest::newRow("required shifts, Remove, the file locked at the days-off totals")
+            << 1 << true << 4 << int(lock_taken::through_the_days_off_totals) << not_saved
+            << int(edits_outcome::saved);
+        QTest::newRow("required shifts, Remove, the file locked a while at the days-off totals")
+            << 1 << true << 4 << int(lock_taken::a_while_at_the_days_off_totals) << QString()
+            << int(edits_outcome::run_saved);
+    }
+    void unsaved_edits() {
+        QFETCH(int, method_item);
+        QFETCH(bool, remove);
+        QFETCH(int, employee);
+        QFETCH(int, lock);
+        QFETCH(QString, box);
+        QFETCH(int, outcome);
+        // Long enough past one attempt of a waiting write (half a second) for the run to say it waits.
+        const short_lock_wait short_wait(std::chrono::milliseconds(1000));
+        g_answer = remove ? dialog_answer::remove_existing_bookings : dialog_answer::retain_existing_bookings;
+        g_method_item = method_item;
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        add_required_shift(monday, 1, 1, 37, 68);
+
+        // The planner's unsaved booking on the shown day, 14:00 to 18:00.
+        current_week().set_current_day(2);
+        load_roster_day(2, 1, 0, 0, 1);
+        book(2, add_employee_to_day(employee, 2, 0), 57, 72, 1, 1);
+        mark_day_changed(2);
+        const auto booked_on_screen = [&] {
+            const int position = position_of(2, employee);
+            const roster_day_record& d = current_week().data.days[2];
+            return position > 0 && d.cells(57, position).location_id == 1 &&
+                   d.cells(72, position).location_id == 1;
+        };
+        const auto booked_in_file = [&] {
+            return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :id"
+                                        " AND start_datetime = '2026-12-08 14:00:00' AND Actual = 0"),
+                         {{QStringLiteral(":id"), employee}});
+        };
+
+        if (method_item == 2)
+            env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                                 mb_yes);
+        if (!box.isEmpty())
+            env_->boxes().expect(
+                box, lock == int(lock_taken::day_changed_by_another) ? int(day_changed_cancel) : int(mb_ok));
+
+        g_pointer_depth = 0;
+        set_wait_cursor_hook([](bool waiting) { g_pointer_depth += waiting ? 1 : -1; });
+        second_connection planner_b(*env_);
+        std::optional<db::transaction> held;
+        const auto take_the_lock = [&] {
+            held.emplace(planner_b.connection(), db::transaction::writes::shared_file);
+        };
+        const auto free_the_lock = [&] {
+            if (held) {
+                held->commit();
+                held.reset();
+            }
+        };
+        acting_progress progress;
+        QMetaObject::Connection after_save;
+        switch (lock_taken(lock)) {
+        case lock_taken::none:
+            break;
+        case lock_taken::through_the_edits_save:
+            g_while_shown = take_the_lock;
+            break;
+        case lock_taken::day_changed_by_another:
+            g_while_shown = [&] {
+                planner_b.execute(
+                    QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00',"
+                                   " finish_datetime = '2026-12-08 14:00:00' WHERE Employee_Id = 1"));
+            };
+            break;
+        case lock_taken::through_the_days_off_totals:
+        case lock_taken::a_while_at_the_days_off_totals:
+            after_save = QObject::connect(&current_week(), &roster_week::day_saved, [&] {
+                QObject::disconnect(after_save);
+                take_the_lock();
+            });
+            break;
+        case lock_taken::through_the_publish:
+            progress.on_label2(QStringLiteral("Creating Roster for Monday"), take_the_lock);
+            break;
+        }
+        const bool waits = lock == int(lock_taken::through_the_days_off_totals) ||
+                           lock == int(lock_taken::a_while_at_the_days_off_totals) ||
+                           lock == int(lock_taken::through_the_publish);
+        bool pointer_while_waiting = false;
+        if (waits)
+            progress.on_label2(QStringLiteral("Waiting for another planner"), [&] {
+                pointer_while_waiting = g_pointer_depth > 0;
+                if (lock == int(lock_taken::a_while_at_the_days_off_totals))
+                    free_the_lock();
+            });
+
+        // As the editor's menu runs it: what the command raises reaches the boundary's catch-all.
+        run_guarded("mnuOption_AutomaticallyGenerateRoster", [] { automatically_generate_roster(); });
+        QObject::disconnect(after_save);
+        free_the_lock();
+        set_wait_cursor_hook(nullptr);
+        QCOMPARE(progress.pending(), QStringList{});
+        QCOMPARE(pointer_while_waiting, waits);
+        QCOMPARE(g_pointer_depth, 0);
+
+        const auto planned_on_monday = [] {
+            return count(
+                QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = '2026-12-07 00:00:00'"
+                               " AND Actual = 0 AND Location_Id = 1"));
+        };
+        const auto first_on_tuesday = [] {
+            return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
+                                        " AND \"Date\" = '2026-12-08 00:00:00'"));
+        };
+        const roster_day_record& shown = current_week().data.days[2];
+        QCOMPARE(shown.loaded, -1);
+        const bool run_saved = outcome == int(edits_outcome::run_saved);
+        QCOMPARE(planned_on_monday() > 0, run_saved);
+        QCOMPARE(first_on_tuesday(), run_saved && remove ? 0 : 1);
+        if (outcome == int(edits_outcome::kept_unsaved)) {
+            // Nothing reset, nothing removed: the booking is still on screen, marked unsaved.
+            QVERIFY(shown.unsaved_changes != 0);
+            QVERIFY(booked_on_screen());
+            QCOMPARE(booked_in_file(), 0);
+            QCOMPARE(bookings_of(2), 1);
+            if (lock != int(lock_taken::day_changed_by_another)) {
+                // With the file free again, the day saves.
+                save_roster_day(2, 1, 0, 1);
+                QCOMPARE(booked_in_file(), 1);
+            }
+            return;
+        }
+        // The booking was saved before the run: it is in the file, and on screen as the file holds it,
+        // unless the run's removal took it out.
+        const bool kept = !run_saved || !remove || employee == 2;
+        QCOMPARE(shown.unsaved_changes, 0);
+        QCOMPARE(booked_in_file(), kept ? 1 : 0);
+        QCOMPARE(booked_on_screen(), kept);
     }
 
     void retain_with_required_shifts_removes_nothing() {
