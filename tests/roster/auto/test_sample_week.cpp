@@ -253,16 +253,21 @@ private slots:
             stored[QStringLiteral("%1 %2").arg(q.value(0).toDate().toString(Qt::ISODate)).arg(q.integer(1))]
                 << q.integer(2);
         QStringList wrong;
+        int checked = 0;
         int breaks = 0;
         for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
             // The rows of an employee that no save of the run put on the day are as shipped.
-            if (expected.contains(it.key()) && expected.value(it.key()) != it.value())
+            if (!expected.contains(it.key()))
+                continue;
+            if (expected.value(it.key()) != it.value())
                 wrong << QStringLiteral("%1: stored %2, the cells give %3")
                              .arg(it.key(), list_text(it.value()), list_text(expected.value(it.key())));
+            checked += int(it.value().size());
             for (int count : it.value())
                 breaks += count;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QVERIFY(checked > 0);
         QVERIFY(breaks > 0); // the week has breaks between bookings to count
 
         update_user_preference(QStringLiteral("include_breaks_in_total_hours"), 1);

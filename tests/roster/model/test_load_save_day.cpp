@@ -533,7 +533,7 @@ private Q_SLOTS:
         add("a count beyond the gap to the next run", 96, {"09:00-14:00/6", "14:30-17:00/0"},
             {"09:00-14:00/2", "14:30-17:00/0"});
         add("half hours, a break after the day's only run", 48, {"09:00-14:00/1"}, {"09:00-14:00/0"});
-        // As this program saves them now.
+        // Rows with the counts this program's save gives such days.
         add_kept("saved: a break after the first of two runs", 96, {"09:00-12:00/2", "15:00-18:00/0"});
         add_kept("saved: two breaks between three runs", 96,
                  {"09:00-12:00/2", "12:30-15:00/2", "15:30-18:00/0"});
