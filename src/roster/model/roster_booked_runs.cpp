@@ -52,6 +52,19 @@ int get_break_period(int day, int position, int from_period, int end_period) {
     return count;
 }
 
+int get_breaks_before_next_booking(int day, int position, int last_period) {
+    const roster_day_record& d = current_week().data.days[day];
+    int count = 0;
+    for (int p = last_period + 1; p <= current_week().periods.per_day; ++p) {
+        const roster_cell& cell = d.cells(p, position);
+        if (cell.location_id > 0)
+            return count;
+        if (cell.break_flag == -1)
+            ++count;
+    }
+    return 0;
+}
+
 int get_first_start_period(int employee_id, int day, int position, int* location_id,
                            int* job_description_id) {
     const int e = position_or_lookup(employee_id, day, position);

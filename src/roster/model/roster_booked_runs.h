@@ -9,6 +9,11 @@ namespace corvane {
 
 // Break cells of the position from `from_period` to `end_period`, which must be 48 or 96.
 int get_break_period(int day, int position, int from_period, int end_period);
+// The break cells of the position between a run ending at `last_period` and the position's next
+// booked cell (of either kind, at any location); 0 when no booked cell follows on the day. A booked
+// cell never counts, whatever its break flag says, and a break with no work after it is no break
+// between bookings.
+int get_breaks_before_next_booking(int day, int position, int last_period);
 // The first booked period of the employee; 0 when none. When given, the out arguments receive
 // the location and job description of that cell.
 int get_first_start_period(int employee_id, int day, int position = 0, int* location_id = nullptr,

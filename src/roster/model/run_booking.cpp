@@ -37,9 +37,9 @@ run_bookings::run_bookings(int day)
 void run_bookings::fill(roster_booking_record& b, int position, int first, int last) const {
     const roster_day_record& d = current_week().data.days[day_];
     const roster_cell& cell = d.cells(first, position);
-    int breaks = 0;
-    if (last != current_week().periods.per_day && is_cell_break(day_, last + 1, position))
-        breaks = get_break_period(day_, position, last, current_week().periods.per_day);
+    // The hours read back from the file add this count to the run's own: each break cell is
+    // counted once, by the run it follows, and only where work follows it.
+    const int breaks = get_breaks_before_next_booking(day_, position, last);
 
     b.employee_id = d.employees[position].employee_Id;
     b.date = date_text_;

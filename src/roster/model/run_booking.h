@@ -19,8 +19,9 @@ public:
     explicit run_bookings(int day);
 
     // Fills the booking of the position's run of periods first..last: the employee, the date text,
-    // the location and job description of its first cell, the periods, the break periods that
-    // follow it, the time texts of its first and last cells and the date-times it runs between.
+    // the location and job description of its first cell, the periods, the break periods between
+    // it and the position's next booked period (get_breaks_before_next_booking), the time texts of
+    // its first and last cells and the date-times it runs between.
     // actual and scheduled are left to the caller.
     void fill(roster_booking_record& booking, int position, int first, int last) const;
 

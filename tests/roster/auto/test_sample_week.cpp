@@ -1,12 +1,19 @@
 // The sample organisation as a new user meets it: on the shipped settings, both scheduling methods
 // fill its week at Harbour Street for every job description that asks for staff there, and the
 // week they make keeps the sample's own rules.
+#include "app/preferences.h"
+#include "data/ztable_employee.h"
+#include "data/ztable_overtime_type.h"
+#include "data/ztable_class.h"
 #include "data/ztable_roster_booking.h"
 #include "platform/db/database.h"
 #include "roster/auto/roster_auto_required_fill.h"
 #include "roster/auto/roster_auto_week.h"
 #include "roster/auto/roster_week_check_on_screen.h"
 #include "roster/auto/roster_week_check_report.h"
+#include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_wages.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -14,6 +21,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -42,6 +50,65 @@ void schedule_sample_week(int job_description_id, bool by_required_shifts) {
         automatically_generate_roster_by_required_shifts(1, 0, job_description_id);
     else
         auto_create_roster_week();
+}
+
+// The break counts a day's planned runs should be stored with, one per run in the order of the
+// runs: the break cells between the run and the position's next booked cell, 0 after the last.
+QHash<int, QList<int>> break_counts_of_cells(int day) {
+    const roster_day_record& d = current_week().data.days[day];
+    const int per_day = current_week().periods.per_day;
+    QHash<int, QList<int>> counts; // by employee
+    for (int position = 1; position <= d.employee_count; ++position) {
+        QList<int>& runs = counts[d.employees[position].employee_Id];
+        int p = 1;
+        while (p <= per_day) {
+            const roster_cell& cell = d.cells(p, position);
+            if (cell.location_id <= 0 || cell.actual != 0) {
+                ++p;
+                continue;
+            }
+            int end = p;
+            while (end < per_day && d.cells(end + 1, position).location_id == cell.location_id &&
+                   d.cells(end + 1, position).job_description_id == cell.job_description_id)
+                ++end;
+            int breaks = 0;
+            int next = end + 1;
+            for (; next <= per_day && d.cells(next, position).location_id <= 0; ++next)
+                if (d.cells(next, position).break_flag == -1)
+                    ++breaks;
+            runs << (next <= per_day ? breaks : 0);
+            p = end + 1;
+        }
+    }
+    return counts;
+}
+
+QString list_text(const QList<int>& values) {
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts.join(u',');
+}
+
+// The wage of the employee's day priced from the hours the loaded cells hold, breaks included as
+// the preference says: the ordinary hours up to the class's day maximum at the day's penalty, then
+// the class's overtime bands.
+double wage_from_cells(int employee_id, int day) {
+    employee_record employee;
+    get_employee_details_by_id(employee_id, employee);
+    const double rate = employee.Pay_Rate / 100.0;
+    const double ratio = get_day_penalty(day, scheduling_week_start, employee.Class_Id) / 100.0;
+    double wage = rate * ratio *
+                  get_ordinary_hours_worked_on_day_employee(
+                      employee_id, day, current_week().periods.include_breaks_in_total_hours);
+    const bool override_penalty = get_class_penalty_override_by_id(employee.Class_Id) != 0;
+    for (int band = 1; band <= count_overtime_types(employee.Class_Id); ++band) {
+        const double factor =
+            override_penalty ? ratio : get_overtime_type_penalty(employee.Class_Id, band) / 100.0 * ratio;
+        wage += factor * rate *
+                get_overtime_tier_hours_on_day_employee(employee_id, day, employee.Class_Id, band);
+    }
+    return wage;
 }
 
 class test_sample_week : public QObject {
@@ -144,6 +211,100 @@ private slots:
                                  " AND \"Date\" BETWEEN :first AND :last"),
                   {{QStringLiteral(":first"), scheduling_week_start},
                    {QStringLiteral(":last"), scheduling_week_start.addDays(6)}}) > 0);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The week scheduled, every job description one way: each stored break count is the break
+    // cells the save saw between the run and the employee's next booking (0 after the last), and
+    // with breaks counted in the hours, the hours and wages read from the file are those the editor
+    // counts from the cells it loads.
+    void stored_break_counts_follow_the_cells_data() {
+        QTest::addColumn<bool>("by_required_shifts");
+        QTest::newRow("by workforce requirements") << false;
+        QTest::newRow("by required shifts") << true;
+    }
+    void stored_break_counts_follow_the_cells() {
+        QFETCH(bool, by_required_shifts);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        const scoped_roster_view installed(&view);
+        // What each save saw of each employee's day; a later save of the day replaces it.
+        QHash<QString, QList<int>> expected; // by "date employee"
+        const QMetaObject::Connection watching =
+            QObject::connect(&current_week(), &roster_week::day_saved, [&](int day) {
+                const QHash<int, QList<int>> counts = break_counts_of_cells(day);
+                for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                    expected[QStringLiteral("%1 %2")
+                                 .arg(roster_day_date(day).toString(Qt::ISODate))
+                                 .arg(it.key())] = it.value();
+            });
+        for (int job_description_id : scheduled_job_descriptions)
+            schedule_sample_week(job_description_id, by_required_shifts);
+        QObject::disconnect(watching);
+
+        QHash<QString, QList<int>> stored;
+        db::query q(QStringLiteral("SELECT \"Date\", Employee_Id, break_period_count FROM Roster_Booking"
+                                   " WHERE Actual = 0 AND \"Date\" BETWEEN :first AND :last"
+                                   " ORDER BY Employee_Id, \"Date\", start_datetime"));
+        q.bind(QStringLiteral(":first"), scheduling_week_start);
+        q.bind(QStringLiteral(":last"), scheduling_week_start.addDays(6));
+        q.exec();
+        while (q.next())
+            stored[QStringLiteral("%1 %2").arg(q.value(0).toDate().toString(Qt::ISODate)).arg(q.integer(1))]
+                << q.integer(2);
+        QStringList wrong;
+        int checked = 0;
+        int breaks = 0;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            // The rows of an employee that no save of the run put on the day are as shipped.
+            if (!expected.contains(it.key()))
+                continue;
+            if (expected.value(it.key()) != it.value())
+                wrong << QStringLiteral("%1: stored %2, the cells give %3")
+                             .arg(it.key(), list_text(it.value()), list_text(expected.value(it.key())));
+            checked += int(it.value().size());
+            for (int count : it.value())
+                breaks += count;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QVERIFY(checked > 0);
+        QVERIFY(breaks > 0); // the week has breaks between bookings to count
+
+        update_user_preference(QStringLiteral("include_breaks_in_total_hours"), 1);
+        current_week().periods.include_breaks_in_total_hours = -1;
+        initialise_roster_week();
+        for (int day = 1; day <= 7; ++day)
+            load_roster_day(day, 1, 0, 0, 0);
+        int compared = 0;
+        for (int day = 1; day <= 7; ++day) {
+            const roster_day_record& d = current_week().data.days[day];
+            for (int position = 1; position <= d.employee_count; ++position) {
+                const int employee_id = d.employees[position].employee_Id;
+                // The day's hours from the file take attendance rows too, which the planned view
+                // does not load: those days are compared by their wages, priced from planned rows.
+                const bool attended =
+                    count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :e"
+                                         " AND \"Date\" = :d AND Actual = 1"),
+                          {{QStringLiteral(":e"), employee_id},
+                           {QStringLiteral(":d"), roster_day_date(day)}}) > 0;
+                const double file_hours = get_hours_on_day_employee_db(employee_id, day, -1);
+                const double cell_hours = get_hours_on_day_employee(day, employee_id, -1);
+                const double file_wage = get_wages_on_day_employee(employee_id, day);
+                const double cell_wage = wage_from_cells(employee_id, day);
+                if ((!attended && qAbs(file_hours - cell_hours) > 1e-9) || qAbs(file_wage - cell_wage) > 1e-6)
+                    wrong << QStringLiteral(
+                                 "employee %1, day %2: the file gives %3 h, $%4; the cells %5 h, $%6")
+                                 .arg(employee_id)
+                                 .arg(day)
+                                 .arg(file_hours)
+                                 .arg(file_wage, 0, 'f', 2)
+                                 .arg(cell_hours)
+                                 .arg(cell_wage, 0, 'f', 2);
+                ++compared;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        QVERIFY(compared > 0);
         CORVANE_VERIFY_BOXES(env);
     }
 };

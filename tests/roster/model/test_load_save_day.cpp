@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -166,6 +168,61 @@ QString expected_bookings(
                      .arg(QString::fromUtf8(start), QString::fromUtf8(finish))
                      .arg(breaks);
     return texts.join(QStringLiteral("; "));
+}
+
+// Paints a position's cells from 09:00 (period 13 of quarter hours from 06:00), one character a
+// period: '1' booked at location 1, '2' at location 2, 'a' attended at location 1, 'x' booked at
+// location 1 with its break flag kept, 'b' a free break cell, '.' a free cell.
+void paint_cells(int position, const QString& picture) {
+    constexpr int first = 13;
+    for (qsizetype i = 0; i < picture.size(); ++i) {
+        roster_cell& cell = current_week().data.days[day].cells(first + int(i), position);
+        const QChar c = picture[i];
+        if (c == u'b')
+            cell.break_flag = -1;
+        if (c == u'1' || c == u'2' || c == u'a' || c == u'x') {
+            cell.location_id = c == u'2' ? 2 : 1;
+            cell.job_description_id = 1;
+        }
+        if (c == u'a')
+            cell.actual = -1;
+        if (c == u'x')
+            cell.break_flag = -1;
+    }
+}
+
+// Saves the planned rows, and the attended ones when the cells hold any, as the editor's views do.
+void save_both_kinds(const QString& picture) {
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    save_roster_day(day, 1, 0, 0);
+    if (picture.contains(u'a')) {
+        current_week().data.booking_view_mode = booking_view_adherence;
+        save_roster_day(day, 1, 0, 0, true);
+    }
+}
+
+// Shapes of Margaret's day (a half-hour break) and the break counts of its rows in the order of
+// rows_of_date: the break cells between each run and the next booked cell of either kind.
+void break_shapes() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("three runs, two break cells between each")
+        << QStringLiteral("1111bb1111bb1111") << QList<int>{2, 2, 0};
+    QTest::newRow("a booked cell keeping its break flag") << QStringLiteral("1111bbxx11") << QList<int>{2, 0};
+    QTest::newRow("a break after the day's last run") << QStringLiteral("1111bb") << QList<int>{0};
+    QTest::newRow("breaks before a booking elsewhere") << QStringLiteral("1111bb2222") << QList<int>{2, 0};
+    QTest::newRow("a run straight after another") << QStringLiteral("11112222") << QList<int>{0, 0};
+    QTest::newRow("a break cell apart from the run's end")
+        << QStringLiteral("1111.b..1111") << QList<int>{1, 0};
+    // Rows of the date in order: attended 09:00, planned 10:30, attended 12:00.
+    QTest::newRow("attended and planned runs") << QStringLiteral("aaaabb1111bbaaaa") << QList<int>{2, 2, 0};
+}
+
+QList<int> counts_of_date() {
+    QList<int> counts;
+    for (const QString& row : rows_of_date())
+        counts << row.section(u'|', 4, 4).toInt();
+    return counts;
 }
 
 class test_load_save_day : public QObject {
@@ -450,27 +507,49 @@ private Q_SLOTS:
         QCOMPARE(rows_of_date(), QStringList{"7|1|3|0|0|||2027-01-06 01:30:00|2027-01-06 06:00:00"});
     }
 
-    // Rows as "hh:mm-hh:mm/breaks" of Margaret (a half-hour break) at location 1, as a save stores
-    // them: a run's count is every break cell from its end to the end of the day.
+    // Rows as "hh:mm-hh:mm/breaks" of Margaret (a half-hour break) at location 1, as stored and as
+    // a save without an edit writes them back. A run's count is the break cells between it and the
+    // next booking; a count larger than that is read as stored and written back as the cells give it.
     void an_unedited_save_writes_every_row_back_data() {
         QTest::addColumn<int>("periods_per_day");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("a break after the first run, a later booking")
-            << 96 << QStringList{"09:00-14:00/2", "19:00-20:15/0"};
-        QTest::newRow("a break after the day's only run") << 96 << QStringList{"09:00-14:00/2"};
-        QTest::newRow("a break after each of two runs")
-            << 96 << QStringList{"09:00-12:00/4", "15:00-18:00/2"};
-        QTest::newRow("a break that fills the gap between runs")
-            << 96 << QStringList{"08:00-12:00/2", "12:30-15:00/0"};
-        QTest::newRow("half hours, a later booking") << 48 << QStringList{"09:00-14:00/1", "19:00-20:00/0"};
+        QTest::addColumn<QStringList>("written");
+        const auto add = [](const char* name, int periods_per_day, const QStringList& rows,
+                            const QStringList& written) {
+            QTest::newRow(name) << periods_per_day << rows << written;
+        };
+        const auto add_kept = [&](const char* name, int periods_per_day, const QStringList& rows) {
+            add(name, periods_per_day, rows, rows);
+        };
+        add_kept("a break after the first run, a later booking", 96, {"09:00-14:00/2", "19:00-20:15/0"});
+        add("a break after the day's only run", 96, {"09:00-14:00/2"}, {"09:00-14:00/0"});
+        // The first count fits the three hours between the runs: it is kept as stored.
+        add("a break after each of two runs", 96, {"09:00-12:00/4", "15:00-18:00/2"},
+            {"09:00-12:00/4", "15:00-18:00/0"});
+        add("a break after each of two runs half an hour apart", 96, {"09:00-12:00/4", "12:30-15:00/2"},
+            {"09:00-12:00/2", "12:30-15:00/0"});
+        add_kept("a break that fills the gap between runs", 96, {"08:00-12:00/2", "12:30-15:00/0"});
+        add_kept("half hours, a later booking", 48, {"09:00-14:00/1", "19:00-20:00/0"});
+        add("a count beyond the gap to the next run", 96, {"09:00-14:00/6", "14:30-17:00/0"},
+            {"09:00-14:00/2", "14:30-17:00/0"});
+        add("half hours, a break after the day's only run", 48, {"09:00-14:00/1"}, {"09:00-14:00/0"});
+        // Rows with the counts this program's save gives such days.
+        add_kept("saved: a break after the first of two runs", 96, {"09:00-12:00/2", "15:00-18:00/0"});
+        add_kept("saved: two breaks between three runs", 96,
+                 {"09:00-12:00/2", "12:30-15:00/2", "15:30-18:00/0"});
+        add_kept("saved: half hours, two breaks between three runs", 48,
+                 {"09:00-12:00/1", "12:30-15:00/1", "15:30-18:00/0"});
     }
     void an_unedited_save_writes_every_row_back() {
         QFETCH(int, periods_per_day);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, written);
+        QCOMPARE(written.size(), rows.size());
         test_environment env(database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
         use_period_scale(periods_per_day);
+        const auto count_of = [](const QString& row) { return row.section(u'/', 1).toInt(); };
         for (const QString& row : rows) {
             const QStringList parts = row.split(QRegularExpression(QStringLiteral("[-/]")));
             insert_row(margaret, 1, 1, false,
@@ -480,14 +559,80 @@ private Q_SLOTS:
         }
         const QStringList stored = rows_of_date();
         QCOMPARE(stored.size(), rows.size());
+        // What the save writes: every column as stored but the break count.
+        QStringList expected;
+        for (int i = 0; i < stored.size(); ++i) {
+            QStringList fields = stored[i].split(u'|');
+            fields[4] = QString::number(count_of(written[i]));
+            expected << fields.join(u'|');
+        }
 
-        // Read, saved untouched, read and saved again: the rows stay as they were stored.
+        // Read, saved untouched, read and saved again.
         for (int round = 1; round <= 2; ++round) {
             initialise_roster_week();
             load_roster_day(day, 1, 0, 0, 0);
             QVERIFY(!day_has_unsaved_changes(day));
+            // The bookings read hold the counts the file holds.
+            const roster_employee_record& employee =
+                current_week().data.days[day].employees[find_employee_position(margaret, day)];
+            QCOMPARE(employee.scheduled_bookings.upper_bound(), rows.size());
+            for (int i = 1; i <= employee.scheduled_bookings.upper_bound(); ++i)
+                QCOMPARE(employee.scheduled_bookings[i].break_period_count,
+                         count_of((round == 1 ? rows : written)[i - 1]));
             save_roster_day(day, 1, 0, 0);
-            QCOMPARE(rows_of_date(), stored);
+            QCOMPARE(rows_of_date(), expected);
+        }
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Each run's count, in the booking lists the editor rebuilds from the cells and in the rows a
+    // save writes.
+    void saved_break_counts_data() { break_shapes(); }
+    void saved_break_counts() {
+        QFETCH(QString, picture);
+        QFETCH(QList<int>, counts);
+        test_environment env(database_kind::sample);
+        use_period_scale(96);
+        initialise_day(day);
+        test::put_employees(day, {margaret});
+        paint_cells(1, picture);
+
+        rebuild_employee_bookings_from_cells(day, 1);
+        const roster_employee_record& employee = current_week().data.days[day].employees[1];
+        QList<std::pair<int, int>> rebuilt; // first period, count
+        for (const auto* list : {&employee.scheduled_bookings, &employee.actual_bookings})
+            for (int i = 1; i <= list->upper_bound(); ++i)
+                rebuilt << std::pair{(*list)[i].start_period, (*list)[i].break_period_count};
+        std::sort(rebuilt.begin(), rebuilt.end());
+        QList<int> rebuilt_counts;
+        for (const auto& [first, count] : rebuilt)
+            rebuilt_counts << count;
+        QCOMPARE(rebuilt_counts, counts);
+
+        save_both_kinds(picture);
+        QCOMPARE(counts_of_date(), counts);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A day as this program saves it is written back unchanged by saves without an edit.
+    void a_saved_day_is_written_back_unchanged_data() { break_shapes(); }
+    void a_saved_day_is_written_back_unchanged() {
+        QFETCH(QString, picture);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        use_period_scale(96);
+        initialise_day(day);
+        test::put_employees(day, {margaret});
+        paint_cells(1, picture);
+        save_both_kinds(picture);
+        const QStringList saved = rows_of_date();
+        QVERIFY(!saved.isEmpty());
+        for (int round = 1; round <= 2; ++round) {
+            initialise_roster_week();
+            load_roster_day(day, 1, 0, 0, 0);
+            save_both_kinds(picture);
+            QCOMPARE(rows_of_date(), saved);
         }
         CORVANE_VERIFY_BOXES(env);
     }
