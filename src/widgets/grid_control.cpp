@@ -43,6 +43,8 @@ grid_control::grid_control(QWidget* parent) : QAbstractScrollArea(parent), back_
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     data_.changed = [this] { viewport()->update(); };
     data_.row_col_change = [this] {
+        if (marks_current_cell_)
+            viewport()->update();
         if (row_col_holds_ > 0)
             moved_while_held_ = true;
         else
@@ -167,6 +169,11 @@ void grid_control::set_back_color(const QColor& colour) {
     viewport()->update();
 }
 
+void grid_control::set_marks_current_cell(bool on) {
+    marks_current_cell_ = on;
+    viewport()->update();
+}
+
 void grid_control::refresh() {
     viewport()->repaint();
 }
@@ -230,6 +237,32 @@ void grid_control::paintEvent(QPaintEvent*) {
         const QRect area = data.cell_rect(s.top, s.left).united(data.cell_rect(s.bottom, s.right));
         painter.fillRect(area, QColor(0, 0, 128, 90));
     }
+    paint_focus_mark(painter);
+}
+
+void grid_control::paint_focus_mark(QPainter& painter) const {
+    if (!marks_current_cell_ || !hasFocus())
+        return;
+    const grid_range seen = data_.visible_cells();
+    const int row = data_.row();
+    const int col = data_.col();
+    if (row < 0 || row >= data_.rows() || col < 0 || col >= data_.cols())
+        return;
+    const bool in_sight = (row < data_.fixed_rows() || (row >= seen.top && row <= seen.bottom)) &&
+                          (col < data_.fixed_cols() || (col >= seen.left && col <= seen.right));
+    const QRect cell = data_.cell_rect(row, col);
+    if (!in_sight || cell.isEmpty())
+        return;
+    // Dots of black on white, inside the cell's grid lines (on its right and bottom edge): they show
+    // on an empty cell and on a booking bar of any colour alike, however the focus came.
+    const QRect outline = cell.adjusted(0, 0, -2, -2);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(outline);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(outline);
+    painter.restore();
 }
 
 void grid_control::resizeEvent(QResizeEvent* event) {
@@ -331,12 +364,16 @@ static bool is_focus_move(const QFocusEvent* event) {
 
 void grid_control::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    if (marks_current_cell_)
+        viewport()->update();
     if (is_focus_move(event))
         at_event_boundary([&] { Q_EMIT GotFocus(); });
 }
 
 void grid_control::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    if (marks_current_cell_)
+        viewport()->update();
     if (is_focus_move(event))
         at_event_boundary([&] { Q_EMIT LostFocus(); });
 }

@@ -70,6 +70,10 @@ public:
     void set_col_width(int col, int twips);
     int grid_line_width() const { return data_.grid_line_width(); }
 
+    // While the grid has the focus, its current cell is outlined.
+    bool marks_current_cell() const { return marks_current_cell_; }
+    void set_marks_current_cell(bool on);
+
     QColor back_color() const { return back_color_; }
     void set_back_color(const QColor& colour);
 
@@ -124,12 +128,14 @@ private:
     void sync_scroll_bars();
     void scroll_bar_moved();
     void paint_cell(QPainter& painter, int row, int col) const;
+    void paint_focus_mark(QPainter& painter) const;
 
     mutable grid_data data_;
     QColor back_color_;
     bool dragging_ = false;
     bool after_double_click_ = false;
     bool syncing_bars_ = false;
+    bool marks_current_cell_ = false;
     int row_col_holds_ = 0;
     bool moved_while_held_ = false;
 };

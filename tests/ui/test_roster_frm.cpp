@@ -102,6 +102,12 @@ QStringList grid_row_texts(grid_control* g, int row) {
     return texts;
 }
 
+// The bottom edge of a grid's cell area (above its scroll bar, when it has one), in the grid's own
+// coordinates.
+int cells_bottom(const grid_control& g) {
+    return g.viewport()->geometry().bottom() + 1;
+}
+
 // Places are kept in whole pixels: twips agree to within one pixel.
 bool within_a_pixel(int twips, int expected) {
     return qAbs(twips - expected) < 15;
@@ -135,6 +141,30 @@ main_container_frm& show_container_with_the_main_window(test_environment& env) {
     container.show();
     container.show_main_window();
     return container;
+}
+
+// Stored bookings of one employee from Monday 7 December 2026 on, each day from midnight, for the
+// given whole hours (up to 24 a day); the last day's row holds the break quarter hours.
+void book_week_from_midnight(int employee_id, int whole_hours, int break_quarters) {
+    test::run(QStringLiteral("DELETE FROM Roster_Booking WHERE Employee_Id = %1").arg(employee_id));
+    const QDateTime monday(QDate(2026, 12, 7), QTime(0, 0));
+    for (int day = 0; whole_hours > 0; ++day) {
+        const int hours = std::min(24, whole_hours);
+        whole_hours -= hours;
+        const QDateTime start = monday.addDays(day);
+        const QDateTime finish = start.addSecs(3600 * hours);
+        const QString stamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        test::run(
+            QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, "
+                           "Job_Description_Id, Actual, break_period_count, start_time, finish_time, "
+                           "start_datetime, finish_datetime) VALUES (%1, '%2', 1, 1, 0, %3, '%4', '%5', "
+                           "'%2', '%6')")
+                .arg(employee_id)
+                .arg(start.toString(stamp))
+                .arg(whole_hours == 0 ? break_quarters : 0)
+                .arg(start.toString(QStringLiteral("HH:mm")), finish.toString(QStringLiteral("HH:mm")),
+                     finish.toString(stamp)));
+    }
 }
 
 int booking_count() {
@@ -369,14 +399,15 @@ private Q_SLOTS:
 
     void lays_out_on_every_screen_data() {
         QTest::addColumn<QSize>("screen");
+        // The hour columns beside the left column as designed (136 pixels, 2,040 twips): the whole
+        // hours of 580 twips the rest of the width holds, at least 24.
         QTest::addColumn<int>("hours");
         // The last divider line shown: where the whole day fits, line 23 closes it.
         QTest::addColumn<int>("last_line");
         QTest::newRow("800 x 600") << QSize(800, 600) << 24 << 24;
         QTest::newRow("1024 x 768") << QSize(1024, 768) << 24 << 24;
-        // As many whole hours of 580 twips as the width beside the left column holds (46 beside
-        // the designed column; the column widens to show its selectors at the text size).
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0 << 23;
+        // (28,800 - 2,040) / 580 = 46.1.
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 46 << 23;
     }
     void lays_out_on_every_screen() {
         QFETCH(QSize, screen);
@@ -389,11 +420,17 @@ private Q_SLOTS:
         grid_control* hour_grid = grid(editor, "hour_grid");
         grid_control* bookings = grid(editor, "Grid");
         grid_control* names = grid(editor, "Employee_List");
-        if (hours == 0) {
-            hours = (screen.width() * 15 - width_twips(*names)) / 580;
-            QVERIFY(hours > 24);
-        }
-        QCOMPARE(editor.hour_column_count, hours);
+        // The column widens to show its selectors at the text size, which depends on the fonts at
+        // hand; each hour it widens by, or part of one, can cost one hour column and no more.
+        const int designed_list_twips = 136 * 15;
+        const int widening = width_twips(*names) - designed_list_twips;
+        QVERIFY(widening >= 0);
+        const int fewest = std::max(24, hours - (widening + 579) / 580);
+        QVERIFY2(editor.hour_column_count >= fewest && editor.hour_column_count <= hours,
+                 qPrintable(QStringLiteral("%1 hour columns beside a column %2 twips wider than designed")
+                                .arg(editor.hour_column_count)
+                                .arg(widening)));
+        hours = editor.hour_column_count;
         QCOMPARE(hour_grid->cols(), hours + 1);
         // The period grids run to the window's right edge.
         QCOMPARE(bookings->x() + bookings->width(), screen.width());
@@ -410,8 +447,7 @@ private Q_SLOTS:
             QVERIFY2(qAbs(line->x() - edge) <= 1,
                      qPrintable(QStringLiteral("line %1 at %2, edge %3").arg(i).arg(line->x()).arg(edge)));
             QCOMPARE(line->y(), grid(editor, "control_grid")->y());
-            QCOMPARE(line->height(), grid(editor, "parameter_grid")->height() +
-                                         grid(editor, "tally_grid")->height() + bookings->height());
+            QCOMPARE(line->y() + line->height(), bookings->y() + cells_bottom(*bookings));
             if (i >= 2)
                 QVERIFY(line->isVisible());
         }
@@ -422,7 +458,21 @@ private Q_SLOTS:
         auto* box = control<QWidget>(editor, "button_box");
         QCOMPARE(bookings->y() + bookings->height(), box->y());
         QCOMPARE(box->y(), editor.centralWidget()->height() - 63);
-        QVERIFY(qAbs(box->x() + box->width() / 2 - editor.centralWidget()->width() / 2) <= 1);
+        // The day buttons are centred, unless the strip of days beside them needs them further left
+        // to end inside the window; then they move only as far as it needs.
+        const int width = editor.centralWidget()->width();
+        const int moved_left = width / 2 - box->width() / 2 - box->x();
+        auto* total = control<QLabel>(editor, "SSPanel2(7)");
+        const int strip_end = total->mapTo(editor.centralWidget(), QPoint(total->width(), 0)).x();
+        QVERIFY2(strip_end <= width, qPrintable(QStringLiteral("the strip ends at %1").arg(strip_end)));
+        if (moved_left > 1)
+            QVERIFY2(strip_end >= width - 1,
+                     qPrintable(QStringLiteral("moved %1 pixels left, the strip ends at %2 of %3")
+                                    .arg(moved_left)
+                                    .arg(strip_end)
+                                    .arg(width)));
+        else
+            QVERIFY(moved_left >= -1);
         QCOMPARE(names->y(), bookings->y());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -639,6 +689,201 @@ private Q_SLOTS:
         panel->clear();
         const QImage without_caption = client->grab(place).toImage();
         QVERIFY2(with_caption == without_caption, "the panel's caption shows through or beside the strip");
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The strip's last box shows the week's total whole at the window's text size, from nothing to
+    // the widest total a week gives, and stays in sight beside the day buttons.
+    void the_week_total_shows_whole_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("whole_hours");
+        QTest::addColumn<int>("break_quarters");
+        QTest::addColumn<QString>("caption");
+        for (const auto& [window, screen] : {std::pair{QSize(1024, 768), QSize(1024, 768)},
+                                             std::pair{QSize(1280, 800), QSize(1920, 1080)}}) {
+            const QString at = QStringLiteral(" at %1 x %2").arg(window.width()).arg(window.height());
+            QTest::newRow(qPrintable("nothing booked" + at)) << window << screen << 0 << 0 << "0 hrs";
+            QTest::newRow(qPrintable("a full-time week" + at)) << window << screen << 37 << 3 << "37.75 hrs";
+            QTest::newRow(qPrintable("the week but its last quarter" + at))
+                << window << screen << 167 << 3 << "167.75 hrs";
+        }
+    }
+    void the_week_total_shows_whole() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        QFETCH(int, whole_hours);
+        QFETCH(int, break_quarters);
+        QFETCH(QString, caption);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("include_breaks_in_total_hours"), -1);
+        book_week_from_midnight(1, whole_hours, break_quarters);
+        roster_frm& editor = open_editor_window_of(window, screen);
+        editor.show_employee_summary(1);
+        auto* total = control<QLabel>(editor, "SSPanel2(7)");
+        QCOMPARE(total->text(), caption);
+        QCOMPARE(total->font().pointSizeF(), editor.font().pointSizeF());
+        // The text, the frame and the indent a framed label keeps before its text.
+        const QFontMetrics metrics = total->fontMetrics();
+        const int needed = metrics.horizontalAdvance(caption) + 2 * total->frameWidth() +
+                           metrics.horizontalAdvance(u'x') / 2;
+        QVERIFY2(needed <= total->width(),
+                 qPrintable(QStringLiteral("%1 pixels for %2").arg(total->width()).arg(needed)));
+        // The day boxes keep their size.
+        QCOMPARE(control<QLabel>(editor, "SSPanel2(6)")->size(), QSize(20, 21));
+        // Whole inside the strip, which would cut it, and inside the part of the window in sight.
+        auto* strip = control<QWidget>(editor, "Picture2");
+        QVERIFY(strip->isVisible());
+        QVERIFY2(strip->rect().contains(total->geometry()),
+                 qPrintable(QStringLiteral("box ends at %1 in a strip %2 wide")
+                                .arg(total->geometry().right())
+                                .arg(strip->width())));
+        auto* area = control<QScrollArea>(editor, "roster_frm_scroller");
+        const QRect in_area(total->mapTo(area->viewport(), QPoint(0, 0)), total->size());
+        QVERIFY2(area->viewport()->rect().contains(in_area),
+                 qPrintable(QStringLiteral("box ends at %1 in a view %2 wide")
+                                .arg(in_area.right())
+                                .arg(area->viewport()->width())));
+        // Beside the day buttons, not over them.
+        QVERIFY(strip->x() > control<QWidget>(editor, "button_box")->geometry().right());
+        if (const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS"); !folder.isEmpty())
+            editor.grab().save(QStringLiteral("%1/roster_frm_week_total_%2_%3.png")
+                                   .arg(folder)
+                                   .arg(window.width())
+                                   .arg(whole_hours));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The hour divider lines run down to the bottom of Grid's cells, above its scroll bar where it
+    // has one, whether the control data grid shows from the start, is switched on, or is off.
+    void divider_lines_end_with_the_cells_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("scroll_bar");
+        QTest::addColumn<int>("control_grid");
+        const QStringList ways{"control data grid off", "control data grid on from the start",
+                               "control data grid switched on"};
+        for (int way = 0; way < ways.size(); ++way) {
+            QTest::newRow(qPrintable(ways.at(way) + " at 1024 x 768"))
+                << QSize(1024, 768) << QSize(1024, 768) << true << way;
+            QTest::newRow(qPrintable(ways.at(way) + " at 1280 x 800"))
+                << QSize(1280, 800) << QSize(1920, 1080) << false << way;
+        }
+    }
+    void divider_lines_end_with_the_cells() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        QFETCH(bool, scroll_bar);
+        QFETCH(int, control_grid);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("control_grid"), control_grid == 1 ? -1 : 0);
+        roster_frm& editor = open_editor_window_of(window, screen);
+        if (control_grid == 2)
+            editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QWidget* client = editor.centralWidget();
+        grid_control* bookings = grid(editor, "Grid");
+        grid_control* control_data = grid(editor, "control_grid");
+        QCOMPARE(bookings->horizontalScrollBar()->isVisible(), scroll_bar);
+        // The control data grid shows above the hour grid when it is on.
+        QCOMPARE(grid(editor, "hour_grid")->y() > control_data->y(), control_grid != 0);
+        const int bottom = bookings->mapTo(client, QPoint(0, cells_bottom(*bookings))).y();
+        for (int i = 0; i <= 23; ++i) {
+            auto* line = control<QFrame>(editor, QStringLiteral("Picture1(%1)").arg(i));
+            QVERIFY(line->isVisible());
+            QCOMPARE(line->mapTo(client, QPoint(0, 0)).y(), control_data->mapTo(client, QPoint(0, 0)).y());
+            QVERIFY2(line->mapTo(client, QPoint(0, line->height())).y() == bottom,
+                     qPrintable(QStringLiteral("line %1 ends at %2, the cells at %3")
+                                    .arg(i)
+                                    .arg(line->mapTo(client, QPoint(0, line->height())).y())
+                                    .arg(bottom)));
+        }
+        if (const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS"); !folder.isEmpty())
+            editor.grab().save(QStringLiteral("%1/roster_frm_lines_%2_%3.png")
+                                   .arg(folder)
+                                   .arg(window.width())
+                                   .arg(control_grid));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Tab never stops on the scroll area around the controls, which would show no mark of the
+    // focus; in a window too small for them the control Tab moves to comes into sight.
+    void tab_brings_each_control_into_sight_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << QSize(1024, 768);
+        QTest::newRow("350 x 200 on a 1920 x 1080 screen") << QSize(350, 200) << QSize(1920, 1080);
+    }
+    void tab_brings_each_control_into_sight() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, screen);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor_window_of(window, screen);
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        auto* area = control<QScrollArea>(editor, "roster_frm_scroller");
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        QSet<QString> reached;
+        for (int press = 0; press < 60 && QApplication::focusWidget(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(focused != area, "the scroll area took the focus");
+            reached << focused->objectName();
+            const QRect place(focused->mapTo(area->viewport(), QPoint(0, 0)), focused->size());
+            QVERIFY2(area->viewport()->rect().intersects(place),
+                     qPrintable(focused->objectName() + QStringLiteral(" is out of sight")));
+        }
+        for (const char* name : {"Grid", "ClassJobDescriptionCombo", "button(6)"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // With the focus, Grid outlines its current cell; without it, the cell looks like the others.
+    void grid_marks_its_current_cell_while_it_has_the_focus() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        grid_control* bookings = grid(editor, "Grid");
+        auto* jobs = control<frt_combo>(editor, "ClassJobDescriptionCombo");
+        jobs->setFocus();
+        QVERIFY(!bookings->hasFocus());
+        bookings->set_row(1);
+        bookings->set_col(40);
+        const QImage without = bookings->grab().toImage();
+        bookings->setFocus();
+        QVERIFY(bookings->hasFocus());
+        const QImage with = bookings->grab().toImage();
+        QCOMPARE(with.size(), without.size());
+        QRect changed;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        QVERIFY2(!changed.isEmpty(), "Grid looks the same with and without the focus");
+        // The mark lies on the current cell, nowhere else.
+        const QRect cell = bookings->cell_rect(1, 40).translated(bookings->viewport()->pos());
+        QVERIFY2(cell.contains(changed),
+                 qPrintable(QStringLiteral("changed %1,%2 %3x%4 around the cell %5,%6 %7x%8")
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())
+                                .arg(cell.x())
+                                .arg(cell.y())
+                                .arg(cell.width())
+                                .arg(cell.height())));
+        // Leaving takes the mark away again.
+        jobs->setFocus();
+        QCOMPARE(bookings->grab().toImage(), without);
         CORVANE_VERIFY_BOXES(env);
     }
 

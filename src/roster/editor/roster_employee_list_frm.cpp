@@ -9,6 +9,7 @@
 #include "data/ztable_job_description.h"
 #include "platform/message_box.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/week_total_caption.h"
 #include "roster/model/class_work_rules.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_employee_list_facts.h"
@@ -138,10 +139,8 @@ void roster_frm::show_employee_summary_panels(const employee_record& employee) {
                                      ? get_day_name(convert_roster_day_nr_to_weekday(d)).left(1)
                                      : QString());
     if (SSPanel2.size() > 7)
-        SSPanel2[7]->setText(
-            QString::number(get_hours_on_week_employee_db(
-                employee.Employee_Id, current_week().periods.include_breaks_in_total_hours)) +
-            QStringLiteral(" hrs"));
+        SSPanel2[7]->setText(week_total_caption(get_hours_on_week_employee_db(
+            employee.Employee_Id, current_week().periods.include_breaks_in_total_hours)));
 }
 
 void roster_frm::find_employee_in_day_list(int employee_id, int last_visible_row) {

@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_menu_table.h"
+#include "roster/editor/week_total_caption.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -68,10 +69,17 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&curren
     scroller->setObjectName(QStringLiteral("roster_frm_scroller"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The area itself takes no focus (it would show no mark of it); Tab brings the control it
+    // moves to into view.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(takeCentralWidget());
     setCentralWidget(scroller);
     // The layout follows the client area, which a window smaller than its minimum leaves larger.
     ui->centralwidget->installEventFilter(this);
+    // The hour divider lines end with Grid's cells, which move with the stack above them and
+    // change height with the window and with Grid's own scroll bar.
+    ui->Grid->installEventFilter(this);
+    ui->Grid->viewport()->installEventFilter(this);
     QPalette back = ui->centralwidget->palette();
     back.setColor(QPalette::Window, editor_back_colour());
     ui->centralwidget->setPalette(back);
@@ -106,6 +114,9 @@ roster_frm::roster_frm() : ui(std::make_unique<Ui::roster_frm>()), week_(&curren
     }
     // A picture or text set on Grid always covers the whole selection: a bar is one assignment.
     ui->Grid->set_fill_style(1);
+    // Its selection shows whether or not it has the focus: the outline of the current cell tells
+    // a keyboard user that it has it, and where.
+    ui->Grid->set_marks_current_cell(true);
     // Only Grid scrolls by its own bars; the grids beside and above it are scrolled with it by
     // code, so their bars take no room.
     for (grid_control* quiet : findChildren<grid_control*>())
@@ -128,6 +139,8 @@ void roster_frm::detach_from_controls() {
     remove_roster_event_filters(*this);
     ui->Check1->removeEventFilter(this);
     ui->centralwidget->removeEventFilter(this);
+    ui->Grid->removeEventFilter(this);
+    ui->Grid->viewport()->removeEventFilter(this);
     const QList<QObject*> descendants = findChildren<QObject*>();
     for (QObject* object : descendants)
         QObject::disconnect(object, nullptr, this, nullptr);
@@ -162,6 +175,14 @@ void roster_frm::create_control_arrays() {
         panel->setGeometry(first_panel + 20 * i, 0, 20, 21);
         SSPanel2 << panel;
     }
+    // The last box holds the week's total: wide enough for the widest a week gives, with the
+    // margin a framed label keeps before its text on both sides, as it is centred.
+    QLabel& total = *SSPanel2[7];
+    const int text_room = caption_text_width(total, total.font());
+    const int indent = total.frameWidth() > 0 ? total.fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+    const int needed = total.fontMetrics().horizontalAdvance(widest_week_total_caption()) +
+                       (total.width() - text_room) + indent;
+    total.resize(std::max(total.width(), needed), total.height());
 }
 
 void roster_frm::create_menus() {
@@ -277,6 +298,10 @@ void roster_frm::connect_events() {
 bool roster_frm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->centralwidget && event->type() == QEvent::Resize && load_started_)
         run_guarded("Form_Resize", [this] { Form_Resize(); });
+    if (((watched == ui->Grid && event->type() == QEvent::Move) ||
+         (watched == ui->Grid->viewport() && event->type() == QEvent::Resize)) &&
+        load_started_)
+        run_guarded("Grid", [this] { setup_height_of_hour_divider_lines(); });
     if (watched == ui->Check1) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

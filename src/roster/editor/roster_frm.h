@@ -147,6 +147,8 @@ public:
     void align_hour_bars();
     void setup_height_of_hour_divider_lines(bool ab_force_setup = false);
     void position_day_buttons_and_panels();
+    // Width in twips of the strip of days' caption and boxes.
+    int day_strip_width() const;
     void stack_grids_from_hour_grid(int hour_grid_top);
     void show_control_grid();
     void hide_control_grid();

@@ -12,6 +12,14 @@ int hour_columns_for_width(int window_width, int employee_list_width) {
     return std::max(hours, minimum_hour_columns);
 }
 
+int day_buttons_left(int window_width, int buttons_width, int strip_width) {
+    const int centred = window_width / 2 - buttons_width / 2;
+    const int overrun = centred + buttons_width + day_strip_gap_twips + strip_width - window_width;
+    if (overrun <= 0)
+        return centred;
+    return std::max(0, centred - overrun);
+}
+
 int roster_grid_cols(int periods_per_day, int hour_columns) {
     if (periods_per_day == 48)
         return std::max(2 * hour_columns + 5, 49);

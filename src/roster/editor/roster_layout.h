@@ -28,6 +28,13 @@ int requirement_col_width(int requirements_by, int hour_col_width, int grid_line
 // `pitch_extra` is what a grid line adds to the hour grid's column pitch.
 std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch_extra, int hour_columns);
 
+// The gap between the day buttons and the strip of days to their right.
+inline constexpr int day_strip_gap_twips = 50;
+
+// Left edge of the day buttons: centred in the window, or as far left of that as the strip of
+// days beside them needs to end inside the window, but never left of the window's edge.
+int day_buttons_left(int window_width, int buttons_width, int strip_width);
+
 // Colour icons: "BAR" + (30 - id mod 30) for a location; "BAR" + (id mod 30, or 1 when that is 0)
 // for a job description.
 QString location_bar_picture_name(int location_id);

@@ -340,16 +340,21 @@ void roster_frm::setup_height_of_hour_divider_lines(bool ab_force_setup) {
         return;
     if (frm_initialised == 0 && !ab_force_setup)
         return;
-    const int height =
-        height_twips(*ui->parameter_grid) + height_twips(*ui->tally_grid) + height_twips(*ui->Grid);
+    // The lines run from their top down to the bottom of Grid's cells, above its scroll bar where
+    // it has one, wherever the stack above has put Grid.
+    const grid_control& grid = *ui->Grid;
+    const QRect cells = grid.viewport()->geometry();
+    const int cells_bottom = top_twips(grid) + (cells.y() + cells.height()) * 15;
     for (int i = 0; i <= hour_column_count && i < Picture1.size(); ++i)
-        set_height_twips(*Picture1[i], height);
+        set_height_twips(*Picture1[i], std::max(0, cells_bottom - top_twips(*Picture1[i])));
 }
 
 void roster_frm::position_day_buttons_and_panels() {
     const int b = 315;
     const int box_top = form_height() - 3 * b;
-    const int box_left = form_width() / 2 - width_twips(*ui->button_box) / 2;
+    // The strip of days keeps its week total in sight: where the window is too narrow for the row
+    // centred, the day buttons give way to the left.
+    const int box_left = day_buttons_left(form_width(), width_twips(*ui->button_box), day_strip_width());
     if (!fits_16_bits(box_top) || box_top < 0)
         return;
     set_top_twips(*ui->button_box, box_top);
@@ -363,14 +368,19 @@ void roster_frm::position_day_buttons_and_panels() {
     set_top_twips(*ui->BottomLeftPanel, box_top);
     set_width_twips(*ui->BottomLeftPanel, box_left - 50);
     set_top_twips(*ui->Picture2, box_top);
-    const int panels_left = box_left + width_twips(*ui->button_box) + 50;
+    const int panels_left = box_left + width_twips(*ui->button_box) + day_strip_gap_twips;
     set_left_twips(*ui->Picture2, panels_left);
     set_top_twips(*ui->BottomRightPanel, box_top);
     set_left_twips(*ui->BottomRightPanel, panels_left);
     set_width_twips(*ui->BottomRightPanel, form_width() - panels_left);
     // The two share their place, each in front in turn: the strip in front covers the whole panel,
     // so no caption of the panel shows through or beside it.
-    set_width_twips(*ui->Picture2, std::max(width_twips(*ui->Picture2), form_width() - panels_left));
+    set_width_twips(*ui->Picture2, std::max(day_strip_width(), form_width() - panels_left));
+}
+
+int roster_frm::day_strip_width() const {
+    // The caption and the boxes after it, up to the week total's box.
+    return (SSPanel2.back()->geometry().right() + 1) * 15;
 }
 
 // Puts the hour grid at the given top and stacks the requirement, tally and allocation grids

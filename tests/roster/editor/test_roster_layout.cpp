@@ -52,6 +52,26 @@ private Q_SLOTS:
         QCOMPARE(requirement_grid_cols(96, hours), req96);
     }
 
+    // The day buttons stay centred while the strip of days beside them fits; otherwise they move
+    // left by what the strip lacks, but no further than the window's left edge.
+    void day_buttons_data() {
+        QTest::addColumn<int>("window_width");
+        QTest::addColumn<int>("strip_width");
+        QTest::addColumn<int>("left");
+        // Buttons 6,000 twips wide, centred at 6,600 in a window of 19,200 twips (1280 pixels).
+        QTest::newRow("room to spare") << 19200 << 2000 << 6600;
+        QTest::newRow("the strip just fits") << 19200 << 19200 - 6600 - 6000 - 50 << 6600;
+        QTest::newRow("a twip short") << 19200 << 19200 - 6600 - 6000 - 50 + 1 << 6599;
+        QTest::newRow("1024 pixels") << 15360 << 5325 << 3985;
+        QTest::newRow("narrower than buttons and strip") << 9000 << 5325 << 0;
+    }
+    void day_buttons() {
+        QFETCH(int, window_width);
+        QFETCH(int, strip_width);
+        QFETCH(int, left);
+        QCOMPARE(day_buttons_left(window_width, 6000, strip_width), left);
+    }
+
     void other_counts_change_nothing() {
         QCOMPARE(roster_grid_cols(24, 24), 0);
         QCOMPARE(requirement_grid_cols(12, 24), 0);
