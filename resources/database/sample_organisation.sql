@@ -60,18 +60,21 @@ INSERT INTO Department_Type (Department_Id, reference_data_type_id_1, reference_
 -- ------------------------------------------------------------------------------------------------
 
 -- Shifts longer than Hrs_Before_Break need a compulsory break of half an hour, so a full-timer's
--- eight-hour shift is 7.5 hours' work, the class's day minimum, and five of them fit the week's 38.
--- No class has a weekly minimum: this week has leave, days off and bookings kept on purpose, and
--- the automatic methods book only what its requirements ask for, so a minimum would be broken by
--- staff the week cannot fill; the weekly maximums hold. Penalties are percentages of the base
--- rate; casuals carry their loading in the rate itself.
+-- eight-hour shift is 7.5 hours' work, the class's day minimum. The weekly minimums are what this
+-- week can give everyone of the class: full-timers 30 hours, four such days (Tom, off on Mondays
+-- and on leave on Thursday and Friday, has four days to work); part-timers 12 hours, three days of
+-- their four-hour day minimum, as their preferred rule of three days in seven allows. Full-timers
+-- work standing shifts kept on purpose, since scheduling by workforce requirements books two to
+-- five hours at a time, shorter than their day; cutting back stops at their day minimum and the
+-- weekly maximum of 38 leaves room for what extending adds within their availability. Penalties
+-- are percentages of the base rate; casuals carry their loading in the rate itself.
 INSERT INTO Class (Class_Id, Class_Name, Abbreviation, Max_Hrs_Week, Min_Hrs_Week, Max_Hrs_Day, Min_Hrs_Day,
                    Hrs_Before_Break, Length_Of_Compulsory_Break, Saturday_Penalty, Sunday_Penalty,
                    Public_Holiday_Penalty, Overtime_Penalty, General_Penalty, Penalty_Override, Hours_Between_Shifts,
                    has_compulsory_break, optimal_minimum_hours, optimal_maximum_hours, optimal_mean_hours,
                    standard_deviation, require_minimum_hours_between_shifts, minimum_hours_between_shifts) VALUES
-    (1, 'Full Time', 'FT', 38, 0, 10, 7.5, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 7.5, 8, 7.5, 0.5, 1, 10),
-    (2, 'Part Time', 'PT', 30, 0, 8, 4, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 4, 7, 5.5, 1, 1, 10),
+    (1, 'Full Time', 'FT', 38, 30, 10, 7.5, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 7.5, 8, 7.5, 0.5, 1, 10),
+    (2, 'Part Time', 'PT', 30, 12, 8, 4, 5, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 4, 7, 5.5, 1, 1, 10),
     (3, 'Casual', 'CAS', 38, 0, 8, 3, 5, 0.5, 120, 140, 200, 150, 100, 0, 10, 1, 3, 8, 5, 1.5, 0, 0),
     (4, 'Junior', 'JNR', 25, 0, 6, 3, 4, 0.5, 125, 150, 250, 150, 100, 0, 10, 1, 3, 6, 4, 1, 1, 12);
 
@@ -146,9 +149,10 @@ INSERT INTO Weighting (location_id, class_id, job_description_id, control_value,
 
 -- Employee numbers are four digits, as the time clock punches them. Pay_Rate is the class rate of
 -- the primary job description. Scheduling by workforce requirements books shifts of two to five
--- hours, shorter than a full-timer's day: Oliver, a part-time baker for Friday to Sunday, and Jack,
--- a casual kitchen hand who also cooks, are whom it books on the bakehouse's weekend and the
--- kitchen's Monday, when the others who could are full-timers, off or on leave.
+-- hours, shorter than a full-timer's day, so the full-timers keep their bookings when a week is
+-- scheduled (Retain_Bookings_On_Auto_Roster) and both methods fill the rest of the week with
+-- part-timers, casuals and juniors: Oliver, a part-time baker for Friday to Sunday, Aisha, who
+-- bakes as well as making pastry, and Jack, a casual kitchen hand who also cooks.
 INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, Description_Id, Pay_Rate,
                       Definite_Day_Off_1, Definite_Day_Off_2, Definite_Day_Off_3, Definite_Day_Off_4,
                       Definite_Day_Off_5, Definite_Day_Off_6, Definite_Day_Off_7,
@@ -157,19 +161,19 @@ INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number
                       Unused_Text, General_1, General_2, Retain_Bookings_On_Auto_Roster, Total_Definite_Days_Off,
                       cti_agent_id) VALUES
     (1, 1, 'Margaret Holloway', '1001', 1, 1, 2860, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, '', '0412 555 101', 'Peter Holloway (husband) 0412 555 901', 1, 1, ''),
-    (2, 1, 'Tom Fitzgerald', '1002', 1, 1, 2860, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 102', '', 0, 1, ''),
+    (2, 1, 'Tom Fitzgerald', '1002', 1, 1, 2860, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 102', '', 1, 1, ''),
     (3, 1, 'Aisha Rahman', '1003', 2, 2, 2940, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, '', '0412 555 103', 'Farid Rahman (brother) 0412 555 903', 0, 2, ''),
     (4, 2, 'Daniel Okafor', '1004', 1, 7, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 104', '', 1, 2, ''),
-    (5, 2, 'Sophie Laurent', '1005', 1, 3, 2610, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, '', '0412 555 105', 'Claire Laurent (mother) 0412 555 905', 0, 1, ''),
+    (5, 2, 'Sophie Laurent', '1005', 1, 3, 2610, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, '', '0412 555 105', 'Claire Laurent (mother) 0412 555 905', 1, 1, ''),
     (6, 2, 'Liam Brennan', '1006', 2, 4, 2520, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, '', '0412 555 106', '', 0, 1, ''),
     (7, 2, 'Grace Whitfield', '1007', 3, 3, 3260, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 107', '', 0, 0, ''),
     (8, 2, 'Mateo Alvarez', '1008', 3, 4, 3150, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 108', '', 0, 2, ''),
     (9, 2, 'Chloe Nguyen', '1009', 4, 4, 1510, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, '', '0412 555 109', 'Linh Nguyen (mother) 0412 555 909', 0, 0, ''),
     (10, 2, 'Ethan Clarke', '1010', 4, 3, 1570, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 110', 'Susan Clarke (mother) 0412 555 910', 0, 2, ''),
-    (11, 3, 'Priya Sharma', '1011', 1, 6, 2890, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 111', '', 0, 2, ''),
+    (11, 3, 'Priya Sharma', '1011', 1, 6, 2890, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 111', '', 1, 2, ''),
     (12, 3, 'Jack Morrison', '1012', 3, 5, 3100, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, '', '0412 555 112', '', 0, 1, ''),
     (13, 3, 'Hannah Kowalski', '1013', 3, 6, 3610, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, '', '0412 555 113', '', 0, 1, ''),
-    (14, 4, 'Robert Ashdown', '1014', 1, 7, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 114', '', 0, 2, ''),
+    (14, 4, 'Robert Ashdown', '1014', 1, 7, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 114', '', 1, 2, ''),
     (15, 2, 'Emily Tran', '1015', 2, 3, 2610, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 115', '', 0, 1, ''),
     (16, 1, 'Oliver Grant', '1016', 2, 1, 2860, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 116', '', 0, 4, '');
 
@@ -281,19 +285,24 @@ SELECT a.employee_id, date(w.monday, a.first_day || ' days') || ' 00:00:00',
 -- Roster week at Harbour Street
 -- ------------------------------------------------------------------------------------------------
 
--- Workforce requirements for every day of this week, per job description for any class. Each
--- pattern gives the staff needed in each hour from midnight (24 digits), repeated over the
--- hour's four quarter-hour periods. Cooks are not needed at weekends.
+-- Workforce requirements for every day of this week, per job description for any class; days are
+-- counted from this week's Monday. Each pattern gives the staff needed in each hour from midnight
+-- (24 digits), repeated over the hour's four quarter-hour periods. A third baker from 5 to 10 on
+-- Wednesday and Thursday and a second one from 5 to 11 at the weekend are the hours of Aisha's and
+-- Oliver's required shifts below, so that both methods offer the part-timers the same work.
+-- Cooks are not needed at weekends.
 WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
      weekday(day_offset) AS (VALUES (0), (1), (2), (3), (4), (5), (6)),
-     requirement(job_description_id, weekend, h) AS (VALUES
-         (1, 0, '000022222222200000000000'),
-         (1, 1, '000011111111000000000000'),
-         (3, 0, '000000222221111000000000'),
-         (3, 1, '000000011111111000000000'),
-         (4, 0, '000000011222221111000000'),
-         (4, 1, '000000011111111110000000'),
-         (6, 0, '000000111111111000000000'))
+     requirement(job_description_id, first_day, last_day, h) AS (VALUES
+         (1, 0, 1, '000022222222200000000000'),
+         (1, 2, 3, '000023333322200000000000'),
+         (1, 4, 4, '000022222222200000000000'),
+         (1, 5, 6, '000012222221000000000000'),
+         (3, 0, 4, '000000222221111000000000'),
+         (3, 5, 6, '000000011111111000000000'),
+         (4, 0, 4, '000000011222221111000000'),
+         (4, 5, 6, '000000011111111110000000'),
+         (6, 0, 4, '000000111111111000000000'))
 INSERT INTO Parameter ("Date", Class_Id, Job_Description_Id, Location_Id,
                        Period_1, Period_2, Period_3, Period_4,
                        Period_5, Period_6, Period_7, Period_8,
@@ -346,33 +355,29 @@ SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 0, r.job_d
        substr(r.h, 24, 1) + 0, substr(r.h, 24, 1) + 0, substr(r.h, 24, 1) + 0, substr(r.h, 24, 1) + 0
   FROM week w
   JOIN weekday d
-  JOIN requirement r ON r.weekend = (d.day_offset >= 5)
+  JOIN requirement r ON d.day_offset BETWEEN r.first_day AND r.last_day
  ORDER BY d.day_offset, r.job_description_id;
 
 -- Required shifts for this week at Harbour Street, for any class: the shifts a planner asks for
--- on top of the bookings kept on purpose (Margaret's bakes on Monday to Wednesday), each one as
--- long as the classes of the staff who can work it allow: a full-timer's shift is eight hours,
--- the class's day minimum of 7.5 hours' work and the compulsory half-hour break; the others are
--- for the part-timers, casuals and juniors. Days are counted from this week's Monday; times as above.
+-- on top of the full-timers' standing shifts, kept on purpose. Each is shorter than a full-timer's
+-- day minimum (a fifth day would take a full-timer past the weekly maximum) and no longer than the
+-- classes of the part-timers, casuals and juniors who can work it allow. Days are counted from
+-- this week's Monday; times as above.
 WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
      weekday(day_offset) AS (VALUES (0), (1), (2), (3), (4), (5), (6)),
      shift(job_description_id, first_day, last_day, sequence_nr, staff, start_time24hr, end_time24hr) AS (VALUES
-         (1, 1, 3, 1, 1, '04.00', '12.00'),
-         (1, 4, 4, 1, 1, '05.00', '11.00'),
-         (1, 5, 6, 1, 1, '04.00', '12.00'),
-         (3, 0, 1, 1, 1, '06.00', '14.00'),
+         (1, 2, 3, 1, 1, '05.00', '10.00'),
+         (1, 4, 6, 1, 1, '05.00', '11.00'),
          (3, 2, 2, 1, 1, '06.00', '13.00'),
-         (3, 3, 4, 1, 1, '06.00', '14.00'),
          (3, 0, 4, 2, 1, '07.00', '11.00'),
          (3, 5, 6, 1, 1, '07.00', '13.00'),
-         (4, 0, 4, 1, 1, '07.00', '15.00'),
+         (4, 4, 4, 1, 1, '07.00', '12.00'),
          (4, 0, 4, 2, 1, '09.00', '14.00'),
-         (4, 0, 4, 3, 1, '15.00', '18.00'),
+         (4, 4, 4, 3, 1, '12.00', '15.00'),
+         (4, 0, 4, 4, 1, '15.00', '18.00'),
          (4, 5, 6, 1, 1, '07.00', '12.00'),
          (4, 5, 6, 2, 1, '12.00', '17.00'),
-         (6, 0, 3, 1, 1, '06.00', '14.00'),
-         (6, 1, 3, 2, 1, '11.00', '15.00'),
-         (6, 4, 4, 1, 1, '11.00', '15.00'))
+         (6, 1, 4, 2, 1, '11.00', '15.00'))
 INSERT INTO required_shift ("date", location_id, class_id, job_description_id, schedule_sequence_nr,
                             required_staff_count, start_period, start_time24hr, end_period, end_time24hr,
                             fulfilled_staff_count, fulfilled)
@@ -387,9 +392,10 @@ SELECT date(w.monday, '+' || d.day_offset || ' days') || ' 00:00:00', 1, 0, s.jo
   JOIN shift s ON d.day_offset BETWEEN s.first_day AND s.last_day
  ORDER BY d.day_offset, s.job_description_id, s.sequence_nr;
 
--- Planned shifts for Monday to Wednesday (day 0 to 2), and what Margaret actually worked on
--- Monday. A shift longer than the class allows without a break is two bookings with a half-hour
--- gap; the first one counts the two break periods that follow it.
+-- Planned shifts for Monday to Wednesday (day 0 to 2), the full-timers' standing shifts of the
+-- week, four days each, and what Margaret actually worked on Monday. A shift longer than the class
+-- allows without a break is two bookings with a half-hour gap; the first one counts the two break
+-- periods that follow it.
 WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', '-6 days')),
      shift(employee_id, day_offset, job_description_id, actual, break_period_count, start_time, finish_time) AS (VALUES
          (1, 0, 1, 0, 2, '04:00', '08:00'),
@@ -421,7 +427,35 @@ WITH week(monday) AS (SELECT date((SELECT today FROM build_clock), 'weekday 0', 
          (4, 2, 7, 0, 0, '11:00', '14:30'),
          (8, 2, 4, 0, 0, '09:00', '13:00'),
          (15, 2, 3, 0, 2, '06:00', '09:30'),
-         (15, 2, 3, 0, 0, '10:00', '12:30'))
+         (15, 2, 3, 0, 0, '10:00', '12:30'),
+         (1, 3, 1, 0, 2, '04:00', '08:00'),
+         (1, 3, 1, 0, 0, '08:30', '12:30'),
+         (2, 5, 1, 0, 2, '04:00', '08:00'),
+         (2, 5, 1, 0, 0, '08:30', '12:30'),
+         (2, 6, 1, 0, 2, '04:00', '08:00'),
+         (2, 6, 1, 0, 0, '08:30', '12:30'),
+         (4, 3, 7, 0, 2, '06:00', '10:30'),
+         (4, 3, 7, 0, 0, '11:00', '14:30'),
+         (5, 1, 3, 0, 2, '06:00', '10:00'),
+         (5, 1, 3, 0, 0, '10:30', '14:30'),
+         (5, 3, 3, 0, 2, '06:00', '10:00'),
+         (5, 3, 3, 0, 0, '10:30', '14:30'),
+         (5, 4, 3, 0, 2, '06:00', '10:00'),
+         (5, 4, 3, 0, 0, '10:30', '14:30'),
+         (11, 1, 6, 0, 2, '06:00', '10:00'),
+         (11, 1, 6, 0, 0, '10:30', '14:30'),
+         (11, 2, 6, 0, 2, '06:00', '10:00'),
+         (11, 2, 6, 0, 0, '10:30', '14:30'),
+         (11, 3, 6, 0, 2, '06:00', '10:00'),
+         (11, 3, 6, 0, 0, '10:30', '14:30'),
+         (14, 0, 4, 0, 2, '07:00', '11:00'),
+         (14, 0, 4, 0, 0, '11:30', '15:30'),
+         (14, 1, 4, 0, 2, '07:00', '11:00'),
+         (14, 1, 4, 0, 0, '11:30', '15:30'),
+         (14, 2, 4, 0, 2, '07:00', '11:00'),
+         (14, 2, 4, 0, 0, '11:30', '15:30'),
+         (14, 3, 4, 0, 2, '07:00', '11:00'),
+         (14, 3, 4, 0, 0, '11:30', '15:30'))
 INSERT INTO Roster_Booking (Employee_Id, "Date", Location_Id, Job_Description_Id, Actual, break_period_count,
                             start_time, finish_time, start_datetime, finish_datetime)
 SELECT s.employee_id, date(w.monday, '+' || s.day_offset || ' days') || ' 00:00:00', 1, s.job_description_id,

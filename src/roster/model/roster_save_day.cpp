@@ -16,6 +16,7 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_view.h"
 #include "roster/model/ztable_parameter_day.h"
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/run_booking.h"

@@ -34,11 +34,14 @@ namespace {
 // The job descriptions Harbour Street asks staff for in the sample week.
 const QList<int> scheduled_job_descriptions = {1, 3, 4, 6};
 
+// The classes whose staff the sample week must give their weekly minimum.
+const QStringList classes_with_a_weekly_minimum = {QStringLiteral("Full Time"), QStringLiteral("Part Time")};
+
 // Schedules the sample week at Harbour Street for one job description, as the editor's command does
 // on its confirmation's default: the week's bookings of the job description go first, but for those
-// kept on purpose.
-void schedule_sample_week(int job_description_id, bool by_required_shifts) {
-    reset_scheduling_week();
+// kept on purpose. The program seeds its random numbers from the clock; a test fixes the seed.
+void schedule_sample_week(int job_description_id, bool by_required_shifts, std::uint64_t seed = 7) {
+    reset_scheduling_week(seed);
     current_week().data.booking_view_mode = booking_view_scheduled;
     current_week().set_location_id(1);
     test::set_job_description_list({job_description_id});
@@ -164,20 +167,55 @@ private slots:
     }
 
     // Every job description of the week scheduled one way, then the week checked: the sample's
-    // classes, required shifts, availability and staff agree, so no hard rule is broken. A
-    // preferred day off is a wish, not a rule, and may be reported.
+    // classes, required shifts, availability and staff agree, so no hard rule is broken and every
+    // full-timer and part-timer gets the class's weekly minimum. A preferred day off is a wish,
+    // not a rule, and may be reported. Scheduling by requirements draws its shift lengths and
+    // candidate order at random, so it is run from several seeds.
     void the_scheduled_week_keeps_the_rules_data() {
         QTest::addColumn<bool>("by_required_shifts");
-        QTest::newRow("by workforce requirements") << false;
-        QTest::newRow("by required shifts") << true;
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : {7ull, 19ull, 2026ull, 48271ull, 4294967311ull})
+            QTest::addRow("by workforce requirements, seed %llu", seed) << false << seed;
+        for (quint64 seed : {7ull, 2026ull})
+            QTest::addRow("by required shifts, seed %llu", seed) << true << seed;
     }
     void the_scheduled_week_keeps_the_rules() {
         QFETCH(bool, by_required_shifts);
+        QFETCH(quint64, seed);
         test_environment env(database_kind::sample);
         fake_roster_view view;
         const scoped_roster_view installed(&view);
+
+        // The full-timers and part-timers of Harbour Street, whose classes keep a weekly minimum.
+        struct member {
+            int id;
+            QString name;
+            QString class_name;
+            double minimum;
+        };
+        QList<member> staff;
+        {
+            db::query q(
+                QStringLiteral("SELECT e.Employee_Id, e.Employee_Name, c.Class_Name, c.Min_Hrs_Week"
+                               " FROM Employee e JOIN Class c ON c.Class_Id = e.Class_Id"
+                               " WHERE e.Department_Id IN (SELECT Department_Id FROM Department_Location"
+                               " WHERE Location_Id = 1) ORDER BY e.Employee_Id"));
+            q.exec();
+            while (q.next())
+                if (classes_with_a_weekly_minimum.contains(q.text(2).trimmed()))
+                    staff.append(
+                        {q.integer(0), q.text(1).trimmed(), q.text(2).trimmed(), q.value(3).toDouble()});
+        }
+        QStringList classes_seen;
+        for (const member& m : staff) {
+            QVERIFY2(m.minimum > 0, qPrintable(m.class_name + QStringLiteral(" has no weekly minimum")));
+            if (!classes_seen.contains(m.class_name))
+                classes_seen << m.class_name;
+        }
+        QCOMPARE(classes_seen.size(), classes_with_a_weekly_minimum.size());
+
         for (int job_description_id : scheduled_job_descriptions)
-            schedule_sample_week(job_description_id, by_required_shifts);
+            schedule_sample_week(job_description_id, by_required_shifts, seed);
 
         static const QRegularExpression broken_rule(
             QStringLiteral("has too (few|many) hours|outside his/her preferred work times|Definite Day Off"));
@@ -203,6 +241,29 @@ private slots:
             const QString line = q.text(1);
             if (broken_rule.match(line).hasMatch())
                 broken << QStringLiteral("group %1: %2").arg(q.integer(0)).arg(line);
+        }
+
+        // Nobody of those classes is listed without hours, and each has the class's minimum, counted
+        // as the check counts week hours: the week it has just loaded, breaks as the settings say.
+        QStringList without_hours;
+        {
+            db::query lines(QStringLiteral("SELECT line_text FROM Report_Line WHERE week_day_nr = 9"));
+            lines.exec();
+            while (lines.next())
+                without_hours << lines.text(0);
+        }
+        for (const member& m : staff) {
+            const QString listed = m.name + QStringLiteral("   (");
+            for (const QString& line : without_hours)
+                if (line.startsWith(listed))
+                    broken << QStringLiteral("group 9: ") + line;
+            const double hours =
+                get_hours_on_week_employee(m.id, current_week().periods.include_breaks_in_total_hours);
+            if (hours < m.minimum)
+                broken << QStringLiteral("week hours of %1 (%2): %3, of at least %4")
+                              .arg(m.name, m.class_name)
+                              .arg(hours)
+                              .arg(m.minimum);
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
         // The checks had a scheduled week to look at.
