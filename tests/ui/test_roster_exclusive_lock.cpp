@@ -136,6 +136,10 @@ private Q_SLOTS:
         QTest::newRow("day button, edited day saved, next day unread")
             << "day button" << true << after_save
             << database_busy_text(QStringLiteral("Your changes have been saved. ") + not_read);
+        QTest::newRow("undo") << "undo" << true << before
+                              << database_busy_text(QStringLiteral(
+                                     "The day could not be read again, so your changes are still on the "
+                                     "screen and not saved."));
         QTest::newRow("day button, browsing")
             << "day button" << false << before << database_busy_text(not_read);
         for (const char* method : {"workforce week", "required-shifts week"}) {
@@ -165,6 +169,8 @@ private Q_SLOTS:
         const auto run_command = [&] {
             if (command == u"toolbar save")
                 editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+            else if (command == u"undo")
+                editor.Undo_Click();
             else if (command == u"day button")
                 QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")),
                                   Qt::LeftButton);
