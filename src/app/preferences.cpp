@@ -50,7 +50,11 @@ int get_user_preference(const QString& preference_type) {
         if (g_preference_scopes > 0)
             remembered_preferences().insert(key, value);
         return value;
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        // A file another planner keeps is no answer of 0: the caller's command says what became of
+        // its work.
+        if (is_database_busy(error))
+            throw;
         report_error(QStringLiteral("Error: get_user_preference: ") + preference_type,
                      QStringLiteral("get_user_preference"));
         return 0;
@@ -81,7 +85,9 @@ QString get_preference_description_by_name_number(const QString& preference_name
             throw run_time_error(err_database, QStringLiteral("get_preference_description_by_name_number"),
                                  QStringLiteral("Description is empty."));
         return q.text(0);
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        if (is_database_busy(error))
+            throw;
         report_error(QStringLiteral("Error: get_preference_description_by_name_number"),
                      QStringLiteral("get_preference_description_by_name_number"));
         return QString();
@@ -95,7 +101,9 @@ bool exists_preference(const QString& preference_name) {
                                           {{QStringLiteral(":name"), preference_name.trimmed()}},
                                           QStringLiteral("exists_preference"));
         return found.isValid();
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        if (is_database_busy(error))
+            throw;
         report_error(QStringLiteral("Error: exists_preference"), QStringLiteral("exists_preference"));
         return false;
     }

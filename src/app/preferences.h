@@ -7,6 +7,10 @@ namespace corvane {
 // such as database_version and application_version); User_Preferences holds the current choice,
 // one row per option for the whole database. Names match without regard to letter case.
 // The program never inserts or deletes rows of either table.
+//
+// The readers below answer a database error with their box and a default value, except a file
+// that another planner kept past the wait (is_database_busy): that failure is raised unchanged, so
+// that the command that asked can say what became of its work instead of going on with the default.
 
 // The current Preference_Nr of the option (trimmed type). A missing row shows
 // "Error: user_preference: '<type>' not found." and gives 0; a database error shows

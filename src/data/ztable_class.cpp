@@ -12,7 +12,6 @@
 
 namespace corvane {
 
-
 namespace {
 
 int g_class_read_scopes = 0;
@@ -387,7 +386,10 @@ bool does_class_have_compulsory_break(int class_id) {
                           {{QStringLiteral(":id"), class_id}},
                           QStringLiteral("does_class_have_compulsory_break"))
                    .toInt() != 0;
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        // A file another planner keeps is not a class without a compulsory break.
+        if (is_database_busy(error))
+            throw;
         report_error(QStringLiteral("Error: does_class_have_compulsory_break: class_id :") +
                          QString::number(class_id),
                      QStringLiteral("does_class_have_compulsory_break"));

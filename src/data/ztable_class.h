@@ -113,7 +113,8 @@ int get_class_hrs_before_break_periods_by_id(int class_id, int periods_per_hour)
 int get_class_length_of_compulsory_break_periods_by_id(int class_id, int periods_per_hour);
 
 // False when there is no such class. A failing statement shows "Error:
-// does_class_have_compulsory_break: class_id :<id>" and gives False.
+// does_class_have_compulsory_break: class_id :<id>" and gives False; a file another planner keeps
+// past the wait is raised.
 bool does_class_have_compulsory_break(int class_id);
 
 // Percent; 0 when there is no such class.

@@ -60,7 +60,10 @@ int get_maximum_end_period_by_day(int employee_id, int weekday) {
                            "WHERE employee_id = :employee_id AND day_nr = :day_nr"),
             {{QStringLiteral(":employee_id"), employee_id}, {QStringLiteral(":day_nr"), weekday}}, source);
         return maximum.isNull() ? 1 : maximum.toInt();
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        // A file another planner keeps is not an employee without a range.
+        if (is_database_busy(error))
+            throw;
         report_error(
             QStringLiteral("Error: get_maximum_end_period_by_day: No record for EmployeeId, Day: %1,%2")
                 .arg(employee_id)
@@ -78,7 +81,9 @@ int get_minimum_start_period_by_day(int employee_id, int weekday) {
             QStringLiteral("SELECT MIN(start_period) FROM preference_times "
                            "WHERE employee_id = :employee_id AND day_nr = :day_nr"),
             {{QStringLiteral(":employee_id"), employee_id}, {QStringLiteral(":day_nr"), weekday}}, source);
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        if (is_database_busy(error))
+            throw;
         minimum = QVariant();
     }
     if (minimum.isNull()) {

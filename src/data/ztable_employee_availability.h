@@ -21,11 +21,11 @@ bool exists_dated_availability_range(int employee_id, const QDate& date);
 
 // The highest end_period of the employee's rows (of every kind) on the weekday; 1 when there is
 // none. A failing query shows "Error: get_maximum_end_period_by_day: No record for EmployeeId,
-// Day: <id>,<weekday>" and gives 0.
+// Day: <id>,<weekday>" and gives 0; a file another planner keeps past the wait is raised.
 int get_maximum_end_period_by_day(int employee_id, int weekday);
 // The lowest start_period of the employee's rows (of every kind) on the weekday. None, or a
 // failing query, shows "Error: get_minimum_start_period_by_day: No record for EmployeeId, Day:
-// <id>,<weekday>" and gives 0.
+// <id>,<weekday>" and gives 0; a file another planner keeps past the wait is raised.
 int get_minimum_start_period_by_day(int employee_id, int weekday);
 
 // The time of day of start_datetime / end_datetime of the employee's first row on the weekday, as

@@ -36,14 +36,10 @@ QString database_busy_text(const QString& outcome) {
            outcome + QStringLiteral(" Please try again in a moment.");
 }
 
-namespace {
-
-void report_database_busy(const run_time_error& error) {
+void report_database_busy(const run_time_error& error, const QString& outcome) {
     log_error(QStringLiteral("Error: %1: %2").arg(error.source(), error.description()), error.source());
-    message_box(database_busy_text(), mb_exclamation);
+    message_box(database_busy_text(outcome), mb_exclamation);
 }
-
-} // namespace
 
 void report_command_error(const run_time_error& error, const QString& source) {
     if (is_database_busy(error)) {

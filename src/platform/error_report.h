@@ -19,10 +19,17 @@ void report_error(const QString& text, const QString& source = QString());
 // Whether the failure is the database file held by another planner's write for longer than the
 // wait for it (SQLite's "database is locked").
 bool is_database_busy(const run_time_error& error);
+// The outcome of most failures: nothing on the planner's screen was lost.
+inline QString changes_kept_outcome() {
+    return QStringLiteral("The changes on your screen have been kept.");
+}
 // What a planner reads when a save or a read could not get the database file: another planner is
 // writing to it, what became of this planner's work (`outcome`: by default that the changes on
 // screen are kept), and to try again. The engine's own words only go to the log.
-QString database_busy_text(const QString& outcome = QStringLiteral("The changes on your screen have been kept."));
+QString database_busy_text(const QString& outcome = changes_kept_outcome());
+// Tells the planner that the file stayed busy, with what became of the work (`outcome`, as for
+// database_busy_text); the engine's words go to the log.
+void report_database_busy(const run_time_error& error, const QString& outcome = changes_kept_outcome());
 // A command's failure: database_busy_text() when the file stayed busy (the engine's text logged),
 // otherwise "Error: <source>: <description>" as report_error shows it.
 void report_command_error(const run_time_error& error, const QString& source);

@@ -131,6 +131,24 @@ short_lock_wait::~short_lock_wait() {
     db::set_lock_wait(previous_);
 }
 
+exclusive_lock::~exclusive_lock() {
+    release();
+}
+
+void exclusive_lock::take() {
+    if (held_)
+        return;
+    planner_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    held_ = true;
+}
+
+void exclusive_lock::release() {
+    if (!held_)
+        return;
+    held_ = false;
+    planner_.execute(QStringLiteral("ROLLBACK"));
+}
+
 int second_connection::execute(const QString& sql,
                                std::initializer_list<std::pair<QString, QVariant>> binds) {
     return db::execute(sql, binds, QStringLiteral("second_connection"), name_);

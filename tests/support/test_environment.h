@@ -76,6 +76,24 @@ private:
     QString name_;
 };
 
+// Another planner's write that shuts readers out too (BEGIN EXCLUSIVE on their connection), as a
+// large commit does while it writes: held from `take()` until `release()` or the end of its life.
+class exclusive_lock {
+public:
+    explicit exclusive_lock(second_connection& planner) : planner_(planner) {}
+    ~exclusive_lock();
+    exclusive_lock(const exclusive_lock&) = delete;
+    exclusive_lock& operator=(const exclusive_lock&) = delete;
+
+    void take();
+    void release();
+    bool held() const { return held_; }
+
+private:
+    second_connection& planner_;
+    bool held_ = false;
+};
+
 // Statements wait only this long for another planner's write lock while it lives, so that a test
 // of a lock held past the wait does not wait as long as the program does.
 class short_lock_wait {

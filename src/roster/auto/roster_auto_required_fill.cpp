@@ -24,6 +24,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 namespace corvane {
 
@@ -156,6 +157,9 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
                                                       bool remove_week) {
     if (!save_edited_days(location_id, job_description_id))
         return;
+    // What the screen shows when the run ends without the file to read the week from.
+    week_in_memory kept = keep_week_in_memory();
+    bool run_began = false;
 
     // The window opens before the totals' write, so that it can say when that write waits.
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
@@ -182,6 +186,7 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
         // it was, the removal asked for included, and other planners can save meanwhile.
         const QDate week_start = current_week().data.week_start_date;
         result = run_on_private_copy(week_start.addDays(-1), week_start.addDays(7), *progress, [&] {
+            run_began = true;
             // Every day is read from the copy: a day loaded earlier may be older than the file.
             initialise_roster_week();
             if (remove_week) {
@@ -211,14 +216,15 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
     }
 
     // Saved or not, the week in memory is dropped and the shown day read from the file.
-    initialise_roster_week();
-    view.clear_roster_grids();
-    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
-                    job_description_id);
-    int shown = current_week().current_day();
-    display_roster_day(shown, current_week().periods.split_parameter_grid);
+    const bool read_again = show_week_after_run(std::move(kept), run_began, [&] {
+        initialise_roster_week();
+        load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
+                        job_description_id);
+        view.clear_roster_grids();
+    });
     progress->close();
-    tell_run_not_saved(result, QStringLiteral("automatically_generate_roster_by_required_shifts"));
+    tell_run_not_saved(result, QStringLiteral("automatically_generate_roster_by_required_shifts"),
+                       read_again);
     if (!result.saved)
         return;
 

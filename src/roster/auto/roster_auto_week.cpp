@@ -28,6 +28,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 namespace corvane {
 
@@ -138,20 +139,33 @@ void auto_create_roster_week() {
 
     std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
     progress->set_value(5);
-    progress->set_label3(progress_heading(location_id, get_current_class_id(0), job_description_id));
-    progress->set_label2(QString());
-    progress->refresh();
+    // What the screen shows when the run ends without the file to read the week from.
+    week_in_memory kept = keep_week_in_memory();
+    scheduling_run_result result;
+    bool bidirectional = false;
+    bool strict_with_preference_times = false;
+    bool staffable = false;
+    try {
+        progress->set_label3(progress_heading(location_id, get_current_class_id(0), job_description_id));
+        progress->set_label2(QString());
+        progress->refresh();
 
-    // What could answer with a message box is asked before the run starts: a box must not wait
-    // inside one of its transactions. The preferences cannot change meanwhile (the
-    // editor is busy), so the scheduler's choice is read once.
-    const bool bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
-    const bool strict_with_preference_times =
-        get_user_preference(QStringLiteral("be_strict_with_preference_times")) != 0;
-    const bool staffable = has_class_for(location_id, job_description_id);
-    if (!staffable)
-        get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
-                                                                 current_week().periods.per_hour);
+        // What could answer with a message box is asked before the run starts: a box must not wait
+        // inside one of its transactions. The preferences cannot change meanwhile (the
+        // editor is busy), so the scheduler's choice is read once.
+        bidirectional = get_user_preference(QStringLiteral("use_bidirectional_auto_scheduling")) != 0;
+        strict_with_preference_times =
+            get_user_preference(QStringLiteral("be_strict_with_preference_times")) != 0;
+        staffable = has_class_for(location_id, job_description_id);
+        if (!staffable)
+            get_minimum_min_periods_per_day_by_class_job_description(location_id, 0, job_description_id,
+                                                                     current_week().periods.per_hour);
+    } catch (const run_time_error& error) {
+        // Another planner keeps the file: the run ends before it begins, as a failed run does.
+        if (!is_database_busy(error))
+            throw;
+        result.failure = std::current_exception();
+    }
 
     const busy_guard busy;
     const scheduling_run_scope held_facts;
@@ -159,8 +173,10 @@ void auto_create_roster_week() {
     // lock, and written as a whole at the end: a failure part-way leaves the week as it was, and
     // other planners can save meanwhile.
     const QDate week_start = current_week().data.week_start_date;
-    const scheduling_run_result result =
-        run_on_private_copy(week_start.addDays(-1), week_start.addDays(7), *progress, [&] {
+    bool run_began = false;
+    if (!result.failure)
+        result = run_on_private_copy(week_start.addDays(-1), week_start.addDays(7), *progress, [&] {
+            run_began = true;
             initialise_roster_week();
             delete_scheduled_week_bookings(location_id, week_start, job_description_id);
             scheduling_facts_changed();
@@ -198,16 +214,15 @@ void auto_create_roster_week() {
     progress->close();
     // Saved or not, the week in memory is dropped and the shown day read from the file: no day may
     // stay marked as saved with bookings that only the dropped copy held.
-    tell_run_not_saved(result, QStringLiteral("auto_create_roster_week"));
-    current_roster_view().refresh_editor();
-
     const int class_id = get_current_class_id(0);
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
-    load_day_requirements(current_week().current_day(), location_id, class_id, job_description_id,
-                          is_class_job_description_mode());
-    int shown = current_week().current_day();
-    display_roster_day(shown, current_week().periods.split_parameter_grid);
+    const bool read_again = show_week_after_run(std::move(kept), run_began, [&] {
+        initialise_roster_week();
+        load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+        load_day_requirements(current_week().current_day(), location_id, class_id, job_description_id,
+                              is_class_job_description_mode());
+    });
+    tell_run_not_saved(result, QStringLiteral("auto_create_roster_week"), read_again);
+    current_roster_view().refresh_editor();
 }
 
 } // namespace corvane

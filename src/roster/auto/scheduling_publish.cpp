@@ -8,6 +8,9 @@
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_copy.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -82,8 +85,38 @@ QString week_changed_by_others_text() {
 }
 
 QString week_not_saved_file_busy_text() {
+    return database_busy_text(QStringLiteral(
+        "The new roster has not been saved; the week is shown as the database file holds it."));
+}
+
+QString week_kept_file_busy_text() {
     return database_busy_text(
-        QStringLiteral("The new roster has not been saved; the week is shown as the database file holds it."));
+        QStringLiteral("The new roster has not been saved; the week is shown as it was before."));
+}
+
+bool show_week_after_run(week_in_memory kept, bool run_began, const std::function<void()>& read_shown_day) {
+    bool read_again = true;
+    try {
+        read_shown_day();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        log_error(error.description(), error.source());
+        restore_week_in_memory(std::move(kept));
+        read_again = false;
+        if (!run_began)
+            return false;
+    }
+    try {
+        int shown = current_week().current_day();
+        display_roster_day(shown, current_week().periods.split_parameter_grid);
+    } catch (const run_time_error& error) {
+        // The display reads its options before it takes anything off the screen.
+        if (read_again || !is_database_busy(error))
+            throw;
+        log_error(error.description(), error.source());
+    }
+    return read_again;
 }
 
 scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last, progress_window& progress,
@@ -99,7 +132,7 @@ scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last,
     return result;
 }
 
-void tell_run_not_saved(const scheduling_run_result& result, const QString& source) {
+void tell_run_not_saved(const scheduling_run_result& result, const QString& source, bool week_read_again) {
     if (result.saved)
         return;
     if (!result.failure) {
@@ -111,7 +144,8 @@ void tell_run_not_saved(const scheduling_run_result& result, const QString& sour
     } catch (const run_time_error& error) {
         if (is_database_busy(error)) {
             log_error(error.description(), error.source());
-            message_box(week_not_saved_file_busy_text(), mb_exclamation);
+            message_box(week_read_again ? week_not_saved_file_busy_text() : week_kept_file_busy_text(),
+                        mb_exclamation);
         } else if (!save_failure_already_told(error)) {
             report_run_time_error(error);
         }

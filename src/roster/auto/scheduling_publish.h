@@ -11,6 +11,7 @@
 namespace corvane {
 
 class progress_window;
+struct week_in_memory;
 
 // How a run ended: saved, or not saved because another planner had changed the same rows
 // (nothing failed), or not saved because something failed.
@@ -37,10 +38,23 @@ void write_waiting_for_the_file(progress_window& progress, const QString& waitin
 // Tells the user why a run's week was not saved: week_changed_by_others_text() for a refusal,
 // week_not_saved_file_busy_text() when the file stayed locked, otherwise the usual error box of
 // what failed (nothing more for a save refusal whose question the user has already answered).
-// Nothing for a saved run. `source` names the run in the error log.
-void tell_run_not_saved(const scheduling_run_result& result, const QString& source);
+// Nothing for a saved run. `source` names the run in the error log. `week_read_again`: whether the
+// week shown afterwards was read from the file (show_week_after_run); when it was not, the file's
+// text says that the week is shown as it was before the run.
+void tell_run_not_saved(const scheduling_run_result& result, const QString& source,
+                        bool week_read_again = true);
 
 QString week_changed_by_others_text();
 QString week_not_saved_file_busy_text();
+QString week_kept_file_busy_text();
+
+// After a run, saved or not, the week in memory is dropped and the shown day read from the file
+// (`read_shown_day`) and shown: no day may stay marked as saved with bookings that only the dropped
+// copy held. When another planner keeps the file past the wait, the week goes back to `kept`, what
+// it held before the run (days this planner had saved or not changed): a run that never began
+// (`run_began` false) left the screen showing it; one that did shows it again from memory, and
+// leaves the screen as it is while even that cannot read the options it is drawn with. Returns
+// whether the week was read from the file.
+bool show_week_after_run(week_in_memory kept, bool run_began, const std::function<void()>& read_shown_day);
 
 } // namespace corvane

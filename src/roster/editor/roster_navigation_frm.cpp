@@ -7,6 +7,10 @@
 //
 // A save that fails keeps the day's changes in memory: the command reports it and stops, and a
 // selector that had already moved goes back to the entry of the day still shown.
+//
+// A day button reads the day it goes to before it takes the shown day off the screen: when another
+// planner keeps the file past the wait, the editor stays on the day it shows, complete, and the
+// planner can press the button again.
 #include "app/day_numbers.h"
 #include "app/preferences.h"
 #include "data/ztable_alternate_day_off.h"
@@ -23,6 +27,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/colours.h"
@@ -53,6 +58,24 @@ QString day_date_text() {
 void load_current_day(int location_id, int mode) {
     load_roster_day(current_week().current_day(), location_id, mode, get_current_class_id(0),
                     get_current_job_description_id());
+}
+
+// The options the day's display reads, read while the file is known to answer: within the caller's
+// preference_read_scope the display then finds them remembered.
+void read_display_options() {
+    for (const char* option :
+         {"roster_period_count", "workforce_requirements_by", "view_bookings_by_job_description",
+          "view_required_shifts", "gridline_width", "24 Hour", "view_employee_preference_times",
+          "view_employee_preference_times_over_bookings", "use_required_shifts"})
+        get_user_preference(QString::fromLatin1(option));
+}
+
+// What became of the work when a day button could not read the day chosen: the editor stays on
+// the day shown; the changes of the day left were saved first when there were any.
+QString day_not_read_outcome(bool left_day_saved) {
+    const QString not_shown =
+        QStringLiteral("The day you chose could not be read, so the day shown has not changed.");
+    return left_day_saved ? QStringLiteral("Your changes have been saved. ") + not_shown : not_shown;
 }
 
 } // namespace
@@ -86,25 +109,41 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
 void roster_frm::button_Click(int index) {
     const int location_id = get_current_location_id();
     if (selection_events_muted == 0) {
+        const int left = current_week().current_day();
+        const bool had_changes = day_has_unsaved_changes(left);
         if (!save_shown_day(saved_location_id, shown_job_description_id, false,
                             QStringLiteral("button_Click")))
             return;
-        current_week().set_current_day(index + 1);
-        // Shown even when the day stays (day_changed shows it when the day changes).
-        show_current_day_header(current_week().current_day());
-        clear_bottom_panels();
+        const int day = index + 1;
         wait_cursor hourglass;
-        clear_roster_grids();
+        // What the load reads the display reads again: one reading of each option for both.
+        const preference_read_scope preferences;
         // A day visited since the last reset is shown as it was left, from memory, unless it was left
         // without unsaved changes (save_shown_day): then it is read again.
-        if (current_week().data.days[current_week().current_day()].loaded != -1) {
-            initialise_day(current_week().current_day());
-            if (location_id == all_locations_id)
-                load_roster_day(current_week().current_day(), location_id, 0, 0, 0);
-            else
-                load_current_day(location_id, 0);
+        week_in_memory kept = keep_week_in_memory();
+        try {
+            if (current_week().data.days[day].loaded != -1) {
+                initialise_day(day);
+                if (location_id == all_locations_id)
+                    load_roster_day(day, location_id, 0, 0, 0);
+                else
+                    load_roster_day(day, location_id, 0, get_current_class_id(0),
+                                    get_current_job_description_id());
+            }
+            read_display_options();
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+            restore_week_in_memory(std::move(kept));
+            report_database_busy(error, day_not_read_outcome(had_changes && !day_has_unsaved_changes(left)));
+            return;
         }
-        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+        current_week().set_current_day(day);
+        // Shown even when the day stays (day_changed shows it when the day changes).
+        show_current_day_header(day);
+        clear_bottom_panels();
+        clear_roster_grids();
+        display_roster_day(day, current_week().periods.split_parameter_grid);
     }
     if (roster_day_date(current_week().current_day()) == clock_today()) {
         if (current_week().data.booking_view_mode == booking_view_actual) {
@@ -381,8 +420,21 @@ void roster_frm::Check1_MouseDown() {
 }
 
 void roster_frm::Undo_Click() {
-    initialise_roster_week();
-    load_current_day(get_current_location_id(), 0);
+    // Read before the day's edits leave the screen: a file another planner keeps leaves them there.
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        load_current_day(get_current_location_id(), 0);
+        read_display_options();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        report_database_busy(error, QStringLiteral("The day could not be read again, so your changes are "
+                                                   "still on the screen and not saved."));
+        return;
+    }
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     menu_item(QStringLiteral("Undo"))->setEnabled(false);
 }

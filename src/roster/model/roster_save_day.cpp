@@ -21,6 +21,7 @@
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/run_booking.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 #include <vector>
 
@@ -62,7 +63,8 @@ void mark_position_shifts(const required_shift_record& selection, const roster_d
 }
 
 // The record that addresses the day's required shifts of the location, class and job description.
-required_shift_record required_shift_selection(int day, int location_id, int class_id, int job_description_id) {
+required_shift_record required_shift_selection(int day, int location_id, int class_id,
+                                               int job_description_id) {
     required_shift_record selection;
     selection.date = roster_day_date(day);
     selection.location_id = location_id;
@@ -80,14 +82,23 @@ int ask_about_day_changed_by_others() {
 
 // The day as the database holds it now, read with the editor's current selection (as a day button
 // reads it) and shown when it is the editor's day.
+// When another planner keeps the file past the wait, the day keeps the planner's changes: the
+// failure is passed on with the day as it was.
 void reload_day(int day) {
-    initialise_day(day);
-    const int location_id = get_current_location_id();
-    if (location_id == all_locations_id)
-        load_roster_day(day, location_id, 0, 0, 0);
-    else
-        load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
-                        get_current_job_description_id());
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_day(day);
+        const int location_id = get_current_location_id();
+        if (location_id == all_locations_id)
+            load_roster_day(day, location_id, 0, 0, 0);
+        else
+            load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
+                            get_current_job_description_id());
+    } catch (const run_time_error& error) {
+        if (is_database_busy(error))
+            restore_week_in_memory(std::move(kept));
+        throw;
+    }
     if (day == current_week().current_day()) {
         int shown = day;
         display_roster_day(shown, current_week().periods.split_parameter_grid);
@@ -148,7 +159,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     }
 
     const bool requirement_rows = job_description_id != 0 || current_week().periods.split_parameter_grid != 0;
-    const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
+    const required_shift_record selection =
+        required_shift_selection(day, location_id, class_id, job_description_id);
     bool overwrite = false;
     for (;;) {
         {
@@ -232,7 +244,8 @@ void update_required_shift_fulfilled_values(int day) {
 
     const roster_day_record& d = current_week().data.days[day];
     db::transaction transaction;
-    const required_shift_record selection = required_shift_selection(day, location_id, class_id, job_description_id);
+    const required_shift_record selection =
+        required_shift_selection(day, location_id, class_id, job_description_id);
     reset_required_shift_fulfilment(selection);
     for (int position = 1; position <= d.employee_count; ++position)
         mark_position_shifts(selection, d, position, location_id, job_description_id, std::nullopt);

@@ -54,6 +54,9 @@ std::optional<int> actual_period_of_time_text(const QString& time_text, int end_
         }
         return end_form != 0 ? start - 1 : start;
     } catch (const run_time_error& error) {
+        // The period count is read from the file: one another planner keeps is no bad time text.
+        if (is_database_busy(error))
+            throw;
         report_error(QStringLiteral("Error: convert_24_hour_time_to_actual_period:") + error.description(),
                      QStringLiteral("convert_24_hour_time_to_actual_period"));
         return std::nullopt;

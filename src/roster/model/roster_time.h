@@ -40,7 +40,8 @@ int convert_actual_period_to_roster_period(int actual_period);
 // Hours are the first two characters and minutes the last two ("0930", "09.30", "09:30").
 // Minutes go to the nearest period boundary. "0000" in the end form is the end of the day.
 // A text that cannot be read as numbers shows "Error: convert_24_hour_time_to_actual_period:"
-// and the error's description, and gives 0.
+// and the error's description, and gives 0. The period count is an option read from the file: a
+// file another planner keeps past the wait is raised.
 int convert_24_hour_time_to_actual_period(const QString& time_text, int end_form);
 int convert_24_hour_time_to_roster_period(const QString& time_text, int end_form);
 

@@ -10,7 +10,6 @@
 
 namespace corvane {
 
-
 namespace {
 
 // A range without a date stores none; it reads back as the weekly rows' 1 January 2005.
@@ -271,7 +270,10 @@ int get_minimum_preferred_start_period_by_employee_date(int employee_id, const Q
                            "WHERE employee_id = :employee_id AND use_date = 1 AND \"date\" = :date "
                            "AND use_defined_shift = 0"),
             {{QStringLiteral(":employee_id"), employee_id}, {QStringLiteral(":date"), date}}, source);
-    } catch (const run_time_error&) {
+    } catch (const run_time_error& error) {
+        // A file another planner keeps is not an employee without a dated range.
+        if (is_database_busy(error))
+            throw;
         report_error(
             QStringLiteral("Error: get_minimum_preferred_start_period_by_employee_date: SQL Error Returned"),
             source);

@@ -67,7 +67,8 @@ QHash<int, QList<preference_times_record>> load_preferred_periods_of_every_emplo
 
 // The actual period of the earliest start time among the employee's plain dated rows of the date;
 // the roster start period when there is none, or none has a start time. A failing query shows
-// "Error: get_minimum_preferred_start_period_by_employee_date: SQL Error Returned" and gives 0.
+// "Error: get_minimum_preferred_start_period_by_employee_date: SQL Error Returned" and gives 0; a
+// file another planner keeps past the wait is raised.
 int get_minimum_preferred_start_period_by_employee_date(int employee_id, const QDate& date);
 
 // How many other stored ranges of the same employee, weekday and kind (dated rows: of the same
