@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "bench_common.h"
 #include "bench_instance.h"
+#include "bench_lock_probe.h"
 #include "bench_view.h"
 #include "interchange/archive_bookings.h"
 #include "interchange/vendor_attache.h"
@@ -117,10 +118,19 @@ bool run_report_bench(int employees, int runs, const QString& shipped) {
     for (const auto& report : reports) {
         std::vector<double> totals;
         std::vector<double> renders;
+        std::vector<double> other_waits;
+        int other_failures = 0;
         int pages = 0;
         for (int k = 0; k < runs; ++k) {
             report_control control;
-            totals.push_back(seconds_of([&] { report.run(control); }));
+            {
+                // Another planner saves every 50 ms while the command prepares and reads its report.
+                lock_probe other_planner(db::database_path());
+                totals.push_back(seconds_of([&] { report.run(control); }));
+                other_planner.stop();
+                other_waits.push_back(other_planner.longest_wait_ms());
+                other_failures += other_planner.failures();
+            }
             // The same report laid out again from the filled tables: the engine's share.
             renders.push_back(seconds_of([&] { control.action(1); }));
             pages = control.last_document() ? control.last_document()->page_count() : 0;
@@ -131,8 +141,9 @@ bool run_report_bench(int employees, int runs, const QString& shipped) {
         const double render = median(renders);
         std::printf(
             "bench op=report employees=%d report=%s seconds=%.4f fill_seconds=%.4f render_seconds=%.4f "
-            "pages=%d\n",
-            employees, report.file, total, std::max(0.0, total - render), render, pages);
+            "pages=%d other_save_wait_ms=%.1f other_save_failures=%d\n",
+            employees, report.file, total, std::max(0.0, total - render), render, pages, median(other_waits),
+            other_failures);
         std::fflush(stdout);
         ok = ok && pages > 0;
     }
