@@ -78,6 +78,25 @@ bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& ship
     return true;
 }
 
+// A year of such weeks before the generated one: its bookings copied back week by week.
+void add_year_before_the_week() {
+    db::transaction year;
+    for (int week = 1; week <= 52; ++week) {
+        const QString shift = QStringLiteral("'-%1 days'").arg(7 * week);
+        db::execute(
+            QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                           " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
+                           " start_datetime, finish_datetime)"
+                           " SELECT Employee_Id, datetime(\"Date\", %1), Location_Id, Job_Description_Id,"
+                           " Actual, break_period_count, start_time, finish_time,"
+                           " datetime(start_datetime, %1), datetime(finish_datetime, %1)"
+                           " FROM Roster_Booking WHERE \"Date\" >= :start")
+                .arg(shift),
+            {{QStringLiteral(":start"), bench_week_start}}, QStringLiteral("bench"));
+    }
+    year.commit();
+}
+
 struct installed_services {
     answering_boxes boxes;
     bench_view view;
@@ -94,11 +113,15 @@ struct installed_services {
 
 } // namespace
 
-bool run_report_bench(int employees, int runs, const QString& shipped) {
+bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year) {
     QTemporaryDir dir;
     installed_services services;
     if (!scheduled_week(dir, employees, shipped))
         return false;
+    if (with_year)
+        add_year_before_the_week();
+    std::printf("bench op=report_file employees=%d year=%d bytes=%lld\n", employees, with_year ? 1 : 0,
+                qlonglong(QFileInfo(db::database_path()).size()));
     const struct {
         const char* file;
         std::function<void(report_control&)> run;
@@ -179,25 +202,7 @@ bool run_archive_bench(int employees, int runs, const QString& shipped) {
     installed_services services;
     if (!scheduled_week(dir, employees, shipped))
         return false;
-    // A year of such weeks before the generated one: its bookings and requirements copied back
-    // week by week.
-    {
-        db::transaction year;
-        for (int week = 1; week <= 52; ++week) {
-            const QString shift = QStringLiteral("'-%1 days'").arg(7 * week);
-            db::execute(
-                QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
-                               " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
-                               " start_datetime, finish_datetime)"
-                               " SELECT Employee_Id, datetime(\"Date\", %1), Location_Id, Job_Description_Id,"
-                               " Actual, break_period_count, start_time, finish_time,"
-                               " datetime(start_datetime, %1), datetime(finish_datetime, %1)"
-                               " FROM Roster_Booking WHERE \"Date\" >= :start")
-                    .arg(shift),
-                {{QStringLiteral(":start"), bench_week_start}}, QStringLiteral("bench"));
-        }
-        year.commit();
-    }
+    add_year_before_the_week();
     const QString source = dir.filePath(QStringLiteral("week.kdb"));
     const QString year_copy = dir.filePath(QStringLiteral("year.kdb"));
     db::close_database();

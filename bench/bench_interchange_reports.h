@@ -11,7 +11,8 @@
 
 namespace corvane::bench {
 
-bool run_report_bench(int employees, int runs, const QString& shipped);
+// with_year: a year of such weeks is added before the generated one first (as the archive has it).
+bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year = false);
 bool run_t5_export_bench(int employees, int runs, const QString& shipped);
 bool run_archive_bench(int employees, int runs, const QString& shipped);
 

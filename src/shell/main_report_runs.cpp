@@ -80,9 +80,9 @@ void run_details_report(report_control& control, int department_id, const QStrin
     set_period_globals();
     message_box(QStringLiteral("Note: This report will take about a minute to process the data."),
                 mb_ok_only);
-    const wait_cursor hourglass;
     const report_run run;
     {
+        const wait_cursor hourglass;
         const report_fill fill;
         update_days_day_name(false);
         if (prepare_employee_details_report_text(department_id) == dialog_cancelled)
