@@ -113,7 +113,8 @@ struct installed_services {
 
 } // namespace
 
-bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year) {
+bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year,
+                      const QString& only_report) {
     QTemporaryDir dir;
     installed_services services;
     if (!scheduled_week(dir, employees, shipped))
@@ -139,6 +140,8 @@ bool run_report_bench(int employees, int runs, const QString& shipped, bool with
     };
     bool ok = true;
     for (const auto& report : reports) {
+        if (!QLatin1String(report.file).contains(only_report))
+            continue;
         std::vector<double> totals;
         std::vector<double> renders;
         std::vector<double> other_waits;

@@ -11,8 +11,10 @@
 
 namespace corvane::bench {
 
-// with_year: a year of such weeks is added before the generated one first (as the archive has it).
-bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year = false);
+// with_year: a year of such weeks is added before the generated one first (as the archive has it);
+// only_report: only the reports whose file name holds it.
+bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year = false,
+                      const QString& only_report = QString());
 bool run_t5_export_bench(int employees, int runs, const QString& shipped);
 bool run_archive_bench(int employees, int runs, const QString& shipped);
 
