@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "reports/report_control.h"
 #include "reports/report_document.h"
+#include "reports/report_reader.h"
 #include "reports/report_runs.h"
 #include "roster/auto/roster_auto_week.h"
 #include "roster/model/roster_data.h"
@@ -157,11 +158,17 @@ bool run_report_bench(int employees, int runs, const QString& shipped, bool with
                 other_waits.push_back(other_planner.longest_wait_ms());
                 other_failures += other_planner.failures();
             }
-            // The same report laid out again from the filled tables: the engine's share.
-            renders.push_back(seconds_of([&] { control.action(1); }));
             pages = control.last_document() ? control.last_document()->page_count() : 0;
             if (!control.report_file_name.endsWith(QLatin1String(report.file)))
                 ok = false;
+            {
+                // The same report laid out again from its filled tables, the engine's share: the
+                // command fills them in its run's copy, here an outer run's, which stays for it.
+                const report_run outer;
+                report_control again;
+                report.run(again);
+                renders.push_back(seconds_of([&] { again.action(1); }));
+            }
         }
         const double total = median(totals);
         const double render = median(renders);
