@@ -4,6 +4,7 @@
 #include "app/preferences.h"
 #include "bench_common.h"
 #include "bench_instance.h"
+#include "bench_lock_probe.h"
 #include "bench_view.h"
 #include "interchange/archive_bookings.h"
 #include "interchange/vendor_attache.h"
@@ -13,6 +14,7 @@
 #include "platform/random.h"
 #include "reports/report_control.h"
 #include "reports/report_document.h"
+#include "reports/report_reader.h"
 #include "reports/report_runs.h"
 #include "roster/auto/roster_auto_week.h"
 #include "roster/model/roster_data.h"
@@ -77,6 +79,25 @@ bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& ship
     return true;
 }
 
+// A year of such weeks before the generated one: its bookings copied back week by week.
+void add_year_before_the_week() {
+    db::transaction year;
+    for (int week = 1; week <= 52; ++week) {
+        const QString shift = QStringLiteral("'-%1 days'").arg(7 * week);
+        db::execute(
+            QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
+                           " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
+                           " start_datetime, finish_datetime)"
+                           " SELECT Employee_Id, datetime(\"Date\", %1), Location_Id, Job_Description_Id,"
+                           " Actual, break_period_count, start_time, finish_time,"
+                           " datetime(start_datetime, %1), datetime(finish_datetime, %1)"
+                           " FROM Roster_Booking WHERE \"Date\" >= :start")
+                .arg(shift),
+            {{QStringLiteral(":start"), bench_week_start}}, QStringLiteral("bench"));
+    }
+    year.commit();
+}
+
 struct installed_services {
     answering_boxes boxes;
     bench_view view;
@@ -93,11 +114,16 @@ struct installed_services {
 
 } // namespace
 
-bool run_report_bench(int employees, int runs, const QString& shipped) {
+bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year,
+                      const QString& only_report) {
     QTemporaryDir dir;
     installed_services services;
     if (!scheduled_week(dir, employees, shipped))
         return false;
+    if (with_year)
+        add_year_before_the_week();
+    std::printf("bench op=report_file employees=%d year=%d bytes=%lld\n", employees, with_year ? 1 : 0,
+                qlonglong(QFileInfo(db::database_path()).size()));
     const struct {
         const char* file;
         std::function<void(report_control&)> run;
@@ -115,24 +141,42 @@ bool run_report_bench(int employees, int runs, const QString& shipped) {
     };
     bool ok = true;
     for (const auto& report : reports) {
+        if (!QLatin1String(report.file).contains(only_report))
+            continue;
         std::vector<double> totals;
         std::vector<double> renders;
+        std::vector<double> other_waits;
+        int other_failures = 0;
         int pages = 0;
         for (int k = 0; k < runs; ++k) {
             report_control control;
-            totals.push_back(seconds_of([&] { report.run(control); }));
-            // The same report laid out again from the filled tables: the engine's share.
-            renders.push_back(seconds_of([&] { control.action(1); }));
+            {
+                // Another planner saves every 50 ms while the command prepares and reads its report.
+                lock_probe other_planner(db::database_path());
+                totals.push_back(seconds_of([&] { report.run(control); }));
+                other_planner.stop();
+                other_waits.push_back(other_planner.longest_wait_ms());
+                other_failures += other_planner.failures();
+            }
             pages = control.last_document() ? control.last_document()->page_count() : 0;
             if (!control.report_file_name.endsWith(QLatin1String(report.file)))
                 ok = false;
+            {
+                // The same report laid out again from its filled tables, the engine's share: the
+                // command fills them in its run's copy, here an outer run's, which stays for it.
+                const report_run outer;
+                report_control again;
+                report.run(again);
+                renders.push_back(seconds_of([&] { again.action(1); }));
+            }
         }
         const double total = median(totals);
         const double render = median(renders);
         std::printf(
             "bench op=report employees=%d report=%s seconds=%.4f fill_seconds=%.4f render_seconds=%.4f "
-            "pages=%d\n",
-            employees, report.file, total, std::max(0.0, total - render), render, pages);
+            "pages=%d other_save_wait_ms=%.1f other_save_failures=%d\n",
+            employees, report.file, total, std::max(0.0, total - render), render, pages, median(other_waits),
+            other_failures);
         std::fflush(stdout);
         ok = ok && pages > 0;
     }
@@ -168,25 +212,7 @@ bool run_archive_bench(int employees, int runs, const QString& shipped) {
     installed_services services;
     if (!scheduled_week(dir, employees, shipped))
         return false;
-    // A year of such weeks before the generated one: its bookings and requirements copied back
-    // week by week.
-    {
-        db::transaction year;
-        for (int week = 1; week <= 52; ++week) {
-            const QString shift = QStringLiteral("'-%1 days'").arg(7 * week);
-            db::execute(
-                QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
-                               " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
-                               " start_datetime, finish_datetime)"
-                               " SELECT Employee_Id, datetime(\"Date\", %1), Location_Id, Job_Description_Id,"
-                               " Actual, break_period_count, start_time, finish_time,"
-                               " datetime(start_datetime, %1), datetime(finish_datetime, %1)"
-                               " FROM Roster_Booking WHERE \"Date\" >= :start")
-                    .arg(shift),
-                {{QStringLiteral(":start"), bench_week_start}}, QStringLiteral("bench"));
-        }
-        year.commit();
-    }
+    add_year_before_the_week();
     const QString source = dir.filePath(QStringLiteral("week.kdb"));
     const QString year_copy = dir.filePath(QStringLiteral("year.kdb"));
     db::close_database();

@@ -17,7 +17,9 @@
 // --keep <dir> leaves each scheduled database as <dir>/<op>-<employees>.kdb, --smoke runs the two
 // small instances twice each and fails on an error, a stray message box or different bookings.
 // --only report, t5_export and archive run the editor's reports, the T5 payroll file and the
-// archive of a year of weeks on a generated week of 200 employees (bench_interchange_reports.h).
+// archive of a year of weeks on a generated week of 200 employees (bench_interchange_reports.h);
+// with --year the reports run on the week with a year of such weeks before it, with --report <text>
+// only the reports whose file name holds the text.
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
 // the week editor offscreen, in this process, 7 times each (median). --only punch_import imports a
 // 5 MB punch file of the generated staff (bench_punch_import.h).
@@ -199,6 +201,8 @@ int main(int argc, char** argv) {
     int runs = 3;
     quint64 seed = 1;
     bool smoke = false;
+    bool with_year = false;
+    QString only_report;
     QStringList child;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -223,6 +227,11 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == QLatin1String("--smoke")) {
             smoke = true;
+        } else if (a == QLatin1String("--year")) {
+            with_year = true;
+        } else if (a == QLatin1String("--report")) {
+            only_report = next;
+            ++i;
         } else if (a == QLatin1String("--alone")) {
             g_alone = true;
         } else if (a == QLatin1String("--child")) {
@@ -250,7 +259,7 @@ int main(int argc, char** argv) {
         const int n = employees > 0 ? employees : 200;
         try {
             if (only == QLatin1String("report"))
-                return run_report_bench(n, runs, shipped) ? 0 : 1;
+                return run_report_bench(n, runs, shipped, with_year, only_report) ? 0 : 1;
             if (only == QLatin1String("t5_export"))
                 return run_t5_export_bench(n, runs, shipped) ? 0 : 1;
             if (only == QLatin1String("punch_import"))

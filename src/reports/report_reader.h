@@ -15,7 +15,10 @@ namespace corvane {
 
 namespace db {
 class statement_rule;
+class temporary_file_budget;
 class statement_time_limit;
+class work_copy;
+class work_copy_fill;
 } // namespace db
 
 // How long one report query may run before it is stopped; the previous limit is returned.
@@ -34,6 +37,16 @@ inline const QString report_row_limit_text =
 // 500-employee year stay far below both.
 inline constexpr int report_value_byte_limit = 1 << 20;
 inline constexpr qint64 report_result_byte_limit = qint64(256) << 20;
+// The most bytes of temporary files that one report query may hold at once: what the engine
+// builds as it runs (sorts, DISTINCT and UNION sets, materialised subqueries, recursive queries)
+// goes into temporary files, never into memory, and a query that would build more is stopped with
+// report_size_limit_text. By default 256 MiB plus twice the size of the run's copy of the file, so
+// that no business's file is too large for its reports. A test sets a fixed limit (0: the default
+// again); the previous setting is returned.
+inline constexpr qint64 report_temporary_base_bytes = qint64(256) << 20;
+qint64 report_temporary_byte_limit();
+qint64 set_report_temporary_byte_limit(qint64 limit);
+
 inline const QString report_size_limit_text =
     QStringLiteral("The report's query produced more data than a report may hold and was stopped.");
 
@@ -42,7 +55,8 @@ inline const QString report_time_limit_text =
 
 // One run of a report: while it lives, every report_reader reads the same copy of the program's
 // database file, taken when the run began, so the report's queries agree with each other and
-// the file is read only once. Runs nest: an inner one reads the outer one's copy. Raises
+// the file is read only once. Runs nest: an inner one reads the outer one's copy, as does a run
+// inside a db::work_copy that the caller took. Raises
 // err_report_query when the file cannot be read.
 class report_run {
 public:
@@ -50,7 +64,28 @@ public:
     ~report_run();
     report_run(const report_run&) = delete;
     report_run& operator=(const report_run&) = delete;
+
+private:
+    std::unique_ptr<db::work_copy> copy_;
 };
+
+// While it lives, inside an open report_run, the program's own statements (the queries and
+// transactions addressed to the program's connection) go to the run's copy instead of the file:
+// a report's work tables are filled there, read by this run's reports alone, and the shared file
+// is neither written nor locked while they are. Raises err_report_query when no run is open.
+class report_fill {
+public:
+    report_fill();
+    ~report_fill();
+    report_fill(const report_fill&) = delete;
+    report_fill& operator=(const report_fill&) = delete;
+
+private:
+    std::unique_ptr<db::work_copy_fill> fill_;
+};
+
+// The connection that fills the open run's copy; empty when no run is open.
+QString report_run_writer();
 
 class report_reader {
 public:
@@ -72,7 +107,8 @@ public:
     void raise_if_stopped() const;
 
 private:
-    std::unique_ptr<report_run> own_run_; // goes after the connection is closed
+    std::unique_ptr<report_run> own_run_;               // goes after the connection is closed
+    std::unique_ptr<db::temporary_file_budget> budget_; // goes after the connection is closed
     QString connection_;
     std::unique_ptr<db::statement_rule> rule_;
     std::unique_ptr<db::statement_time_limit> limit_;

@@ -15,6 +15,7 @@
 #include "reports/report_files.h"
 #include "reports/report_format.h"
 #include "reports/report_gannt_tables.h"
+#include "reports/report_reader.h"
 #include "reports/report_timeslot_tables.h"
 #include "reports/report_utilisation_tables.h"
 #include "reports/report_variance_tables.h"
@@ -164,13 +165,19 @@ void run_employee_copy_report(report_control& control, int department_id) {
         save_shown_day_for_report();
         reload_week_all_locations();
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
-        db::transaction work;
-        set_report_roster_week_beginning(get_roster_week_start_date());
-        create_employee_copy_report_data(department_id, progress.get());
-        work.commit();
-        set_copy_settings(control, false);
-        run_report_file(control, QStringLiteral("R02-CORVANE-EmployeeCopy.rpt"),
-                        department_formula(QStringLiteral("Department.Department_Id"), department_id));
+        {
+            const report_run run;
+            {
+                const report_fill fill;
+                db::transaction work;
+                set_report_roster_week_beginning(get_roster_week_start_date());
+                create_employee_copy_report_data(department_id, progress.get());
+                work.commit();
+            }
+            set_copy_settings(control, false);
+            run_report_file(control, QStringLiteral("R02-CORVANE-EmployeeCopy.rpt"),
+                            department_formula(QStringLiteral("Department.Department_Id"), department_id));
+        }
         progress->close();
         progress.reset();
         restore_editor_after_report();
@@ -187,13 +194,19 @@ void run_managerial_copy_report(report_control& control, std::optional<int> depa
         // the editor's location.
         for (int d = 1; d <= 7; ++d)
             load_day_control_values(d, location);
-        db::transaction work;
-        set_report_roster_week_beginning(get_roster_week_start_date());
-        create_managerial_copy_report_data(department_id, progress.get());
-        work.commit();
-        // The definition prints every row of its tables: a department's copy holds that
-        // department's rows only, so no formula is needed either way.
-        run_report_file(control, QStringLiteral("R08-CORVANE-ManagerialCopy.rpt"), QString());
+        {
+            const report_run run;
+            {
+                const report_fill fill;
+                db::transaction work;
+                set_report_roster_week_beginning(get_roster_week_start_date());
+                create_managerial_copy_report_data(department_id, progress.get());
+                work.commit();
+            }
+            // The definition prints every row of its tables: a department's copy holds that
+            // department's rows only, so no formula is needed either way.
+            run_report_file(control, QStringLiteral("R08-CORVANE-ManagerialCopy.rpt"), QString());
+        }
         progress->close();
         progress.reset();
         restore_editor_after_report();
@@ -208,7 +221,11 @@ void run_sign_on_sheet_report(report_control& control) {
         initialise_roster_week();
         load_unloaded_days();
         progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
-        create_sign_on_report_data(current_week().current_day(), progress.get());
+        const report_run run;
+        {
+            const report_fill fill;
+            create_sign_on_report_data(current_week().current_day(), progress.get());
+        }
         progress->close();
         progress.reset();
         restore_editor_after_report();
@@ -220,16 +237,22 @@ void run_split_shift_report(report_control& control, std::optional<int> departme
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
         save_shown_day_for_report();
         initialise_roster_week();
-        db::transaction work;
-        set_report_roster_week_beginning(get_roster_week_start_date());
-        work.commit();
         // One department: the bookings at the editor's location only.
         load_unloaded_days_for_location(department_id ? get_current_location_id() : 0);
-        create_split_shift_report_data(department_id.value_or(0));
-        run_report_file(control, QStringLiteral("R11-CORVANE-SplitShiftCorvane.rpt"),
-                        department_id
-                            ? department_formula(QStringLiteral("Employee.Department_Id"), *department_id)
-                            : QString());
+        {
+            const report_run run;
+            {
+                const report_fill fill;
+                db::transaction work;
+                set_report_roster_week_beginning(get_roster_week_start_date());
+                create_split_shift_report_data(department_id.value_or(0));
+                work.commit();
+            }
+            run_report_file(control, QStringLiteral("R11-CORVANE-SplitShiftCorvane.rpt"),
+                            department_id
+                                ? department_formula(QStringLiteral("Employee.Department_Id"), *department_id)
+                                : QString());
+        }
         restore_editor_after_report();
     });
 }
@@ -244,7 +267,11 @@ void run_timebar_report(report_control& control) {
         const int job_description = get_current_job_description_id();
         for (int d = 1; d <= 7; ++d)
             load_roster_day(d, location, mode, class_id, job_description);
-        create_timebar_report_data(location);
+        const report_run run;
+        {
+            const report_fill fill;
+            create_timebar_report_data(location);
+        }
         for (int i = 0; i <= 8; ++i)
             control.data_files[i] = db::database_path();
         run_report_file(control, QStringLiteral("R06-CORVANE-Timebar.rpt"), QString());
@@ -259,13 +286,7 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
         current_week().data.days[current_week().current_day()].loaded = 0;
         load_unloaded_days_for_location(0);
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
-        {
-            // The last run's rows go before the employee check, so a refused run leaves none.
-            db::transaction work;
-            set_report_roster_week_beginning(get_roster_week_start_date());
-            delete_all_report_timeslot_descriptions();
-            work.commit();
-        }
+        const report_run run;
         if (count_employees_by_department(department_id) == 0) {
             progress->close();
             progress.reset();
@@ -278,8 +299,14 @@ void run_timeslot_report(report_control& control, int department_id, bool colour
             restore_editor_after_report();
             return;
         }
-        const QList<timeslot_mismatch> mismatches =
-            create_timeslot_report_data(department_id, progress.get());
+        QList<timeslot_mismatch> mismatches;
+        {
+            const report_fill fill;
+            db::transaction work;
+            set_report_roster_week_beginning(get_roster_week_start_date());
+            mismatches = create_timeslot_report_data(department_id, progress.get());
+            work.commit();
+        }
         progress->set_value(100);
         progress->refresh();
         // The boxes come once the rows are written; the command goes on after each.
@@ -316,15 +343,20 @@ void run_hour_variance_report(report_control& control) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
         save_shown_day_for_report();
         initialise_roster_week();
+        const report_run run;
         {
-            db::transaction work;
-            set_report_roster_week_beginning(get_roster_week_start_date());
-            delete_all_report_line();
-            update_days_day_name(true);
-            work.commit();
+            // The days are read from the run's copy too; no box comes while its transaction is open.
+            const report_fill fill;
+            {
+                db::transaction work;
+                set_report_roster_week_beginning(get_roster_week_start_date());
+                delete_all_report_line();
+                update_days_day_name(true);
+                work.commit();
+            }
+            create_hour_variance_report_data(get_current_location_id(), is_class_job_description_mode(),
+                                             get_current_class_id(0), get_current_job_description_id());
         }
-        create_hour_variance_report_data(get_current_location_id(), is_class_job_description_mode(),
-                                         get_current_class_id(0), get_current_job_description_id());
         restore_editor_after_report();
         run_report_file(control, QStringLiteral("R07-CORVANE-HourVariance.rpt"), QString());
     });
@@ -336,13 +368,19 @@ void run_utilisation_report(report_control& control) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
         save_shown_day_for_report();
         {
-            db::transaction work;
-            set_report_roster_week_beginning(get_roster_week_start_date());
-            work.commit();
+            const report_run run;
+            {
+                const report_fill fill;
+                {
+                    db::transaction work;
+                    set_report_roster_week_beginning(get_roster_week_start_date());
+                    work.commit();
+                }
+                create_utilisation_report_data(get_current_location_id(), is_class_job_description_mode(),
+                                               get_current_class_id(0), get_current_job_description_id());
+            }
+            run_report_file(control, QStringLiteral("R12-CORVANE-UtilisationAnalysis.rpt"), QString());
         }
-        create_utilisation_report_data(get_current_location_id(), is_class_job_description_mode(),
-                                       get_current_class_id(0), get_current_job_description_id());
-        run_report_file(control, QStringLiteral("R12-CORVANE-UtilisationAnalysis.rpt"), QString());
         restore_editor_after_report();
     });
 }

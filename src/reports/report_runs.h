@@ -1,8 +1,11 @@
 #pragma once
 // The week editor's report commands, headless: each saves the shown day, loads the week the
-// report needs, refills its work tables in one transaction, runs the report on the editor's
-// report control (which opens the preview) and restores the editor to the shown day. The editor's
-// menu handlers call these after their department pickers.
+// report needs, takes the report's copy of the file (report_run), fills its work tables in that
+// copy in one transaction (report_fill), runs the report on the editor's report control (which
+// opens the preview, reading the same copy) and restores the editor to the shown day. The shared
+// file is never written by the fill: another planner's save neither waits for it, nor does another
+// planner's report print its rows. The editor's menu handlers call these after their department
+// pickers.
 //
 // Every run sets its own selection formula, empty when it names none, so that a run never prints
 // with the formula an earlier run left on the control. A run-time error shows the "Error#: " box;
@@ -38,8 +41,8 @@ void run_hour_variance_report(report_control& control);
 // "R12-CORVANE-UtilisationAnalysis.rpt" for the editor's location and job description, refused
 // as the variance report is.
 void run_utilisation_report(report_control& control);
-// "R01-CORVANE-CheckCorvane.rpt" over the lines the roster check or the scheduling run left in
-// Report_Line, with the formula given ("" for the check commands).
+// "R01-CORVANE-CheckCorvane.rpt" over the lines the scheduling run left in the file's Report_Line,
+// with the formula given ("" for the check commands).
 void run_check_report(report_control& control, const QString& formula);
 // "&Total Labor Cost": the week's wages over every location in a message box.
 void show_total_wages();

@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
 #include "reports/report_files.h"
+#include "reports/report_reader.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "shell/main_menu_handlers.h"
@@ -73,13 +74,21 @@ void set_period_globals() {
     }
 }
 
-// The availability texts of the details report; false when the user cancelled them.
-bool prepare_details(int department_id) {
+// The details report: its day names and availability texts written in the run's copy of the file,
+// then printed from it; nothing runs when the user cancelled the texts.
+void run_details_report(report_control& control, int department_id, const QString& formula) {
     set_period_globals();
     message_box(QStringLiteral("Note: This report will take about a minute to process the data."),
                 mb_ok_only);
-    const wait_cursor hourglass;
-    return prepare_employee_details_report_text(department_id) != dialog_cancelled;
+    const report_run run;
+    {
+        const wait_cursor hourglass;
+        const report_fill fill;
+        update_days_day_name(false);
+        if (prepare_employee_details_report_text(department_id) == dialog_cancelled)
+            return;
+    }
+    run_report(control, employee_details_report, formula);
 }
 
 } // namespace
@@ -104,23 +113,17 @@ void Emp_List_For_Department(main_window_actions& window, report_control& contro
 }
 
 void Employee_Details_All_Employees(main_window_actions& window, report_control& control) {
-    framed_report_command(window, control, [&] {
-        update_days_day_name(false);
-        if (prepare_details(0))
-            run_report(control, employee_details_report);
-    });
+    framed_report_command(window, control, [&] { run_details_report(control, 0, QString()); });
 }
 
 void Employee_Details_For_Department(main_window_actions& window, report_control& control) {
     framed_report_command(window, control, [&] {
-        update_days_day_name(false);
         const std::optional<int> picked = pick_report_department(window);
         if (!picked || !department_has_employees(*picked))
             return;
         const int department_id = *picked;
-        if (prepare_details(department_id))
-            run_report(control, employee_details_report,
-                       QStringLiteral("{Employee.Department_Id} = %1").arg(department_id));
+        run_details_report(control, department_id,
+                           QStringLiteral("{Employee.Department_Id} = %1").arg(department_id));
     });
 }
 

@@ -2,8 +2,16 @@
 // What the report tests share: the shipped definitions in the test's reports folder, a preview
 // service that records what it was asked to show, and a PDF read back as text.
 #include "app/folders.h"
+#include "platform/db/database.h"
+#include "platform/db/sqlite_guard.h"
 #include "reports/report_control.h"
+#include "reports/report_reader.h"
 #include "support/test_environment.h"
+
+#include <QSqlDatabase>
+#include <sqlite3.h>
+
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -31,10 +39,15 @@ inline void write_definition(const test_environment& env, const QString& name, c
     file.write(json);
 }
 
+// Records what it was asked to show, and keeps the copy of the file the report was read from
+// (with the work tables its run filled there) as it was when the report was shown.
 class recording_previews final : public report_preview_service {
 public:
     recording_previews() : previous_(set_report_preview_service(this)) {}
-    ~recording_previews() override { set_report_preview_service(previous_); }
+    ~recording_previews() override {
+        set_report_preview_service(previous_);
+        db::close_database(printed_connection);
+    }
     recording_previews(const recording_previews&) = delete;
     recording_previews& operator=(const recording_previews&) = delete;
 
@@ -42,13 +55,39 @@ public:
                       const QString& caption) override {
         shown << document;
         captions << caption;
+        keep_printed_copy();
     }
     bool select_printer(QPrinter&) override { return true; }
 
+    // While the answer lives, the test's own statements read the copy the last report shown inside
+    // a run of its own was printed from, not the file.
+    std::unique_ptr<db::connection_redirect> read_printed() const {
+        if (!db::is_open(printed_connection))
+            qFatal("no report was shown from a run's copy");
+        return std::make_unique<db::connection_redirect>(printed_connection);
+    }
+
     QList<std::shared_ptr<const report_document>> shown;
     QStringList captions;
+    inline static const QString printed_connection = QStringLiteral("printed copy");
 
 private:
+    void keep_printed_copy() {
+        db::close_database(printed_connection);
+        const QString writer = report_run_writer();
+        if (writer.isEmpty())
+            return;
+        QSqlDatabase kept = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), printed_connection);
+        kept.setDatabaseName(QStringLiteral(":memory:"));
+        if (!kept.open())
+            qFatal("the printed copy cannot be kept");
+        sqlite3_backup* backup = sqlite3_backup_init(db::sqlite_connection(printed_connection), "main",
+                                                     db::sqlite_connection(writer), "main");
+        if (!backup || sqlite3_backup_step(backup, -1) != SQLITE_DONE)
+            qFatal("the printed copy cannot be kept");
+        sqlite3_backup_finish(backup);
+    }
+
     report_preview_service* previous_;
 };
 

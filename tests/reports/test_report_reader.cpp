@@ -197,6 +197,59 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // What the engine builds while a query runs (sorted rows, DISTINCT and UNION sets, materialised
+    // subqueries) stays within the temporary storage a report may hold: past it the query stops with
+    // the report's own message, and SQLite's memory never grew by much more than that meanwhile.
+    void a_query_stops_before_its_intermediate_storage_fills_up_data() {
+        QTest::addColumn<QString>("sql");
+        // 300 rows of a megabyte each: far past the test's 16 MiB.
+        const QString rows = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c"
+                                            " WHERE x < 300) ");
+        QTest::newRow("distinct") << rows +
+                                         QStringLiteral("SELECT COUNT(DISTINCT randomblob(1000000)) FROM c");
+        QTest::newRow("recursive union") << QStringLiteral(
+            "WITH RECURSIVE r(i, b) AS (SELECT 1, randomblob(1000000) UNION"
+            " SELECT i + 1, randomblob(1000000) FROM r WHERE i < 300) SELECT COUNT(*) FROM r");
+        QTest::newRow("order by random")
+            << rows + QStringLiteral("SELECT randomblob(1000000) FROM c ORDER BY random()");
+        QTest::newRow("three materialised subqueries")
+            << rows + QStringLiteral(", a AS MATERIALIZED (SELECT randomblob(1000000) AS v FROM c),"
+                                     " b AS MATERIALIZED (SELECT randomblob(1000000) AS v FROM c),"
+                                     " d AS MATERIALIZED (SELECT randomblob(1000000) AS v FROM c)"
+                                     " SELECT (SELECT COUNT(*) FROM a) + (SELECT COUNT(*) FROM b) +"
+                                     " (SELECT COUNT(*) FROM d)");
+        QTest::newRow("two joined distinct subqueries")
+            << rows + QStringLiteral(
+                          "SELECT COUNT(*) FROM (SELECT DISTINCT randomblob(1000000) AS v FROM c) AS p"
+                          " JOIN (SELECT DISTINCT randomblob(1000000) AS w FROM c) AS q ON p.v = q.w");
+    }
+    void a_query_stops_before_its_intermediate_storage_fills_up() {
+        QFETCH(QString, sql);
+        test_environment env;
+        constexpr qint64 temporary_limit = qint64(16) << 20;
+        constexpr qint64 memory_bound = qint64(48) << 20;
+        const qint64 previous = set_report_temporary_byte_limit(temporary_limit);
+        sqlite3_int64 before = 0;
+        sqlite3_int64 high_water = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &before, &high_water, 1);
+        QElapsedTimer clock;
+        clock.start();
+        const failure failed = failure_of([&] { read_report_query(sql); });
+        const qint64 took = clock.elapsed();
+        sqlite3_int64 now = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &high_water, 0);
+        set_report_temporary_byte_limit(previous);
+        QCOMPARE(failed.number, err_report_query);
+        QCOMPARE(failed.description, report_size_limit_text);
+        QVERIFY2(high_water - before < memory_bound,
+                 qPrintable(QStringLiteral("SQLite's memory grew by %1 bytes").arg(high_water - before)));
+        // Stopped by the storage it built, not by the time limit.
+        QVERIFY2(took < report_query_time_limit().count(), qPrintable(QString::number(took)));
+        // The program's own connection goes on as before.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Employee'")), 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // A report's query, however long it reads, never makes another planner's save wait: each
     // write of the other planner, waiting at most a fifth of a second for the file, succeeds.
     void another_planner_saves_while_a_report_reads() {

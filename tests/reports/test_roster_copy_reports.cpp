@@ -97,6 +97,7 @@ void test_roster_copy_reports::employee_copy_rows_and_print() {
     report_control control;
     run_employee_copy_report(control, bakery);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
 
     // The span of the split day, no second shift, the day's hours.
     QCOMPARE(day_value(QStringLiteral("report_monday"), ann, QStringLiteral("1_From")),
@@ -151,6 +152,7 @@ void test_roster_copy_reports::managerial_copy_wages_and_control_totals() {
     report_control control;
     run_managerial_copy_report(control, std::nullopt);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
 
     QCOMPARE(count_rows(QStringLiteral("report_total_hours")), 0);
     QCOMPARE(count_rows(QStringLiteral("report_monday")), 6);
@@ -208,6 +210,7 @@ void test_roster_copy_reports::sign_on_sheet_for_the_shown_day() {
     current_week().set_current_day(5); // Friday 11 December
     run_sign_on_sheet_report(control);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
     QCOMPARE(count_rows(QStringLiteral("report_monday")), 6);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM report_monday WHERE day_nr = 5")), 6);
     // Loaded for the editor's location, with every booking of the people booked there.
@@ -298,6 +301,7 @@ void test_roster_copy_reports::split_shift_rows() {
     report_control control;
     run_split_shift_report(control, department ? std::optional<int>(department) : std::nullopt);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
     const QString table = report_day_table(day);
     QStringList got;
     for (const char* column : {"1_From", "1_To", "2_From", "2_To"})
@@ -384,6 +388,7 @@ void test_roster_copy_reports::apostrophes_are_stored_as_typed() {
     report_control control;
     run_split_shift_report(control, std::nullopt);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
     QCOMPARE(db::scalar(QStringLiteral("SELECT current_location_name FROM report_roster_week_beginning"))
                  .toString(),
              QStringLiteral("O'Brien's Market"));

@@ -5,6 +5,7 @@
 #include "reports/report_engine.h"
 #include "reports/report_files.h"
 #include "reports/report_gannt_tables.h"
+#include "reports/report_reader.h"
 #include "reports/report_painter.h"
 #include "reports/report_runs.h"
 #include "reports/report_text_metrics.h"
@@ -114,6 +115,7 @@ void test_timebar_report::bars_tallies_and_captions() {
     QVERIFY(calls.lastIndexOf(QStringLiteral("clear_roster_grids")) <
             calls.lastIndexOf(QStringLiteral("display_roster_day(1,0)")));
 
+    const auto printed = previews.read_printed();
     QCOMPARE(marked_columns(oneil, 1), oneil_day1);
     QCOMPARE(
         db::scalar(QStringLiteral(
@@ -154,11 +156,15 @@ void test_timebar_report::split_requirement_grid_follows_the_row() {
     report_control control;
     current_week().periods.split_parameter_grid = -1;
     run_timebar_report(control);
-    QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(),
-             1.5); // the barista row
+    {
+        const auto printed = previews.read_printed();
+        QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(),
+                 1.5); // the barista row
+    }
     test::set_job_description_list({0, barista, baker}, 2);
     test::set_requirement_row(0, 0, baker);
     run_timebar_report(control);
+    const auto printed = previews.read_printed();
     QCOMPARE(tally(QStringLiteral("report_gannt_allocated_tallies"), 1, 5).toDouble(), 3.5); // the baker row
     QCOMPARE(db::scalar(QStringLiteral(
                             "SELECT Job_Description_Id FROM report_gannt_allocated_tallies WHERE Day_Nr = 1"))
@@ -190,11 +196,16 @@ void test_timebar_report::prints_days_with_their_tallies() {
     editor_state editor;
     recording_previews previews;
     report_control control;
+    // The command's run nests into this one: the tables it fills stay for a second print.
+    const report_run outer;
     run_timebar_report(control);
     std::shared_ptr<const report_document> document = control.last_document();
     if (!table.isEmpty()) {
-        db::execute(QStringLiteral("UPDATE %1 SET \"20\" = :tally WHERE Day_Nr = 1").arg(table),
-                    {{QStringLiteral(":tally"), value.toDouble()}});
+        {
+            const report_fill fill;
+            db::execute(QStringLiteral("UPDATE %1 SET \"20\" = :tally WHERE Day_Nr = 1").arg(table),
+                        {{QStringLiteral(":tally"), value.toDouble()}});
+        }
         document = open_report(reports_folder_path() + QStringLiteral("R06-CORVANE-Timebar.rpt"), {});
     }
     const double half_hour = report_bars_width(*document) / 48;

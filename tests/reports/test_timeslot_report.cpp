@@ -94,6 +94,7 @@ void test_timeslot_report::slots_fill_rows_across_the_week() {
     report_control control;
     run_timeslot_report(control, 0);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
     QCOMPARE(slot(employee, sequence_nr, day), text);
     QCOMPARE(rows_of(finn), 1);
     QCOMPARE(rows_of(ann), 2);
@@ -136,6 +137,7 @@ void test_timeslot_report::reconciles_only_the_kinds_on_view() {
     run_timeslot_report(control, 0);
     CORVANE_VERIFY_BOXES(env);
     QCOMPARE(env.boxes().texts(), boxes);
+    const auto printed = previews.read_printed();
     QCOMPARE(slot(dana, 1, 2), view == 100 ? QStringLiteral("08:00-12:00 Harbour Street / Barista")
                                            : QStringLiteral("08:00-11:00 Harbour Street / Barista"));
 }
@@ -156,6 +158,7 @@ void test_timeslot_report::a_real_mismatch_is_reported_once_rows_are_written() {
                                       "reflect the saved data in the Corvane database."));
     run_timeslot_report(control, 0);
     CORVANE_VERIFY_BOXES(env);
+    const auto printed = previews.read_printed();
     QCOMPARE(slot(eve, 1, 6), QStringLiteral("10:00-16:00 O'Brien's Market / O'Hara's Counter"));
     QCOMPARE(previews.shown.size(), 1);
 }
@@ -170,7 +173,12 @@ void test_timeslot_report::department_and_coloured_versions() {
     report_control control;
     run_timeslot_report(control, front);
     QCOMPARE(control.selection_formula, QStringLiteral("{Department.Department_Id} = 2"));
-    QCOMPARE(rows_of(ann), 0);
+    QCOMPARE(
+        [&] {
+            const auto printed = previews.read_printed();
+            return rows_of(ann);
+        }(),
+        0);
     QCOMPARE(previews.shown.last()->file_name,
              QStringLiteral("R17-CORVANE-EmployeeTimeSlotDescriptionByDepartment.rpt"));
     QCOMPARE(previews.captions.last(), QString());
@@ -216,7 +224,7 @@ void test_timeslot_report::a_department_without_employees() {
     use_shipped_reports(env);
     add_organisation();
     run(QStringLiteral("INSERT INTO Department (Department_Id, Department_Name) VALUES (3, 'Empty')"));
-    // A row of an earlier run goes even though this one is refused.
+    // A refused run writes nothing to the file: an earlier row stays as it was.
     run(QStringLiteral("INSERT INTO report_timeslot_description (employee_id, sequence_nr) VALUES (1, 1)"));
     editor_state editor;
     recording_previews previews;
@@ -226,7 +234,7 @@ void test_timeslot_report::a_department_without_employees() {
         "Departments containing Employees, or for all Departments."));
     run_timeslot_report(control, 3);
     CORVANE_VERIFY_BOXES(env);
-    QCOMPARE(count_rows(QStringLiteral("report_timeslot_description")), 0);
+    QCOMPARE(count_rows(QStringLiteral("report_timeslot_description")), 1);
     QVERIFY(previews.shown.isEmpty());
     QCOMPARE(editor.view.count_calls(QStringLiteral("display_roster_day(1,0)")), 1);
 }

@@ -240,9 +240,16 @@ void test_utilisation_report::variance_command_empties_the_lines_and_names_the_d
     QCOMPARE(previews.shown.size(), 1);
     QVERIFY(control.report_file_name.endsWith(QLatin1String("R07-CORVANE-HourVariance.rpt")));
     QVERIFY(control.selection_formula.isEmpty());
-    QCOMPARE(count_rows(QStringLiteral("Report_Line")), 0);
-    QCOMPARE(count_rows(QStringLiteral("report_variance")), 7);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Name = 'x'")), 0);
+    {
+        // What the run wrote is in the copy it printed from; the file is left as it was.
+        const auto printed_copy = previews.read_printed();
+        QCOMPARE(count_rows(QStringLiteral("Report_Line")), 0);
+        QCOMPARE(count_rows(QStringLiteral("report_variance")), 7);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Name = 'x'")), 0);
+    }
+    QCOMPARE(lines_of_group(1), QStringList{QStringLiteral("a check line")});
+    QCOMPARE(count_rows(QStringLiteral("report_variance")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Name = 'x'")), 7);
     verify_contains(printed(control, env, QStringLiteral("R07.pdf")),
                     {QStringLiteral("Requirements to Allocation Variance"),
                      QStringLiteral("Week beginning 07 December 2026")});

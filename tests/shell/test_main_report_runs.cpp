@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "reports/report_control.h"
 #include "reports/report_files.h"
+#include "reports/report_query.h"
 #include "reports/report_test_support.h"
 #include "shell/main_menu_handlers.h"
 #include "shell/main_report_runs.h"
@@ -54,6 +55,7 @@ struct shown_run {
     QString file;
     QString formula;
     int rows;
+    QVariantList copy_values; // copy_query's first row, read from the report's own copy
 };
 
 class capturing_previews final : public report_preview_service {
@@ -66,12 +68,19 @@ public:
 
     void show_preview(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter>,
                       const QString&) override {
-        runs << shown_run{control_.data_files.value(0), control_.report_file_name.section(u'/', -1),
-                          control_.selection_formula, document->row_count};
+        runs << shown_run{control_.data_files.value(0),
+                          control_.report_file_name.section(u'/', -1),
+                          control_.selection_formula,
+                          document->row_count,
+                          {}};
+        if (!copy_query.isEmpty())
+            runs.last().copy_values = read_report_query(copy_query).rows.value(0);
     }
     bool select_printer(QPrinter&) override { return true; }
 
     QList<shown_run> runs;
+    // Read while the report is shown, from the copy of the file its command filled and printed.
+    QString copy_query;
 
 private:
     const report_control& control_;
@@ -236,15 +245,20 @@ void test_main_report_runs::a_cancel_left_by_an_earlier_dialog_does_not_stop_the
     Employee_Details_All_Employees(window, control);
     QCOMPARE(previews.runs.size(), 0);
     env.progress().cancel_after_values(-1);
+    previews.copy_query = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM preference_times WHERE print_text_start = 'stale'),"
+        " (SELECT Day_Name FROM Days WHERE Day_Nr = 1), (SELECT Day_Name FROM Days WHERE Day_Nr = 7)");
     env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
 
     Employee_Details_All_Employees(window, control);
 
     QCOMPARE(previews.runs.size(), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE print_text_start = 'stale'")),
-             0);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Nr = 1 AND Day_Name = 'Monday'")), 1);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Nr = 7 AND Day_Name = 'Sunday'")), 1);
+    QCOMPARE(previews.runs[0].copy_values,
+             (QVariantList{0, QStringLiteral("Monday"), QStringLiteral("Sunday")}));
+    // The texts and names were written in the report's copy only: the file is as it was.
+    QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM preference_times WHERE print_text_start = 'stale'")) >
+            0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Days WHERE Day_Name = 'x'")), 7);
     CORVANE_VERIFY_BOXES(env);
 }
 

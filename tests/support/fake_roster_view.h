@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace corvane::test {
 
 class fake_roster_view final : public roster_view {
@@ -30,6 +32,9 @@ public:
     int class_abrev_rows = 0;
     bool undo_enabled = true;
     int last_visible_row = 0;
+    // Run inside the request, after it is recorded (what another planner does at that moment).
+    std::function<void()> while_displaying_day;
+    std::function<void()> while_running_report;
 
     // --- what the model did ---
     QStringList calls;                  // repaint requests, e.g. "display_roster_day(3,0)"
@@ -80,6 +85,8 @@ public:
     void redraw_tally_grid(int day) override { calls << QStringLiteral("redraw_tally_grid(%1)").arg(day); }
     void display_roster_day(int day, int split) override {
         calls << QStringLiteral("display_roster_day(%1,%2)").arg(day).arg(split);
+        if (while_displaying_day)
+            while_displaying_day();
     }
     void row_change() override { calls << QStringLiteral("row_change"); }
     void set_undo_enabled(bool enabled) override {
@@ -113,6 +120,8 @@ public:
     void run_report(const QString& database_path, const QString& report_file,
                     const QString& selection_formula) override {
         calls << QStringLiteral("run_report(%1|%2|%3)").arg(database_path, report_file, selection_formula);
+        if (while_running_report)
+            while_running_report();
     }
     void day_button_click(int index) override { calls << QStringLiteral("day_button_click(%1)").arg(index); }
     void show_current_day_header(int day) override {

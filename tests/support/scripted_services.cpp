@@ -75,13 +75,18 @@ QString scripted_file_picks::save_file(const file_pick_request& request) {
 namespace {
 class recorded_window final : public progress_window {
 public:
-    recorded_window(std::shared_ptr<recording_progress::record> r, int cancel_after)
-        : r_(std::move(r)), cancel_after_(cancel_after) {}
+    recorded_window(std::shared_ptr<recording_progress::record> r, int cancel_after,
+                    std::function<void(int)> on_value)
+        : r_(std::move(r)), cancel_after_(cancel_after), on_value_(std::move(on_value)) {}
     void set_label1(const QString& text) override { r_->label1 << text; }
     void set_label2(const QString& text) override { r_->label2 << text; }
     void set_label3(const QString& text) override { r_->label3 << text; }
     void update_percent_complete_bar() override { ++r_->bar_updates; }
-    void set_value(int percent) override { r_->values << percent; }
+    void set_value(int percent) override {
+        r_->values << percent;
+        if (on_value_)
+            on_value_(percent);
+    }
     void refresh() override {}
     bool cancelled() const override { return cancel_after_ >= 0 && r_->values.size() >= cancel_after_; }
     void close() override { r_->closed = true; }
@@ -89,6 +94,7 @@ public:
 private:
     std::shared_ptr<recording_progress::record> r_;
     int cancel_after_;
+    std::function<void(int)> on_value_;
 };
 } // namespace
 
@@ -96,7 +102,7 @@ std::unique_ptr<progress_window> recording_progress::open(progress_kind kind) {
     auto r = std::make_shared<record>();
     r->kind = kind;
     windows_ << r;
-    return std::make_unique<recorded_window>(r, cancel_after_);
+    return std::make_unique<recorded_window>(r, cancel_after_, on_value_);
 }
 
 } // namespace corvane::test

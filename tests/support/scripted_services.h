@@ -82,11 +82,15 @@ public:
     };
     std::unique_ptr<progress_window> open(progress_kind kind) override;
     void cancel_after_values(int count) { cancel_after_ = count; }
+    // Runs with each value a window is given, after it is recorded (what another planner does
+    // while the bar moves).
+    void on_value(std::function<void(int)> hook) { on_value_ = std::move(hook); }
     const QList<std::shared_ptr<record>>& windows() const { return windows_; }
 
 private:
     QList<std::shared_ptr<record>> windows_;
     int cancel_after_ = -1;
+    std::function<void(int)> on_value_;
 };
 
 } // namespace corvane::test

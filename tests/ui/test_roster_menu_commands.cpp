@@ -243,7 +243,11 @@ private Q_SLOTS:
         // Only the coloured version opens in the viewer's own caption.
         QCOMPARE(previews.captions.first() == QLatin1String("Report Viewer"),
                  file.startsWith(QLatin1String("R18")));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), rows);
+        {
+            // The work tables as the run filled them in the copy it printed from.
+            const auto printed = previews.read_printed();
+            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), rows);
+        }
         QCOMPARE(current_week().current_day(), 1);
         QCOMPARE(shown_employees(), before);
         QCOMPARE(stored_bookings(), 4);
@@ -299,6 +303,7 @@ private Q_SLOTS:
         QCOMPARE(report_file(editor), file);
         QCOMPARE(editor.CrystalReport1().selection_formula, formula);
         // Department 1's three employees only; Dev of the kitchen is left out.
+        const auto printed = previews.read_printed();
         const QString table = item.startsWith(QLatin1String("mnuOption_ReportSplit"))
                                   ? QStringLiteral("report_timeslot_description")
                                   : QStringLiteral("report_monday");

@@ -97,6 +97,12 @@ void run_plain(QSqlDatabase& handle, const QString& sql, const QString& source) 
 
 int g_lock_wait_ms = 15000;
 
+// The open connection_redirect targets, innermost last.
+QStringList& redirects() {
+    static QStringList targets;
+    return targets;
+}
+
 void configure(QSqlDatabase& handle) {
     run_plain(handle, QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("open_database"));
     // A rollback journal keeps the file usable on shared folders and as a single-file copy.
@@ -219,9 +225,9 @@ QString database_path(const QString& connection) {
 // ---- query -----------------------------------------------------------------------------------
 
 query::query(const QString& sql, const QString& source, const QString& connection)
-    : sql_(sql), source_(source), connection_(connection) {
-    const QSqlDatabase handle = database(connection);
-    if (std::optional<QSqlQuery> cached = take_prepared(connection, sql)) {
+    : sql_(sql), source_(source), connection_(routed_connection(connection)) {
+    const QSqlDatabase handle = database(connection_);
+    if (std::optional<QSqlQuery> cached = take_prepared(connection_, sql)) {
         q_ = std::move(*cached);
         return;
     }
@@ -396,7 +402,8 @@ QString write_access_problem(const QString& path) {
 
 // ---- transaction -----------------------------------------------------------------------------
 
-transaction::transaction(const QString& connection, writes target) : connection_(connection) {
+transaction::transaction(const QString& connection, writes target)
+    : connection_(routed_connection(connection)) {
     QSqlDatabase handle = database(connection_);
     int& depth = transaction_depths()[connection_];
     depth_ = depth;
@@ -441,7 +448,7 @@ transaction::~transaction() {
 }
 
 bool transaction::is_active(const QString& connection) {
-    return transaction_depths().value(connection, 0) > 0;
+    return transaction_depths().value(routed_connection(connection), 0) > 0;
 }
 
 void transaction::commit() {
@@ -487,6 +494,20 @@ private_copy_scope::private_copy_scope(const QString& connection) : connection_(
 private_copy_scope::~private_copy_scope() {
     if (--private_copy_depths()[connection_] <= 0)
         private_copy_depths().remove(connection_);
+}
+
+connection_redirect::connection_redirect(const QString& connection) {
+    redirects().append(connection);
+}
+
+connection_redirect::~connection_redirect() {
+    redirects().removeLast();
+}
+
+QString routed_connection(const QString& connection) {
+    if (connection != main_connection || redirects().isEmpty())
+        return connection;
+    return redirects().constLast();
 }
 
 // ---- stored forms ----------------------------------------------------------------------------

@@ -147,6 +147,23 @@ private:
     QString connection_;
 };
 
+// While one of these is alive, every statement, transaction and guard addressed to the program's
+// own connection (main_connection) goes to `connection` instead: code written for the program's
+// file then reads and writes another database of the same tables (a report's copy in memory)
+// without being told. The connections themselves are not touched. Redirects nest; the innermost
+// one holds.
+class connection_redirect {
+public:
+    explicit connection_redirect(const QString& connection);
+    ~connection_redirect();
+    connection_redirect(const connection_redirect&) = delete;
+    connection_redirect& operator=(const connection_redirect&) = delete;
+};
+
+// The connection a statement addressed to `connection` runs on: the innermost redirect's for the
+// program's own connection, `connection` itself otherwise.
+QString routed_connection(const QString& connection);
+
 // Stored forms: date-times as 'yyyy-MM-dd HH:mm:ss' text, dates at 00:00:00, flags 0/1.
 QString to_db_datetime(const QDateTime& value);
 QString to_db_date(const QDate& value);

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace corvane::db {
 
 namespace {
@@ -20,18 +22,19 @@ int g_copies_made = 0;
 
 // A name that starts with '/' makes SQLite's in-memory file one that every connection of the
 // process opening that name shares.
-QString copy_uri(const QString& name) {
-    return QStringLiteral("file:%1?vfs=memdb").arg(name);
+QString copy_uri(const QString& name, const QString& vfs) {
+    return QStringLiteral("file:%1?vfs=%2").arg(name, vfs);
 }
 
 QString last_error(sqlite3* handle) {
     return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
 }
 
-void open_on_copy(const QString& name, const QString& connection, bool read_only) {
+void open_on_copy(const QString& name, const QString& connection, bool read_only,
+                  const QString& vfs = QStringLiteral("memdb")) {
     close_database(connection);
     QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    handle.setDatabaseName(copy_uri(name));
+    handle.setDatabaseName(copy_uri(name, vfs));
     handle.setConnectOptions(read_only ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY")
                                        : QStringLiteral("QSQLITE_OPEN_URI"));
     if (!handle.open()) {
@@ -81,6 +84,10 @@ memory_copy::memory_copy(const QString& path)
       holder_(QStringLiteral("corvane_copy_holder_%1").arg(g_copies_made)) {
     open_on_copy(name_, holder_, false);
     try {
+        // SQLite caps a copy in memory at 1 GiB unless told otherwise: a business's file of any
+        // size is copied whole, as far as the memory goes.
+        sqlite3_int64 no_cap = std::numeric_limits<sqlite3_int64>::max();
+        sqlite3_file_control(sqlite_connection(holder_), "main", SQLITE_FCNTL_SIZE_LIMIT, &no_cap);
         copy_file(path, sqlite_connection(holder_));
     } catch (...) {
         close_database(holder_);
@@ -92,8 +99,18 @@ memory_copy::~memory_copy() {
     close_database(holder_);
 }
 
-void memory_copy::open_reader(const QString& connection) const {
-    open_on_copy(name_, connection, true);
+void memory_copy::open_reader(const QString& connection, const QString& vfs) const {
+    open_on_copy(name_, connection, true, vfs);
+}
+
+qint64 memory_copy::size_bytes() const {
+    sqlite3_int64 size = 0;
+    sqlite3_file* file = nullptr;
+    sqlite3* holder = sqlite_connection(holder_);
+    if (sqlite3_file_control(holder, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&
+        file->pMethods && file->pMethods->xFileSize(file, &size) == SQLITE_OK)
+        return size;
+    return 0;
 }
 
 } // namespace corvane::db

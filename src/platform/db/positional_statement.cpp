@@ -29,8 +29,10 @@ void finalise(kept_statements& statements) {
 
 } // namespace
 
-positional_statement::positional_statement(const QString& sql, const QString& source, const QString& connection)
+positional_statement::positional_statement(const QString& sql, const QString& source,
+                                           const QString& addressed)
     : statement_(nullptr), sql_(sql), source_(source) {
+    const QString connection = routed_connection(addressed);
     sqlite3* handle = sqlite_connection(connection);
     kept_statements& statements = kept()[connection];
     // Statements of a connection that was opened again meanwhile went with its old handle.

@@ -6,6 +6,7 @@
 #include "data/ztable_report_line.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/db/work_copy.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "platform/text_lines.h"
@@ -274,13 +275,21 @@ void auto_check_roster_report_command(int checked_location_id) {
     const int job_description_id = get_current_job_description_id();
     save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
     {
-        wait_cursor hourglass;
-        auto_check_roster_report(checked_location_id);
+        // The lines are written in a copy of the file that the report then reads (its run nests
+        // into the copy): the file's Report_Line keeps the scheduling run's lines, and another
+        // planner's check or scheduling run meanwhile neither waits for this one nor changes what
+        // it prints.
+        const db::work_copy copy;
+        {
+            const db::work_copy_fill fill;
+            const wait_cursor hourglass;
+            auto_check_roster_report(checked_location_id);
+        }
+        roster_view& view = current_roster_view();
+        view.run_report(db::database_path(),
+                        g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),
+                        QString());
     }
-    roster_view& view = current_roster_view();
-    view.run_report(db::database_path(),
-                    g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),
-                    QString());
     initialise_roster_week();
     load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                     job_description_id);

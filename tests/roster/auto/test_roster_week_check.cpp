@@ -1,4 +1,5 @@
 #include "roster/auto/roster_week_check_on_screen.h"
+#include "platform/db/work_copy.h"
 #include "roster/auto/roster_week_check_report.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
@@ -25,6 +26,14 @@ QStringList report_lines(int group) {
     while (q.next())
         lines << q.value(0).toString();
     return lines;
+}
+
+// The lines the check report reads when the editor runs it: from the copy of the file its run
+// reads, the command's own when the command holds one, a fresh one of the file otherwise.
+QStringList lines_the_report_reads(int group) {
+    const db::work_copy copy;
+    const db::work_copy_fill fill;
+    return report_lines(group);
 }
 
 QList<int> report_employee_ids() {
@@ -64,6 +73,7 @@ private slots:
         add_class(2, {.min_day = 2, .max_day = 8.5, .min_week = 20, .max_week = 30});
     }
     void cleanup() {
+        view_.while_running_report = {};
         CORVANE_VERIFY_BOXES(*env_);
         env_.reset();
     }
@@ -215,11 +225,16 @@ private slots:
         book_hours(1, monday, 8, 18, 1, true); // attendance only
         current_week().data.booking_view_mode = booking_view_actual;
         current_week().set_current_day(1);
+        // A scheduling run's line, which the file keeps for the report that follows that run.
+        db::execute(QStringLiteral("INSERT INTO Report_Line (Line_Nr, line_text, week_day_nr)"
+                                   " VALUES (1, 'a scheduling line', 1)"));
+        QStringList printed;
+        view_.while_running_report = [&] { printed = lines_the_report_reads(1); };
 
         auto_check_roster_report_command(1);
 
-        QCOMPARE(report_lines(1).value(0),
-                 QStringLiteral("Employee 1 has too many hours assigned on Monday"));
+        QCOMPARE(printed.value(0), QStringLiteral("Employee 1 has too many hours assigned on Monday"));
+        QCOMPARE(report_lines(1), QStringList{QStringLiteral("a scheduling line")});
         QCOMPARE(view_.count_calls(QStringLiteral("run_report(")), 1);
         QVERIFY(view_.calls.filter(QStringLiteral("run_report("))
                     .value(0)
@@ -230,6 +245,31 @@ private slots:
                  1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0")).toInt(),
                  0);
+    }
+
+    // Another planner's check (or scheduling run) writes its lines between this check's lines and
+    // its report: the report still prints this check's lines.
+    void the_report_reads_its_own_lines() {
+        scoped_roster_view installed(&view_);
+        add_employee(1, 1);
+        book_hours(1, monday, 8, 18);
+        current_week().set_current_day(1);
+        second_connection other(*env_);
+        QStringList printed;
+        view_.while_running_report = [&] {
+            other.execute(QStringLiteral("UPDATE Report_Line SET line_text = 'replaced'"));
+            other.execute(QStringLiteral("INSERT INTO Report_Line (Line_Nr, line_text, week_day_nr)"
+                                         " VALUES (1000, 'replaced', 1)"));
+            printed = lines_the_report_reads(1);
+        };
+
+        const int runs_before = view_.count_calls(QStringLiteral("run_report("));
+
+        auto_check_roster_report_command(1);
+
+        QCOMPARE(view_.count_calls(QStringLiteral("run_report(")), runs_before + 1);
+        QCOMPARE(printed.value(0), QStringLiteral("Employee 1 has too many hours assigned on Monday"));
+        QVERIFY2(!printed.contains(QStringLiteral("replaced")), qPrintable(printed.join(u'|')));
     }
 
     void on_screen_shows_every_finding_then_the_week_then_the_end() {
