@@ -129,7 +129,9 @@ void update_days_off_totals(progress_window& progress) {
 bool save_edited_days(int location_id, int job_description_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         const roster_day_record& d = current_week().data.days[day];
-        if (d.loaded != -1 || d.unsaved_changes == 0)
+        // A booking drawn in the editor also marks its day to be read again (`loaded` 0): the
+        // unsaved edit, not how the day was last read, says what must be saved.
+        if (d.unsaved_changes == 0)
             continue;
         try {
             save_roster_day(day, location_id, get_current_class_id(0), job_description_id);

@@ -350,6 +350,9 @@ private slots:
         QTest::addColumn<int>("lock");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("outcome");
+        // What the edit leaves in the day's `loaded`: a booking drawn in the editor marks the day
+        // to be read again (0), other edits leave it as read (-1).
+        QTest::addColumn<int>("loaded");
         const QString kept = database_busy_text();
         const QString not_saved = week_not_saved_file_busy_text();
         const QString changed = day_changed_by_others_text();
@@ -365,23 +368,30 @@ private slots:
                 };
                 option("the file locked through the save of the edits")
                     << 4 << int(lock_taken::through_the_edits_save) << kept
-                    << int(edits_outcome::kept_unsaved);
+                    << int(edits_outcome::kept_unsaved) << -1;
                 option("the day changed by another planner, Cancel")
                     << 4 << int(lock_taken::day_changed_by_another) << changed
-                    << int(edits_outcome::kept_unsaved);
+                    << int(edits_outcome::kept_unsaved) << -1;
                 option("the file locked at the publish")
-                    << 4 << int(lock_taken::through_the_publish) << not_saved << int(edits_outcome::saved);
+                    << 4 << int(lock_taken::through_the_publish) << not_saved << int(edits_outcome::saved)
+                    << -1;
+                option("a booking drawn in the editor, the file locked through the save of the edits")
+                    << 4 << int(lock_taken::through_the_edits_save) << kept
+                    << int(edits_outcome::kept_unsaved) << 0;
+                option("a booking drawn in the editor, the file locked at the publish")
+                    << 4 << int(lock_taken::through_the_publish) << not_saved << int(edits_outcome::saved)
+                    << 0;
             }
             // The removal leaves a retained employee's bookings: their unsaved one is kept with them.
             row("Remove, a retained employee's booking")
-                << true << 2 << int(lock_taken::none) << QString() << int(edits_outcome::run_saved);
+                << true << 2 << int(lock_taken::none) << QString() << int(edits_outcome::run_saved) << -1;
         }
         QTest::newRow("required shifts, Remove, the file locked at the days-off totals")
             << 1 << true << 4 << int(lock_taken::through_the_days_off_totals) << not_saved
-            << int(edits_outcome::saved);
+            << int(edits_outcome::saved) << -1;
         QTest::newRow("required shifts, Remove, the file locked a while at the days-off totals")
             << 1 << true << 4 << int(lock_taken::a_while_at_the_days_off_totals) << QString()
-            << int(edits_outcome::run_saved);
+            << int(edits_outcome::run_saved) << -1;
     }
     void unsaved_edits() {
         QFETCH(int, method_item);
@@ -390,6 +400,7 @@ private slots:
         QFETCH(int, lock);
         QFETCH(QString, box);
         QFETCH(int, outcome);
+        QFETCH(int, loaded);
         // Long enough past one attempt of a waiting write (half a second) for the run to say it waits.
         const short_lock_wait short_wait(std::chrono::milliseconds(1000));
         g_answer = remove ? dialog_answer::remove_existing_bookings : dialog_answer::retain_existing_bookings;
@@ -402,6 +413,7 @@ private slots:
         load_roster_day(2, 1, 0, 0, 1);
         book(2, add_employee_to_day(employee, 2, 0), 57, 72, 1, 1);
         mark_day_changed(2);
+        current_week().data.days[2].loaded = loaded;
         const auto booked_on_screen = [&] {
             const int position = position_of(2, employee);
             const roster_day_record& d = current_week().data.days[2];
@@ -490,7 +502,7 @@ private slots:
                                         " AND \"Date\" = '2026-12-08 00:00:00'"));
         };
         const roster_day_record& shown = current_week().data.days[2];
-        QCOMPARE(shown.loaded, -1);
+        QCOMPARE(shown.loaded, outcome == int(edits_outcome::kept_unsaved) ? loaded : -1);
         const bool run_saved = outcome == int(edits_outcome::run_saved);
         QCOMPARE(planned_on_monday() > 0, run_saved);
         QCOMPARE(first_on_tuesday(), run_saved && remove ? 0 : 1);
