@@ -17,6 +17,7 @@
 #include "widgets/grid_control.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -224,6 +225,34 @@ private Q_SLOTS:
             editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         }
         QCOMPARE(avas_monday_bookings(), edited ? 0 : 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The grids beside Grid follow it twice a second and on every cell move; that reads the
+    // preferences, and must never stand waiting for a file another planner keeps.
+    void lining_up_the_grids_waits_for_no_lock() {
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = test::open_editor();
+        const short_lock_wait long_wait(std::chrono::milliseconds(4000));
+        test::second_connection planner_b(env);
+        test::exclusive_lock lock(planner_b);
+        lock.take();
+        QElapsedTimer timer;
+        timer.start();
+        editor.refresh_roster_grid();
+        const qint64 took = timer.elapsed();
+        QVERIFY2(took < 2000, qPrintable(QStringLiteral("waited %1 ms for the file").arg(took)));
+        QCOMPARE(db::lock_wait(), std::chrono::milliseconds(4000));
+        lock.release();
+        // Once the file is free the grids follow again: the hour grid takes Grid's hour.
+        const int per_hour = current_week().periods.per_hour;
+        grid_control& grid = *editor.findChild<grid_control*>(QStringLiteral("Grid"));
+        grid.set_left_col(2 * per_hour);
+        QCOMPARE(grid.left_col(), 2 * per_hour);
+        editor.refresh_roster_grid();
+        QCOMPARE(editor.findChild<grid_control*>(QStringLiteral("hour_grid"))->left_col(), 2);
         CORVANE_VERIFY_BOXES(env);
     }
 

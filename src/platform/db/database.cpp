@@ -208,6 +208,18 @@ std::chrono::milliseconds lock_wait() {
     return std::chrono::milliseconds(g_lock_wait_ms);
 }
 
+lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) : previous_(lock_wait()) {
+    set_lock_wait(wait);
+}
+
+lock_wait_scope::~lock_wait_scope() {
+    try {
+        set_lock_wait(previous_);
+    } catch (const std::exception&) {
+        // Setting the wait reads no file; a connection that refuses it keeps the wait it had.
+    }
+}
+
 bool is_open(const QString& connection) {
     return QSqlDatabase::contains(connection) && QSqlDatabase::database(connection, false).isOpen();
 }

@@ -29,6 +29,18 @@ void close_database(const QString& connection = main_connection);
 // connections and to those opened later.
 void set_lock_wait(std::chrono::milliseconds wait);
 std::chrono::milliseconds lock_wait();
+// Another wait for the file while it lives (0: fail at once when the file is busy); the wait
+// before comes back after it.
+class lock_wait_scope {
+public:
+    explicit lock_wait_scope(std::chrono::milliseconds wait);
+    ~lock_wait_scope();
+    lock_wait_scope(const lock_wait_scope&) = delete;
+    lock_wait_scope& operator=(const lock_wait_scope&) = delete;
+
+private:
+    std::chrono::milliseconds previous_;
+};
 bool is_open(const QString& connection = main_connection);
 QSqlDatabase database(const QString& connection = main_connection);
 QString database_path(const QString& connection = main_connection);

@@ -2,6 +2,7 @@
 // mouse) and the scrolling that keeps the neighbouring grids in step with the allocation grid.
 #include "app/preferences.h"
 #include "data/ztable_job_description.h"
+#include "platform/db/database.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
@@ -126,6 +127,9 @@ void roster_frm::clear_bottom_panels() {
 }
 
 void roster_frm::refresh_roster_grid() {
+    // Twice a second and on every cell move: this only lines the grids up, so it never waits for a
+    // file another planner keeps (a wait here would freeze the editor, tick after tick).
+    const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
     try {
         grid_control& grid = *ui->Grid;
         const int per_hour = current_week().periods.per_hour > 0 ? current_week().periods.per_hour : 1;

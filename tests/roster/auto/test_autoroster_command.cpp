@@ -372,9 +372,8 @@ private slots:
                 option("the day changed by another planner, Cancel")
                     << 4 << int(lock_taken::day_changed_by_another) << changed
                     << int(edits_outcome::kept_unsaved) << -1;
-                option("the file locked at the publish")
-                    << 4 << int(lock_taken::through_the_publish) << not_saved << int(edits_outcome::saved)
-                    << -1;
+                option("the file locked at the publish") << 4 << int(lock_taken::through_the_publish)
+                                                         << not_saved << int(edits_outcome::saved) << -1;
                 option("a booking drawn in the editor, the file locked through the save of the edits")
                     << 4 << int(lock_taken::through_the_edits_save) << kept
                     << int(edits_outcome::kept_unsaved) << 0;
