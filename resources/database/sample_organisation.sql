@@ -152,7 +152,12 @@ INSERT INTO Weighting (location_id, class_id, job_description_id, control_value,
 -- hours, shorter than a full-timer's day, so the full-timers keep their bookings when a week is
 -- scheduled (Retain_Bookings_On_Auto_Roster) and both methods fill the rest of the week with
 -- part-timers, casuals and juniors: Oliver, a part-time baker for Friday to Sunday, Aisha, who
--- bakes as well as making pastry, and Jack, a casual kitchen hand who also cooks.
+-- bakes as well as making pastry, and Jack, a casual kitchen hand who also cooks and serves at the
+-- counter. When the job descriptions are scheduled one after another, Barista's run books Liam,
+-- Emily and Ethan, whom Counter Service needs too on Thursday and Friday: Friday's counter, without
+-- Robert, asks for three people in the daytime, one of them for a three-hour shift that only
+-- casuals and juniors work. Noah, a casual at the counter in school hours, and Jack are the
+-- counter staff those days still have.
 INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, Description_Id, Pay_Rate,
                       Definite_Day_Off_1, Definite_Day_Off_2, Definite_Day_Off_3, Definite_Day_Off_4,
                       Definite_Day_Off_5, Definite_Day_Off_6, Definite_Day_Off_7,
@@ -175,7 +180,8 @@ INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number
     (13, 3, 'Hannah Kowalski', '1013', 3, 6, 3610, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, '', '0412 555 113', '', 0, 1, ''),
     (14, 4, 'Robert Ashdown', '1014', 1, 7, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 114', '', 1, 2, ''),
     (15, 2, 'Emily Tran', '1015', 2, 3, 2610, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '', '0412 555 115', '', 0, 1, ''),
-    (16, 1, 'Oliver Grant', '1016', 2, 1, 2860, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 116', '', 0, 4, '');
+    (16, 1, 'Oliver Grant', '1016', 2, 1, 2860, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 116', '', 0, 4, ''),
+    (17, 2, 'Noah Patel', '1017', 3, 4, 3150, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', '0412 555 117', 'Anjali Patel (wife) 0412 555 917', 0, 2, '');
 
 -- What each employee can do; the primary job description always has a row.
 INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Job_Description, Skill_Level) VALUES
@@ -202,19 +208,21 @@ INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Job_Descr
     (11, 5, 'Kitchen Hand', 3),
     (12, 5, 'Kitchen Hand', 3),
     (12, 6, 'Cook', 2),
+    (12, 4, 'Counter Service', 2),
     (13, 6, 'Cook', 3),
     (13, 5, 'Kitchen Hand', 3),
     (14, 7, 'Shift Supervisor', 5),
     (14, 4, 'Counter Service', 3),
     (15, 3, 'Barista', 4),
     (15, 4, 'Counter Service', 3),
-    (16, 1, 'Baker', 3);
+    (16, 1, 'Baker', 3),
+    (17, 4, 'Counter Service', 3);
 
 -- Weekly availability, one row per range and weekday, leaving out definite days off. Grace is
--- free in two blocks on weekdays, Chloe only after school, Oliver from Friday to Sunday. Weekly
--- rows carry the date 1 January 2005; the date-times hold the range's times on that date. Periods
--- are quarter hours from midnight: 'hh.nn' starts period hh * 4 + nn / 15 + 1 and ends period
--- hh * 4 + nn / 15.
+-- free in two blocks on weekdays, Chloe only after school, Noah in school hours, Oliver from
+-- Friday to Sunday. Weekly rows carry the date 1 January 2005; the date-times hold the range's
+-- times on that date. Periods are quarter hours from midnight: 'hh.nn' starts period
+-- hh * 4 + nn / 15 + 1 and ends period hh * 4 + nn / 15.
 WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
      availability(employee_id, first_day, last_day, start_time24hr, end_time24hr) AS (VALUES
          (1, 1, 7, '04.00', '13.00'),
@@ -235,7 +243,8 @@ WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
          (13, 1, 7, '10.00', '20.00'),
          (14, 1, 7, '07.00', '17.00'),
          (15, 1, 7, '06.00', '13.00'),
-         (16, 5, 7, '04.00', '13.00'))
+         (16, 5, 7, '04.00', '13.00'),
+         (17, 1, 5, '09.00', '15.00'))
 INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, print_text_start, print_text_end,
                               start_time24hr, end_time24hr, use_date, "date", use_defined_shift, defined_shift_id,
                               start_datetime, end_datetime)

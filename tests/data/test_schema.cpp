@@ -683,7 +683,7 @@ private Q_SLOTS:
 
     void sample_size_and_options() {
         test_environment env(database_kind::sample);
-        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 16);
+        QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Employee")), 17);
         QCOMPARE(count_of(QStringLiteral("SELECT COUNT(*) FROM Location")), 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Department")) >= 3);
         QVERIFY(count_of(QStringLiteral("SELECT COUNT(*) FROM Class")) >= 3);

@@ -31,8 +31,12 @@ using namespace corvane::test;
 namespace test_sample_week_file {
 namespace {
 
-// The job descriptions Harbour Street asks staff for in the sample week.
+// The job descriptions Harbour Street asks staff for in the sample week: Baker, Barista, Counter
+// Service and Cook.
 const QList<int> scheduled_job_descriptions = {1, 3, 4, 6};
+
+// The same four as the week editor's job-description selector lists them, by name.
+const QList<int> job_descriptions_in_selector_order = {1, 3, 6, 4};
 
 // The classes whose staff the sample week must give their weekly minimum.
 const QStringList classes_with_a_weekly_minimum = {QStringLiteral("Full Time"), QStringLiteral("Part Time")};
@@ -166,20 +170,31 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // Every job description of the week scheduled one way, then the week checked: the sample's
-    // classes, required shifts, availability and staff agree, so no hard rule is broken and every
-    // full-timer and part-timer gets the class's weekly minimum. A preferred day off is a wish,
-    // not a rule, and may be reported. Scheduling by requirements draws its shift lengths and
-    // candidate order at random, so it is run from several seeds.
+    // Every job description of the week scheduled one way, one after another as a planner runs them
+    // in the editor, then the week checked: the sample's classes, required shifts, availability and
+    // staff agree, so a job description run later still finds the staff its required shifts need
+    // (every run's Roster Check lines say so), no hard rule is broken and every full-timer and
+    // part-timer gets the class's weekly minimum. A preferred day off is a wish, not a rule, and may
+    // be reported. Scheduling by requirements draws its shift lengths and candidate order at random,
+    // so it is run from several seeds.
     void the_scheduled_week_keeps_the_rules_data() {
+        QTest::addColumn<QList<int>>("job_descriptions");
         QTest::addColumn<bool>("by_required_shifts");
         QTest::addColumn<quint64>("seed");
-        for (quint64 seed : {7ull, 19ull, 2026ull, 48271ull, 4294967311ull})
-            QTest::addRow("by workforce requirements, seed %llu", seed) << false << seed;
-        for (quint64 seed : {7ull, 2026ull})
-            QTest::addRow("by required shifts, seed %llu", seed) << true << seed;
+        const std::pair<const char*, QList<int>> orders[] = {
+            {"Baker, Barista, Counter Service, Cook", scheduled_job_descriptions},
+            {"in the selector's order", job_descriptions_in_selector_order}};
+        for (const auto& [order, job_descriptions] : orders) {
+            for (quint64 seed : {7ull, 19ull, 2026ull, 48271ull, 4294967311ull})
+                QTest::addRow("by workforce requirements, %s, seed %llu", order, seed)
+                    << job_descriptions << false << seed;
+            for (quint64 seed : {7ull, 2026ull})
+                QTest::addRow("by required shifts, %s, seed %llu", order, seed)
+                    << job_descriptions << true << seed;
+        }
     }
     void the_scheduled_week_keeps_the_rules() {
+        QFETCH(QList<int>, job_descriptions);
         QFETCH(bool, by_required_shifts);
         QFETCH(quint64, seed);
         test_environment env(database_kind::sample);
@@ -214,12 +229,41 @@ private slots:
         }
         QCOMPARE(classes_seen.size(), classes_with_a_weekly_minimum.size());
 
-        for (int job_description_id : scheduled_job_descriptions)
+        // Each run by required shifts leaves its own Roster Check lines: a shift it could not staff
+        // is an "Unable to find" line followed by the shift's times, a day whose shifts all found
+        // their staff says so.
+        QStringList broken;
+        for (int job_description_id : job_descriptions) {
             schedule_sample_week(job_description_id, by_required_shifts, seed);
+            if (!by_required_shifts)
+                continue;
+            db::query q(QStringLiteral("SELECT week_day_nr, line_text FROM Report_Line WHERE line_text LIKE"
+                                       " 'Unable to find%' OR line_text LIKE 'From %' ORDER BY line_nr"));
+            q.exec();
+            while (q.next())
+                broken << QStringLiteral("run for job description %1, day %2: %3")
+                              .arg(job_description_id)
+                              .arg(q.integer(0))
+                              .arg(q.text(1).trimmed());
+            const int days_with_shifts = count(
+                QStringLiteral("SELECT COUNT(DISTINCT \"date\") FROM required_shift WHERE location_id = 1"
+                               " AND job_description_id = :j AND \"date\" BETWEEN :first AND :last"),
+                {{QStringLiteral(":j"), job_description_id},
+                 {QStringLiteral(":first"), scheduling_week_start},
+                 {QStringLiteral(":last"), scheduling_week_start.addDays(6)}});
+            const int days_filled = count(QStringLiteral("SELECT COUNT(DISTINCT week_day_nr) FROM Report_Line"
+                                                         " WHERE line_text LIKE '%have been fulfilled.%'"));
+            QVERIFY(days_with_shifts > 0);
+            if (days_filled != days_with_shifts)
+                broken << QStringLiteral(
+                              "run for job description %1: %2 of %3 days with required shifts filled")
+                              .arg(job_description_id)
+                              .arg(days_filled)
+                              .arg(days_with_shifts);
+        }
 
         static const QRegularExpression broken_rule(
             QStringLiteral("has too (few|many) hours|outside his/her preferred work times|Definite Day Off"));
-        QStringList broken;
 
         // On screen: every finding in a box, answered OK.
         env.boxes().allow_unexpected(true);
