@@ -11,10 +11,11 @@ namespace corvane {
 // The control characters (category Cc), the line and paragraph separators, and the characters
 // that show nothing but make two names look alike or turn the text's direction: every format
 // character (category Cf: the soft hyphen, the zero width space and word joiner, the byte order
-// mark, the direction marks, embeddings, overrides and isolates, the tag characters, ...), the
-// combining grapheme joiner and the Hangul fillers. The zero width non-joiner and joiner (U+200C,
-// U+200D) are letters' business in Persian and Indic names and stay allowed, and so do the
-// variation selectors, which choose a glyph's form.
+// mark, the direction marks, embeddings, overrides and isolates, the tag characters, ...) and
+// every other code point Unicode calls default-ignorable (the combining grapheme joiner, the
+// Hangul fillers, the Khmer inherent vowels, and the unassigned code points kept for more of
+// them). The zero width non-joiner and joiner (U+200C, U+200D) are letters' business in Persian
+// and Indic names and stay allowed, and so do the variation selectors, which choose a glyph's form.
 bool is_refused_name_character(char32_t code);
 
 // The first refused character of the text, as its code; -1 when it holds none.

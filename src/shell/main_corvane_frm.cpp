@@ -281,7 +281,7 @@ void main_corvane_frm::connect_commands() {
         if (!item->menu() && !item->isSeparator() && !has_command(item->objectName()))
             item->setEnabled(false);
 
-    // Items the design keeps out of sight from the start.
+    // Items the menu table marks hidden stay out of sight from the start.
     for (const menu_entry& entry : main_menu_items()) {
         if (!(entry.flags & menu_hidden))
             continue;

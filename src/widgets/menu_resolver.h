@@ -22,7 +22,7 @@ QAction* add_menu_entry(QMenuBar* bar, const QString& name, const QString& capti
 // ever shows or enables an item again.
 void disable_and_hide(QAction* action);
 
-// Hides an item but keeps it enabled with its command, as a hidden item the design still runs. An
+// Hides an item but keeps it enabled with its command, for a hidden item whose command still runs. An
 // action that is not visible counts as disabled, so the item leaves its menus instead (it stays
 // a child of the menu, where find_menu_action finds it).
 void take_out_of_sight(QAction* action);

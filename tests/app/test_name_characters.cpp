@@ -66,6 +66,21 @@ private Q_SLOTS:
         QTest::newRow("Hangul jungseong filler") << 0x1160u << "an invisible character (U+1160)";
         QTest::newRow("Hangul filler") << 0x3164u << "an invisible character (U+3164)";
         QTest::newRow("halfwidth Hangul filler") << 0xFFA0u << "an invisible character (U+FFA0)";
+        QTest::newRow("Khmer vowel inherent AQ") << 0x17B4u << "an invisible character (U+17B4)";
+        QTest::newRow("Khmer vowel inherent AA") << 0x17B5u << "an invisible character (U+17B5)";
+        // Unassigned code points Unicode keeps for more characters that show nothing.
+        QTest::newRow("unassigned between the format ranges") << 0x2065u << "an invisible character (U+2065)";
+        QTest::newRow("first unassigned before the specials") << 0xFFF0u << "an invisible character (U+FFF0)";
+        QTest::newRow("last unassigned before the specials") << 0xFFF8u << "an invisible character (U+FFF8)";
+        QTest::newRow("unassigned before the language tag") << 0xE0000u << "an invisible character (U+E0000)";
+        QTest::newRow("unassigned after the language tag") << 0xE0002u << "an invisible character (U+E0002)";
+        QTest::newRow("unassigned after the cancel tag") << 0xE0080u << "an invisible character (U+E0080)";
+        QTest::newRow("unassigned before the variation selectors")
+            << 0xE00FFu << "an invisible character (U+E00FF)";
+        QTest::newRow("unassigned after the variation selectors")
+            << 0xE01F0u << "an invisible character (U+E01F0)";
+        QTest::newRow("last unassigned default-ignorable code point")
+            << 0xE0FFFu << "an invisible character (U+E0FFF)";
         // Kept: letters of any script, blanks, the joiners real names need, and what lies just
         // outside the refused ranges.
         QTest::newRow("space") << 0x20u << "";
@@ -77,7 +92,6 @@ private Q_SLOTS:
         QTest::newRow("zero width joiner") << 0x200Du << "";
         QTest::newRow("hyphen") << 0x2010u << "";
         QTest::newRow("narrow no-break space") << 0x202Fu << "";
-        QTest::newRow("unassigned between the format ranges") << 0x2065u << "";
         QTest::newRow("superscript zero") << 0x2070u << "";
         QTest::newRow("combining mark beside the grapheme joiner") << 0x350u << "";
         QTest::newRow("Hangul letter beside the filler") << 0x3163u << "";
@@ -85,7 +99,13 @@ private Q_SLOTS:
         QTest::newRow("CJK ideograph") << 0x4E2Du << "";
         QTest::newRow("emoji outside the basic plane") << 0x1F600u << "";
         QTest::newRow("musical combining mark after the format ones") << 0x1D17Bu << "";
+        QTest::newRow("Khmer letter before the inherent vowels") << 0x17B3u << "";
+        QTest::newRow("Khmer vowel sign after the inherent vowels") << 0x17B6u << "";
+        QTest::newRow("unassigned past the ignorable range") << 0xE1000u << "";
         // Variation selectors choose a glyph's form; real names hold them.
+        QTest::newRow("first Mongolian free variation selector") << 0x180Bu << "";
+        QTest::newRow("third Mongolian free variation selector") << 0x180Du << "";
+        QTest::newRow("fourth Mongolian free variation selector") << 0x180Fu << "";
         QTest::newRow("first variation selector") << 0xFE00u << "";
         QTest::newRow("emoji presentation selector") << 0xFE0Fu << "";
         QTest::newRow("first ideographic variation selector") << 0xE0100u << "";

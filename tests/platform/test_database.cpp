@@ -465,6 +465,49 @@ private Q_SLOTS:
                                                                              other_failure->description()}));
     }
 
+    // Waits set for a while nest, whoever sets them (a command, a test): the one begun last among
+    // those alive is in force on every connection, one opened meanwhile too, and once they have
+    // ended, in either order, the program's wait is back.
+    void lock_wait_scopes_nest_data() {
+        QTest::addColumn<bool>("outer_ends_first");
+        QTest::newRow("inner ends first") << false;
+        QTest::newRow("outer ends first") << true;
+    }
+    void lock_wait_scopes_nest() {
+        QFETCH(bool, outer_ends_first);
+        test_environment env;
+        test::second_connection planner_b(env);
+        std::optional<test::second_connection> planner_c;
+        // The wait in force, then the waits the connections hold: "in force|main|b|c".
+        const auto waits = [&] {
+            QStringList held{QString::number(db::lock_wait().count())};
+            for (const QString& connection : {db::main_connection, planner_b.connection()})
+                held << db::scalar(QStringLiteral("PRAGMA busy_timeout"), {}, {}, connection).toString();
+            if (planner_c)
+                held << db::scalar(QStringLiteral("PRAGMA busy_timeout"), {}, {}, planner_c->connection())
+                            .toString();
+            return held.join(u'|');
+        };
+        QCOMPARE(waits(), QStringLiteral("15000|15000|15000"));
+        std::optional<db::lock_wait_scope> outer(std::in_place, std::chrono::milliseconds(0));
+        QCOMPARE(waits(), QStringLiteral("0|0|0"));
+        std::optional<test::short_lock_wait> inner(std::in_place, std::chrono::milliseconds(200));
+        QCOMPARE(waits(), QStringLiteral("200|200|200"));
+        planner_c.emplace(env, QStringLiteral("third planner"));
+        QCOMPARE(waits(), QStringLiteral("200|200|200|200"));
+        if (outer_ends_first) {
+            outer.reset();
+            QCOMPARE(waits(), QStringLiteral("200|200|200|200"));
+            inner.reset();
+        } else {
+            inner.reset();
+            QCOMPARE(waits(), QStringLiteral("0|0|0|0"));
+            outer.reset();
+        }
+        QCOMPARE(waits(), QStringLiteral("15000|15000|15000|15000"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     // Rows written by position keep their types, count as statements, and the kept statement
     // serves again after a failure and after its connection was closed and opened again.
     void positional_statement_writes_rows() {

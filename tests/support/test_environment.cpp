@@ -123,14 +123,6 @@ second_connection::~second_connection() {
     db::close_database(name_);
 }
 
-short_lock_wait::short_lock_wait(std::chrono::milliseconds wait) : previous_(db::lock_wait()) {
-    db::set_lock_wait(wait);
-}
-
-short_lock_wait::~short_lock_wait() {
-    db::set_lock_wait(previous_);
-}
-
 exclusive_lock::~exclusive_lock() {
     release();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/database.h"
 #include "support/scripted_services.h"
 
 #include <QDateTime>
@@ -96,15 +97,10 @@ private:
 
 // Statements wait only this long for another planner's write lock while it lives, so that a test
 // of a lock held past the wait does not wait as long as the program does.
-class short_lock_wait {
+class short_lock_wait : public db::lock_wait_scope {
 public:
-    explicit short_lock_wait(std::chrono::milliseconds wait = std::chrono::milliseconds(200));
-    ~short_lock_wait();
-    short_lock_wait(const short_lock_wait&) = delete;
-    short_lock_wait& operator=(const short_lock_wait&) = delete;
-
-private:
-    std::chrono::milliseconds previous_;
+    explicit short_lock_wait(std::chrono::milliseconds wait = std::chrono::milliseconds(200))
+        : db::lock_wait_scope(wait) {}
 };
 
 } // namespace corvane::test

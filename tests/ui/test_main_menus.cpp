@@ -357,7 +357,7 @@ private Q_SLOTS:
     }
 
     // The archive item opens its window; the two interchange preference windows are registered but
-    // their items stay out of sight and disabled, as the design keeps them.
+    // their items stay out of sight and disabled, as the menu table marks them.
     void interchange_items() {
         test_environment env;
         main_corvane_frm& main = start_main_window(env);

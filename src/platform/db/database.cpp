@@ -4,6 +4,7 @@
 #include "platform/db/heap_reuse.h"
 #include "platform/db/positional_statement.h"
 #include "platform/db/sqlite_guard.h"
+#include "platform/error_report.h"
 #include "platform/run_time_error.h"
 
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QMultiHash>
 #include <QSqlError>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 #include <QSqlRecord>
 
 #include <sqlite3.h>
@@ -95,7 +98,44 @@ void run_plain(QSqlDatabase& handle, const QString& sql, const QString& source) 
         raise(source, q.lastError().text(), q.lastError());
 }
 
+// The program's wait for the file.
 int g_lock_wait_ms = 15000;
+
+// The live lock_wait_scope objects with their waits, in the order they began.
+struct lock_wait_entry {
+    const lock_wait_scope* scope;
+    int wait_ms;
+};
+std::vector<lock_wait_entry>& lock_wait_scopes() {
+    static std::vector<lock_wait_entry> scopes;
+    return scopes;
+}
+
+// The innermost live scope's wait, else the program's.
+int lock_wait_in_force_ms() {
+    const std::vector<lock_wait_entry>& scopes = lock_wait_scopes();
+    return scopes.empty() ? g_lock_wait_ms : scopes.back().wait_ms;
+}
+
+// Gives every open connection the wait in force.
+void apply_lock_wait() {
+    const int wait_ms = lock_wait_in_force_ms();
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase handle = QSqlDatabase::database(name, false);
+        if (handle.isOpen() && handle.driverName() == QLatin1String("QSQLITE"))
+            run_plain(handle, QStringLiteral("PRAGMA busy_timeout = %1").arg(wait_ms),
+                      QStringLiteral("set_lock_wait"));
+    }
+}
+
+void apply_lock_wait_logging_failure() {
+    try {
+        apply_lock_wait();
+    } catch (const run_time_error& error) {
+        // Setting the wait reads no file; a connection that refuses it keeps the wait it had.
+        log_error(error.description(), error.source());
+    }
+}
 
 // The open connection_redirect targets, innermost last.
 QStringList& redirects() {
@@ -116,7 +156,7 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
     QSqlDatabase handle = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     handle.setDatabaseName(path);
     // Another user's write holds the file briefly; wait for it rather than failing at once.
-    handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_lock_wait_ms));
+    handle.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lock_wait_in_force_ms()));
     if (!handle.open()) {
         const QString error = handle.lastError().text();
         handle = QSqlDatabase();
@@ -196,28 +236,29 @@ void close_database(const QString& connection) {
 
 void set_lock_wait(std::chrono::milliseconds wait) {
     g_lock_wait_ms = static_cast<int>(wait.count());
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        QSqlDatabase handle = QSqlDatabase::database(name, false);
-        if (handle.isOpen() && handle.driverName() == QLatin1String("QSQLITE"))
-            run_plain(handle, QStringLiteral("PRAGMA busy_timeout = %1").arg(g_lock_wait_ms),
-                      QStringLiteral("set_lock_wait"));
-    }
+    apply_lock_wait();
 }
 
 std::chrono::milliseconds lock_wait() {
-    return std::chrono::milliseconds(g_lock_wait_ms);
+    return std::chrono::milliseconds(lock_wait_in_force_ms());
 }
 
-lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) : previous_(lock_wait()) {
-    set_lock_wait(wait);
+lock_wait_scope::lock_wait_scope(std::chrono::milliseconds wait) {
+    lock_wait_scopes().push_back({this, static_cast<int>(wait.count())});
+    try {
+        apply_lock_wait();
+    } catch (const run_time_error&) {
+        lock_wait_scopes().pop_back();
+        apply_lock_wait_logging_failure();
+        throw;
+    }
 }
 
 lock_wait_scope::~lock_wait_scope() {
-    try {
-        set_lock_wait(previous_);
-    } catch (const std::exception&) {
-        // Setting the wait reads no file; a connection that refuses it keeps the wait it had.
-    }
+    std::vector<lock_wait_entry>& scopes = lock_wait_scopes();
+    scopes.erase(std::find_if(scopes.begin(), scopes.end(),
+                              [this](const lock_wait_entry& entry) { return entry.scope == this; }));
+    apply_lock_wait_logging_failure();
 }
 
 bool is_open(const QString& connection) {

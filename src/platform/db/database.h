@@ -25,21 +25,21 @@ QSqlDatabase open_read_only_database(const QString& path, const QString& connect
 QSqlDatabase create_database(const QString& path, const QString& connection);
 void close_database(const QString& connection = main_connection);
 // How long a statement waits while another planner's write holds the file before it fails with
-// err_database_busy: 15 seconds unless set otherwise (tests shorten it). Applies to the open
-// connections and to those opened later.
+// err_database_busy: 15 seconds unless set otherwise. Applies to the open connections and to those
+// opened later; a live lock_wait_scope overrides it until the scope ends.
 void set_lock_wait(std::chrono::milliseconds wait);
+// The wait in force: the innermost live lock_wait_scope's, else the one set_lock_wait set.
 std::chrono::milliseconds lock_wait();
-// Another wait for the file while it lives (0: fail at once when the file is busy); the wait
-// before comes back after it.
+// Another wait for the file while it lives (0: fail at once when the file is busy), for the open
+// connections and those opened meanwhile. Scopes nest: of those alive, the one that began last is
+// in force, and with none alive the program's wait; so when one ends, in whatever order, the wait
+// is what the scopes still alive say.
 class lock_wait_scope {
 public:
     explicit lock_wait_scope(std::chrono::milliseconds wait);
     ~lock_wait_scope();
     lock_wait_scope(const lock_wait_scope&) = delete;
     lock_wait_scope& operator=(const lock_wait_scope&) = delete;
-
-private:
-    std::chrono::milliseconds previous_;
 };
 bool is_open(const QString& connection = main_connection);
 QSqlDatabase database(const QString& connection = main_connection);

@@ -155,8 +155,10 @@ int budget_open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flag
     return rc;
 }
 
+// Every file but the copy lives in the default file system, so a file to delete can only be one
+// of those; the copy's own file system deletes nothing (SQLite leaves its delete empty).
 int budget_delete(sqlite3_vfs*, const char* name, int sync_dir) {
-    return copy_vfs()->xDelete(copy_vfs(), name, sync_dir);
+    return file_vfs()->xDelete(file_vfs(), name, sync_dir);
 }
 
 int budget_access(sqlite3_vfs*, const char* name, int flags, int* out) {

@@ -24,27 +24,6 @@ namespace {
 // window can say why the run waits; the attempts together wait as long as a save waits for the file.
 constexpr std::chrono::milliseconds attempt_wait(500);
 
-// The program connection's wait for the file, shortened while a run's write waits for it.
-class shortened_lock_wait {
-public:
-    explicit shortened_lock_wait(std::chrono::milliseconds wait) { set(wait); }
-    ~shortened_lock_wait() {
-        try {
-            set(db::lock_wait());
-        } catch (const run_time_error& error) {
-            log_error(error.description(), error.source());
-        }
-    }
-    shortened_lock_wait(const shortened_lock_wait&) = delete;
-    shortened_lock_wait& operator=(const shortened_lock_wait&) = delete;
-
-private:
-    static void set(std::chrono::milliseconds wait) {
-        db::execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait.count()), {},
-                    QStringLiteral("publish"));
-    }
-};
-
 bool publish_waiting_for_the_file(scheduling_copy& copy, progress_window& progress) {
     bool published = false;
     write_waiting_for_the_file(progress,
@@ -60,7 +39,8 @@ void write_waiting_for_the_file(progress_window& progress, const QString& waitin
                                 const std::function<void()>& write) {
     const wait_cursor waiting;
     const std::chrono::milliseconds total = db::lock_wait();
-    const shortened_lock_wait attempt(std::min(total, attempt_wait));
+    // The wait for the file is shortened while the write is attempted.
+    const db::lock_wait_scope attempt(std::min(total, attempt_wait));
     QElapsedTimer waited;
     waited.start();
     for (;;) {

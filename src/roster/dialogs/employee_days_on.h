@@ -2,7 +2,7 @@
 // One employee's roster week at a glance for the days-on statistics window: per roster day the
 // hours worked on its calendar date, the first start, leave and whether the weekday may be worked.
 // Opening saves the shown day and loads the employee's bookings of the whole week into the week in
-// memory; closing or jumping to a day reads the editor's day back as the Parts of the editor need.
+// memory; closing or jumping to a day loads the editor's day again for its own selection.
 #include <QString>
 
 #include <array>

@@ -263,7 +263,9 @@ private Q_SLOTS:
               std::pair{"\xC2\xAD", "00AD"}, std::pair{"\xE2\x81\xA6", "2066"},
               std::pair{"\xE2\x81\xA0", "2060"}, std::pair{"\xCD\x8F", "034F"},
               std::pair{"\xE3\x85\xA4", "3164"}, std::pair{"\xEF\xBE\xA0", "FFA0"},
-              std::pair{"\xF3\xA0\x81\x81", "E0041"}, std::pair{"\xF0\x9D\x85\xB3", "1D173"}}) {
+              std::pair{"\xF3\xA0\x81\x81", "E0041"}, std::pair{"\xF0\x9D\x85\xB3", "1D173"},
+              std::pair{"\xE1\x9E\xB4", "17B4"}, std::pair{"\xE2\x81\xA5", "2065"},
+              std::pair{"\xEF\xBF\xB0", "FFF0"}, std::pair{"\xF3\xA0\x82\x80", "E0080"}}) {
             const auto [line, messages] = invisible(utf8, code);
             QTest::addRow("U+%s in the name", code) << line << messages;
         }
