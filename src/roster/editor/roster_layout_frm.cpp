@@ -388,9 +388,13 @@ int roster_frm::day_strip_width() const {
 // down to the day buttons, so that its cells, its scroll bar and the hour lines end above them.
 void roster_frm::restack_around_the_control_grid() {
     setup_grid_tops();
-    // The required-shift view stacks the tally and Grid under its own list.
-    if (get_user_preference(QStringLiteral("view_required_shifts")) != 0)
+    // The required-shift view stacks the tally and Grid under its own list and bar, sized to the
+    // shown day's shifts as switching the view on sizes them.
+    if (get_user_preference(QStringLiteral("view_required_shifts")) != 0) {
         show_required_shifts_grid();
+        layout_required_shift_grids(
+            current_week().data.days[current_week().current_day()].required_shifts.upper_bound());
+    }
     setup_grid_heights();
     setup_height_of_hour_divider_lines();
     update();
