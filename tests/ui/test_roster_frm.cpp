@@ -32,6 +32,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -111,6 +112,33 @@ int cells_bottom(const grid_control& g) {
 // Places are kept in whole pixels: twips agree to within one pixel.
 bool within_a_pixel(int twips, int expected) {
     return qAbs(twips - expected) < 15;
+}
+
+// Where the editor has put what switching the control data grid moves or must keep clear of: the
+// period grids and the left column, Grid's cells and its scroll bar, the hour lines and the bottom
+// row, each by its name in the client area's coordinates (an empty place when hidden).
+QMap<QString, QRect> stack_layout(roster_frm& editor) {
+    QWidget* client = editor.centralWidget();
+    QMap<QString, QRect> places;
+    const auto place_of = [&](QWidget* widget) {
+        return widget->isVisible() ? QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    for (const char* name :
+         {"control_grid", "hour_grid", "parameter_grid", "tally_grid", "Grid", "Employee_List",
+          "Class_Abrev_Grid", "workforce_tally_panel", "hour_label", "AllJDAllClassJDCombo", "Label10",
+          "ClassJobDescriptionCombo", "button_box", "BottomLeftPanel", "Picture2", "BottomRightPanel"}) {
+        auto* widget = editor.findChild<QWidget*>(QString::fromLatin1(name));
+        places.insert(QString::fromLatin1(name), widget ? place_of(widget) : QRect(-1, -1, 0, 0));
+    }
+    grid_control* bookings = grid(editor, "Grid");
+    places.insert(QStringLiteral("Grid cells"), place_of(bookings->viewport()));
+    places.insert(QStringLiteral("Grid scroll bar"), place_of(bookings->horizontalScrollBar()));
+    for (int i = 0; i <= editor.hour_column_count; ++i) {
+        const QString name = QStringLiteral("Picture1(%1)").arg(i);
+        auto* line = editor.findChild<QWidget*>(name);
+        places.insert(name, line ? place_of(line) : QRect(-1, -1, 0, 0));
+    }
+    return places;
 }
 
 QAction* find_menu_action_in(QMainWindow& window, const char* name) {
@@ -526,23 +554,36 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // Tab passes over the grids nobody can see: the control data grid while it is off (the hour
-    // grid lies over it), the requirement mirror always.
-    void tab_passes_over_hidden_grids_data() {
-        QTest::addColumn<bool>("control_grid_on");
-        QTest::newRow("control data grid off") << false;
-        QTest::newRow("control data grid on") << true;
+    // Tab passes over the grids that take no input: the control data grid, whether it is off (the
+    // hour grid lies over it) or shows (it is display-only and would show no mark of the focus), and
+    // the requirement mirror. A click on the shown control grid gives the focus on to Grid, which
+    // marks its current cell.
+    void tab_passes_over_grids_that_take_no_input_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("control_grid");
+        const QStringList ways{"control data grid off", "control data grid on from the start",
+                               "control data grid switched on"};
+        for (const QSize& screen : {QSize(1024, 768), QSize(1280, 800)})
+            for (int way = 0; way < ways.size(); ++way)
+                QTest::addRow("%s at %d x %d", qPrintable(ways.at(way)), screen.width(), screen.height())
+                    << screen << way;
     }
-    void tab_passes_over_hidden_grids() {
-        QFETCH(bool, control_grid_on);
+    void tab_passes_over_grids_that_take_no_input() {
+        QFETCH(QSize, screen);
+        QFETCH(int, control_grid);
         test_environment env;
         test::add_editor_organisation();
-        roster_frm& editor = open_editor();
-        if (control_grid_on)
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("control_grid"), control_grid == 1 ? -1 : 0);
+        roster_frm& editor = open_editor(screen);
+        if (control_grid == 2)
             editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QCOMPARE(editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked(),
+                 control_grid != 0);
         editor.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
-        grid(editor, "Grid")->setFocus();
+        grid_control* bookings = grid(editor, "Grid");
+        bookings->setFocus();
         QSet<QString> reached;
         for (int press = 0; press < 200 && QApplication::focusWidget(); ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -551,8 +592,16 @@ private Q_SLOTS:
         }
         QVERIFY(reached.contains(QStringLiteral("Grid")));
         QVERIFY(reached.contains(QStringLiteral("ClassJobDescriptionCombo")));
-        QCOMPARE(reached.contains(QStringLiteral("control_grid")), control_grid_on);
+        QVERIFY(!reached.contains(QStringLiteral("control_grid")));
         QVERIFY(!reached.contains(QStringLiteral("Grid2")));
+        if (control_grid != 0) {
+            grid_control* control_data = grid(editor, "control_grid");
+            control<frt_combo>(editor, "ClassJobDescriptionCombo")->setFocus();
+            QTest::mouseClick(control_data->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              control_data->cell_rect(0, 4).center());
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Grid"));
+        }
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -806,6 +855,68 @@ private Q_SLOTS:
                                    .arg(folder)
                                    .arg(window.width())
                                    .arg(control_grid));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Switching the control data grid on or off in the open editor lays it out as opening the
+    // editor in that state does: Grid gives up or takes back the control grid's room, so that its
+    // cells, its scroll bar and the hour lines end above the day buttons.
+    void switching_the_control_grid_lays_out_as_start_up_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("control_grid_on");
+        for (const QSize& screen : {QSize(1024, 768), QSize(1280, 800)})
+            for (const bool on : {true, false})
+                QTest::addRow("switched %s at %d x %d", on ? "on" : "off", screen.width(), screen.height())
+                    << screen << on;
+    }
+    void switching_the_control_grid_lays_out_as_start_up() {
+        QFETCH(QSize, screen);
+        QFETCH(bool, control_grid_on);
+        test_environment env;
+        test::add_editor_organisation();
+        const auto open_with_the_control_grid = [&](bool on) -> roster_frm& {
+            update_user_preference(QStringLiteral("Last_Location"), 1);
+            update_user_preference(QStringLiteral("control_grid"), on ? -1 : 0);
+            return open_editor(screen);
+        };
+
+        QMap<QString, QRect> start_up;
+        {
+            roster_frm& editor = open_with_the_control_grid(control_grid_on);
+            QCOMPARE(editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked(),
+                     control_grid_on);
+            start_up = stack_layout(editor);
+            // The start-up layout is the one to match: Grid ends on the day buttons.
+            QCOMPARE(start_up.value(QStringLiteral("Grid")).bottom(),
+                     start_up.value(QStringLiteral("button_box")).top() - 1);
+            test::unload_editor_and_main_windows();
+            flush_unloads();
+            test::start_editor_session();
+        }
+
+        roster_frm& editor = open_with_the_control_grid(!control_grid_on);
+        editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QCOMPARE(get_user_preference(QStringLiteral("control_grid")), control_grid_on ? -1 : 0);
+        const QMap<QString, QRect> switched = stack_layout(editor);
+        QCOMPARE(switched.keys(), start_up.keys());
+        const auto text_of = [](const QRect& place) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height());
+        };
+        QStringList moved;
+        for (auto it = start_up.cbegin(); it != start_up.cend(); ++it)
+            if (switched.value(it.key()) != it.value())
+                moved << QStringLiteral("%1 at %2, at start-up %3")
+                             .arg(it.key(), text_of(switched.value(it.key())), text_of(it.value()));
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
+        if (const QString folder = qEnvironmentVariable("CORVANE_SCREENSHOTS"); !folder.isEmpty())
+            editor.grab().save(QStringLiteral("%1/roster_frm_control_grid_switched_%2_%3.png")
+                                   .arg(folder)
+                                   .arg(control_grid_on ? QStringLiteral("on") : QStringLiteral("off"))
+                                   .arg(screen.width()));
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -1087,11 +1198,13 @@ private Q_SLOTS:
         editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
         QCOMPARE(hours->y(), hour_top + grid(editor, "control_grid")->height());
         QCOMPARE(bookings->y(), grid_top + grid(editor, "control_grid")->height());
-        QCOMPARE(bookings->height(), grid_height);
+        // Grid gives up the room it moved down by: it still ends on the day buttons.
+        QCOMPARE(bookings->y() + bookings->height(), grid_top + grid_height);
         QCOMPARE(get_user_preference(QStringLiteral("control_grid")), -1);
         editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
         QCOMPARE(hours->y(), hour_top);
         QCOMPARE(bookings->y(), grid_top);
+        QCOMPARE(bookings->height(), grid_height);
         QCOMPARE(get_user_preference(QStringLiteral("control_grid")), 0);
         CORVANE_VERIFY_BOXES(env);
     }
@@ -1343,7 +1456,7 @@ private Q_SLOTS:
 // Three screens side by side, so that the editor can be laid out on each size.
 CORVANE_TEST_RUNNER(test_roster_frm) {
     QTemporaryDir dir;
-    test::use_offscreen_screens(dir, {{1024, 768}, {800, 600}, {1920, 1080}});
+    test::use_offscreen_screens(dir, {{1024, 768}, {800, 600}, {1920, 1080}, {1280, 800}});
     QApplication app(argc, argv);
     test_roster_frm test;
     return QTest::qExec(&test, argc, argv);

@@ -643,6 +643,46 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // The control data grid switched on and off with the view on: the view's list, bar and tally
+    // move down with the hour grid and back, and Grid keeps ending on the day buttons.
+    void the_control_grid_switches_under_the_view() {
+        test_environment env;
+        roster_frm& editor = editor_with_shifts([] { add_shift(1, 2, 33, 48); });
+        const QList<const char*> names{"hour_grid",
+                                       "parameter_grid",
+                                       "RequiredShiftDBGrid",
+                                       "required_shifts_tally_grid",
+                                       "required_shifts_grid",
+                                       "tally_grid",
+                                       "Grid",
+                                       "Employee_List"};
+        const auto places = [&] {
+            QList<QRect> found;
+            for (const char* name : names)
+                found << grid(editor, name).geometry();
+            return found;
+        };
+        const QList<QRect> view = places();
+        const QWidget& day_buttons = test::editor_child<QWidget>(editor, "button_box");
+        QCOMPARE(view.at(names.indexOf("Grid")).bottom() + 1, day_buttons.y());
+
+        editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        const QList<QRect> shown = places();
+        const grid_control& control_data = grid(editor, "control_grid");
+        const int down = shown.at(0).y() - view.at(0).y();
+        QVERIFY(down > 0);
+        QCOMPARE(shown.at(0).y(), control_data.y() + control_data.height() - control_data.grid_line_width());
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY2(shown.at(i).topLeft() == view.at(i).topLeft() + QPoint(0, down), names.at(i));
+            QVERIFY2(grid(editor, names.at(i)).isVisible(), names.at(i));
+        }
+        QCOMPARE(shown.at(names.indexOf("Grid")).bottom() + 1, day_buttons.y());
+
+        editor.menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->trigger();
+        QCOMPARE(places(), view);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void screenshot_with_the_view_on() {
         const QString path = qEnvironmentVariable("CORVANE_SCREENSHOT");
         if (path.isEmpty())

@@ -449,10 +449,9 @@ void roster_frm::process_user_preferences() {
     default:
         break;
     }
-    if (p.control_grid) {
-        show_control_grid();
+    // The layout that follows stacks the hour grid under the control data grid when this is checked.
+    if (p.control_grid)
         check_menu(QStringLiteral("mnuOption_ViewControlDataGrid"), true);
-    }
     check_menu(QStringLiteral("mnuOption_ViewRequiredShifts"), false);
 }
 

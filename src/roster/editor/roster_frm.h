@@ -149,9 +149,7 @@ public:
     void position_day_buttons_and_panels();
     // Width in twips of the strip of days' caption and boxes.
     int day_strip_width() const;
-    void stack_grids_from_hour_grid(int hour_grid_top);
-    void show_control_grid();
-    void hide_control_grid();
+    void restack_around_the_control_grid();
     void mnuOption_ToolbarCorvaneStandard_Click();
     void mnuOption_ViewControlDataGrid_Click();
     void Hour_Time_Click();

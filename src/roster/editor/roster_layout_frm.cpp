@@ -383,37 +383,21 @@ int roster_frm::day_strip_width() const {
     return (SSPanel2.back()->geometry().right() + 1) * 15;
 }
 
-// Puts the hour grid at the given top and stacks the requirement, tally and allocation grids
-// under it, each overlapping the one above by the grid-line allowance.
-void roster_frm::stack_grids_from_hour_grid(int hour_grid_top) {
-    const int g = grid_overlap();
-    set_top_twips(*ui->hour_grid, hour_grid_top);
-    set_top_twips(*ui->hour_label, top_twips(*ui->hour_grid));
-    const int requirements_top = top_twips(*ui->hour_grid) + height_twips(*ui->hour_grid) - g;
-    set_top_twips(*ui->parameter_grid, requirements_top);
-    set_top_twips(*ui->ClassJobDescriptionCombo, requirements_top);
-    set_top_twips(*ui->JobDescriptionBarPicture, requirements_top);
-    set_top_twips(*ui->Grid2, requirements_top);
-    const int tally_top = requirements_top + height_twips(*ui->parameter_grid) - g;
-    set_top_twips(*ui->tally_grid, tally_top);
-    set_top_twips(*ui->workforce_tally_panel, tally_top);
-    const int grid_top = tally_top + height_twips(*ui->tally_grid) - g;
-    set_top_twips(*ui->Grid, grid_top);
-    set_top_twips(*ui->Employee_List, grid_top);
-    set_top_twips(*ui->Class_Abrev_Grid, grid_top);
+// The hour grid lies over the control data grid while its menu item is off and under it while on.
+// Switching it stacks the grids as opening the editor in that state does: Grid takes the room left
+// down to the day buttons, so that its cells, its scroll bar and the hour lines end above them.
+void roster_frm::restack_around_the_control_grid() {
+    setup_grid_tops();
+    // The required-shift view stacks the tally and Grid under its own list and bar, sized to the
+    // shown day's shifts as switching the view on sizes them.
+    if (get_user_preference(QStringLiteral("view_required_shifts")) != 0) {
+        show_required_shifts_grid();
+        layout_required_shift_grids(
+            current_week().data.days[current_week().current_day()].required_shifts.upper_bound());
+    }
+    setup_grid_heights();
+    setup_height_of_hour_divider_lines();
     update();
-}
-
-// The control data grid takes Tab only while it shows: when it is off the hour grid lies over it.
-void roster_frm::show_control_grid() {
-    ui->control_grid->setFocusPolicy(Qt::StrongFocus);
-    stack_grids_from_hour_grid(top_twips(*ui->control_grid) + height_twips(*ui->control_grid) -
-                               grid_overlap());
-}
-
-void roster_frm::hide_control_grid() {
-    ui->control_grid->setFocusPolicy(Qt::ClickFocus);
-    stack_grids_from_hour_grid(top_twips(*ui->control_grid));
 }
 
 void roster_frm::mnuOption_ToolbarCorvaneStandard_Click() {
@@ -440,13 +424,9 @@ void roster_frm::mnuOption_ToolbarCorvaneStandard_Click() {
 
 void roster_frm::mnuOption_ViewControlDataGrid_Click() {
     // The click has already inverted the check.
-    if (menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked()) {
-        update_user_preference(QStringLiteral("control_grid"), -1);
-        show_control_grid();
-    } else {
-        update_user_preference(QStringLiteral("control_grid"), 0);
-        hide_control_grid();
-    }
+    const bool shown = menu_item(QStringLiteral("mnuOption_ViewControlDataGrid"))->isChecked();
+    update_user_preference(QStringLiteral("control_grid"), shown ? -1 : 0);
+    restack_around_the_control_grid();
 }
 
 void roster_frm::Set_Roster_Start_Time_Click() {

@@ -184,8 +184,11 @@ void roster_frm::connect_requirement_events() {
     };
     ui->workforce_tally_panel->installEventFilter(panel_watch);
     ui->workforce_tally_panel->setMouseTracking(true);
-    // The grids beside the requirement grid keep no focus: it goes on to the booking grid.
-    for (grid_control* passing : {ui->tally_grid, ui->hour_grid, ui->required_shifts_tally_grid})
+    // The grids beside the requirement grid keep no focus: it goes on to the booking grid, which
+    // marks its current cell. The display-only control data grid takes no Tab stop either (its
+    // design keeps it to a click), shown or not.
+    for (grid_control* passing :
+         {ui->tally_grid, ui->hour_grid, ui->required_shifts_tally_grid, ui->control_grid})
         connect_guarded(passing, &grid_control::GotFocus, this, [this] { ui->Grid->setFocus(); });
 }
 
