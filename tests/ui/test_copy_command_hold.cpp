@@ -232,7 +232,6 @@ private slots:
         }
         let_events_run();
 
-        QVERIFY(!ran_during_the_command);
         if (work == int(queued_work::add_department)) {
             QCOMPARE(told, QStringList{QStringLiteral("saved")});
             QCOMPARE(count(QStringLiteral(
@@ -243,6 +242,7 @@ private slots:
             QVERIFY(bookings_on(tuesday) > 0);
             QCOMPARE(bookings_on(target), bookings_on(tuesday));
         }
+        QVERIFY(!ran_during_the_command);
         CORVANE_VERIFY_BOXES(env);
     }
 
