@@ -8,6 +8,7 @@
 #include "roster/dialogs/select_employee_frm.h"
 #include "roster/dialogs/transfer_employee_frm.h"
 #include "roster/editor/roster_frm.h"
+#include "widgets/command_hold_windows.h"
 #include "widgets/form_instance.h"
 #include "widgets/guarded_application.h"
 #include "widgets/qt_services.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setQuitOnLastWindowClosed(true);
     corvane::install_qt_services();
+    corvane::install_command_hold();
     corvane::install_progress_windows();
     corvane::install_report_preview_windows();
     corvane::install_autoroster_action_confirmation();

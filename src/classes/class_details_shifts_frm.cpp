@@ -49,7 +49,7 @@ void class_details_frm::setup_shift_tab() {
         if (!filling_grid_ && !write_class_shift_row(item->row(), item->column(), 0))
             setup_class_shifts();
     });
-    connect(ui_->Command7, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command7, &QPushButton::clicked, this, [this] {
         try {
             add_class_shift(class_id_);
         } catch (const run_time_error& error) {

@@ -28,7 +28,7 @@ add_operator_frm::add_operator_frm() : ui_(std::make_unique<Ui::add_operator_frm
     // The employee list is open until the box is first clicked, then follows it.
     connect_guarded(ui_->is_employee_checkbox, &QCheckBox::clicked, this,
                     [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -20,7 +20,7 @@ add_role_frm::add_role_frm() : ui_(std::make_unique<Ui::add_role_frm>()) {
     set_fixed_dialog_frame(this, true);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -30,7 +30,7 @@ configuration_image_choser_frm::configuration_image_choser_frm(QWidget* parent)
     timer_close_form->setInterval(100);
     timer_close_form->setSingleShot(true);
     connect_guarded(timer_close_form, &QTimer::timeout, this, [this] { close_chosen(); });
-    connect(ui_->button_ok, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->button_ok, &QPushButton::clicked, this, [this] {
         try {
             button_ok_Click();
         } catch (const std::exception& error) {
@@ -38,7 +38,7 @@ configuration_image_choser_frm::configuration_image_choser_frm(QWidget* parent)
         }
     });
     connect_guarded(ui_->button_cancel, &QPushButton::clicked, this, &configuration_image_choser_frm::reject);
-    connect(ui_->thumbnail_box, &QListWidget::itemActivated, this, [this] {
+    connect_guarded(ui_->thumbnail_box, &QListWidget::itemActivated, this, [this] {
         try {
             thumbnail_box_item_picked();
         } catch (const std::exception& error) {

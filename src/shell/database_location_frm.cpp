@@ -30,7 +30,7 @@ database_location_frm::database_location_frm() : ui_(std::make_unique<Ui::databa
     ui_->database_location_text->setText(database_location_setting());
     connect_guarded(ui_->locate_database_button, &QPushButton::clicked, this,
                     [this] { locate_database_button_Click(); });
-    connect(ui_->save_button, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->save_button, &QPushButton::clicked, this, [this] {
         try {
             save_button_Click();
         } catch (const run_time_error& error) {

@@ -77,7 +77,7 @@ database_upgrade_frm::database_upgrade_frm() : ui_(std::make_unique<Ui::database
     ui_->application_version_label->setPalette(grey);
     ui_->uprade_completion_status_label->hide();
     ui_->current_upgrade_status_label->hide();
-    connect(ui_->upgrade_now_button, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->upgrade_now_button, &QPushButton::clicked, this, [this] {
         try {
             upgrade_now_button_Click();
         } catch (const run_time_error& error) {

@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "app/versions.h"
 #include "data/ztable_upgrade.h"
+#include "platform/command_hold.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -131,7 +132,9 @@ QString upgrade_database_path() {
 
 void database_version_check_tick(version_check_window& window) {
     static bool running = false;
-    if (running)
+    // While a command works in a copy of the file, an upgrade would go to the copy: a later tick
+    // checks.
+    if (running || copy_command_holds())
         return;
     running = true;
     try {

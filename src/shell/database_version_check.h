@@ -23,7 +23,8 @@ QString upgrade_database_path();
 // One tick of the main window's Timer: compares the open database's version with the required
 // one (as numbers) and, when it is older, offers the upgrade or another database; a newer one is
 // refused with one box and the program closes without writing to it. A tick that comes while an
-// earlier one is still open (its question or window) does nothing.
+// earlier one is still open (its question or window), or while a command works in a copy of the
+// file, does nothing.
 void database_version_check_tick(version_check_window& window);
 
 } // namespace corvane

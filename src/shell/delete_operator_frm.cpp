@@ -25,7 +25,7 @@ delete_operator_frm::delete_operator_frm() : ui_(std::make_unique<Ui::delete_ope
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     const QList<pick_item> operators = load_deletable_operators();
     fill_pick_combo(ui_->operator_name_combo, operators, operators.isEmpty() ? -1 : 0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -24,7 +24,7 @@ delete_role_frm::delete_role_frm() : ui_(std::make_unique<Ui::delete_role_frm>()
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     const QList<pick_item> roles = load_deletable_roles();
     fill_pick_combo(ui_->Combo1, roles, roles.isEmpty() ? -1 : 0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

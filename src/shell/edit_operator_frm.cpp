@@ -27,7 +27,7 @@ edit_operator_frm::edit_operator_frm(QWidget* parent)
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     connect_guarded(ui_->is_employee_checkbox, &QCheckBox::toggled, this,
                     [this](bool ticked) { ui_->employee_name_combo->setEnabled(ticked); });
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -46,7 +46,7 @@ edit_permissions_frm::edit_permissions_frm(int role_id) : ui_(std::make_unique<U
                     [this](int, int, float, float) { ui_->help_label->setText(grid_hint); });
     connect_guarded(ui_->role_facility_grid, &grid_control::Click, this,
                     [this] { role_facility_grid_Click(); });
-    connect(ui_->role_facility_grid, &grid_control::DblClick, this, [this] {
+    connect_guarded(ui_->role_facility_grid, &grid_control::DblClick, this, [this] {
         try {
             role_facility_grid_DblClick();
         } catch (const run_time_error& error) {

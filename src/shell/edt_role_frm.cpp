@@ -22,7 +22,7 @@ edt_role_frm::edt_role_frm(int role_id) : ui_(std::make_unique<Ui::edt_role_frm>
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
     ui_->Text1->setText(get_role_name_by_id(role_id_).trimmed());
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

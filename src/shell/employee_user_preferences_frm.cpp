@@ -32,7 +32,7 @@ employee_user_preferences_frm::employee_user_preferences_frm()
     // Several ranges a day cannot be turned back into one here.
     if (choices_.selected >= 0 && choices_.items.at(choices_.selected).id == -1)
         ui_->employee_availability_combo->setEnabled(false);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -32,7 +32,7 @@ login_frm::login_frm(QWidget* parent)
     // The login has no time-out: the timer only switches itself off.
     connect_guarded(Timer1, &QTimer::timeout, Timer1, &QTimer::stop);
     Timer1->start();
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

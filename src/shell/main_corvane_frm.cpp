@@ -239,7 +239,7 @@ void main_corvane_frm::build_menus() {
 
 void main_corvane_frm::add_command(QAction* item, std::function<void()> command, bool also_when_locked) {
     commands_.insert(item->objectName());
-    connect(item, &QAction::triggered, this, [item, command, also_when_locked] {
+    connect_guarded(item, &QAction::triggered, this, [item, command, also_when_locked] {
         // A locked session offers nothing but logging in and ending the session; a check mark the
         // item flipped by itself goes back.
         if (is_session_locked() && !also_when_locked) {

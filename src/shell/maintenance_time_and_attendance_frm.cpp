@@ -33,7 +33,7 @@ maintenance_time_and_attendance_frm::maintenance_time_and_attendance_frm()
             ui_->Combo1->addItem(QString::number(minutes));
         ui_->Combo1->setCurrentIndex(current_pivot_index());
     }
-    connect(ui_->button_ok, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->button_ok, &QPushButton::clicked, this, [this] {
         try {
             button_ok_Click();
         } catch (const run_time_error& error) {

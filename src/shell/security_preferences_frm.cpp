@@ -27,7 +27,7 @@ security_preferences_frm::security_preferences_frm() : ui_(std::make_unique<Ui::
     // load_security_preferences
     choices_ = load_preference_choices(preference);
     fill_pick_combo(ui_->Combo1, choices_.items, choices_.selected);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

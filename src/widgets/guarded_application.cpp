@@ -1,5 +1,6 @@
 #include "widgets/guarded_application.h"
 
+#include "platform/command_hold.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 
@@ -22,6 +23,9 @@ QString receiver_name(const QObject* receiver) {
 guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool guarded_application::notify(QObject* receiver, QEvent* event) {
+    // A command that works in a copy of the file holds the program until the event it runs in has
+    // been handled.
+    const event_dispatch_scope dispatching;
     QString what;
     try {
         return QApplication::notify(receiver, event);

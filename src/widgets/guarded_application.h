@@ -3,6 +3,8 @@
 // an exception that still reaches the event dispatch (an event handler of a window, say) is
 // logged here and the event counts as not handled. This is the last resort only: by then the
 // exception has already unwound Qt's own frames, and whatever they were doing is left undone.
+// It also marks each event while it is handled, for the hold of a command that works in a copy
+// of the file (platform/command_hold.h).
 #include <QApplication>
 
 namespace corvane {

@@ -5,14 +5,23 @@
 // where it is connected, and each overridden event method (an event filter, a show, close or key
 // event, Esc's reject) wraps the program code it runs: what it raises is reported ("Run-time error
 // <n>: <description>", logged) and the window goes on.
+//
+// A connected slot is also where a command starts. While a command that works in a copy of the
+// file holds the program, a slot that an event loop inside that command dispatches (a timer's tick
+// or a queued call in one of its yields) for a window it holds runs only once the command has ended
+// (command_hold_windows.h): run then, it would write into the command's copy and be lost.
+#include "platform/command_hold.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
+#include "widgets/command_hold_windows.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -63,10 +72,47 @@ template <std::size_t N, class F, class Tuple> void call_with_leading(F& f, Tupl
         call_with_leading<N - 1>(f, args);
 }
 
+// One guarded connection: its slot, and the call that waits for a holding command to end (at most
+// one, with the latest arguments, so that a repeating timer's ticks do not pile up).
+template <class Slot> struct guarded_connection {
+    guarded_connection(Slot s, QString name, const QObject* from)
+        : slot(std::move(s)), source(std::move(name)), sender(from) {}
+    Slot slot;
+    QString source;
+    QPointer<const QObject> sender;
+    std::function<void()> waiting;
+};
+
+template <class Slot, class... Args>
+void dispatch(const std::shared_ptr<guarded_connection<Slot>>& connection, Args&... args) {
+    if (slot_waits_for_command(connection->sender.data())) {
+        static_assert((std::is_copy_constructible_v<std::decay_t<Args>> && ...),
+                      "a guarded slot's signal arguments are kept while the slot waits");
+        const std::weak_ptr<guarded_connection<Slot>> weak = connection;
+        const bool posted = static_cast<bool>(connection->waiting);
+        connection->waiting = [weak, copies = std::make_tuple(std::decay_t<Args>(args)...)]() mutable {
+            if (const auto live = weak.lock())
+                std::apply([&](auto&... copy) { dispatch(live, copy...); }, copies);
+        };
+        if (!posted)
+            run_after_copy_command([weak] {
+                if (const auto live = weak.lock())
+                    if (const std::function<void()> call = std::exchange(live->waiting, {}))
+                        call();
+            });
+        return;
+    }
+    run_guarded(connection->source, [&] {
+        auto arguments = std::forward_as_tuple(args...);
+        call_with_leading<sizeof...(Args)>(connection->slot, arguments);
+    });
+}
+
 } // namespace guarded_detail
 
 // QObject::connect for a window's slot (a lambda or other callable, or a member function of
-// `context`), wrapped in run_guarded and named after the sender for the report.
+// `context`), wrapped in run_guarded and named after the sender for the report. While a command
+// that works in a copy holds the program, a call of its event loops waits for it to end (above).
 template <class Sender, class Signal, class Slot>
 QMetaObject::Connection connect_guarded(Sender* sender, Signal signal, const QObject* context, Slot slot,
                                         Qt::ConnectionType type = Qt::AutoConnection) {
@@ -78,15 +124,11 @@ QMetaObject::Connection connect_guarded(Sender* sender, Signal signal, const QOb
         auto* target = static_cast<receiver*>(const_cast<QObject*>(context));
         return connect_guarded(sender, signal, context, std::bind_front(slot, target), type);
     } else {
+        auto connection =
+            std::make_shared<guarded_detail::guarded_connection<Slot>>(std::move(slot), source, sender);
         return QObject::connect(
             sender, signal, context,
-            [slot = std::move(slot), source](auto&&... args) mutable -> void {
-                run_guarded(source, [&] {
-                    auto arguments = std::forward_as_tuple(args...);
-                    guarded_detail::call_with_leading<sizeof...(args)>(slot, arguments);
-                });
-            },
-            type);
+            [connection](auto&&... args) -> void { guarded_detail::dispatch(connection, args...); }, type);
     }
 }
 

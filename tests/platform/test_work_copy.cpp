@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/positional_statement.h"
 #include "platform/db/work_copy.h"
+#include "platform/events.h"
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -99,6 +100,33 @@ private slots:
             const db::work_copy_fill again;
             QCOMPARE(departments(7), 1);
         }
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A handler that a yield inside the fill runs (a timer's tick, a queued call) is no part of the
+    // fill: what it writes reaches the file, and the fill's own statements go on reaching the copy.
+    void a_handler_run_in_a_yield_of_the_fill_writes_the_file_data() {
+        a_fill_writes_the_copy_and_never_the_file_data();
+    }
+    void a_handler_run_in_a_yield_of_the_fill_writes_the_file() {
+        QFETCH(int, kind);
+        test_environment env;
+        {
+            const db::work_copy copy;
+            const db::work_copy_fill fill;
+            write_department(write_kind::statement, 7);
+            QObject handler;
+            QMetaObject::invokeMethod(
+                &handler, [kind] { write_department(write_kind(kind), 9); }, Qt::QueuedConnection);
+            do_events();
+            write_department(write_kind::statement, 8);
+            QCOMPARE(departments(7), 1);
+            QCOMPARE(departments(8), 1);
+            QCOMPARE(departments(9), 0);
+        }
+        QCOMPARE(departments(7), 0);
+        QCOMPARE(departments(8), 0);
+        QCOMPARE(departments(9), 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -1,5 +1,6 @@
 #include "app/database_session.h"
 #include "app/versions.h"
+#include "platform/command_hold.h"
 #include "platform/db/database.h"
 #include "platform/settings.h"
 #include "shell/database_location.h"
@@ -222,6 +223,23 @@ private slots:
         g_database_version = QStringLiteral("10.053");
         database_version_check_tick(window);
         QCOMPARE(window.calls.last(), QStringLiteral("stop"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // While a command works in a copy of the file, an upgrade would be written into the copy: the
+    // tick asks nothing then, and the first tick after the command asks.
+    void a_tick_while_a_command_works_in_a_copy_waits_for_it() {
+        test_environment env;
+        g_database_version = QStringLiteral("9.9");
+        recording_window window;
+        {
+            const copy_command_scope command;
+            database_version_check_tick(window);
+            QCOMPARE(window.calls, QStringList{});
+        }
+        env.boxes().expect(question, mb_no);
+        database_version_check_tick(window);
+        QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("location")}));
         CORVANE_VERIFY_BOXES(env);
     }
 

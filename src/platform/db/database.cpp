@@ -5,6 +5,7 @@
 #include "platform/db/positional_statement.h"
 #include "platform/db/sqlite_guard.h"
 #include "platform/error_report.h"
+#include "platform/events.h"
 #include "platform/run_time_error.h"
 
 #include <QDir>
@@ -137,9 +138,14 @@ void apply_lock_wait_logging_failure() {
     }
 }
 
-// The open connection_redirect targets, innermost last.
-QStringList& redirects() {
-    static QStringList targets;
+// The open connection_redirects, innermost last: each one's target and the event-loop nesting of
+// the code that opened it.
+struct redirect_target {
+    QString connection;
+    int nesting;
+};
+QList<redirect_target>& redirects() {
+    static QList<redirect_target> targets;
     return targets;
 }
 
@@ -550,7 +556,7 @@ private_copy_scope::~private_copy_scope() {
 }
 
 connection_redirect::connection_redirect(const QString& connection) {
-    redirects().append(connection);
+    redirects().append({connection, event_loop_nesting()});
 }
 
 connection_redirect::~connection_redirect() {
@@ -558,9 +564,14 @@ connection_redirect::~connection_redirect() {
 }
 
 QString routed_connection(const QString& connection) {
-    if (connection != main_connection || redirects().isEmpty())
+    if (connection != main_connection)
         return connection;
-    return redirects().constLast();
+    // A handler that an event loop inside the redirecting code runs is not part of that code.
+    const int nesting = event_loop_nesting();
+    for (auto it = redirects().crbegin(); it != redirects().crend(); ++it)
+        if (it->nesting == nesting)
+            return it->connection;
+    return connection;
 }
 
 // ---- stored forms ----------------------------------------------------------------------------

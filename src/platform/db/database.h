@@ -163,7 +163,9 @@ private:
 // own connection (main_connection) goes to `connection` instead: code written for the program's
 // file then reads and writes another database of the same tables (a report's copy in memory)
 // without being told. The connections themselves are not touched. Redirects nest; the innermost
-// one holds.
+// one holds. A redirect holds for the code that opened it and what it calls, not for a handler that
+// an event loop running inside that code dispatches (a do_events yield, a box's exec): that one's
+// statements reach the connection they are addressed to.
 class connection_redirect {
 public:
     explicit connection_redirect(const QString& connection);

@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "roster/auto/percent_t5_complete_frm.h"
+#include "widgets/command_hold_windows.h"
 #include "widgets/form_instance.h"
 #include "widgets/form_layout.h"
 #include "widgets/guarded_slot.h"
@@ -68,6 +69,8 @@ percent_complete_frm::percent_complete_frm() {
     setObjectName(QStringLiteral("percent_complete_frm"));
     // No caption and no control box: the window is a plain panel.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Its Cancel works while the command it shows holds the program.
+    keep_free_during_commands(this);
     setFont(form_font(true));
     setFixedSize(tw(5370), tw(3705));
     set_colours(this, QColor(0, 0, 64), QColor());

@@ -1,6 +1,7 @@
 #include "roster/auto/percent_t5_complete_frm.h"
 
 #include "roster/auto/percent_complete_frm.h"
+#include "widgets/command_hold_windows.h"
 #include "widgets/form_layout.h"
 #include "widgets/guarded_slot.h"
 
@@ -18,6 +19,8 @@ percent_t5_complete_frm::percent_t5_complete_frm() {
     // A caption but no control box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Corvane"));
+    // It shows the progress of the command that holds the program.
+    keep_free_during_commands(this);
     setFont(form_font(true));
     setFixedSize(tw(4575), tw(1995));
     set_colours(this, QColor(128, 128, 255), QColor());

@@ -10,6 +10,11 @@
 // required shifts of one location, class and job description on a date) is replaced by the run's
 // rows. When another planner has changed any of those groups since the copy was taken, nothing is
 // written. The candidate work table is the run's own and is not written back.
+//
+// Every statement of the program's connection finds the copy while it is open, so the run holds
+// the program until it has ended (copy_command_scope): no other command starts meanwhile and
+// writes into the copy, to be dropped with it.
+#include "platform/command_hold.h"
 #include "platform/db/database.h"
 #include "roster/model/row_group_digests.h"
 
@@ -40,6 +45,8 @@ private:
     };
     void drop();
 
+    // Begins before the copy is taken and ends after it is dropped.
+    copy_command_scope hold_;
     QDate first_;
     QDate last_;
     QList<table_copy> tables_;

@@ -13,14 +13,15 @@
 
 namespace corvane {
 
-void show_roster_required_staff_levels(const requirement_row& row, int slot, const std::function<void()>& repaint,
-                                       QWidget* parent) {
+void show_roster_required_staff_levels(const requirement_row& row, int slot,
+                                       const std::function<void()>& repaint, QWidget* parent) {
     roster_required_staff_levels_frm dialog(row, slot, repaint, parent);
     dialog.exec();
 }
 
 roster_required_staff_levels_frm::roster_required_staff_levels_frm(const requirement_row& row, int slot,
-                                                                   std::function<void()> repaint, QWidget* parent)
+                                                                   std::function<void()> repaint,
+                                                                   QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::roster_required_staff_levels_frm>()), row_(row), slot_(slot),
       repaint_(std::move(repaint)) {
     ui->setupUi(this);
@@ -39,12 +40,12 @@ roster_required_staff_levels_frm::roster_required_staff_levels_frm(const require
         if (!text.isEmpty())
             ui->Combo1_text->setText(text);
     });
-    connect(ui->Combo1_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    connect_guarded(ui->Combo1_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         ui->Combo1_text->setText(item->text());
         run_guarded("Combo1_DblClick", [this] { commit(); });
     });
-    connect(ui->Command2, &QPushButton::clicked, this,
-            [this] { run_guarded("Command2_Click", [this] { Command2_Click(); }); });
+    connect_guarded(ui->Command2, &QPushButton::clicked, this,
+                    [this] { run_guarded("Command2_Click", [this] { Command2_Click(); }); });
     connect_guarded(ui->Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

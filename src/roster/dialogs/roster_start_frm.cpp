@@ -25,7 +25,7 @@ roster_start_frm::roster_start_frm(QWidget* parent)
     set_fixed_dialog_frame(this, false);
     setModal(true);
     place_dialog(this, 1.0 / 3.0, 1.0 / 3.0);
-    connect(ui_->Command1, &QPushButton::clicked, this, [this] {
+    connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] {
         try {
             Command1_Click();
         } catch (const run_time_error& error) {

@@ -506,7 +506,7 @@ void roster_frm::connect_attendance_events() {
             continue;
         const auto handler = command.handler;
         const QString source = QString::fromLatin1(command.item);
-        connect(action, &QAction::triggered, this, [this, handler, source] {
+        connect_guarded(action, &QAction::triggered, this, [this, handler, source] {
             try {
                 (this->*handler)();
             } catch (const run_time_error& error) {
@@ -516,7 +516,7 @@ void roster_frm::connect_attendance_events() {
             }
         });
     }
-    connect(timer_time_and_attendance, &QTimer::timeout, this, [this] {
+    connect_guarded(timer_time_and_attendance, &QTimer::timeout, this, [this] {
         try {
             timer_time_and_attendance_Timer();
         } catch (const run_time_error& error) {

@@ -35,8 +35,9 @@ void roster_frm::connect_dialog_commands_events() {
     };
     for (const auto& command : commands)
         if (QAction* item = menu_item(QString::fromLatin1(command.item)))
-            connect(item, &QAction::triggered, this,
-                    [this, command] { run_guarded(command.item, [&] { (this->*command.handler)(); }); });
+            connect_guarded(item, &QAction::triggered, this, [this, command] {
+                run_guarded(command.item, [&] { (this->*command.handler)(); });
+            });
     // A left click on the location bar picture opens the legend.
     ui->LocationBarPicture->installEventFilter(new roster_left_click(
         this, QStringLiteral("LocationBarPicture"), [this] { mnuOption_ViewShowLocationColours_Click(); }));

@@ -119,15 +119,15 @@ void roster_frm::connect_employee_commands_events() {
     };
     for (const auto& command : commands) {
         const auto handler = command.handler;
-        connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
-                guarded([this, handler] { (this->*handler)(); }, QString::fromLatin1(command.item)));
+        connect_guarded(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                        guarded([this, handler] { (this->*handler)(); }, QString::fromLatin1(command.item)));
     }
     const char* columns[] = {"Employee_Name_Only", "View_Employee_Class_Abbreviations",
                              "Employee_Name_and_Job_Description"};
     for (int option = 1; option <= 3; ++option)
-        connect(menu_item(QString::fromLatin1(columns[option - 1])), &QAction::triggered, this,
-                guarded([this, option] { employee_list_column_option_Click(option); },
-                        QString::fromLatin1(columns[option - 1])));
+        connect_guarded(menu_item(QString::fromLatin1(columns[option - 1])), &QAction::triggered, this,
+                        guarded([this, option] { employee_list_column_option_Click(option); },
+                                QString::fromLatin1(columns[option - 1])));
     connect_other_menu_commands();
     update_employee_command_items();
 }
@@ -256,11 +256,11 @@ void roster_frm::Employee_List_DblClick() {
 void roster_frm::Employee_List_MouseMove(float x, float y) {
     hide_help_label_on_control_change(QStringLiteral("Employee_List"));
     hint_.text = QStringLiteral("Shows 'Employees' allocated to this day/pr_roster.\r\r\n"
-                                    "- Click (on empty cell) to add Employee.             \r\r\n"
-                                    "- Click+Ctrl (on an Employee) to edit Employee Details.\r\r\n"
-                                    "- Click+Shift (on an Employee) to Swap Employee.\r\r\n"
-                                    "- Double Click (on an Employee) to see Emplyee Statistics and/or Remove "
-                                    "Employee.");
+                                "- Click (on empty cell) to add Employee.             \r\r\n"
+                                "- Click+Ctrl (on an Employee) to edit Employee Details.\r\r\n"
+                                "- Click+Shift (on an Employee) to Swap Employee.\r\r\n"
+                                "- Double Click (on an Employee) to see Emplyee Statistics and/or Remove "
+                                "Employee.");
     const QPoint at = ui->Employee_List->mapTo(ui->centralwidget, QPoint(0, 0)) * 15;
     hint_.left = static_cast<int>(std::lround(at.x() + x));
     hint_.top = static_cast<int>(std::lround(at.y() + y + 320));
@@ -300,8 +300,7 @@ void roster_frm::Employee_List_KeyUp() {
     const int weekday = convert_roster_day_nr_to_weekday(current_week().current_day());
     set_information_panel(*ui->BottomLeftPanel, true);
     ui->BottomLeftPanel->setText(get_class_name_by_id(employee.Class_Id).trimmed() + QStringLiteral(",  ") +
-                                 get_job_description_by_id(employee.Description_Id) +
-                                 QStringLiteral(",  ") +
+                                 get_job_description_by_id(employee.Description_Id) + QStringLiteral(",  ") +
                                  convert_actual_period_to_24_hour_time(
                                      get_preferred_start_period_by_employee_day(employee_id, weekday), 0) +
                                  QStringLiteral(",  ") +

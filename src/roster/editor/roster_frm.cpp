@@ -253,12 +253,12 @@ void roster_frm::connect_events() {
     const auto guarded = [this](void (roster_frm::*handler)(), const char* source) {
         return [this, handler, source] { run_guarded(source, [this, handler] { (this->*handler)(); }); };
     };
-    connect(ui->LocationCombo, &frt_combo::Click, this,
-            guarded(&roster_frm::LocationCombo_Click, "LocationCombo"));
-    connect(ui->AllJDAllClassJDCombo, &frt_combo::Click, this,
-            guarded(&roster_frm::AllJDAllClassJDCombo_Click, "AllJDAllClassJDCombo"));
-    connect(ui->ClassJobDescriptionCombo, &frt_combo::Click, this,
-            guarded(&roster_frm::ClassJobDescriptionCombo_Click, "ClassJobDescriptionCombo"));
+    connect_guarded(ui->LocationCombo, &frt_combo::Click, this,
+                    guarded(&roster_frm::LocationCombo_Click, "LocationCombo"));
+    connect_guarded(ui->AllJDAllClassJDCombo, &frt_combo::Click, this,
+                    guarded(&roster_frm::AllJDAllClassJDCombo_Click, "AllJDAllClassJDCombo"));
+    connect_guarded(ui->ClassJobDescriptionCombo, &frt_combo::Click, this,
+                    guarded(&roster_frm::ClassJobDescriptionCombo_Click, "ClassJobDescriptionCombo"));
     const struct {
         const char* item;
         void (roster_frm::*handler)();
@@ -271,8 +271,8 @@ void roster_frm::connect_events() {
         {"Set_Roster_Start_Time", &roster_frm::Set_Roster_Start_Time_Click},
     };
     for (const auto& command : commands)
-        connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
-                guarded(command.handler, command.item));
+        connect_guarded(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                        guarded(command.handler, command.item));
     // The grids beside and above Grid follow its scrolling: on every cell change, key release and
     // twice a second (a scroll bar moves no cell).
     const auto follow_grid = guarded(&roster_frm::refresh_roster_grid, "Grid");

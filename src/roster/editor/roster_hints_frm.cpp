@@ -156,9 +156,9 @@ void roster_frm::Timer1_Timer() {
         const QRect text = metrics.boundingRect(QRect(), 0, shown);
         // The sizes are those of the room for the text; the box's frame and margins come on top.
         const int margin = static_cast<int>(help.document()->documentMargin() * 2) + help.frameWidth() * 2;
-        set_width_twips(help, static_cast<int>(
-                                  std::lround(hint_.text.size() * 2.5 + text.width() * twips_per_pixel)) +
-                                  margin * twips_per_pixel);
+        set_width_twips(
+            help, static_cast<int>(std::lround(hint_.text.size() * 2.5 + text.width() * twips_per_pixel)) +
+                      margin * twips_per_pixel);
         set_height_twips(help, static_cast<int>(std::lround(text.height() * twips_per_pixel * 1.1)) +
                                    margin * twips_per_pixel);
         help.show();
@@ -277,8 +277,8 @@ void roster_frm::connect_hint_events() {
             run([this] { Check1_MouseDown(); });
         return false;
     });
-    connect(Timer1, &QTimer::timeout, this, [this, run] { run([this] { Timer1_Timer(); }); });
-    connect(timer_hidetooltips, &QTimer::timeout, this, [this] {
+    connect_guarded(Timer1, &QTimer::timeout, this, [this, run] { run([this] { Timer1_Timer(); }); });
+    connect_guarded(timer_hidetooltips, &QTimer::timeout, this, [this] {
         // While busy the balloon waits for the timer's next turn.
         if (is_busy())
             return;
@@ -302,7 +302,7 @@ void roster_frm::connect_hint_events() {
     };
     // A switch picked while the editor is busy does nothing: its tick goes back.
     const auto view_switch = [this, run](QAction* action, void (roster_frm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, run, action, handler] {
+        connect_guarded(action, &QAction::triggered, this, [this, run, action, handler] {
             if (is_busy()) {
                 if (action->isCheckable())
                     action->setChecked(!action->isChecked());

@@ -461,12 +461,12 @@ void roster_frm::connect_navigation_events() {
         };
     };
     for (int i = 0; i < button.size(); ++i)
-        connect(button[i], &QPushButton::clicked, this,
-                command([i](roster_frm* editor) { editor->button_Click(i); }, "button_Click"));
-    connect(ui->SSCommand2, &QAbstractButton::clicked, this,
-            command(std::mem_fn(&roster_frm::SSCommand2_Click), "SSCommand2_Click"));
-    connect(ui->SSCommand3, &QAbstractButton::clicked, this,
-            command(std::mem_fn(&roster_frm::SSCommand3_Click), "SSCommand3_Click"));
+        connect_guarded(button[i], &QPushButton::clicked, this,
+                        command([i](roster_frm* editor) { editor->button_Click(i); }, "button_Click"));
+    connect_guarded(ui->SSCommand2, &QAbstractButton::clicked, this,
+                    command(std::mem_fn(&roster_frm::SSCommand2_Click), "SSCommand2_Click"));
+    connect_guarded(ui->SSCommand3, &QAbstractButton::clicked, this,
+                    command(std::mem_fn(&roster_frm::SSCommand3_Click), "SSCommand3_Click"));
     connect(ui->Grid2, &grid_control::DblClick, this,
             command(std::mem_fn(&roster_frm::Grid2_DblClick), "Grid2_DblClick"));
     const struct {
@@ -479,13 +479,14 @@ void roster_frm::connect_navigation_events() {
         {"Undo", &roster_frm::Undo_Click},
     };
     for (const auto& item : items)
-        connect(menu_item(QString::fromLatin1(item.item)), &QAction::triggered, this,
-                command(std::mem_fn(item.handler), item.item));
+        connect_guarded(menu_item(QString::fromLatin1(item.item)), &QAction::triggered, this,
+                        command(std::mem_fn(item.handler), item.item));
     for (QAction* action : toolbar_corvane_standard->actions()) {
         const QString key = action->objectName();
-        connect(action, &QAction::triggered, this,
-                command([key](roster_frm* editor) { editor->toolbar_corvane_standard_ButtonClick(key); },
-                        "toolbar_corvane_standard_ButtonClick"));
+        connect_guarded(
+            action, &QAction::triggered, this,
+            command([key](roster_frm* editor) { editor->toolbar_corvane_standard_ButtonClick(key); },
+                    "toolbar_corvane_standard_ButtonClick"));
     }
     connect_hint_events();
 }

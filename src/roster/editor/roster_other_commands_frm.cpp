@@ -91,8 +91,8 @@ void roster_frm::connect_other_menu_commands() {
         {"Set_Start_Day_Of_Week", &roster_frm::Set_Start_Day_Of_Week_Click},
     };
     for (const auto& command : commands)
-        connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
-                guarded(command.handler, command.item));
+        connect_guarded(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                        guarded(command.handler, command.item));
     ui->day_label->installEventFilter(
         new roster_left_click(this, QStringLiteral("day_label"), [this] { day_label_Click(); }));
     connect_guarded(menu_item(QStringLiteral("mnuOption_DefinedShiftsAddDefinedShift")), &QAction::triggered,

@@ -6,6 +6,7 @@
 #include "reports/report_control.h"
 #include "reports/report_runs.h"
 #include "roster/editor/roster_frm.h"
+#include "widgets/guarded_slot.h"
 #include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
 
@@ -31,7 +32,7 @@ void roster_frm::connect_guarded_menu_items(
         QAction* item = menu_item(QString::fromLatin1(name));
         if (!item)
             continue;
-        connect(item, &QAction::triggered, this, [this, handler = handler, name = name] {
+        connect_guarded(item, &QAction::triggered, this, [this, handler = handler, name = name] {
             try {
                 (this->*handler)();
             } catch (const run_time_error& error) {

@@ -139,12 +139,13 @@ void roster_frm::connect_required_shifts_events() {
     };
     for (const auto& command : commands)
         if (QAction* item = menu_item(QString::fromLatin1(command.item)))
-            connect(item, &QAction::triggered, this,
-                    [this, guarded, command] { guarded(command.item, [&] { (this->*command.handler)(); }); });
-    connect(ui->add_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
+            connect_guarded(item, &QAction::triggered, this, [this, guarded, command] {
+                guarded(command.item, [&] { (this->*command.handler)(); });
+            });
+    connect_guarded(ui->add_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
         guarded("add_required_shift_button", [this] { add_required_shift_button_Click(); });
     });
-    connect(ui->delete_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
+    connect_guarded(ui->delete_required_shift_button, &QPushButton::clicked, this, [this, guarded] {
         guarded("delete_required_shift_button", [this] { delete_required_shift_button_Click(); });
     });
 

@@ -134,26 +134,27 @@ void roster_frm::connect_requirement_events() {
     for (const auto& command : commands) {
         const auto handler = command.handler;
         const char* source = command.item;
-        connect(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
-                [this, handler, source] {
-                    if (!is_busy())
-                        run_guarded(source, [this, handler] { (this->*handler)(); });
-                });
+        connect_guarded(menu_item(QString::fromLatin1(command.item)), &QAction::triggered, this,
+                        [this, handler, source] {
+                            if (!is_busy())
+                                run_guarded(source, [this, handler] { (this->*handler)(); });
+                        });
     }
-    connect(menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid")), &QAction::triggered, this,
-            [this] {
-                if (!is_busy())
-                    run_guarded("mnuSplit_Required_Staff_Levels_Grid",
-                                [this] { toggle_parameter_grid_split(false); });
-            });
-    connect(menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description")), &QAction::triggered, this,
-            [this](bool checked) {
-                // The item's tick is the editor's to set: a click leaves it as it was.
-                menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->setChecked(!checked);
-                if (!is_busy())
-                    run_guarded("Split_Parameter_Grid_By_Job_Description",
-                                [this] { toggle_parameter_grid_split(true); });
-            });
+    connect_guarded(menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid")), &QAction::triggered,
+                    this, [this] {
+                        if (!is_busy())
+                            run_guarded("mnuSplit_Required_Staff_Levels_Grid",
+                                        [this] { toggle_parameter_grid_split(false); });
+                    });
+    connect_guarded(
+        menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description")), &QAction::triggered, this,
+        [this](bool checked) {
+            // The item's tick is the editor's to set: a click leaves it as it was.
+            menu_item(QStringLiteral("Split_Parameter_Grid_By_Job_Description"))->setChecked(!checked);
+            if (!is_busy())
+                run_guarded("Split_Parameter_Grid_By_Job_Description",
+                            [this] { toggle_parameter_grid_split(true); });
+        });
     const struct {
         const char* item;
         int slot_count;
@@ -162,19 +163,19 @@ void roster_frm::connect_requirement_events() {
     for (const auto& length : lengths) {
         const int count = length.slot_count;
         const char* source = length.item;
-        connect(menu_item(QString::fromLatin1(length.item)), &QAction::triggered, this,
-                [this, count, source] {
-                    if (!is_busy())
-                        run_guarded(source, [this, count] { set_workforce_requirements_by(count); });
-                });
+        connect_guarded(menu_item(QString::fromLatin1(length.item)), &QAction::triggered, this,
+                        [this, count, source] {
+                            if (!is_busy())
+                                run_guarded(source, [this, count] { set_workforce_requirements_by(count); });
+                        });
     }
-    connect(menu_item(QStringLiteral("Roster_By_Half_Hour")), &QAction::triggered, this,
-            [this](bool checked) {
-                // The tick is set by the command once it is confirmed.
-                menu_item(QStringLiteral("Roster_By_Half_Hour"))->setChecked(!checked);
-                if (!is_busy())
-                    run_guarded("Roster_By_Half_Hour", [this] { Roster_By_Half_Hour_Click(); });
-            });
+    connect_guarded(menu_item(QStringLiteral("Roster_By_Half_Hour")), &QAction::triggered, this,
+                    [this](bool checked) {
+                        // The tick is set by the command once it is confirmed.
+                        menu_item(QStringLiteral("Roster_By_Half_Hour"))->setChecked(!checked);
+                        if (!is_busy())
+                            run_guarded("Roster_By_Half_Hour", [this] { Roster_By_Half_Hour_Click(); });
+                    });
     mouse_watch* panel_watch = new mouse_watch(this);
     panel_watch->pressed = [this] {
         run_guarded("workforce_tally_panel", [this] { workforce_tally_panel_MouseDown(); });
@@ -355,8 +356,8 @@ void roster_frm::parameter_grid_MouseMove(int /*button*/, int /*shift*/, float x
         return;
     hide_help_label_on_control_change(ui->parameter_grid->objectName());
     hint_.text = QStringLiteral("Workforce Requirements (by time period).\r\r\n"
-                                    "Values in this grid are used for Automatic Roster Creation.\r\r\n"
-                                    "- Double Click to edit.                                   .");
+                                "Values in this grid are used for Automatic Roster Creation.\r\r\n"
+                                "- Double Click to edit.                                   .");
     hint_.left = static_cast<int>(std::lround(left_twips(*ui->parameter_grid) + x));
     hint_.top = static_cast<int>(std::lround(top_twips(*ui->parameter_grid) + y + 320));
     clear_bottom_panels();

@@ -1,0 +1,25 @@
+#pragma once
+// The window side of the hold that a command working in a copy of the file keeps
+// (platform/command_hold.h): while it holds, the input of every window that was open when it began
+// is swallowed, as a modal window swallows it (mouse buttons, wheel, keys, shortcuts, context menus,
+// the window manager's close), and a guarded slot of such a window, or of no window, that an event
+// loop inside the command dispatches waits until the command has ended (guarded_slot.h). Windows the
+// command opens itself (its boxes, its report's preview) and the windows kept free (the progress
+// windows, whose Cancel must work) are not held. Calls of the command's own code (a button's
+// click()) are no input and pass.
+class QObject;
+class QWidget;
+
+namespace corvane {
+
+// Installs the hold's window side into the command hold's hooks (the program does at start-up).
+void install_command_hold();
+
+// Keeps `window` free of the hold: its input and its slots go through while a command holds.
+void keep_free_during_commands(QWidget* window);
+
+// Whether a slot that `sender` calls now must wait until the holding command has ended: while a
+// command holds, inside an event loop of the command's, for a sender of a held window or of none.
+bool slot_waits_for_command(const QObject* sender);
+
+} // namespace corvane

@@ -1,0 +1,327 @@
+// While a command works in a copy of the file (Employee Details filling its work tables in the
+// report's copy, the automatic week in its private tables), what the program starts meanwhile (a
+// timer's tick, a queued call, a click on the main window) neither writes into the copy nor says it
+// saved: it waits for the command and then reaches the file, a click opens nothing, and the
+// progress window's Cancel still stops the command.
+#include "data/ztable_roster_booking.h"
+#include "maintenance/organisation_edits.h"
+#include "platform/command_hold.h"
+#include "platform/db/work_copy.h"
+#include "platform/events.h"
+#include "reports/report_control.h"
+#include "reports/report_document.h"
+#include "roster/auto/autoroster_confirmation.h"
+#include "roster/auto/percent_complete_frm.h"
+#include "roster/auto/scheduling_publish.h"
+#include "roster/model/roster_week.h"
+#include "shell/main_container_frm.h"
+#include "shell/main_corvane_frm.h"
+#include "shell/main_menu_handlers.h"
+#include "shell/main_report_runs.h"
+#include "support/fake_roster_view.h"
+#include "support/shown_dialog.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+#include "support/test_registry.h"
+#include "support/week_selection.h"
+#include "widgets/command_hold_windows.h"
+#include "widgets/form_instance.h"
+#include "widgets/guarded_slot.h"
+#include "widgets/window_registry.h"
+#include "../reports/report_test_support.h"
+#include "../roster/auto/acting_progress.h"
+#include "../roster/auto/scheduling_fixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace test_copy_command_hold_file {
+namespace {
+
+const QDate monday = scheduling_week_start;
+const QDate tuesday = monday.addDays(1);
+
+enum class copy_command { employee_details, by_required_shifts, by_workforce };
+enum class queued_work { add_department, copy_day };
+
+int g_method_item = 1;
+
+dialog_answer remove_and_run() {
+    apply_automatic_scheduling_method(g_method_item);
+    return dialog_answer::remove_existing_bookings;
+}
+
+// The main window's part in a report command, with no window.
+class no_window final : public main_window_actions {
+public:
+    void hide_workflow_panel() override {}
+    void show_pictorial_workflow() override {}
+    void close_help_pane() override {}
+    std::optional<int> pick_employee_by_name() override { return std::nullopt; }
+    void open_window(const QString&, const window_input&) override {}
+    void open_record_window(const QString&, int) override {}
+    std::optional<int> pick(const QString&, const QString&, const QString&, const QString&,
+                            const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+class counted_previews final : public report_preview_service {
+public:
+    counted_previews() : previous_(set_report_preview_service(this)) {}
+    ~counted_previews() override { set_report_preview_service(previous_); }
+    counted_previews(const counted_previews&) = delete;
+    counted_previews& operator=(const counted_previews&) = delete;
+    void show_preview(std::shared_ptr<const report_document>, std::shared_ptr<QPrinter>,
+                      const QString&) override {
+        ++shown;
+    }
+    bool select_printer(QPrinter&) override { return true; }
+    int shown = 0;
+
+private:
+    report_preview_service* previous_;
+};
+
+void post_click(QWidget* widget, const QPoint& at) {
+    const QPointF global = widget->mapToGlobal(QPointF(at));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, QPointF(at), global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void let_events_run() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+int bookings_on(const QDate& date) {
+    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d"),
+                 {{QStringLiteral(":d"), date}});
+}
+
+// The main window as the program shows it, with the session connected.
+main_corvane_frm& start_main_window(const test_environment& env) {
+    g_home_directory = env.home();
+    g_database_connection.connected = true;
+    form<main_container_frm>().show_main_window();
+    form<main_container_frm>().show();
+    return form<main_corvane_frm>();
+}
+
+class test_copy_command_hold : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { install_command_hold(); }
+    void cleanup() { set_command_hold_hooks({}); }
+
+    void work_queued_during_the_command_reaches_the_file_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("run_saved");
+        QTest::addColumn<int>("work");
+        QTest::addColumn<int>("days_later"); // the copied day's target, from Tuesday
+        QTest::newRow("Employee Details, a department added")
+            << int(copy_command::employee_details) << true << int(queued_work::add_department) << 0;
+        QTest::newRow("Employee Details, a day copied")
+            << int(copy_command::employee_details) << true << int(queued_work::copy_day) << 1;
+        for (const copy_command method : {copy_command::by_required_shifts, copy_command::by_workforce}) {
+            const char* name = method == copy_command::by_required_shifts ? "required shifts" : "workforce";
+            QTest::addRow("%s, saved, a day two weeks later copied", name)
+                << int(method) << true << int(queued_work::copy_day) << 14;
+            QTest::addRow("%s, saved, a day of the week copied", name)
+                << int(method) << true << int(queued_work::copy_day) << 1;
+            QTest::addRow("%s, not saved, a day of the week copied", name)
+                << int(method) << false << int(queued_work::copy_day) << 1;
+        }
+    }
+    // The work comes from a timer whose tick falls in one of the command's yields, as a queued
+    // click's or a timer's handler does.
+    void work_queued_during_the_command_reaches_the_file() {
+        QFETCH(int, command);
+        QFETCH(bool, run_saved);
+        QFETCH(int, work);
+        QFETCH(int, days_later);
+        test_environment env(database_kind::empty);
+        reset_scheduling_week();
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().data.automatic_scheduling_method = 0;
+        fake_roster_view view;
+        const scoped_roster_view installed(&view);
+        current_week().set_location_id(1);
+        test::set_job_description_list({1});
+        test::set_requirement_row(0, 0);
+        add_location(1);
+        add_job_description(1);
+        add_class(1);
+        for (int id = 1; id <= 4; ++id)
+            add_employee(id, 1);
+        // Tuesday keeps bookings through a run: a retained employee's and an attendance.
+        run(QStringLiteral("UPDATE Employee SET Retain_Bookings_On_Auto_Roster = 1 WHERE Employee_Id = 2"));
+        add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
+        add_booking(2, tuesday, at(tuesday, 9), at(tuesday, 13));
+        add_booking(3, tuesday, at(tuesday, 9), at(tuesday, 13), 1, 1, true);
+        add_requirement(monday, 1, 1, 37, 68, 1);
+        add_required_shift(monday, 1, 1, 37, 68);
+        current_week().set_current_day(2);
+
+        const QDate target = tuesday.addDays(days_later);
+        QStringList told;
+        bool ran_during_the_command = false;
+        QTimer queued;
+        queued.setSingleShot(true);
+        connect_guarded(&queued, &QTimer::timeout, &queued, [&] {
+            ran_during_the_command = db::work_copy::current() != nullptr ||
+                                     count(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master"
+                                                          " WHERE name = 'Roster_Booking'")) > 0;
+            if (work == int(queued_work::add_department))
+                told << (add_department_ok(QStringLiteral("Night Shift"), QStringLiteral("NS")) ==
+                                 edit_outcome::saved
+                             ? QStringLiteral("saved")
+                             : QStringLiteral("not saved"));
+            else {
+                copy_roster_day(tuesday, target, false);
+                told << QStringLiteral("copied");
+            }
+        });
+
+        if (command == int(copy_command::employee_details)) {
+            use_shipped_reports(env);
+            env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
+            bool started = false;
+            env.progress().on_value([&](int) {
+                if (!std::exchange(started, true))
+                    queued.start(0);
+            });
+            no_window window;
+            report_control control;
+            Employee_Details_All_Employees(window, control);
+            env.progress().on_value({});
+        } else {
+            g_method_item = command == int(copy_command::by_required_shifts) ? 1 : 2;
+            const autoroster_confirmation_window previous =
+                set_autoroster_confirmation_window(&remove_and_run);
+            if (command == int(copy_command::by_workforce))
+                env.boxes().expect(
+                    QStringLiteral("AutoRoster will remove all bookings for the current week."), mb_yes);
+            if (!run_saved)
+                env.boxes().expect(week_changed_by_others_text());
+            second_connection planner_b(env);
+            acting_progress progress;
+            progress.on_label2(QStringLiteral("Creating Roster for Monday"), [&] {
+                queued.start(0);
+                if (!run_saved)
+                    planner_b.execute(
+                        QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00',"
+                                       " finish_datetime = '2026-12-08 14:00:00' WHERE Employee_Id = 1"));
+            });
+            run_guarded("mnuOption_AutomaticallyGenerateRoster", [] { automatically_generate_roster(); });
+            set_autoroster_confirmation_window(previous);
+            QCOMPARE(progress.pending(), QStringList{});
+        }
+        let_events_run();
+
+        if (work == int(queued_work::add_department)) {
+            QCOMPARE(told, QStringList{QStringLiteral("saved")});
+            QCOMPARE(count(QStringLiteral(
+                         "SELECT COUNT(*) FROM Department WHERE Department_Name = 'Night Shift'")),
+                     1);
+        } else {
+            QCOMPARE(told, QStringList{QStringLiteral("copied")});
+            QVERIFY(bookings_on(tuesday) > 0);
+            QCOMPARE(bookings_on(target), bookings_on(tuesday));
+        }
+        QVERIFY(!ran_during_the_command);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A click on the main window's menu bar while Employee Details fills its tables opens no menu,
+    // and so no window that could save.
+    void a_click_on_the_main_menu_during_the_fill_opens_nothing() {
+        test_environment env(database_kind::sample);
+        use_shipped_reports(env);
+        int opened = 0;
+        register_window(QStringLiteral("add_department_frm"), [&] { ++opened; });
+        main_corvane_frm& main = start_main_window(env);
+        QAction* department_menu = main.menu_item(QStringLiteral("mnu_Department"));
+        QAction* add_department = main.menu_item(QStringLiteral("Add_Department"));
+        QVERIFY(department_menu && department_menu->menu() && add_department && add_department->isEnabled());
+        // The container shows the main window's menus in its own bar.
+        QMenuBar* bar = form<main_container_frm>().menuBar();
+        QVERIFY(bar->actions().contains(department_menu));
+        int values = 0;
+        bool menu_shown = false;
+        env.progress().on_value([&](int) {
+            ++values;
+            if (values == 1) {
+                post_click(bar, bar->actionGeometry(department_menu).center());
+            } else if (department_menu->menu()->isVisible() && !menu_shown) {
+                menu_shown = true;
+                QMenu* menu = department_menu->menu();
+                post_click(menu, menu->actionGeometry(add_department).center());
+            }
+        });
+        env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
+
+        main.menu_item(QStringLiteral("Employee_Details_All_Employees"))->trigger();
+        env.progress().on_value({});
+        let_events_run();
+
+        QVERIFY(values > 2);
+        QVERIFY(!menu_shown);
+        QCOMPARE(opened, 0);
+        // Once the command has ended, the menu opens again.
+        post_click(bar, bar->actionGeometry(department_menu).center());
+        let_events_run();
+        QVERIFY(department_menu->menu()->isVisible());
+        department_menu->menu()->close();
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The progress window stays free: its Cancel, pressed while the main window is held, stops the
+    // fill and no report is printed.
+    void the_progress_windows_cancel_stops_the_fill() {
+        test_environment env(database_kind::sample);
+        use_shipped_reports(env);
+        install_progress_windows();
+        counted_previews previews;
+        main_corvane_frm& main = start_main_window(env);
+        bool pressed = false;
+        QTimer press_cancel;
+        QObject::connect(&press_cancel, &QTimer::timeout, [&] {
+            percent_complete_frm* progress = shown_dialog<percent_complete_frm>();
+            if (!progress || pressed)
+                return;
+            pressed = true;
+            post_click(progress->Command1, progress->Command1->rect().center());
+        });
+        press_cancel.start(0);
+        env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
+
+        main.menu_item(QStringLiteral("Employee_Details_All_Employees"))->trigger();
+        press_cancel.stop();
+
+        QVERIFY(pressed);
+        QCOMPARE(previews.shown, 0);
+        QVERIFY(!shown_dialog<percent_complete_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+} // namespace
+} // namespace test_copy_command_hold_file
+
+using test_copy_command_hold_file::test_copy_command_hold;
+CORVANE_TEST_MAIN(test_copy_command_hold)
+#include "test_copy_command_hold.moc"
