@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,27 @@ private:
     bool pressed_ = false;
 };
 
+// Every row of every table of the file, as text.
+QStringList file_contents() {
+    QStringList tables;
+    db::query names(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    names.exec();
+    while (names.next())
+        tables << names.text(0);
+    QStringList rows;
+    for (const QString& table : tables) {
+        db::query all(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        all.exec();
+        while (all.next()) {
+            QString row = table;
+            for (int c = 0; c < all.raw().record().count(); ++c)
+                row += u'|' + all.value(c).toString();
+            rows << row;
+        }
+    }
+    return rows;
+}
+
 // One place of the program: what it has ready before the other planner takes the file (its boxes
 // before the busy one expected by `prepare`), and the command run while the file is held.
 struct busy_place {
@@ -114,6 +136,8 @@ const QList<busy_place>& busy_places() {
              test::add_editor_organisation();
              update_user_preference(QStringLiteral("Last_Location"), 1);
              roster_frm& editor = test::open_editor();
+             // Tuesday shown: the calendar offers today, Monday, as the day to copy from.
+             test::editor_child<QPushButton>(editor, "button(1)").click();
              env.boxes().expect(QStringLiteral("Are you sure you want to copy Corvane from another day?"),
                                 mb_yes);
              return [&editor] {
@@ -165,6 +189,7 @@ const QList<busy_place>& busy_places() {
              return [model, typed] {
                  QVERIFY(typed);
                  QVERIFY(!model->write_row(0));
+                 QVERIFY(model->has_pending_edits(0));
              };
          }},
         {"export: the payroll file",
@@ -218,6 +243,7 @@ private Q_SLOTS:
         const test::short_lock_wait wait;
         std::function<void()> command = tried.prepare(env);
         QVERIFY(!QTest::currentTestFailed());
+        const QStringList before = file_contents();
         const QString told = database_busy_text(tried.outcome);
         env.boxes().expect(told);
         {
@@ -226,6 +252,8 @@ private Q_SLOTS:
             command();
         }
         command = {};
+        // Every place here writes in one transaction or not at all: the file is as it was.
+        QCOMPARE(file_contents(), before);
 
         CORVANE_VERIFY_BOXES(env);
         int busy_boxes = 0;
