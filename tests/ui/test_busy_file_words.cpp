@@ -27,7 +27,6 @@
 #include "widgets/bound_table_model.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
