@@ -102,8 +102,8 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     try {
         save_shown_day();
     } catch (const run_time_error& error) {
-        report_command_error(
-            error, QStringLiteral("create_attache_t5_file"),
+        report_error_unless_busy(
+            error, QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source,
             QStringLiteral("Nothing was exported, and the changes on your screen have been kept."));
         return false;
     }
