@@ -29,8 +29,9 @@ bool delete_unused_class(int class_id) {
         guard.commit();
         return true;
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: delete_class: %1").arg(QString::fromUtf8(error.what())),
-                     QStringLiteral("delete_class"));
+        report_error_unless_busy(
+            error, QStringLiteral("Error: delete_class: %1").arg(QString::fromUtf8(error.what())),
+            QStringLiteral("delete_class"), QStringLiteral("The class has not been deleted."));
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "classes/class_fields.h"
 #include "classes/class_help_texts.h"
 #include "data/ztable_class.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "widgets/dialog_frame.h"
@@ -545,8 +546,13 @@ void class_details_frm::Command2_Click() {
         else
             update_class(class_);
     } catch (const run_time_error& error) {
-        // Another planner took the reserved id: nothing was written for the class row.
-        message_box(QString::fromUtf8(error.what()));
+        // Another planner took the reserved id, or keeps the file: nothing was written for the
+        // class row, and the window stays with what was typed.
+        if (is_database_busy(error))
+            report_database_busy(error,
+                                 QStringLiteral("The class has not been saved; it is still in this window."));
+        else
+            message_box(QString::fromUtf8(error.what()));
         return;
     }
     closing_ = true;
@@ -559,7 +565,12 @@ void class_details_frm::Command1_Click() {
         try {
             delete_rows_of_unsaved_class(class_id_);
         } catch (const run_time_error& error) {
-            message_box(QStringLiteral("Error: add_class_frm: ") + QString::fromUtf8(error.what()));
+            if (is_database_busy(error))
+                report_database_busy(error,
+                                     QStringLiteral("No class was added, but the rates and rules entered "
+                                                    "for it could not be cleared from the file."));
+            else
+                message_box(QStringLiteral("Error: add_class_frm: ") + QString::fromUtf8(error.what()));
         }
     }
     done(QDialog::Rejected);

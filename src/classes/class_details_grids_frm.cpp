@@ -35,7 +35,9 @@ template <class F> bool write_cell(const QString& source, F&& write) {
         write();
         return true;
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: %1: %2").arg(source, QString::fromUtf8(error.what())), source);
+        report_error_unless_busy(error,
+                                 QStringLiteral("Error: %1: %2").arg(source, QString::fromUtf8(error.what())),
+                                 source, QStringLiteral("Your change to the class has not been saved."));
         return false;
     }
 }

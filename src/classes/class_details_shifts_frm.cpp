@@ -53,7 +53,9 @@ void class_details_frm::setup_shift_tab() {
         try {
             add_class_shift(class_id_);
         } catch (const run_time_error& error) {
-            report_error(QStringLiteral("Error: add_class_shift: ") + QString::fromUtf8(error.what()));
+            report_error_unless_busy(
+                error, QStringLiteral("Error: add_class_shift: ") + QString::fromUtf8(error.what()),
+                QString(), QStringLiteral("No shift was added to the class."));
         }
         setup_class_shifts();
     });
@@ -105,7 +107,9 @@ bool class_details_frm::write_class_shift_row(int row, int column, int step) {
     try {
         written = step_class_shift_time(shift, column, step);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: class_shift: ") + QString::fromUtf8(error.what()));
+        report_error_unless_busy(error,
+                                 QStringLiteral("Error: class_shift: ") + QString::fromUtf8(error.what()),
+                                 QString(), QStringLiteral("The shift's new time has not been saved."));
     }
     if (written)
         setup_class_shifts();

@@ -49,7 +49,9 @@ template <class F> bool write_all(const QString& source, F&& writes) {
         guard.commit();
         return true;
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: %1: %2").arg(source, QString::fromUtf8(error.what())), source);
+        report_error_unless_busy(error,
+                                 QStringLiteral("Error: %1: %2").arg(source, QString::fromUtf8(error.what())),
+                                 source, QStringLiteral("Your change to the class has not been saved."));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data/ztable_employee.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
@@ -101,6 +102,12 @@ void export_employee_details(const QString& path) {
             return;
         }
     } catch (const run_time_error& error) {
+        // The file is written only once every row has been read: a busy file leaves none.
+        if (is_database_busy(error)) {
+            progress->close();
+            report_database_busy(error, QStringLiteral("No file was exported."));
+            return;
+        }
         fail(error.description());
         return;
     }

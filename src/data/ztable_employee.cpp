@@ -6,6 +6,7 @@
 #include "data/ztable_leave.h"
 #include "platform/clock.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 
@@ -220,8 +221,10 @@ bool exists_employee_name_other_id(int employee_id, const QString& employee_name
                          {QStringLiteral(":employee_id"), employee_id}},
                         QStringLiteral("exists_employee_name_other_id")) > 0;
     } catch (const run_time_error& error) {
-        // Not knowing is not "no such name": a caller that went on would add a duplicate.
-        message_box(QStringLiteral("%1,%2").arg(error.number()).arg(error.description()));
+        // Not knowing is not "no such name": a caller that went on would add a duplicate. A file
+        // another planner keeps is told by the command that asked.
+        if (!is_database_busy(error))
+            message_box(QStringLiteral("%1,%2").arg(error.number()).arg(error.description()));
         throw;
     }
 }

@@ -27,8 +27,8 @@ void update_reference_field_value(const reference_field_value_record& value) {
              {QStringLiteral(":field_id"), value.reference_field_id}},
             QStringLiteral("update_reference_field_value"));
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: update_reference_field_value: ") + error.description(),
-                     QStringLiteral("update_reference_field_value"));
+        report_command_error(error, QStringLiteral("update_reference_field_value"),
+                             QStringLiteral("The choice has not been saved."));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/busy.h"
 #include "platform/db/database.h"
 #include "platform/file_pick.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 
@@ -118,6 +119,7 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
         return outcome;
     }
     QString failure;
+    std::optional<run_time_error> busy;
     QString written_to = as_filename;
     {
         const wait_cursor waiting;
@@ -141,6 +143,8 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
             outcome.archived = true;
         } catch (const run_time_error& error) {
             failure = error.description();
+            if (is_database_busy(error))
+                busy = error;
             outcome = archive_outcome{};
         }
         detach_archive();
@@ -161,6 +165,8 @@ archive_outcome Archive_Roster_Bookings(const QDate& ad_archive_date, const QStr
                 .arg(ad_archive_date.toString(QStringLiteral("dddd, MMM d yyyy")),
                      QDir::toNativeSeparators(written_to)),
             mb_ok_only | mb_information);
+    else if (busy)
+        report_database_busy(*busy, QStringLiteral("The archive was not created and no booking was moved."));
     else
         message_box(QStringLiteral("The archive was not created and no booking was moved.\r\n\r\n") + failure,
                     mb_ok_only | mb_critical);

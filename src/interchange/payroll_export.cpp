@@ -14,6 +14,9 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -99,10 +102,15 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     try {
         save_shown_day();
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        report_error_unless_busy(
+            error, QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source,
+            QStringLiteral("Nothing was exported, and the changes on your screen have been kept."));
         return false;
     }
     const QDate shown_week = current_week().data.week_start_date;
+    // The week as just saved: when the file cannot be read again after the export, it goes back.
+    week_in_memory saved_week = keep_week_in_memory();
+    std::optional<run_time_error> busy;
     bool exported = false;
     try {
         current_week().data.week_start_date = *range.from;
@@ -118,13 +126,27 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
             exported = create_myob_export(*range.from, *range.to, path) >= 0;
     } catch (const run_time_error& error) {
         exported = false;
-        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        if (is_database_busy(error))
+            busy = error;
+        else
+            report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
     }
     try {
         reload_week(shown_week);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        if (!is_database_busy(error)) {
+            report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        } else {
+            // The week shown is what the file holds: the one kept before the export is it.
+            restore_week_in_memory(std::move(saved_week));
+            log_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);
+        }
     }
+    // One box for a file another planner keeps, after the week is back.
+    if (busy)
+        report_database_busy(*busy,
+                             QStringLiteral("Nothing was exported; the changes on your screen had been "
+                                            "saved before the export began."));
     return exported;
 }
 

@@ -91,7 +91,8 @@ bool confirm_date(const QDate& date) {
                        mb_yes_no | mb_exclamation, QStringLiteral("Check Date")) == mb_yes;
 }
 
-par_import_result import_checked(const QString& path) {
+// `stored`: whether the punches have been written to the file.
+par_import_result import_checked(const QString& path, bool& stored) {
     par_punch_file file;
     switch (read_punch_file(path, file)) {
     case read_outcome::cannot_open:
@@ -125,8 +126,10 @@ par_import_result import_checked(const QString& path) {
         db::transaction transaction;
         store_new_punches(file.punches);
         sequence_error = check_clock_in_punches();
-        if (sequence_error.isEmpty())
+        if (sequence_error.isEmpty()) {
             transaction.commit();
+            stored = true;
+        }
     }
     if (!sequence_error.isEmpty()) {
         message_box(sequence_error, mb_ok_only);
@@ -144,11 +147,16 @@ par_import_result import_checked(const QString& path) {
 
 par_import_result import_par_time_and_attendance_file(const QString& path) {
     par_import_result result = par_import_result::failed;
+    bool stored = false;
     try {
-        result = import_checked(path);
+        result = import_checked(path, stored);
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: import_par_time_and_attendance_file: ") + error.description(),
-                     vendor_par_microsystems_source);
+        report_error_unless_busy(
+            error, QStringLiteral("Error: import_par_time_and_attendance_file: ") + error.description(),
+            vendor_par_microsystems_source,
+            stored
+                ? QStringLiteral("The punches have been imported, but the day shown could not be read again.")
+                : QStringLiteral("Nothing was imported."));
     }
     if (result != par_import_result::imported)
         display_current_roster_day();

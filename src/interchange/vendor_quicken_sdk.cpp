@@ -257,15 +257,21 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
         const wait_cursor waiting;
         const int location_id = get_current_location_id();
         QString path;
+        bool saved = false;
         try {
             save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
                             get_current_job_description_id(),
                             current_week().data.booking_view_mode == booking_view_actual);
+            saved = true;
             path = create_quicken_xml_file(current_day_only, current_week().current_day(), location_id,
                                            job_description_id);
         } catch (const run_time_error& error) {
-            report_error(QStringLiteral("Error: button_export_now_Click: ") + error.description(),
-                         QStringLiteral("button_export_now_Click"));
+            report_command_error(
+                error, QStringLiteral("button_export_now_Click"),
+                saved
+                    ? QStringLiteral("Nothing was exported; the changes on your screen had been saved before "
+                                     "the export began.")
+                    : QStringLiteral("Nothing was exported, and the changes on your screen have been kept."));
             display_current_roster_day();
             return false;
         }

@@ -72,7 +72,6 @@ bool save_department_type(department_type_record& department_type, const departm
             any_changed = true;
         }
     }
-    QString failure;
     try {
         db::transaction guard;
         if (has_department_type_row(department_id))
@@ -83,10 +82,10 @@ bool save_department_type(department_type_record& department_type, const departm
             clear_department_general_fields(record);
         guard.commit();
     } catch (const run_time_error& error) {
-        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
-    }
-    if (!failure.isEmpty()) {
-        report_error(failure, QStringLiteral("edit_department_type_frm"));
+        // The transaction has rolled back (its guard is gone) before the box shows.
+        report_error_unless_busy(error, run_time_error_text(error),
+                                 QStringLiteral("edit_department_type_frm"),
+                                 QStringLiteral("Nothing was saved; your choices are still in the window."));
         return false;
     }
     department_type = record;

@@ -29,20 +29,18 @@ const QString location_code_used = QStringLiteral(
     "This Location Code is already used by another Location.\r\nEnter another Location Name before saving.");
 
 // Runs the deletes as one transaction; a failure rolls them all back and is reported once the
-// transaction is closed.
+// transaction is closed (its guard is gone by the handler).
 delete_outcome delete_together(const std::function<void()>& deletes) {
-    QString failure;
     try {
         db::transaction guard;
         deletes();
         guard.commit();
     } catch (const run_time_error& error) {
-        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
+        report_error_unless_busy(error, run_time_error_text(error), QString(),
+                                 QStringLiteral("Nothing was deleted."));
+        return delete_outcome::failed;
     }
-    if (failure.isEmpty())
-        return delete_outcome::deleted;
-    report_error(failure);
-    return delete_outcome::failed;
+    return delete_outcome::deleted;
 }
 
 bool confirmed(const QString& question) {

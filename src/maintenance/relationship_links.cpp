@@ -132,7 +132,6 @@ bool save_links(relationship_kind kind, int view, int shown_id, const QList<int>
     const auto pair_of = [view, shown_id](int entry_id) {
         return view == view_by_department ? std::pair{shown_id, entry_id} : std::pair{entry_id, shown_id};
     };
-    QString failure;
     try {
         db::transaction guard;
         for (const int id : linked_ids) {
@@ -153,12 +152,12 @@ bool save_links(relationship_kind kind, int view, int shown_id, const QList<int>
         }
         guard.commit();
     } catch (const run_time_error& error) {
-        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
+        // The transaction has rolled back (its guard is gone) before the box shows.
+        report_error_unless_busy(error, run_time_error_text(error), QStringLiteral("save_changes"),
+                                 QStringLiteral("None of the links has been saved."));
+        return false;
     }
-    if (failure.isEmpty())
-        return true;
-    report_error(failure, QStringLiteral("save_changes"));
-    return false;
+    return true;
 }
 
 } // namespace corvane

@@ -78,7 +78,6 @@ bool save_scheduling_preferences(const scheduling_choices& choices) {
     const int stored_count = get_user_preference(QStringLiteral("roster_period_count"));
     const int period_count = choices.roster_period_count.value_or(stored_count);
     const bool to_quarter_hours = stored_count == 48 && period_count != stored_count;
-    QString failure;
     try {
         // The settings are written together: all of them or, when one fails, none.
         db::transaction guard;
@@ -101,10 +100,10 @@ bool save_scheduling_preferences(const scheduling_choices& choices) {
                                flag_value(choices.rules.strict_preference_times));
         guard.commit();
     } catch (const run_time_error& error) {
-        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
-    }
-    if (!failure.isEmpty()) {
-        report_error(failure, QStringLiteral("auto_roster_preferences"));
+        // The transaction has rolled back (its guard is gone) before the box shows.
+        report_error_unless_busy(error, run_time_error_text(error), QStringLiteral("auto_roster_preferences"),
+                                 QStringLiteral("None of the settings has been saved; your choices are still "
+                                                "in the window."));
         return false;
     }
     if (to_quarter_hours) {
@@ -134,7 +133,6 @@ bool set_day_schedule_position(int day_nr, const QString& typed) {
         return false;
     }
     const int new_number = text.toInt();
-    QString failure;
     try {
         db::transaction guard;
         db::query old_row(
@@ -183,10 +181,8 @@ bool set_day_schedule_position(int day_nr, const QString& typed) {
                 QStringLiteral("DBGrid1_AfterColUpdate"));
         guard.commit();
     } catch (const run_time_error& error) {
-        failure = QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
-    }
-    if (!failure.isEmpty()) {
-        report_error(failure, QStringLiteral("auto_roster_preferences"));
+        report_error_unless_busy(error, run_time_error_text(error), QStringLiteral("auto_roster_preferences"),
+                                 QStringLiteral("The day's place in the order has not been changed."));
         return false;
     }
     return true;

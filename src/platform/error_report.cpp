@@ -41,21 +41,27 @@ void report_database_busy(const run_time_error& error, const QString& outcome) {
     message_box(database_busy_text(outcome), mb_exclamation);
 }
 
-void report_command_error(const run_time_error& error, const QString& source) {
+void report_command_error(const run_time_error& error, const QString& source, const QString& busy_outcome) {
+    report_error_unless_busy(error,
+                             QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(),
+                             source, busy_outcome);
+}
+
+void report_error_unless_busy(const run_time_error& error, const QString& text, const QString& source,
+                              const QString& busy_outcome) {
     if (is_database_busy(error)) {
-        report_database_busy(error);
+        report_database_busy(error, busy_outcome);
         return;
     }
-    report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description(), source);
+    report_error(text, source);
+}
+
+QString run_time_error_text(const run_time_error& error) {
+    return QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
 }
 
 void report_run_time_error(const run_time_error& error) {
-    if (is_database_busy(error)) {
-        report_database_busy(error);
-        return;
-    }
-    report_error(QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description()),
-                 error.source());
+    report_error_unless_busy(error, run_time_error_text(error), error.source(), changes_kept_outcome());
 }
 
 void report_unexpected_error(const std::exception& error, const QString& source) {

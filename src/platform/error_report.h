@@ -30,10 +30,18 @@ QString database_busy_text(const QString& outcome = changes_kept_outcome());
 // Tells the planner that the file stayed busy, with what became of the work (`outcome`, as for
 // database_busy_text); the engine's words go to the log.
 void report_database_busy(const run_time_error& error, const QString& outcome = changes_kept_outcome());
-// A command's failure: database_busy_text() when the file stayed busy (the engine's text logged),
-// otherwise "Error: <source>: <description>" as report_error shows it.
-void report_command_error(const run_time_error& error, const QString& source);
+// A command's failure: database_busy_text(busy_outcome) when the file stayed busy (the engine's text
+// logged), otherwise "Error: <source>: <description>" as report_error shows it.
+void report_command_error(const run_time_error& error, const QString& source,
+                          const QString& busy_outcome = changes_kept_outcome());
+// A failure that its place tells in words of its own (`text`, shown and logged as report_error
+// does); when the file stayed busy, database_busy_text(busy_outcome) instead, the engine's words
+// logged.
+void report_error_unless_busy(const run_time_error& error, const QString& text, const QString& source,
+                              const QString& busy_outcome);
 
+// "Run-time error <n>: <description>".
+QString run_time_error_text(const run_time_error& error);
 // For the catch-all at an event handler's boundary: shows and logs
 // "Run-time error <n>: <description>" (database_busy_text() when the file stayed busy) and lets
 // the program go on.

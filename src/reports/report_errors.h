@@ -13,4 +13,10 @@ inline constexpr int err_report_output = 20505;     // the PDF or printer cannot
 
 [[noreturn]] void raise_report_error(int number, const QString& description);
 
+// What became of a report that could not read the file another planner keeps: a report reads its
+// own copy of the file and writes only there.
+inline QString report_not_made_outcome() {
+    return QStringLiteral("No report was made, and nothing in the file was changed.");
+}
+
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "platform/db/sqlite_guard.h"
 #include "platform/db/temporary_file_budget.h"
 #include "platform/db/work_copy.h"
+#include "platform/error_report.h"
 #include "reports/report_errors.h"
 
 #include <sqlite3.h>
@@ -79,6 +80,9 @@ report_run::report_run() {
     try {
         copy_ = std::make_unique<db::work_copy>();
     } catch (const run_time_error& error) {
+        // A file another planner keeps stays that failure: the command says what became of it.
+        if (is_database_busy(error))
+            throw;
         raise_report_error(
             err_report_query,
             QStringLiteral("The database cannot be read for the report: %1").arg(error.description()));

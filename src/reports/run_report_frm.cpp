@@ -1,8 +1,10 @@
 #include "reports/run_report_frm.h"
 
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
+#include "reports/report_errors.h"
 #include "reports/run_report.h"
 #include "ui_run_report_frm.h"
 #include "widgets/form_layout.h"
@@ -51,8 +53,11 @@ void run_report_frm::Command1_Click() {
     try {
         run_chosen_report(*control_, ui_->Combo1->currentText());
     } catch (const run_time_error& error) {
-        message_box(report_error_text(error.number(), error.description()), mb_ok_only,
-                    QStringLiteral("Error"));
+        if (is_database_busy(error))
+            report_database_busy(error, report_not_made_outcome());
+        else
+            message_box(report_error_text(error.number(), error.description()), mb_ok_only,
+                        QStringLiteral("Error"));
         done(QDialog::Rejected);
     }
 }

@@ -186,7 +186,6 @@ bool bound_table_model::write_row(int row) {
         placeholders << QStringLiteral(":c%1").arg(c);
         assignments << names.last() + QStringLiteral(" = ") + placeholders.last();
     }
-    QString failure;
     try {
         db::transaction guard;
         if (target.rowid == 0) {
@@ -213,11 +212,13 @@ bool bound_table_model::write_row(int row) {
         target.pending = false;
         return true;
     } catch (const run_time_error& error) {
-        failure = error.description();
+        // The transaction has rolled back by now (its guard is gone): only then tell the user.
+        report_error_unless_busy(
+            error,
+            QStringLiteral("Error: %1: the row could not be saved. %2").arg(table_, error.description()),
+            source, QStringLiteral("The row has not been saved; your changes to it are still in the grid."));
+        return false;
     }
-    // The transaction has rolled back by now: only then tell the user.
-    report_error(QStringLiteral("Error: %1: the row could not be saved. %2").arg(table_, failure), source);
-    return false;
 }
 
 bool bound_table_model::write_pending_rows() {
@@ -233,18 +234,17 @@ bool bound_table_model::delete_row(int row) {
     if (rows_[row].rowid != 0 && delete_check_ && !delete_check_(row))
         return false;
     if (rows_[row].rowid != 0) {
-        QString failure;
         try {
             db::transaction guard;
             db::execute(QStringLiteral("DELETE FROM %1 WHERE rowid = :rowid").arg(table_),
                         {{QStringLiteral(":rowid"), rows_[row].rowid}}, source);
             guard.commit();
         } catch (const run_time_error& error) {
-            failure = error.description();
-        }
-        if (!failure.isNull()) {
-            report_error(QStringLiteral("Error: %1: the row could not be deleted. %2").arg(table_, failure),
-                         source);
+            // The transaction has rolled back by now (its guard is gone): only then tell the user.
+            report_error_unless_busy(error,
+                                     QStringLiteral("Error: %1: the row could not be deleted. %2")
+                                         .arg(table_, error.description()),
+                                     source, QStringLiteral("The row has not been deleted."));
             return false;
         }
     }

@@ -10,6 +10,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -162,6 +163,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(run_time_error, db::work_copy_fill());
         QVERIFY(!db::work_copy::current());
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Another planner's write that shuts readers out past the program's wait: the copy gives up
+    // after that wait, as the program's own statements do, and says the file was busy.
+    void a_copy_of_a_busy_file_waits_as_the_program_does() {
+        test_environment env;
+        second_connection other(env);
+        const short_lock_wait wait(std::chrono::milliseconds(300));
+        exclusive_lock lock(other);
+        lock.take();
+        QElapsedTimer clock;
+        clock.start();
+        int number = 0;
+        try {
+            const db::work_copy copy;
+        } catch (const run_time_error& error) {
+            number = error.number();
+        }
+        const qint64 waited = clock.elapsed();
+        QCOMPARE(number, err_database_busy);
+        QVERIFY2(waited >= 250 && waited < 3000, qPrintable(QString::number(waited)));
+        QVERIFY(!db::work_copy::current());
     }
 };
 

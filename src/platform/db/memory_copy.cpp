@@ -16,8 +16,8 @@ namespace {
 
 int g_copies_made = 0;
 
-[[noreturn]] void copy_error(const QString& description) {
-    throw run_time_error(err_database, QStringLiteral("memory_copy"), description);
+[[noreturn]] void copy_error(const QString& description, int number = err_database) {
+    throw run_time_error(number, QStringLiteral("memory_copy"), description);
 }
 
 // A name that starts with '/' makes SQLite's in-memory file one that every connection of the
@@ -52,9 +52,10 @@ void copy_file(const QString& path, sqlite3* target) {
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     QString error;
     if (rc == SQLITE_OK) {
-        // Another user's commit holds the file for a moment: wait for it as every connection does.
-        // The read lock is taken by a statement, which waits; the copy then reads under it.
-        sqlite3_busy_timeout(source, 5000);
+        // Another user's commit holds the file for a moment: wait for it as long as the program's
+        // own connection does. The read lock is taken by a statement, which waits; the copy then
+        // reads under it.
+        sqlite3_busy_timeout(source, static_cast<int>(lock_wait().count()));
         rc = sqlite3_exec(source, "BEGIN; SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {
@@ -72,9 +73,11 @@ void copy_file(const QString& path, sqlite3* target) {
     } else {
         error = last_error(source);
     }
+    const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
     sqlite3_close_v2(source);
     if (!error.isEmpty())
-        copy_error(QStringLiteral("Cannot read %1: %2").arg(path, error));
+        copy_error(QStringLiteral("Cannot read %1: %2").arg(path, error),
+                   busy ? err_database_busy : err_database);
 }
 
 } // namespace

@@ -42,14 +42,20 @@ bool confirm_week_copy() {
                mb_yes_no | mb_question) == mb_yes;
 }
 
+// What became of a copy or a delete that could not get the file: each writes in one transaction,
+// and the roster shown is read again only after it.
+const QString nothing_copied = QStringLiteral("Nothing was copied, and the roster shown has not changed.");
+const QString nothing_deleted =
+    QStringLiteral("No bookings were deleted, and the roster shown has not changed.");
+
 // Runs the writes; a failure is reported and answers false (the transaction has rolled back).
-bool write_reported(const QString& command, const std::function<void()>& writes) {
+bool write_reported(const QString& command, const QString& busy_outcome,
+                    const std::function<void()>& writes) {
     try {
         writes();
         return true;
     } catch (const run_time_error& error) {
-        report_error(QStringLiteral("Error: ") + command + QStringLiteral(": ") + error.description(),
-                     command);
+        report_command_error(error, command, busy_outcome);
         return false;
     }
 }
@@ -96,7 +102,7 @@ void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
     if (!picked)
         return;
     const QDate source = picked->date;
-    if (!write_reported(QStringLiteral("copy_roster_day"),
+    if (!write_reported(QStringLiteral("copy_roster_day"), nothing_copied,
                         [&] { copy_roster_day(source, shown_date(), true); }))
         return;
     reload_shown_day_after_copy(false, is_class_job_description_mode());
@@ -111,7 +117,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
     if (!picked || !options)
         return;
     const QDate source = picked->date;
-    if (!write_reported(QStringLiteral("copy_roster_day"),
+    if (!write_reported(QStringLiteral("copy_roster_day"), nothing_copied,
                         [&] { copy_roster_day_with_options(source, shown_date(), *options); }))
         return;
     reload_shown_day_after_copy(false, is_class_job_description_mode());
@@ -126,7 +132,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
     if (!picked || !options)
         return;
     const QDate source = picked->date;
-    if (!write_reported(QStringLiteral("copy_roster_week"), [&] {
+    if (!write_reported(QStringLiteral("copy_roster_week"), nothing_copied, [&] {
             copy_roster_week_with_options(source, current_week().data.week_start_date, *options);
         }))
         return;
@@ -140,7 +146,7 @@ void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
     if (!picked)
         return;
     const QDate source = picked->date;
-    if (!write_reported(QStringLiteral("copy_roster_week"),
+    if (!write_reported(QStringLiteral("copy_roster_week"), nothing_copied,
                         [&] { copy_roster_week(source, current_week().data.week_start_date); }))
         return;
     reload_shown_day_after_copy(true, 0);
@@ -153,7 +159,7 @@ void roster_frm::Delete_Bookings_for_Current_Day_Click() {
             mb_yes_no | mb_exclamation) != mb_yes)
         return;
     const int job_description_id = get_current_job_description_id();
-    if (!write_reported(QStringLiteral("delete_roster_bookings_by_date_location"), [&] {
+    if (!write_reported(QStringLiteral("delete_roster_bookings_by_date_location"), nothing_deleted, [&] {
             delete_roster_bookings_by_date_location(location_id, shown_date(), job_description_id, true);
         }))
         return;
@@ -169,7 +175,7 @@ void roster_frm::Delete_Bookings_for_Current_Week_Click() {
         return;
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
-    if (!write_reported(QStringLiteral("delete_week_bookings_at_location"), [&] {
+    if (!write_reported(QStringLiteral("delete_week_bookings_at_location"), nothing_deleted, [&] {
             delete_week_bookings_at_location(location_id, current_week().data.week_start_date,
                                              job_description_id);
         }))

@@ -373,7 +373,11 @@ void roster_frm::Form_Load() {
         selection_events_muted = 0;
         frm_loading = 0;
     } catch (const run_time_error& error) {
-        message_box(roster_frm_setup_error(error.description()), mb_ok_only);
+        if (is_database_busy(error))
+            report_database_busy(
+                error, QStringLiteral("The roster could not be read, so the roster window is not complete."));
+        else
+            message_box(roster_frm_setup_error(error.description()), mb_ok_only);
     } catch (const std::exception& error) {
         message_box(roster_frm_setup_error(QString::fromLocal8Bit(error.what())), mb_ok_only);
     }

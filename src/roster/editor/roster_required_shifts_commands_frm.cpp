@@ -103,9 +103,10 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
                         current_week().data.booking_view_mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
-            report_error(QStringLiteral("Error: mnuOption_DeleteRostrBookngsForReqShift: ") +
-                             error.description(),
-                         QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"));
+            report_command_error(
+                error, QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"),
+                QStringLiteral("No bookings were deleted, and the changes on your screen have "
+                               "been kept."));
         return;
     }
     delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);

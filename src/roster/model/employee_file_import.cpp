@@ -10,6 +10,7 @@
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
@@ -191,9 +192,12 @@ void import_employee_details(const QString& path) {
             transaction.commit();
         }
     } catch (const run_time_error& error) {
-        message_box(import_file_error(procedure, path,
-                                      error.description() + QStringLiteral(" Nothing was imported.")),
-                    mb_critical);
+        if (is_database_busy(error))
+            report_database_busy(error, QStringLiteral("Nothing was imported."));
+        else
+            message_box(import_file_error(procedure, path,
+                                          error.description() + QStringLiteral(" Nothing was imported.")),
+                        mb_critical);
         return;
     }
     if (!stopped)
@@ -312,9 +316,12 @@ void import_employee_preferences(const QString& path) {
             transaction.commit();
         }
     } catch (const run_time_error& error) {
-        message_box(import_file_error(procedure, path,
-                                      error.description() + QStringLiteral(" Nothing was imported.")),
-                    mb_critical);
+        if (is_database_busy(error))
+            report_database_busy(error, QStringLiteral("Nothing was imported."));
+        else
+            message_box(import_file_error(procedure, path,
+                                          error.description() + QStringLiteral(" Nothing was imported.")),
+                        mb_critical);
         return;
     }
     message_box(import_closing_text(static_cast<int>(planned.size()), skipped));

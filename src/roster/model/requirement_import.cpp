@@ -8,6 +8,7 @@
 #include "data/ztable_roster_shift.h"
 #include "data/ztable_weighting.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
@@ -172,6 +173,12 @@ void report_missing_values(const QString& rest, int count) {
 // stops there.
 void report_line_not_imported(const QString& procedure, const QString& path, int line_index,
                               const run_time_error& error) {
+    if (is_database_busy(error)) {
+        report_database_busy(error,
+                             QStringLiteral("Line %1 of the file was not imported; the lines before it were.")
+                                 .arg(line_index + 1));
+        return;
+    }
     message_box(
         import_line_error(procedure, path, line_index + 1,
                           error.description() +
@@ -467,10 +474,13 @@ void import_required_shifts_file(const QString& path) {
         }
         transaction.commit();
     } catch (const run_time_error& error) {
-        message_box(
-            import_file_error(procedure, path,
-                              error.description() + QStringLiteral(" No required shifts were imported.")),
-            mb_critical);
+        if (is_database_busy(error))
+            report_database_busy(error, QStringLiteral("No required shifts were imported."));
+        else
+            message_box(
+                import_file_error(procedure, path,
+                                  error.description() + QStringLiteral(" No required shifts were imported.")),
+                mb_critical);
         return;
     }
     message_box(import_success_text);
