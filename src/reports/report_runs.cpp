@@ -31,7 +31,10 @@
 #include "roster/model/roster_week.h"
 #include "roster/model/week_in_memory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -114,9 +117,14 @@ bool shown_day_saved_for_report(const QString& not_made,
 
 // After a command that failed once the shown day was saved: the editor is restored from the file as
 // a finished command restores it; when the file cannot be read either, the week in memory goes back
-// to `kept`, what it held before the command began to read, which the screen still shows. Returns
-// whether the day was read again.
-bool restore_editor_or_week(week_in_memory kept) {
+// to `kept`, what it held before the command began to read, which the screen still shows. After a
+// failure that waited the whole wait for a busy file (`file_was_busy`), the file is read again only
+// if it is free within a moment: a second whole wait would double the planner's wait for the box.
+// Returns whether the day was read again.
+bool restore_editor_or_week(week_in_memory kept, bool file_was_busy) {
+    std::optional<db::lock_wait_scope> brief_wait;
+    if (file_was_busy)
+        brief_wait.emplace(std::min(db::lock_wait(), std::chrono::milliseconds(1000)));
     try {
         restore_editor_after_report();
         return true;
@@ -173,7 +181,7 @@ void guarded_report_command(report_control& control, bool with_files,
                 error_box(error);
             return;
         }
-        const bool read_again = restore_editor_or_week(std::move(kept));
+        const bool read_again = restore_editor_or_week(std::move(kept), is_database_busy(error));
         tell_report_not_made(error, report_error_box_text(error, control, with_files), report_not_made,
                              edited, read_again);
         return;
@@ -477,7 +485,7 @@ void show_total_wages() {
         first = get_roster_week_start_date();
         total = get_total_wages_week();
     } catch (const run_time_error& error) {
-        const bool read_again = restore_editor_or_week(std::move(kept));
+        const bool read_again = restore_editor_or_week(std::move(kept), is_database_busy(error));
         if (is_database_busy(error) || !read_again)
             tell_report_not_made(
                 error, QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description()),
@@ -496,7 +504,7 @@ void show_total_wages() {
         mb_ok_only);
     // The week loaded for the total holds every location's bookings: the shown day is read again as
     // the editor shows it, or, while the file cannot be read, the week goes back to what it held.
-    restore_editor_or_week(std::move(kept));
+    restore_editor_or_week(std::move(kept), false);
 }
 
 } // namespace corvane
