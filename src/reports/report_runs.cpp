@@ -29,8 +29,12 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_wages.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -70,37 +74,116 @@ void set_copy_settings(report_control& control, bool time_slots) {
                       g_database_connection.database_path;
 }
 
-void show_report_error(const run_time_error& error, const report_control& control, bool with_files) {
-    if (is_database_busy(error)) {
-        report_command_error(error, error.source());
-        return;
-    }
+QString report_error_box_text(const run_time_error& error, const report_control& control, bool with_files) {
     QStringList further;
     if (with_files)
         further << db::database_path() << control.report_file_name;
-    message_box(report_error_text(error.number(), error.description(), further), mb_ok_only, error_title);
+    return report_error_text(error.number(), error.description(), further);
 }
 
-// The protocol every command shares: `work` does the command's own steps; on a failure the box
-// comes first, then the progress window closes and the editor is restored regardless.
+// What the planner reads when a command stops after the save of the shown day: `not_made` (that the
+// report, or the total, was not made), whether the changes were saved first, and whether the day
+// shown could be read again afterwards.
+QString stopped_after_save_outcome(const QString& not_made, bool edits_saved, bool day_read_again) {
+    QString outcome = not_made;
+    if (edits_saved)
+        outcome += QStringLiteral(" Your changes have been saved.");
+    if (!day_read_again)
+        outcome += QStringLiteral(" The day could not be read again, so it is shown as it was.");
+    return outcome;
+}
+
+// The save of the shown day that comes before a report command reads the week. When it cannot be
+// made the command stops there with the week in memory and the screen as they were, the edits on
+// screen and unsaved (a save that fails writes nothing and changes nothing in memory; after the
+// question about another planner's change, Reload has shown the day as the file holds it) and one
+// box: the question itself, or what failed. `error_box` shows a failure that is not a busy file.
+bool shown_day_saved_for_report(const QString& not_made,
+                                const std::function<void(const run_time_error&)>& error_box) {
+    try {
+        save_shown_day_for_report();
+        return true;
+    } catch (const run_time_error& error) {
+        if (save_failure_already_told(error))
+            return false;
+        if (is_database_busy(error))
+            report_database_busy(
+                error, not_made + QStringLiteral(" Your changes are still on the screen and not saved."));
+        else
+            error_box(error);
+        return false;
+    }
+}
+
+// After a command that failed once the shown day was saved: the editor is restored from the file as
+// a finished command restores it; when the file cannot be read either, the week in memory goes back
+// to `kept`, what it held before the command began to read, which the screen still shows. After a
+// failure that waited the whole wait for a busy file (`file_was_busy`), the file is read again only
+// if it is free within a moment: a second whole wait would double the planner's wait for the box.
+// Returns whether the day was read again.
+bool restore_editor_or_week(week_in_memory kept, bool file_was_busy) {
+    std::optional<db::lock_wait_scope> brief_wait;
+    if (file_was_busy)
+        brief_wait.emplace(std::min(db::lock_wait(), std::chrono::milliseconds(1000)));
+    try {
+        restore_editor_after_report();
+        return true;
+    } catch (const run_time_error& error) {
+        // The display reads its options before it takes anything off the screen: the screen still
+        // shows the kept week.
+        log_error(QStringLiteral("Error: %1: %2").arg(error.source(), error.description()), error.source());
+        restore_week_in_memory(std::move(kept));
+        return false;
+    }
+}
+
+// Tells, in one box, why a report command stopped after the shown day's save and what became of
+// the work: the busy file's text, or the "Error#: " box (with what became of the work when the day
+// could not be read again either).
+void tell_report_not_made(const run_time_error& error, const QString& error_text, const QString& not_made,
+                          bool edits_saved, bool day_read_again) {
+    const QString outcome = stopped_after_save_outcome(not_made, edits_saved, day_read_again);
+    if (is_database_busy(error)) {
+        report_database_busy(error, outcome);
+        return;
+    }
+    message_box(day_read_again ? error_text : error_text + QStringLiteral("\r\n\r\n") + outcome, mb_ok_only,
+                error_title);
+}
+
+const QString report_not_made = QStringLiteral("The report has not been made.");
+
+// The protocol every command shares. The shown day is saved first (save_shown_day_for_report; a
+// save that cannot be made ends the command as that function says); `work` then does the
+// command's own steps. On a failure the progress window closes, the editor is restored
+// (restore_editor_or_week) and one box tells what failed and what became of the work.
 void guarded_report_command(report_control& control, bool with_files,
                             const std::function<void(std::unique_ptr<progress_window>&)>& work,
                             bool restores_editor = true) {
+    const auto error_box = [&](const run_time_error& error) {
+        message_box(report_error_box_text(error, control, with_files), mb_ok_only, error_title);
+    };
+    const bool edited = day_has_unsaved_changes(current_week().current_day());
+    if (restores_editor && !shown_day_saved_for_report(report_not_made, error_box))
+        return;
+    week_in_memory kept = keep_week_in_memory();
     std::unique_ptr<progress_window> progress;
     try {
         wait_cursor hourglass;
         work(progress);
     } catch (const run_time_error& error) {
-        show_report_error(error, control, with_files);
         if (progress)
             progress->close();
-        if (!restores_editor)
+        if (!restores_editor) {
+            if (is_database_busy(error))
+                report_command_error(error, error.source());
+            else
+                error_box(error);
             return;
-        try {
-            restore_editor_after_report();
-        } catch (const run_time_error& again) {
-            show_report_error(again, control, with_files);
         }
+        const bool read_again = restore_editor_or_week(std::move(kept), is_database_busy(error));
+        tell_report_not_made(error, report_error_box_text(error, control, with_files), report_not_made,
+                             edited, read_again);
         return;
     }
     if (progress)
@@ -162,7 +245,6 @@ void restore_editor_after_report() {
 
 void run_employee_copy_report(report_control& control, int department_id) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
-        save_shown_day_for_report();
         reload_week_all_locations();
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
         {
@@ -186,7 +268,6 @@ void run_employee_copy_report(report_control& control, int department_id) {
 
 void run_managerial_copy_report(report_control& control, std::optional<int> department_id) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
-        save_shown_day_for_report();
         progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
         const int location = get_current_location_id();
         reload_week_all_locations();
@@ -217,7 +298,6 @@ void run_sign_on_sheet_report(report_control& control) {
     if (!job_description_selected(QStringLiteral("this report.")))
         return;
     guarded_report_command(control, false, [&](std::unique_ptr<progress_window>& progress) {
-        save_shown_day_for_report();
         initialise_roster_week();
         load_unloaded_days();
         progress = open_report_progress(QStringLiteral("Preparing Managerial Report."));
@@ -235,7 +315,6 @@ void run_sign_on_sheet_report(report_control& control) {
 
 void run_split_shift_report(report_control& control, std::optional<int> department_id) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
-        save_shown_day_for_report();
         initialise_roster_week();
         // One department: the bookings at the editor's location only.
         load_unloaded_days_for_location(department_id ? get_current_location_id() : 0);
@@ -259,7 +338,6 @@ void run_split_shift_report(report_control& control, std::optional<int> departme
 
 void run_timebar_report(report_control& control) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
-        save_shown_day_for_report();
         const int location = get_current_location_id();
         initialise_roster_week();
         const int mode = is_class_job_description_mode();
@@ -282,7 +360,6 @@ void run_timebar_report(report_control& control) {
 
 void run_timeslot_report(report_control& control, int department_id, bool coloured) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
-        save_shown_day_for_report();
         current_week().data.days[current_week().current_day()].loaded = 0;
         load_unloaded_days_for_location(0);
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
@@ -341,7 +418,6 @@ void run_hour_variance_report(report_control& control) {
     if (!job_description_selected(QStringLiteral("the Requirements to Allocation Variance Report.")))
         return;
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
-        save_shown_day_for_report();
         initialise_roster_week();
         const report_run run;
         {
@@ -366,7 +442,6 @@ void run_utilisation_report(report_control& control) {
     if (!job_description_selected(QStringLiteral("the Utilisation Report.")))
         return;
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>&) {
-        save_shown_day_for_report();
         {
             const report_run run;
             {
@@ -396,15 +471,28 @@ void run_check_report(report_control& control, const QString& formula) {
 }
 
 void show_total_wages() {
+    const QString not_worked_out = QStringLiteral("The total labor cost has not been worked out.");
+    const bool edited = day_has_unsaved_changes(current_week().current_day());
+    if (!shown_day_saved_for_report(not_worked_out,
+                                    [](const run_time_error& error) { report_run_time_error(error); }))
+        return;
+    week_in_memory kept = keep_week_in_memory();
     double total = 0;
     QDate first;
-    const int location = get_current_location_id();
-    {
+    try {
         wait_cursor hourglass;
-        save_shown_day_for_report();
         reload_week_all_locations();
         first = get_roster_week_start_date();
         total = get_total_wages_week();
+    } catch (const run_time_error& error) {
+        const bool read_again = restore_editor_or_week(std::move(kept), is_database_busy(error));
+        if (is_database_busy(error) || !read_again)
+            tell_report_not_made(
+                error, QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description()),
+                not_worked_out, edited, read_again);
+        else
+            report_run_time_error(error);
+        return;
     }
     message_box(
         QStringLiteral("The total labor Cost for this roster:\r\n- for period ") +
@@ -414,11 +502,9 @@ void show_total_wages() {
                 "\r\n- based on the Class structures entered for your organisation;\r\nis:\r\n\r\n $") +
             format_00_00(total),
         mb_ok_only);
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), location, 0, get_current_class_id(0),
-                    get_current_job_description_id());
-    int day = current_week().current_day();
-    display_roster_day(day, current_week().periods.split_parameter_grid);
+    // The week loaded for the total holds every location's bookings: the shown day is read again as
+    // the editor shows it, or, while the file cannot be read, the week goes back to what it held.
+    restore_editor_or_week(std::move(kept), false);
 }
 
 } // namespace corvane

@@ -8,8 +8,16 @@
 // pickers.
 //
 // Every run sets its own selection formula, empty when it names none, so that a run never prints
-// with the formula an earlier run left on the control. A run-time error shows the "Error#: " box;
-// then the progress window closes and the editor is restored all the same.
+// with the formula an earlier run left on the control.
+//
+// A save of the shown day that cannot be made (the file stays busy, or the question about another
+// planner's change is not answered Save Anyway) ends the command before it reads anything: the week
+// in memory and the screen stay as they were, the edits unsaved (after Reload, the day as the file
+// holds it), and the save's question or one box is all the planner sees. A failure after the save
+// closes the progress window and restores the editor from the file; when the file cannot be read
+// either, the week in memory goes back to what it held after the save, as the screen shows it. One
+// box then says what failed, that the report was not made and what became of the work (the busy
+// file's text, or the "Error#: " box).
 #include <optional>
 
 class QString;
@@ -44,7 +52,8 @@ void run_utilisation_report(report_control& control);
 // "R01-CORVANE-CheckCorvane.rpt" over the lines the scheduling run left in the file's Report_Line,
 // with the formula given ("" for the check commands).
 void run_check_report(report_control& control, const QString& formula);
-// "&Total Labor Cost": the week's wages over every location in a message box.
+// "&Total Labor Cost": the week's wages over every location in a message box; it stops as a report
+// command does when the shown day's save or the week's reading fails.
 void show_total_wages();
 
 // The report command's steps around the fill, for the commands above and the editor.

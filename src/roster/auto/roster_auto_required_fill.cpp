@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/events.h"
+#include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "platform/text_lines.h"
@@ -191,6 +192,10 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
             run_began = true;
             // Every day is read from the copy: a day loaded earlier may be older than the file.
             initialise_roster_week();
+            // The week before the run leaves the screen with it, as the workforce run's does: a
+            // saved week that the file then keeps from being read back is never shown as the old one.
+            int shown = current_week().current_day();
+            display_roster_day(shown, current_week().periods.split_parameter_grid);
             if (remove_week) {
                 delete_scheduled_week_bookings(location_id, week_start, job_description_id);
                 scheduling_facts_changed();
@@ -218,24 +223,37 @@ void automatically_generate_roster_by_required_shifts(int location_id, int class
     }
 
     // Saved or not, the week in memory is dropped and the shown day read from the file.
-    const bool read_again = show_week_after_run(std::move(kept), run_began, [&] {
+    const bool read_again = show_week_after_run(std::move(kept), run_began, result.saved, [&] {
         initialise_roster_week();
         load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
                         job_description_id);
         view.clear_roster_grids();
     });
     progress->close();
+    if (result.saved && !read_again) {
+        // The file that could not be read for the new week would not take the shortfall lines
+        // either: the check report waits for the planner's next check.
+        message_box(week_saved_not_shown_text(true), mb_exclamation);
+        return;
+    }
     tell_run_not_saved(result, QStringLiteral("automatically_generate_roster_by_required_shifts"),
                        read_again);
     if (!result.saved)
         return;
 
     // The shortfall lines of this run replace the work table's lines before the report reads them.
-    {
+    try {
         db::transaction transaction;
         delete_all_report_line();
         store_report_lines(lines);
         transaction.commit();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(error,
+                             QStringLiteral("The new roster has been saved and is shown, but its check "
+                                            "report has not been made."));
+        return;
     }
     view.run_report(db::database_path(),
                     g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),

@@ -215,7 +215,7 @@ void auto_create_roster_week() {
     // Saved or not, the week in memory is dropped and the shown day read from the file: no day may
     // stay marked as saved with bookings that only the dropped copy held.
     const int class_id = get_current_class_id(0);
-    const bool read_again = show_week_after_run(std::move(kept), run_began, [&] {
+    const bool read_again = show_week_after_run(std::move(kept), run_began, result.saved, [&] {
         initialise_roster_week();
         load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
         load_day_requirements(current_week().current_day(), location_id, class_id, job_description_id,

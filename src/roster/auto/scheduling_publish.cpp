@@ -7,6 +7,7 @@
 #include "platform/progress.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_copy.h"
+#include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
@@ -74,7 +75,16 @@ QString week_kept_file_busy_text() {
         QStringLiteral("The new roster has not been saved; the week is shown as it was before."));
 }
 
-bool show_week_after_run(week_in_memory kept, bool run_began, const std::function<void()>& read_shown_day) {
+QString week_saved_not_shown_text(bool check_report) {
+    QString outcome =
+        QStringLiteral("The new roster has been saved, but it could not be read back to be shown yet");
+    outcome +=
+        check_report ? QStringLiteral(", and its check report has not been made.") : QStringLiteral(".");
+    return database_busy_text(outcome + QStringLiteral(" Choose a day to see the new roster."));
+}
+
+bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
+                         const std::function<void()>& read_shown_day) {
     bool read_again = true;
     try {
         read_shown_day();
@@ -82,10 +92,17 @@ bool show_week_after_run(week_in_memory kept, bool run_began, const std::functio
         if (!is_database_busy(error))
             throw;
         log_error(error.description(), error.source());
-        restore_week_in_memory(std::move(kept));
         read_again = false;
-        if (!run_began)
-            return false;
+        if (run_saved) {
+            // The file holds the new roster: nothing of the week before the run may stay in memory,
+            // where a later save would offer to write it over the new roster. Every day is read
+            // from the file when it is next shown; meanwhile the shown day is shown empty.
+            initialise_roster_week();
+        } else {
+            restore_week_in_memory(std::move(kept));
+            if (!run_began)
+                return false;
+        }
     }
     try {
         int shown = current_week().current_day();
@@ -113,8 +130,11 @@ scheduling_run_result run_on_private_copy(const QDate& first, const QDate& last,
 }
 
 void tell_run_not_saved(const scheduling_run_result& result, const QString& source, bool week_read_again) {
-    if (result.saved)
+    if (result.saved) {
+        if (!week_read_again)
+            message_box(week_saved_not_shown_text(), mb_exclamation);
         return;
+    }
     if (!result.failure) {
         message_box(week_changed_by_others_text(), mb_exclamation);
         return;

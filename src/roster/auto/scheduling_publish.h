@@ -38,23 +38,31 @@ void write_waiting_for_the_file(progress_window& progress, const QString& waitin
 // Tells the user why a run's week was not saved: week_changed_by_others_text() for a refusal,
 // week_not_saved_file_busy_text() when the file stayed locked, otherwise the usual error box of
 // what failed (nothing more for a save refusal whose question the user has already answered).
-// Nothing for a saved run. `source` names the run in the error log. `week_read_again`: whether the
-// week shown afterwards was read from the file (show_week_after_run); when it was not, the file's
-// text says that the week is shown as it was before the run.
+// `source` names the run in the error log. `week_read_again`: whether the week shown afterwards was
+// read from the file (show_week_after_run); when it was not, the file's text says that the week is
+// shown as it was before the run. A saved run says nothing unless its week could not be read
+// back: then week_saved_not_shown_text().
 void tell_run_not_saved(const scheduling_run_result& result, const QString& source,
                         bool week_read_again = true);
 
 QString week_changed_by_others_text();
 QString week_not_saved_file_busy_text();
 QString week_kept_file_busy_text();
+// A saved run whose week could not be read back from the file to be shown; `check_report`: the
+// run's check report was not made either.
+QString week_saved_not_shown_text(bool check_report = false);
 
 // After a run, saved or not, the week in memory is dropped and the shown day read from the file
 // (`read_shown_day`) and shown: no day may stay marked as saved with bookings that only the dropped
-// copy held. When another planner keeps the file past the wait, the week goes back to `kept`, what
-// it held before the run (days this planner had saved or not changed): a run that never began
-// (`run_began` false) left the screen showing it; one that did shows it again from memory, and
-// leaves the screen as it is while even that cannot read the options it is drawn with. Returns
-// whether the week was read from the file.
-bool show_week_after_run(week_in_memory kept, bool run_began, const std::function<void()>& read_shown_day);
+// copy held. When another planner keeps the file past the wait, a run that was not saved puts the
+// week back to `kept`, what it held before the run (days this planner had saved or not changed): a
+// run that never began (`run_began` false) left the screen showing it; one that did shows it again
+// from memory, and leaves the screen as it is while even that cannot read the options it is drawn
+// with. A saved run (`run_saved`) keeps nothing of the week before it: the week stays dropped, each
+// day to be read from the file when it is next shown, and the shown day is shown empty (or left as
+// the run left the screen while the options cannot be read). Returns whether the week was read
+// from the file.
+bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
+                         const std::function<void()>& read_shown_day);
 
 } // namespace corvane

@@ -86,7 +86,10 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     if (!always && !is_editing_view_mode(mode))
         return true;
     const int day = current_week().current_day();
-    if (!unedited_too && !day_has_unsaved_changes(day)) {
+    // A day not read since the week was dropped (a saved automatic week that the busy file kept from
+    // being shown) holds nothing of the planner's: writing it would only empty the day in the file.
+    const bool never_read = !current_week().data.days[day].stored.taken;
+    if ((!unedited_too || never_read) && !day_has_unsaved_changes(day)) {
         // Nothing to write: writing the copy in memory back could only replace what another planner
         // saved since it was read. It is read again when shown, with whatever they saved.
         current_week().data.days[day].loaded = 0;

@@ -1,0 +1,282 @@
+// The week editor's report commands while another planner keeps the database file: a command whose
+// save of the shown day cannot be made stops with the editor as it was and the edits unsaved; one
+// that fails after the save leaves the day shown as it was; each says once, in true words, that the
+// report was not made and what became of the work.
+#include "app/preferences.h"
+#include "platform/error_report.h"
+#include "platform/message_box.h"
+#include "reports/report_test_support.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_week.h"
+#include "support/editor_fixture.h"
+#include "support/editor_session.h"
+#include "support/editor_snapshot.h"
+#include "support/shown_dialog.h"
+#include "support/test_environment.h"
+#include "support/test_registry.h"
+#include "dialogs/generic_select_frm.h"
+#include "widgets/form_instance.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace test_roster_report_lock_file {
+namespace {
+
+// How the other planner keeps the file: BEGIN IMMEDIATE keeps writers out, BEGIN EXCLUSIVE readers
+// as well.
+enum class lock_kind { immediate, exclusive };
+
+// When the other planner takes the lock.
+enum class lock_taken {
+    before_the_command,
+    once_the_shown_day_saved,
+    never, // another planner's change to the shown day comes before the command instead
+};
+
+class held_lock {
+public:
+    held_lock(second_connection& planner, lock_kind kind) : planner_(planner), kind_(kind) {}
+    ~held_lock() { release(); }
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+
+    void take() {
+        if (held_)
+            return;
+        planner_.execute(kind_ == lock_kind::exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                       : QStringLiteral("BEGIN IMMEDIATE"));
+        held_ = true;
+    }
+    void release() {
+        if (!held_)
+            return;
+        held_ = false;
+        planner_.execute(QStringLiteral("ROLLBACK"));
+    }
+    bool held() const { return held_; }
+
+private:
+    second_connection& planner_;
+    lock_kind kind_;
+    bool held_ = false;
+};
+
+// Ava's Monday booking taken off the day in memory, as the mouse would.
+void unbook_ava_on_monday() {
+    roster_day_record& d = current_week().data.days[1];
+    for (int e = 1; e <= d.employee_count; ++e)
+        if (d.employees[e].employee_Id == 1)
+            for (int p = 1; p <= current_week().periods.per_day; ++p)
+                d.cells(p, e) = roster_cell{};
+    mark_day_changed(1);
+}
+
+int avas_monday_bookings() {
+    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
+                                " AND \"Date\" = '2026-12-07 00:00:00'"));
+}
+
+// Ava's cells of the shown day in memory, as shown_day_in_memory() writes them.
+QString avas_cells() {
+    for (const QString& line : shown_day_in_memory())
+        if (line.startsWith(QLatin1String("1 ")))
+            return line.mid(2);
+    return QString();
+}
+
+// The employee copy prints one department: the pick list, once shown, is answered with the one
+// department there is; `while_picking` runs before OK is pressed (the pick list reads the file
+// before the planner chooses).
+void pick_the_department_when_asked(const std::function<void()>& while_picking) {
+    QTimer::singleShot(0, [while_picking] {
+        if (generic_select_frm* pick = shown_dialog<generic_select_frm>()) {
+            pick->Combo1->setCurrentIndex(pick->Combo1->findText(QStringLiteral("Floor")));
+            while_picking();
+            QTest::mouseClick(pick->Command1, Qt::LeftButton);
+        }
+    });
+}
+
+QString busy(const QString& outcome) {
+    return database_busy_text(outcome);
+}
+
+const QString total_box = QStringLiteral("The total labor Cost for this roster:");
+
+class test_roster_report_lock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { start_editor_session(); }
+    void cleanup() {
+        unload_form<roster_frm>();
+        end_editor_session();
+    }
+
+    void a_report_that_cannot_save_or_read_keeps_the_work_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer"); // to the question about another planner's change
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("made");
+        const struct {
+            const char* name;
+            const char* item;
+        } commands[] = {
+            {"employee copy", "Employee_Copy_Selected_Location"},
+            {"managerial copy", "mnuOption_Mangerial_Copy_All_Departments"},
+            {"sign-on sheet", "sign_on_sheet_for_current_day"},
+            {"split shift roster", "Split_Shift_Roster_All_Departments"},
+            {"time slots", "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd"},
+            {"time slots, coloured", "mnuOption_ReportSplitShiftByLocjobDescAllDeptsColor"},
+            {"time bar", "mnuOption_TimebarRosterCurrentLocJobDesc"},
+            {"hour variance", "mnuOption_Hour_Variance_Report"},
+            {"utilisation", "mnuOption_UtilisationReport"},
+            {"total labor cost", "Show_Total_Wages"},
+        };
+        const int immediate = int(lock_kind::immediate);
+        const int exclusive = int(lock_kind::exclusive);
+        const int before = int(lock_taken::before_the_command);
+        const int after_save = int(lock_taken::once_the_shown_day_saved);
+        const int none = -1;
+        for (const auto& command : commands) {
+            const bool total = QLatin1String(command.item) == QLatin1String("Show_Total_Wages");
+            const QString not_made = total ? QStringLiteral("The total labor cost has not been worked out.")
+                                           : QStringLiteral("The report has not been made.");
+            const QString edits_kept =
+                busy(not_made + " Your changes are still on the screen and not saved.");
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s, %s", command.name, what) << QString::fromLatin1(command.item);
+            };
+            row("immediate lock, edited") << immediate << before << true << none << edits_kept << false;
+            // Other planners may read while one writes: the report is made from the file.
+            row("immediate lock, not edited")
+                << immediate << before << false << none << (total ? total_box : QString()) << true;
+            row("exclusive lock, edited") << exclusive << before << true << none << edits_kept << false;
+            row("exclusive lock, not edited")
+                << exclusive << before << false << none
+                << busy(not_made + " The day could not be read again, so it is shown as it was.") << false;
+            row("exclusive lock once the edits are saved")
+                << exclusive << after_save << true << none
+                << busy(not_made +
+                        " Your changes have been saved. The day could not be read again, so it is shown as "
+                        "it was.")
+                << false;
+        }
+        const int changed = int(lock_taken::never);
+        QTest::newRow("employee copy, another planner's change, Cancel")
+            << "Employee_Copy_Selected_Location" << immediate << changed << true << int(day_changed_cancel)
+            << day_changed_by_others_text() << false;
+        QTest::newRow("employee copy, another planner's change, Reload")
+            << "Employee_Copy_Selected_Location" << immediate << changed << true << int(day_changed_reload)
+            << day_changed_by_others_text() << false;
+        QTest::newRow("total labor cost, another planner's change, Cancel")
+            << "Show_Total_Wages" << immediate << changed << true << int(day_changed_cancel)
+            << day_changed_by_others_text() << false;
+    }
+    void a_report_that_cannot_save_or_read_keeps_the_work() {
+        QFETCH(QString, item);
+        QFETCH(int, kind);
+        QFETCH(int, taken);
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QFETCH(QString, box);
+        QFETCH(bool, made);
+        test_environment env;
+        use_shipped_reports(env);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        // The sign-on sheet and the cost reports need one job description.
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        recording_previews previews;
+        if (edited) {
+            unbook_ava_on_monday();
+            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+        }
+        const QStringList screen_before = editor_screen(editor);
+        const QStringList memory_before = shown_day_in_memory();
+        const QString avas_cells_before = avas_cells();
+
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        held_lock lock(planner_b, lock_kind(kind));
+        const bool changed_by_others = taken == int(lock_taken::never);
+        if (changed_by_others)
+            planner_b.execute(
+                QStringLiteral("UPDATE Roster_Booking SET finish_time = '12:00', finish_datetime "
+                               "= '2026-12-07 12:00:00' WHERE Employee_Id = 1"));
+        const bool picks = item == u"Employee_Copy_Selected_Location";
+        if (taken == int(lock_taken::before_the_command) && !picks)
+            lock.take();
+        const QMetaObject::Connection on_save = connect(&current_week(), &roster_week::day_saved, this, [&] {
+            if (taken == int(lock_taken::once_the_shown_day_saved))
+                lock.take();
+        });
+        if (!box.isEmpty())
+            env.boxes().expect(box, answer == -1 ? mb_ok : answer);
+
+        if (picks)
+            pick_the_department_when_asked([&] {
+                if (taken == int(lock_taken::before_the_command))
+                    lock.take();
+            });
+        trigger(editor, item.toLatin1().constData());
+        disconnect(on_save);
+
+        CORVANE_VERIFY_BOXES(env);
+        if (!box.isEmpty() && box != total_box)
+            QCOMPARE(env.boxes().shown().last().text, box);
+        QCOMPARE(previews.shown.size(), made && item != u"Show_Total_Wages" ? 1 : 0);
+        QVERIFY(lock.held() || changed_by_others);
+        for (const auto& window : env.progress().windows())
+            QVERIFY(window->closed);
+
+        const bool saved = edited && taken == int(lock_taken::once_the_shown_day_saved);
+        QCOMPARE(current_week().current_day(), 1);
+        if (answer == int(day_changed_reload)) {
+            // The day as the file holds it: Ava's booking as the other planner left it, no edits.
+            QVERIFY(!day_has_unsaved_changes(1));
+            QVERIFY(avas_cells() != avas_cells_before);
+            QCOMPARE(avas_cells().count(u'1'), 12);
+            lock.release();
+            QCOMPARE(avas_monday_bookings(), 1);
+            return;
+        }
+        // The editor shows the day as it did, and the day in memory holds what the screen shows;
+        // the edits are still to be saved unless the command saved them.
+        QCOMPARE(editor_screen(editor), screen_before);
+        QCOMPARE(shown_day_in_memory().mid(1), memory_before.mid(1));
+        QCOMPARE(day_has_unsaved_changes(1), edited && !saved);
+        lock.release();
+        QCOMPARE(avas_monday_bookings(), edited && saved ? 0 : 1);
+
+        // Once the file is free the planner's edits are saved (Save Anyway over the other planner's
+        // change).
+        if (changed_by_others)
+            env.boxes().expect(day_changed_by_others_text(), day_changed_save_anyway);
+        editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(avas_monday_bookings(), edited ? 0 : 1);
+        QVERIFY(!day_has_unsaved_changes(1));
+    }
+};
+
+CORVANE_TEST_MAIN(test_roster_report_lock)
+
+} // namespace
+} // namespace test_roster_report_lock_file
+
+#include "test_roster_report_lock.moc"
