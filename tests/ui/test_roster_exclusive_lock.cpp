@@ -325,6 +325,8 @@ private Q_SLOTS:
                 << false << before << database_busy_text(not_opened("job description"));
             row("job description", "edits saved, then locked")
                 << true << after_save << database_busy_text(saved + not_opened("job description"));
+            row("requirement row", "browsing")
+                << false << before << database_busy_text(not_opened("job description"));
         }
         // A write under way lets these read: they need nothing more from the file.
         const auto row = [&](const char* command, const char* name) -> QTestData& {
@@ -377,6 +379,9 @@ private Q_SLOTS:
         // next job-description change saves first.
         choose(jobs, QStringLiteral("Waiter"));
         QCOMPARE(jobs.currentText(), QStringLiteral("Waiter"));
+        // A requirement row is picked by its double click while all job descriptions are shown.
+        if (command == u"requirement row")
+            jobs.set_list_index(0);
         if (command == u"attendance timer") {
             write_configuration_without_refresh(env);
             test::trigger(editor, "mnuOption_ViewActualAttendance");
@@ -416,7 +421,12 @@ private Q_SLOTS:
                 choose(locations, QStringLiteral("Arcade Cafe"));
             else if (command == u"job description")
                 choose(jobs, QStringLiteral("Cook"));
-            else if (command == u"public holiday")
+            else if (command == u"requirement row") {
+                for (int i = 0; i < jobs.list_count(); ++i)
+                    if (jobs.itemText(i) == u"Cook")
+                        test::editor_child<grid_control>(editor, "Grid2").set_row(i);
+                editor.Grid2_DblClick();
+            } else if (command == u"public holiday")
                 test::trigger(editor, "mnuOption_RosterSetPublicHoliday");
             else if (command == u"public holiday box") {
                 auto& check = test::editor_child<QCheckBox>(editor, "Check1");
@@ -500,7 +510,7 @@ private Q_SLOTS:
             run_command();
             QCOMPARE(get_current_location_id(), 2);
             QCOMPARE(locations.palette().color(QPalette::Text), QColor(Qt::blue));
-        } else if (command == u"job description") {
+        } else if (command == u"job description" || command == u"requirement row") {
             run_command();
             QCOMPARE(get_current_job_description_id(), 2);
         } else {

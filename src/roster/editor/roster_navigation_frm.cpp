@@ -493,10 +493,19 @@ void roster_frm::Grid2_DblClick() {
     if (is_busy() || get_current_job_description_id() != 0)
         return;
     const int row = ui->Grid2->row();
+    // Row 0 of Grid2 as the day shown has it: a change that cannot be made goes back to it.
+    const int shown_class_id = get_current_class_id(0);
+    const int shown_id = requirement_mirror_text(0, 1).toInt();
+    const QString shown_text = requirement_mirror_text(0, 2);
     set_current_class_job_description(get_current_class_id(row), get_requirement_row_job_description_id(row),
                                       get_requirement_row_text(row));
     save_before_job_description_change = -1;
-    ui->ClassJobDescriptionCombo->set_list_index(row);
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
+    combo.set_list_index(row);
+    if (shown_job_description_id != combo.item_data(combo.list_index())) {
+        set_current_class_job_description(shown_class_id, shown_id, shown_text);
+        restore_job_description_combo(shown_class_id, shown_id);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------
