@@ -45,7 +45,7 @@ enum class lock_taken {
     before_the_command,       // and holds it throughout
     at_the_confirmation,      // while the automatic week's confirmation is open
     once_the_shown_day_saved, // right after the command's save of the shown day
-    in_its_window,            // while the calendar or the public holidays the command opens is open
+    in_its_window,            // while the calendar, the public holidays or the question it opens is open
 };
 
 // What the scripted confirmation of the automatic week answers: keep the week's bookings, with
@@ -353,6 +353,7 @@ private Q_SLOTS:
             row(command, "browsing") << false << before << nothing_booked;
             row(command, "edited") << true << before << nothing_booked;
         }
+        row("grid drag", "locked at its question") << false << in_window << nothing_booked;
         // The attendance view's reload tries again at its next tick: no box, and no wait.
         row("attendance timer", "browsing") << false << before << QString();
     }
@@ -469,6 +470,9 @@ private Q_SLOTS:
                               : std::function<void()>());
         if (command.startsWith(u"public holiday"))
             answer_window([&] { lock.take(); });
+        if (command == u"grid drag" && taken == int(lock_taken::in_its_window))
+            env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes,
+                               [&] { lock.take(); });
         if (!box.isEmpty())
             env.boxes().expect(box);
         QElapsedTimer took;

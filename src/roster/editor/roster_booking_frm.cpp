@@ -187,21 +187,31 @@ void roster_frm::grid_MouseUp(int mouse_button, int shift, float x, float y) {
     try {
         release_on_grid(mouse_button, shift, x, y);
     } catch (const run_time_error& error) {
-        grid_gesture_preferences.reset();
-        if (!is_database_busy(error))
+        if (!is_database_busy(error)) {
+            grid_gesture_preferences.reset();
             throw;
+        }
         // Another planner took the file during the gesture: what it had changed in memory goes, and
         // the day's rows are painted again from memory with the options read at the press.
         restore_week_in_memory(std::move(kept));
-        const preference_read_scope preferences;
-        const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
-        try {
-            clear_roster_grid();
-            redraw_all_employee_rows(day);
-            redraw_tally_grid(day);
-        } catch (const run_time_error&) {
-            // The rows painted so far stay; the next redraw paints the rest.
+        {
+            const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
+            try {
+                // Grid as the day's redraw paints it: requirement rows, bookings, the grey past the
+                // day; then the tallies.
+                const int job_description_id = get_current_job_description_id();
+                clear_roster_grid();
+                if (job_description_id > 0 && current_week().periods.split_parameter_grid == 0)
+                    redraw_requirement_rows(day, get_current_location_id(), job_description_id, 0);
+                redraw_all_employee_rows(day);
+                grey_out_roster_grid(get_user_preference(QStringLiteral("view_required_shifts")) != 0 ? -1
+                                                                                                      : 0);
+                redraw_tally_grid(day);
+            } catch (const run_time_error&) {
+                // The rows painted so far stay; the next redraw paints the rest.
+            }
         }
+        grid_gesture_preferences.reset();
         reset_roster_grid_selection();
         current_week().data.grid_mouse_down = 0;
         report_database_busy(error, nothing_booked_outcome());
