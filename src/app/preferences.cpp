@@ -62,12 +62,18 @@ int get_user_preference(const QString& preference_type) {
 }
 
 void update_user_preference(const QString& preference_type, int value) {
-    remembered_preferences().clear();
+    const QString key = preference_type.trimmed().toLower();
+    remembered_preferences().remove(key);
     // Option names are stored trimmed; a padded name must still reach its row.
-    db::execute(QStringLiteral("UPDATE User_Preferences SET Preference_Nr = :nr"
-                               " WHERE Preference_Type = :type"),
-                {{QStringLiteral(":nr"), value}, {QStringLiteral(":type"), preference_type.trimmed()}},
-                QStringLiteral("update_user_preference"));
+    const int rows =
+        db::execute(QStringLiteral("UPDATE User_Preferences SET Preference_Nr = :nr"
+                                   " WHERE Preference_Type = :type"),
+                    {{QStringLiteral(":nr"), value}, {QStringLiteral(":type"), preference_type.trimmed()}},
+                    QStringLiteral("update_user_preference"));
+    // Within a scope the option now reads as written without asking the file again: a command that
+    // writes an option last, once it has read everything else, shows the day without the file.
+    if (g_preference_scopes > 0 && rows > 0)
+        remembered_preferences().insert(key, value);
 }
 
 QString get_preference_description_by_name_number(const QString& preference_name, int preference_nr) {

@@ -19,7 +19,7 @@ int get_user_preference(const QString& preference_type);
 
 // While one of these lives, get_user_preference reads each option from the database once and
 // answers again from memory: a day load or redraw asks the same few options thousands of times.
-// update_user_preference forgets the remembered values. Scopes nest.
+// update_user_preference remembers the value it wrote. Scopes nest.
 class preference_read_scope {
 public:
     preference_read_scope();

@@ -130,7 +130,8 @@ exclusive_lock::~exclusive_lock() {
 void exclusive_lock::take() {
     if (held_)
         return;
-    planner_.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    planner_.execute(kind_ == lock_kind::write ? QStringLiteral("BEGIN IMMEDIATE")
+                                               : QStringLiteral("BEGIN EXCLUSIVE"));
     held_ = true;
 }
 

@@ -77,11 +77,17 @@ private:
     QString name_;
 };
 
-// Another planner's write that shuts readers out too (BEGIN EXCLUSIVE on their connection), as a
-// large commit does while it writes: held from `take()` until `release()` or the end of its life.
+// How another planner holds the file: a write under way (BEGIN IMMEDIATE: others read on, and wait
+// to write) or a write that shuts readers out too (BEGIN EXCLUSIVE, as a large commit does while it
+// writes).
+enum class lock_kind { write, exclusive };
+
+// Another planner's lock on the file, by default one that shuts readers out too, on their
+// connection: held from `take()` until `release()` or the end of its life.
 class exclusive_lock {
 public:
-    explicit exclusive_lock(second_connection& planner) : planner_(planner) {}
+    explicit exclusive_lock(second_connection& planner, lock_kind kind = lock_kind::exclusive)
+        : planner_(planner), kind_(kind) {}
     ~exclusive_lock();
     exclusive_lock(const exclusive_lock&) = delete;
     exclusive_lock& operator=(const exclusive_lock&) = delete;
@@ -92,6 +98,7 @@ public:
 
 private:
     second_connection& planner_;
+    lock_kind kind_;
     bool held_ = false;
 };
 

@@ -1,7 +1,10 @@
-// The week editor while another planner's write shuts readers out as well (an exclusive lock held
-// past the wait): each command says in words what became of the work, shows nothing else, leaves
-// the editor on the day it showed, complete, and does its work once the file is free.
+// The week editor while another planner keeps the file past the wait, with a write under way or
+// with a write that shuts readers out as well (an exclusive lock): each command says in words what
+// became of the work, shows nothing else, leaves the editor on the day, week and selection it
+// showed, complete, and does its work once the file is free.
+#include "app/folders.h"
 #include "app/preferences.h"
+#include "maintenance/public_holiday_frm.h"
 #include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "platform/error_report.h"
@@ -9,21 +12,29 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
+#include "support/calendar_answers.h"
 #include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
+#include "widgets/frt_combo.h"
 #include "widgets/grid_control.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 
 using namespace corvane;
+using corvane::test::lock_kind;
 using corvane::test::test_environment;
 
 namespace test_roster_exclusive_lock_file {
@@ -34,6 +45,7 @@ enum class lock_taken {
     before_the_command,       // and holds it throughout
     at_the_confirmation,      // while the automatic week's confirmation is open
     once_the_shown_day_saved, // right after the command's save of the shown day
+    in_its_window,            // while the calendar, the public holidays or the question it opens is open
 };
 
 // What the scripted confirmation of the automatic week answers: keep the week's bookings, with
@@ -47,12 +59,24 @@ dialog_answer retain_with_method() {
     return dialog_answer::retain_existing_bookings;
 }
 
-// What the planner sees: the day's labels, the day buttons, and every cell of the grids that show
-// the day (the tallies included).
+// What the planner sees: the day's labels and caption, the public-holiday box, the selectors with
+// their colours and bar pictures, the day buttons, and every cell of the grids that show the day
+// (the tallies included).
 QStringList screen_of(roster_frm& editor) {
     QStringList shown;
-    for (const char* name : {"day_label", "Label5", "Label6"})
+    for (const char* name : {"day_label", "Label5", "Label6", "Label8", "label_mode"})
         shown << editor.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    shown << QString::number(editor.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+    for (const char* name : {"LocationCombo", "ClassJobDescriptionCombo"}) {
+        const frt_combo& selector = *editor.findChild<frt_combo*>(QString::fromLatin1(name));
+        shown << selector.currentText() << selector.palette().color(QPalette::Text).name();
+    }
+    for (const char* name : {"LocationBarPicture", "JobDescriptionBarPicture"})
+        shown << QStringLiteral("%1 hidden %2")
+                     .arg(QString::fromLatin1(name))
+                     .arg(editor.findChild<QLabel*>(QString::fromLatin1(name))->isHidden());
+    shown << QString::number(
+        editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
     for (int i = 0; i < 7; ++i)
         shown << QString::number(
             editor.findChild<QPushButton*>(QStringLiteral("button(%1)").arg(i))->isEnabled());
@@ -90,6 +114,27 @@ QStringList day_in_memory() {
     return held;
 }
 
+// The week in memory and the selection the editor keeps for the shown day: the week and the day,
+// the colour flags, the selection and what the next save and job-description change go by.
+QStringList week_in_memory_of(const roster_frm& editor) {
+    const roster_week& week = current_week();
+    const roster_requirement_row current =
+        week.requirement_rows().empty() ? roster_requirement_row{} : week.requirement_rows().front();
+    return {week.data.week_start_date.toString(Qt::ISODate), QString::number(week.current_day()),
+            QStringLiteral("colour %1 %2")
+                .arg(week.data.colour_by_location)
+                .arg(week.data.colour_by_job_description),
+            QStringLiteral("location %1 job %2 row 0 %3 %4")
+                .arg(week.location_id().value_or(-1))
+                .arg(week.job_description_id())
+                .arg(current.class_id.value_or(-1))
+                .arg(current.job_description_id.value_or(-1)),
+            QStringLiteral("saved location %1 shown job %2 save first %3")
+                .arg(editor.saved_location_id)
+                .arg(editor.shown_job_description_id)
+                .arg(editor.save_before_job_description_change)};
+}
+
 // Ava's Monday booking taken off the day in memory, as the mouse would.
 void unbook_ava_on_monday() {
     roster_day_record& d = current_week().data.days[1];
@@ -98,6 +143,16 @@ void unbook_ava_on_monday() {
             for (int p = 1; p <= 96; ++p)
                 d.cells(p, e) = roster_cell{};
     mark_day_changed(1);
+}
+
+// The program folder's configuration, which the attendance view reads: its automatic refresh off.
+void write_configuration_without_refresh(const test_environment& env) {
+    g_home_directory = env.home();
+    g_configuration_folder = QStringLiteral("corvaneconfiguration/");
+    QDir().mkpath(g_home_directory + g_configuration_folder);
+    QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<configuration><RefreshTNAData>False</RefreshTNAData></configuration>");
 }
 
 int avas_monday_bookings() {
@@ -221,6 +276,247 @@ private Q_SLOTS:
         if (command == u"day button") {
             run_command();
             QCOMPARE(current_week().current_day(), 2);
+        } else {
+            editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        }
+        QCOMPARE(avas_monday_bookings(), edited ? 0 : 1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The commands that move the editor to another week, location or job description, read the
+    // shown day again or book on Grid, with another planner keeping the file: they read and write
+    // what they need before the shown day leaves the screen, and when they cannot they leave the
+    // week, the selectors and the screen as they were, with one box that says what became of the
+    // work. Once the file is free the command works and the edits are saved.
+    void a_change_that_cannot_get_the_file_leaves_the_editor_as_it_was_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("box");
+        const int before = int(lock_taken::before_the_command);
+        const int after_save = int(lock_taken::once_the_shown_day_saved);
+        const int in_window = int(lock_taken::in_its_window);
+        const QString saved = QStringLiteral("Your changes have been saved. ");
+        const auto not_opened = [](const char* chosen) {
+            return QStringLiteral("The %1 you chose could not be opened, so the %1 shown has not changed.")
+                .arg(QString::fromLatin1(chosen));
+        };
+        for (const lock_kind kind : {lock_kind::write, lock_kind::exclusive}) {
+            const char* lock = kind == lock_kind::write ? "write lock" : "exclusive lock";
+            const auto row = [&](const char* command, const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s, %s", lock, command, name)
+                       << QString::fromLatin1(command) << int(kind);
+            };
+            for (const char* command : {"next week", "previous week"}) {
+                row(command, "browsing") << false << before << database_busy_text(not_opened("week"));
+                row(command, "edits saved, then locked")
+                    << true << after_save << database_busy_text(saved + not_opened("week"));
+            }
+            row("week calendar", "browsing, locked in the calendar")
+                << false << in_window << database_busy_text(not_opened("week"));
+            row("week calendar", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + not_opened("week"));
+            row("location", "browsing") << false << before << database_busy_text(not_opened("location"));
+            row("location", "edits not saved") << true << before << database_busy_text();
+            row("location", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + not_opened("location"));
+            row("job description", "browsing")
+                << false << before << database_busy_text(not_opened("job description"));
+            row("job description", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + not_opened("job description"));
+            row("requirement row", "browsing")
+                << false << before << database_busy_text(not_opened("job description"));
+        }
+        // A write under way lets these read: they need nothing more from the file.
+        const auto row = [&](const char* command, const char* name) -> QTestData& {
+            return QTest::addRow("exclusive lock, %s, %s", command, name)
+                   << QString::fromLatin1(command) << int(lock_kind::exclusive);
+        };
+        row("week calendar", "browsing")
+            << false << before
+            << database_busy_text(
+                   QStringLiteral("The calendar could not be opened, so the week shown has not changed."));
+        for (const char* command : {"public holiday", "public holiday box"}) {
+            row(command, "browsing")
+                << false << in_window
+                << database_busy_text(
+                       QStringLiteral("The day could not be read again, so the day shown has not changed."));
+            row(command, "edited") << true << in_window
+                                   << database_busy_text(QStringLiteral(
+                                          "The day could not be read again, so your changes are still on the "
+                                          "screen and not saved."));
+        }
+        const QString nothing_booked = database_busy_text(
+            QStringLiteral("Nothing has been booked or cleared, and the day shown has not changed."));
+        for (const char* command : {"grid click", "grid drag"}) {
+            row(command, "browsing") << false << before << nothing_booked;
+            row(command, "edited") << true << before << nothing_booked;
+        }
+        row("grid drag", "locked at its question") << false << in_window << nothing_booked;
+        // The attendance view's reload tries again at its next tick: no box, and no wait.
+        row("attendance timer", "browsing") << false << before << QString();
+    }
+    void a_change_that_cannot_get_the_file_leaves_the_editor_as_it_was() {
+        QFETCH(QString, command);
+        QFETCH(int, kind);
+        QFETCH(bool, edited);
+        QFETCH(int, taken);
+        QFETCH(QString, box);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = test::open_editor();
+        auto& locations = test::editor_child<frt_combo>(editor, "LocationCombo");
+        auto& jobs = test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo");
+        auto& grid = test::editor_child<grid_control>(editor, "Grid");
+        // Picks an entry as the planner does; a change that cannot be made puts the selector back.
+        const auto choose = [](frt_combo& selector, const QString& text) {
+            for (int i = 0; i < selector.list_count(); ++i)
+                if (selector.itemText(i) == text)
+                    selector.set_list_index(i);
+        };
+        // The planner picked the waiters: the job description is the selector in colour, and the
+        // next job-description change saves first.
+        choose(jobs, QStringLiteral("Waiter"));
+        QCOMPARE(jobs.currentText(), QStringLiteral("Waiter"));
+        // A requirement row is picked by its double click while all job descriptions are shown.
+        if (command == u"requirement row")
+            jobs.set_list_index(0);
+        if (command == u"attendance timer") {
+            write_configuration_without_refresh(env);
+            test::trigger(editor, "mnuOption_ViewActualAttendance");
+        }
+        const QDate picked_week(2026, 11, 30);
+        const auto answer_window = [&](std::function<void()> meanwhile) {
+            QTimer::singleShot(0, [&, meanwhile] {
+                if (command == u"week calendar") {
+                    QTRY_VERIFY(test::shown_dialog<calendar_frm>() != nullptr);
+                    if (meanwhile)
+                        meanwhile();
+                    test::answer_open_calendar(*test::shown_dialog<calendar_frm>(), picked_week);
+                } else {
+                    QTRY_VERIFY(test::shown_dialog<public_holiday_frm>() != nullptr);
+                    if (meanwhile)
+                        meanwhile();
+                    test::shown_dialog<public_holiday_frm>()->done(QDialog::Accepted);
+                }
+            });
+        };
+        const int avas_row = [] {
+            const roster_day_record& d = current_week().data.days[1];
+            for (int e = 1; e <= d.employee_count; ++e)
+                if (d.employees[e].employee_Id == 1)
+                    return e - 1;
+            return -1;
+        }();
+        QVERIFY(avas_row >= 0 || !command.startsWith(u"grid"));
+        const auto run_command = [&] {
+            if (command == u"next week")
+                QTest::mouseClick(&test::editor_child<QAbstractButton>(editor, "SSCommand3"), Qt::LeftButton);
+            else if (command == u"previous week")
+                QTest::mouseClick(&test::editor_child<QAbstractButton>(editor, "SSCommand2"), Qt::LeftButton);
+            else if (command == u"week calendar")
+                test::trigger(editor, "mnuOption_RosterViewRosterWeekBeginning");
+            else if (command == u"location")
+                choose(locations, QStringLiteral("Arcade Cafe"));
+            else if (command == u"job description")
+                choose(jobs, QStringLiteral("Cook"));
+            else if (command == u"requirement row") {
+                for (int i = 0; i < jobs.list_count(); ++i)
+                    if (jobs.itemText(i) == u"Cook")
+                        test::editor_child<grid_control>(editor, "Grid2").set_row(i);
+                editor.Grid2_DblClick();
+            } else if (command == u"public holiday")
+                test::trigger(editor, "mnuOption_RosterSetPublicHoliday");
+            else if (command == u"public holiday box") {
+                auto& check = test::editor_child<QCheckBox>(editor, "Check1");
+                QTest::mousePress(&check, Qt::LeftButton);
+                QTest::mouseRelease(&check, Qt::LeftButton);
+            } else if (command == u"grid click")
+                test::click_cell(grid, avas_row, 40); // in Ava's morning: frees that quarter hour
+            else if (command == u"grid drag")
+                test::drag_cells(grid, avas_row, 80, avas_row, 83); // her free evening: asks to book it
+            else
+                QVERIFY(QMetaObject::invokeMethod(editor.timer_time_and_attendance, "timeout",
+                                                  Qt::DirectConnection));
+        };
+        if (edited) {
+            unbook_ava_on_monday();
+            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+        }
+        const QStringList screen_before = screen_of(editor);
+        const QStringList memory_before = day_in_memory();
+        const QStringList week_before = week_in_memory_of(editor);
+        const int colour_option = get_user_preference(QStringLiteral("view_bookings_by_job_description"));
+
+        // The attendance reload must not stand waiting for the file: a long wait shows it if it does.
+        const bool timer = command == u"attendance timer";
+        const short_lock_wait wait(std::chrono::milliseconds(timer ? 4000 : 200));
+        test::second_connection planner_b(env);
+        test::exclusive_lock lock(planner_b, lock_kind(kind));
+        if (taken == int(lock_taken::before_the_command))
+            lock.take();
+        const QMetaObject::Connection on_save =
+            taken == int(lock_taken::once_the_shown_day_saved)
+                ? connect(&current_week(), &roster_week::day_saved, this, [&] { lock.take(); })
+                : QMetaObject::Connection();
+        if (command == u"public holiday box")
+            env.boxes().expect(QStringLiteral("Do you want to create a Public Holiday for this day?"),
+                               mb_yes);
+        if (command == u"week calendar" && taken != int(lock_taken::before_the_command))
+            answer_window(taken == int(lock_taken::in_its_window)
+                              ? std::function<void()>([&] { lock.take(); })
+                              : std::function<void()>());
+        if (command.startsWith(u"public holiday"))
+            answer_window([&] { lock.take(); });
+        if (command == u"grid drag" && taken == int(lock_taken::in_its_window))
+            env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes,
+                               [&] { lock.take(); });
+        if (!box.isEmpty())
+            env.boxes().expect(box);
+        QElapsedTimer took;
+        took.start();
+        run_command();
+        const qint64 waited = took.elapsed();
+        QCoreApplication::processEvents();
+        disconnect(on_save);
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY2(lock.held(), "the lock was never taken");
+        if (!box.isEmpty())
+            QCOMPARE(env.boxes().shown().last().text, box);
+        if (timer)
+            QVERIFY2(waited < 2000, qPrintable(QStringLiteral("waited %1 ms for the file").arg(waited)));
+
+        // The editor shows what it showed, the selectors as they were; the week in memory holds what
+        // it held, the edits still to be saved unless the command saved them before the lock.
+        const bool saved_before_lock = edited && taken == int(lock_taken::once_the_shown_day_saved);
+        QCOMPARE(screen_of(editor), screen_before);
+        QCOMPARE(week_in_memory_of(editor), week_before);
+        QCOMPARE(day_in_memory().mid(1), memory_before.mid(1));
+        QCOMPARE(day_has_unsaved_changes(1), edited && !saved_before_lock);
+        QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("button(1)"))->isEnabled());
+
+        // Once the file is free nothing was written meanwhile but the save; the command works, and
+        // the edits are saved on its way or by the toolbar's save.
+        lock.release();
+        QCOMPARE(avas_monday_bookings(), saved_before_lock ? 0 : 1);
+        QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), colour_option);
+        if (command.endsWith(u"week") || command == u"week calendar") {
+            const QDate shown = current_week().data.week_start_date;
+            if (command == u"week calendar")
+                answer_window({});
+            run_command();
+            QCOMPARE(current_week().data.week_start_date, command == u"next week"       ? shown.addDays(7)
+                                                          : command == u"previous week" ? shown.addDays(-7)
+                                                                                        : picked_week);
+        } else if (command == u"location") {
+            run_command();
+            QCOMPARE(get_current_location_id(), 2);
+            QCOMPARE(locations.palette().color(QPalette::Text), QColor(Qt::blue));
+        } else if (command == u"job description" || command == u"requirement row") {
+            run_command();
+            QCOMPARE(get_current_job_description_id(), 2);
         } else {
             editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         }

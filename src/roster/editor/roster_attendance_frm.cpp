@@ -5,11 +5,14 @@
 #include "widgets/guarded_slot.h"
 
 #include "app/configuration.h"
+#include "app/preferences.h"
+#include "platform/db/database.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "roster/editor/display_options.h"
 #include "roster/editor/roster_view_menus.h"
 #include "roster/model/roster_actual_times.h"
 #include "roster/model/roster_data.h"
@@ -18,6 +21,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/grid_control.h"
@@ -190,9 +194,25 @@ bool roster_frm::time_and_attendance_tick_allowed() const {
 void roster_frm::timer_time_and_attendance_Timer() {
     if (!time_and_attendance_tick_allowed())
         return;
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), get_current_location_id(), 0, get_current_class_id(0),
-                    get_current_job_description_id());
+    const preference_read_scope preferences;
+    {
+        // The reload reads the day before the day shown leaves the screen, and never stands waiting
+        // for a file another planner keeps: a busy file leaves the day shown as it is, with no box,
+        // and the next tick tries again.
+        const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
+        week_in_memory kept = keep_week_in_memory();
+        try {
+            initialise_roster_week();
+            load_roster_day(current_week().current_day(), get_current_location_id(), 0,
+                            get_current_class_id(0), get_current_job_description_id());
+            read_display_options();
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+            restore_week_in_memory(std::move(kept));
+            return;
+        }
+    }
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     update();
 }

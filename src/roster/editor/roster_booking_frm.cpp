@@ -3,10 +3,14 @@
 // requirements or lets the scheduler book, by the keys held at the release.
 #include "app/preferences.h"
 #include "platform/busy.h"
+#include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "platform/text_lines.h"
 #include "roster/auto/roster_auto_booking.h"
 #include "roster/auto/roster_auto_breaks.h"
+#include "roster/editor/display_options.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -19,6 +23,7 @@
 #include "roster/model/ztable_roster_booking_day.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 #include "ui_roster_frm.h"
 #include "widgets/balloon_tip.h"
 #include "widgets/control_geometry.h"
@@ -55,6 +60,11 @@ int cap_last_period(int last_period) {
     if (count == 96 && last_period > 96)
         return 96;
     return last_period;
+}
+
+// What became of a gesture on Grid that could not read the file.
+QString nothing_booked_outcome() {
+    return QStringLiteral("Nothing has been booked or cleared, and the day shown has not changed.");
 }
 
 } // namespace
@@ -101,7 +111,24 @@ void roster_frm::Grid_MouseDown(int mouse_button, int /*shift*/, float /*x*/, fl
             popup->menu()->popup(QCursor::pos());
         return;
     }
-    const int count = get_user_preference(QStringLiteral("roster_period_count"));
+    // The gesture's options are read at its press, once, and remembered until its release: a file
+    // another planner keeps refuses the gesture here, before anything is booked or cleared.
+    grid_press_refused = false;
+    grid_gesture_preferences.reset();
+    grid_gesture_preferences.emplace();
+    int count = 0;
+    try {
+        read_display_options();
+        count = get_user_preference(QStringLiteral("roster_period_count"));
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        grid_gesture_preferences.reset();
+        grid_press_refused = true;
+        grid.set_high_light(false);
+        report_database_busy(error, nothing_booked_outcome());
+        return;
+    }
     grid_press_beyond_day = false;
     if ((count == 48 || count == 96) && grid.col() >= count) {
         grid.set_col(count - 1);
@@ -115,7 +142,7 @@ void roster_frm::Grid_MouseDown(int mouse_button, int /*shift*/, float /*x*/, fl
 }
 
 void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float y) {
-    if (is_busy())
+    if (is_busy() || (grid_press_refused && mouse_button != 0))
         return;
     hide_help_label_on_control_change(ui->Grid->objectName());
     ui->RequiredStaffingLevelLabel->hide();
@@ -125,20 +152,75 @@ void roster_frm::Grid_MouseMove(int mouse_button, int /*shift*/, float x, float 
     refresh_roster_grid();
     grid_control& grid = *ui->Grid;
     const bool dragging = (mouse_button & left_button) != 0 && grid.cell_selected();
-    if (x > 0 && y > 0) {
-        get_tally_and_parameter_under_mouse(x, requirements_resolution);
-        get_employee_booking_information_under_mouse(x, y, requirements_resolution, grid_line_width);
+    {
+        // The panels only tell what is under the mouse: they never stand waiting for a file another
+        // planner keeps, and stay as they are while it is kept.
+        const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
+        try {
+            if (x > 0 && y > 0) {
+                get_tally_and_parameter_under_mouse(x, requirements_resolution);
+                get_employee_booking_information_under_mouse(x, y, requirements_resolution, grid_line_width);
+            }
+            if (grid.sel_end_col() - grid.sel_start_col() > 0 && dragging)
+                display_selected_range(grid.sel_start_row(), grid.sel_end_row(), grid.sel_start_col() + 1,
+                                       grid.sel_end_col() + 1);
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+        }
     }
-    if (grid.sel_end_col() - grid.sel_start_col() > 0 && dragging)
-        display_selected_range(grid.sel_start_row(), grid.sel_end_row(), grid.sel_start_col() + 1,
-                               grid.sel_end_col() + 1);
     if (mouse_button != 0)
         current_week().data.grid_mouse_down = -1;
 }
 
-void roster_frm::grid_MouseUp(int mouse_button, int shift, float /*x*/, float /*y*/) {
+void roster_frm::grid_MouseUp(int mouse_button, int shift, float x, float y) {
     if (is_busy())
         return;
+    if (std::exchange(grid_press_refused, false)) {
+        // The press said that nothing was booked: the release leaves the file and the day alone.
+        current_week().data.grid_mouse_down = 0;
+        reset_roster_grid_selection();
+        return;
+    }
+    const int day = current_week().current_day();
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        release_on_grid(mouse_button, shift, x, y);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error)) {
+            grid_gesture_preferences.reset();
+            throw;
+        }
+        // Another planner took the file during the gesture: what it had changed in memory goes, and
+        // the day's rows are painted again from memory with the options read at the press.
+        restore_week_in_memory(std::move(kept));
+        {
+            const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
+            try {
+                // Grid as the day's redraw paints it: requirement rows, bookings, the grey past the
+                // day; then the tallies.
+                const int job_description_id = get_current_job_description_id();
+                clear_roster_grid();
+                if (job_description_id > 0 && current_week().periods.split_parameter_grid == 0)
+                    redraw_requirement_rows(day, get_current_location_id(), job_description_id, 0);
+                redraw_all_employee_rows(day);
+                grey_out_roster_grid(get_user_preference(QStringLiteral("view_required_shifts")) != 0 ? -1
+                                                                                                      : 0);
+                redraw_tally_grid(day);
+            } catch (const run_time_error&) {
+                // The rows painted so far stay; the next redraw paints the rest.
+            }
+        }
+        grid_gesture_preferences.reset();
+        reset_roster_grid_selection();
+        current_week().data.grid_mouse_down = 0;
+        report_database_busy(error, nothing_booked_outcome());
+        return;
+    }
+    grid_gesture_preferences.reset();
+}
+
+void roster_frm::release_on_grid(int mouse_button, int shift, float /*x*/, float /*y*/) {
     const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();

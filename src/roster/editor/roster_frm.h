@@ -7,6 +7,7 @@
 // Every control is placed by the layout code in twips (no Qt layouts), all stacked grids are
 // siblings so that their stacking order decides what covers what. Control arrays are named as
 // "button(0)" .. "button(6)", "Picture1(0)" .. "Picture1(H)" and "SSPanel2(0)" .. "SSPanel2(7)".
+#include "app/preferences.h"
 #include "roster/editor/editor_hint.h"
 #include "roster/editor/roster_editor_startup.h"
 #include "roster/model/roster_copy_days.h"
@@ -14,6 +15,7 @@
 #include "roster/model/roster_week.h"
 
 #include <QMainWindow>
+#include <QRgb>
 #include <QPointer>
 #include <QVector>
 #include <functional>
@@ -251,6 +253,9 @@ public:
     void Grid_MouseDown(int button, int shift, float x, float y);
     void Grid_MouseMove(int button, int shift, float x, float y);
     void grid_MouseUp(int button, int shift, float x, float y);
+    // What the release does by the keys held; grid_MouseUp puts the day back when it cannot read
+    // the file.
+    void release_on_grid(int button, int shift, float x, float y);
     // Books the selected employees for the selected periods at the current location and job
     // description, in memory; the day is saved later.
     void allocate_selected_grid_range(bool& ab_display_breaks);
@@ -282,6 +287,11 @@ public:
     void workforce_tally_panel_MouseMove();
     // A press in the grey columns past the day: its release is ignored too.
     bool grid_press_beyond_day = false;
+    // A press whose options could not be read from the file: it said so, and its moves and release
+    // do nothing.
+    bool grid_press_refused = false;
+    // The options a gesture on Grid reads, read at its press and remembered until its release.
+    std::optional<preference_read_scope> grid_gesture_preferences;
     // --- report, interchange and scheduling menu commands ---
     // The editor's report control; made on the first report.
     report_control& CrystalReport1();
@@ -333,6 +343,9 @@ public:
     void Grid2_DblClick();
     void mnuOption_RosterSetPublicHoliday_Click();
     void Check1_MouseDown();
+    // After the public holidays changed: resets the week and shows the shown day as the file now
+    // holds it, loaded with `mode`; a file that cannot be read leaves the week and the day shown.
+    void read_shown_day_again(int mode);
     void Undo_Click();
     void toolbar_corvane_standard_ButtonClick(const QString& key);
     void ClassJobDescriptionCombo_GotFocus();
@@ -354,9 +367,23 @@ public:
     // memory and the command must not go on.
     bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
                         bool unedited_too = false);
-    // The unmuted steps of the selector handlers.
-    void change_location();
-    void change_job_description();
+    // The unmuted steps of the selector handlers. The location and job-description changes read
+    // and write what they need before the shown day leaves the screen; false when they could not
+    // (the selector is back on the entry of the day shown and the failure was told).
+    bool change_location();
+    bool change_job_description();
+    // What the selectors show besides their entries, and the colour flags they set: a selector
+    // change that could not be made puts them back as they were.
+    struct selector_look {
+        QRgb location_text = 0;
+        QRgb job_description_text = 0;
+        bool location_bar = false;
+        bool job_description_bar = false;
+        int colour_by_location = 0;
+        int colour_by_job_description = 0;
+    };
+    selector_look keep_selector_look() const;
+    void restore_selector_look(const selector_look& look);
     void change_booking_type();
     // Puts a selector back on the entry of the shown day after its save failed.
     void restore_location_combo();

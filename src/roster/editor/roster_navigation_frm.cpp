@@ -8,9 +8,10 @@
 // A save that fails keeps the day's changes in memory: the command reports it and stops, and a
 // selector that had already moved goes back to the entry of the day still shown.
 //
-// A day button reads the day it goes to before it takes the shown day off the screen: when another
-// planner keeps the file past the wait, the editor stays on the day it shows, complete, and the
-// planner can press the button again.
+// A command reads, and writes, what the day it goes to needs before it takes the shown day off the
+// screen: when another planner keeps the file past the wait, the week in memory goes back to what it
+// was and the editor stays on the day, week and selection it shows, complete, and the planner can
+// try again.
 #include "app/day_numbers.h"
 #include "app/preferences.h"
 #include "data/ztable_alternate_day_off.h"
@@ -21,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
+#include "roster/editor/display_options.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -60,22 +62,40 @@ void load_current_day(int location_id, int mode) {
                     get_current_job_description_id());
 }
 
-// The options the day's display reads, read while the file is known to answer: within the caller's
-// preference_read_scope the display then finds them remembered.
-void read_display_options() {
-    for (const char* option :
-         {"roster_period_count", "workforce_requirements_by", "view_bookings_by_job_description",
-          "view_required_shifts", "gridline_width", "24 Hour", "view_employee_preference_times",
-          "view_employee_preference_times_over_bookings", "use_required_shifts"})
-        get_user_preference(QString::fromLatin1(option));
-}
-
 // What became of the work when a day button could not read the day chosen: the editor stays on
 // the day shown; the changes of the day left were saved first when there were any.
 QString day_not_read_outcome(bool left_day_saved) {
     const QString not_shown =
         QStringLiteral("The day you chose could not be read, so the day shown has not changed.");
     return left_day_saved ? QStringLiteral("Your changes have been saved. ") + not_shown : not_shown;
+}
+
+// What became of the work when a week, location or job-description change could not get from the
+// file what it needs (`not_opened` says what could not be opened, `unchanged` what stays on the
+// screen): the shown day's changes were saved first, or are still on the screen, or there were none.
+QString not_opened_outcome(const QString& not_opened, const QString& unchanged, bool left_day_saved,
+                           bool changes_on_screen) {
+    QString outcome = not_opened + QStringLiteral(" could not be opened, so ") + unchanged +
+                      QStringLiteral(" has not changed.");
+    if (left_day_saved)
+        return QStringLiteral("Your changes have been saved. ") + outcome;
+    if (changes_on_screen)
+        outcome += QStringLiteral(" Your changes are still on the screen and not saved.");
+    return outcome;
+}
+
+QString choice_not_opened_outcome(const QString& chosen, bool left_day_saved, bool changes_on_screen) {
+    return not_opened_outcome(QStringLiteral("The ") + chosen + QStringLiteral(" you chose"),
+                              QStringLiteral("the ") + chosen + QStringLiteral(" shown"), left_day_saved,
+                              changes_on_screen);
+}
+
+// What became of the work when the shown day could not be read again (public holidays).
+QString day_not_read_again_outcome(bool changes_on_screen) {
+    return changes_on_screen ? QStringLiteral("The day could not be read again, so your changes are still on "
+                                              "the screen and not saved.")
+                             : QStringLiteral("The day could not be read again, so the day shown has not "
+                                              "changed.");
 }
 
 } // namespace
@@ -172,23 +192,38 @@ void roster_frm::day_button_click(int index) {
 // Weeks
 
 void roster_frm::change_week(int step) {
-    if (step > 0)
-        ui->Grid->set_col(0);
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
     if (!save_shown_day(saved_location_id, shown_job_description_id, true, QStringLiteral("change_week")))
         return;
-    clear_roster_grids();
-    initialise_roster_week();
-    set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
-    if (step < 0)
-        ui->Label6->setText(day_date_text());
-    generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
-                                              current_week().data.week_start_date.addDays(6));
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
-    load_day_required_shifts(current_week().current_day(), location_id, class_id, job_description_id);
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
+        generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                                  current_week().data.week_start_date.addDays(6));
+        load_roster_day(day, location_id, 0, class_id, job_description_id);
+        load_day_required_shifts(day, location_id, class_id, job_description_id);
+        read_display_options();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"),
+                                                              had_changes && !day_has_unsaved_changes(day),
+                                                              day_has_unsaved_changes(day)));
+        return;
+    }
+    if (step > 0)
+        ui->Grid->set_col(0);
+    clear_roster_grids();
+    if (step < 0)
+        ui->Label6->setText(day_date_text());
+    display_roster_day(day, current_week().periods.split_parameter_grid);
     if (step > 0) {
         ui->Label6->setText(day_date_text());
         ui->Grid->setFocus();
@@ -204,28 +239,58 @@ void roster_frm::SSCommand3_Click() {
 }
 
 void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
-    const std::optional<picked_date> picked =
-        pick_date(this, get_user_preference(QStringLiteral("start_day")));
+    const int left = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(left);
+    int start_day = 0;
+    try {
+        start_day = get_user_preference(QStringLiteral("start_day"));
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(error, not_opened_outcome(QStringLiteral("The calendar"),
+                                                       QStringLiteral("the week shown"), false, had_changes));
+        return;
+    }
+    const std::optional<picked_date> picked = pick_date(this, start_day);
     repaint();
     if (!picked)
         return;
     if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), true,
                         QStringLiteral("View Roster for Week Beginning")))
         return;
-    initialise_roster_week();
+    const QDate shown_week_start = current_week().data.week_start_date;
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        set_roster_week_start_date_value(picked->date);
+        generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                                  current_week().data.week_start_date.addDays(6));
+        load_roster_day(1, ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0,
+                        get_current_class_id(0), get_current_job_description_id());
+        read_display_options();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"),
+                                                              had_changes && !day_has_unsaved_changes(left),
+                                                              day_has_unsaved_changes(left)));
+        return;
+    }
+    const QDate picked_week_start = current_week().data.week_start_date;
     button[current_week().current_day() - 1]->setEnabled(true);
     // The header that follows the change of day would disable day 1's button; this command
     // disables none, and day 1's keeps the state it had.
     const bool day_one_enabled = button[0]->isEnabled();
     current_week().set_current_day(1);
     button[0]->setEnabled(day_one_enabled);
+    // The muted day button's test for today looks at day 1 of the week shown before the change.
+    current_week().data.week_start_date = shown_week_start;
     selection_events_muted = -1;
     button_Click(0);
     selection_events_muted = 0;
-    set_roster_week_start_date_value(picked->date);
-    generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
-                                              current_week().data.week_start_date.addDays(6));
-    load_current_day(ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0);
+    current_week().data.week_start_date = picked_week_start;
     ui->day_label->setText(get_day_name(convert_roster_day_nr_to_weekday(1)));
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     repaint();
@@ -259,29 +324,50 @@ void roster_frm::restore_job_description_combo(int class_id, int job_description
     selection_events_muted = 0;
 }
 
-void roster_frm::change_location() {
+bool roster_frm::change_location() {
     if (is_busy()) {
         restore_location_combo();
-        return;
+        return false;
     }
     const int location_id = get_current_location_id();
-    show_location_bar_picture();
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
     shown_job_description_id = get_current_job_description_id();
     if (!save_shown_day(saved_location_id, shown_job_description_id, false,
                         QStringLiteral("LocationCombo_Click"))) {
         restore_location_combo();
-        return;
+        return false;
     }
-    initialise_roster_week();
+    // The job-description selector goes back to its first entry, all job descriptions: the day is
+    // read for that, and the preference written last, when everything else has been read.
+    const int mode = is_class_job_description_mode();
+    QString class_warning;
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        if (location_id == all_locations_id)
+            load_roster_day(day, location_id, 0, 0, 0);
+        else
+            load_roster_day(day, location_id, mode, get_current_class_id(0), 0);
+        read_display_options();
+        class_warning = class_for_location_warning(location_id, ui->LocationCombo->currentText());
+        update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        restore_location_combo();
+        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("location"),
+                                                              had_changes && !day_has_unsaved_changes(day),
+                                                              day_has_unsaved_changes(day)));
+        return false;
+    }
+    show_location_bar_picture();
     selection_events_muted = -1;
     ui->ClassJobDescriptionCombo->set_list_index(0);
     selection_events_muted = 0;
-    if (location_id == all_locations_id)
-        load_roster_day(current_week().current_day(), location_id, 0, 0, 0);
-    else
-        load_current_day(location_id, is_class_job_description_mode());
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(false);
-    update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
     if (get_current_job_description_id() == 0)
@@ -289,24 +375,29 @@ void roster_frm::change_location() {
                                 current_week().periods.split_parameter_grid);
     current_week().data.colour_by_location = -1;
     current_week().data.colour_by_job_description = 0;
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
-    do_class_for_location_check();
+    display_roster_day(day, current_week().periods.split_parameter_grid);
+    if (!class_warning.isEmpty())
+        message_box(class_warning, mb_exclamation | mb_ok_only);
+    return true;
 }
 
-void roster_frm::change_job_description() {
+bool roster_frm::change_job_description() {
     const int location_id = get_current_location_id();
-    // The selection of the day still shown, for a save that fails.
+    // The selection of the day still shown, for a change that cannot be made.
     const int shown_class_id = get_current_class_id(0);
     const int shown_id = requirement_mirror_text(0, 1).toInt();
     if (is_busy()) {
         restore_job_description_combo(shown_class_id, shown_id);
-        return;
+        return false;
     }
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
+    const int save_first = save_before_job_description_change;
     if (save_before_job_description_change != 0) {
         if (!save_shown_day(saved_location_id, shown_job_description_id, false,
                             QStringLiteral("ClassJobDescriptionCombo_Click"))) {
             restore_job_description_combo(shown_class_id, shown_id);
-            return;
+            return false;
         }
         save_before_job_description_change = 0;
     }
@@ -314,12 +405,26 @@ void roster_frm::change_job_description() {
     const int index = combo.list_index();
     const int job_description_id = combo.item_data(index);
     const int class_id = get_current_class_id(index);
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
+        read_display_options();
+        update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        restore_job_description_combo(shown_class_id, shown_id);
+        save_before_job_description_change = save_first;
+        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("job description"),
+                                                              had_changes && !day_has_unsaved_changes(day),
+                                                              day_has_unsaved_changes(day)));
+        return false;
+    }
     set_current_class_job_description(class_id, job_description_id, combo.currentText());
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
-                    job_description_id);
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(true);
-    update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::blue);
     set_text_colour(ui->LocationCombo, Qt::black);
     shown_job_description_id = get_current_job_description_id();
@@ -336,8 +441,9 @@ void roster_frm::change_job_description() {
         ui->LocationBarPicture->setVisible(true);
         collapse_parameter_grid(index, current_week().periods.split_parameter_grid);
     }
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    display_roster_day(day, current_week().periods.split_parameter_grid);
     save_before_job_description_change = -1;
+    return true;
 }
 
 void roster_frm::change_booking_type() {
@@ -390,10 +496,19 @@ void roster_frm::Grid2_DblClick() {
     if (is_busy() || get_current_job_description_id() != 0)
         return;
     const int row = ui->Grid2->row();
+    // Row 0 of Grid2 as the day shown has it: a change that cannot be made goes back to it.
+    const int shown_class_id = get_current_class_id(0);
+    const int shown_id = requirement_mirror_text(0, 1).toInt();
+    const QString shown_text = requirement_mirror_text(0, 2);
     set_current_class_job_description(get_current_class_id(row), get_requirement_row_job_description_id(row),
                                       get_requirement_row_text(row));
     save_before_job_description_change = -1;
-    ui->ClassJobDescriptionCombo->set_list_index(row);
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
+    combo.set_list_index(row);
+    if (shown_job_description_id != combo.item_data(combo.list_index())) {
+        set_current_class_job_description(shown_class_id, shown_id, shown_text);
+        restore_job_description_combo(shown_class_id, shown_id);
+    }
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -401,9 +516,7 @@ void roster_frm::Grid2_DblClick() {
 
 void roster_frm::mnuOption_RosterSetPublicHoliday_Click() {
     show_public_holidays();
-    initialise_roster_week();
-    load_current_day(get_current_location_id(), 0);
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    read_shown_day_again(0);
 }
 
 void roster_frm::Check1_MouseDown() {
@@ -417,9 +530,25 @@ void roster_frm::Check1_MouseDown() {
                     mb_yes_no_cancel) != mb_yes)
         return;
     show_public_holidays();
-    initialise_roster_week();
-    load_current_day(get_current_location_id(), is_class_job_description_mode());
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    read_shown_day_again(is_class_job_description_mode());
+}
+
+void roster_frm::read_shown_day_again(int mode) {
+    const int day = current_week().current_day();
+    const preference_read_scope preferences;
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        initialise_roster_week();
+        load_current_day(get_current_location_id(), mode);
+        read_display_options();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        report_database_busy(error, day_not_read_again_outcome(day_has_unsaved_changes(day)));
+        return;
+    }
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Undo_Click() {

@@ -67,13 +67,36 @@ void roster_frm::show_location_bar_picture() {
             .scaled(ui->LocationBarPicture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+roster_frm::selector_look roster_frm::keep_selector_look() const {
+    return {ui->LocationCombo->palette().color(QPalette::Text).rgba(),
+            ui->ClassJobDescriptionCombo->palette().color(QPalette::Text).rgba(),
+            !ui->LocationBarPicture->isHidden(),
+            !ui->JobDescriptionBarPicture->isHidden(),
+            current_week().data.colour_by_location,
+            current_week().data.colour_by_job_description};
+}
+
+void roster_frm::restore_selector_look(const selector_look& look) {
+    set_text_colour(ui->LocationCombo, QColor::fromRgba(look.location_text));
+    set_text_colour(ui->ClassJobDescriptionCombo, QColor::fromRgba(look.job_description_text));
+    ui->LocationBarPicture->setVisible(look.location_bar);
+    ui->JobDescriptionBarPicture->setVisible(look.job_description_bar);
+    current_week().data.colour_by_location = look.colour_by_location;
+    current_week().data.colour_by_job_description = look.colour_by_job_description;
+}
+
 // The steps of the selector handlers that run on every choice, muted or not.
 void roster_frm::LocationCombo_Click() {
     wait_cursor hourglass;
+    const selector_look before = keep_selector_look();
     current_week().data.colour_by_job_description = 0;
     current_week().data.colour_by_location = -1;
-    if (selection_events_muted == 0)
-        change_location();
+    if (selection_events_muted == 0 && !change_location()) {
+        // The location shown stays, and so do the selectors' colours and bar pictures: coloured for
+        // the location, they would say the day is shown by location when it is not.
+        restore_selector_look(before);
+        return;
+    }
     ui->JobDescriptionBarPicture->setVisible(false);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
@@ -90,12 +113,13 @@ void roster_frm::AllJDAllClassJDCombo_Click() {
 
 void roster_frm::ClassJobDescriptionCombo_Click() {
     wait_cursor hourglass;
+    const selector_look before = keep_selector_look();
     current_week().data.colour_by_job_description = -1;
     current_week().data.colour_by_location = 0;
     if (job_description_tooltip)
         job_description_tooltip->close();
-    if (selection_events_muted == 0)
-        change_job_description();
+    if (selection_events_muted == 0 && !change_job_description())
+        restore_selector_look(before);
 }
 
 } // namespace corvane
