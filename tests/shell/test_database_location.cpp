@@ -387,10 +387,11 @@ private slots:
         QCOMPARE(file_bytes(env.database_file()), before);
     }
 
-    // The file becomes busy once the upgrade has begun: every step is rolled back, nothing is
-    // shown here (no step report with its SQL and the engine's words), and the busy failure goes
-    // on to the window that tells it.
-    void a_busy_file_during_the_steps_rolls_back_and_is_passed_on() {
+    // Another planner reads the file from before the upgrade begins until past the wait for it,
+    // so that the upgrade cannot finish writing: every step is rolled back, nothing is shown here
+    // (no step report with its SQL and the engine's words), and the busy failure goes on to the
+    // window that tells it.
+    void a_reader_past_the_wait_rolls_the_upgrade_back_and_is_passed_on() {
         test_environment env;
         g_home_directory = env.home();
         make_old_program_database();
@@ -399,10 +400,14 @@ private slots:
         prepare_upgrades(path);
         second_connection other(env);
         const short_lock_wait wait;
-        exclusive_lock lock(other);
         const QByteArray before = file_bytes(env.database_file());
         upgrade_display display;
-        display.set_maximum = [&lock](int) { lock.take(); };
+        bool reading = false;
+        display.set_maximum = [&other, &reading](int) {
+            other.execute(QStringLiteral("BEGIN"));
+            other.execute(QStringLiteral("SELECT COUNT(*) FROM Preferences"));
+            reading = true;
+        };
         QString completion;
         bool passed_on = false;
         try {
@@ -410,7 +415,9 @@ private slots:
         } catch (const run_time_error& error) {
             passed_on = is_database_busy(error);
         }
-        lock.release();
+        if (reading)
+            other.execute(QStringLiteral("ROLLBACK"));
+        QVERIFY(reading);
         QVERIFY(passed_on);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(g_database_version, QStringLiteral("10.040"));
