@@ -125,7 +125,10 @@ startup_outcome run_startup_sequence() {
         } catch (const run_time_error& error) {
             if (!is_database_busy(error))
                 throw;
-            report_database_busy(error, QStringLiteral("Corvane could not open it and will now close."));
+            report_database_busy(
+                error,
+                QStringLiteral(
+                    "Corvane could not open it, so no database is open; close Corvane and start it again."));
             return startup_outcome::no_database;
         }
         if (!opened) {

@@ -332,14 +332,14 @@ private Q_SLOTS:
     }
 
     // Another planner keeps the file past the wait as the program starts: one box says so in words,
-    // without the file's path or the engine's text, and that the program closes; no other file is
-    // offered, for this one is no failure to find.
+    // without the file's path or the engine's text, and that no database is open (the container
+    // stays empty); no other file is offered, for this one is no failure to find.
     void a_busy_database_is_told_in_words() {
         start s;
         test::second_connection other(s.env);
         const test::short_lock_wait wait;
-        const QString told =
-            database_busy_text(QStringLiteral("Corvane could not open it and will now close."));
+        const QString told = database_busy_text(QStringLiteral(
+            "Corvane could not open it, so no database is open; close Corvane and start it again."));
         s.env.boxes().expect(told);
         {
             test::exclusive_lock lock(other);
