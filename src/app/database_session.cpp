@@ -9,6 +9,7 @@
 #include "app/session_operator.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "platform/settings.h"
@@ -132,6 +133,13 @@ bool open_corvane_database(int attempt, const QString& version, const QString& l
         }
         return true;
     } catch (const run_time_error& error) {
+        if (is_database_busy(error)) {
+            // The file is there and is a database: another planner keeps it. Finding another file
+            // would not help; the caller says what became of its work.
+            g_database_connection.connected = false;
+            log_open(QStringLiteral("The Corvane database is busy: ") + error.description());
+            throw;
+        }
         return open_failed(attempt, version, path,
                            system_error_text(error.number(), error.source(), error.description()));
     } catch (const std::exception& error) {
@@ -157,12 +165,16 @@ bool check_database_location(const QString& path, bool& opened, QString& found_v
         }
         reopen(remembered);
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         try {
             reopen(remembered);
         } catch (const std::exception&) {
             // The previous database cannot be reopened either: the session stays closed.
         }
+        // A file another planner keeps may well be the right one: that is told, not "not found".
+        if (const auto* failure = dynamic_cast<const run_time_error*>(&error);
+            failure && opened == false && is_database_busy(*failure))
+            throw *failure;
         return false;
     }
 }
@@ -192,13 +204,43 @@ static void keep_session_operator_after_switch() {
     }
 }
 
+QString database_not_switched_outcome() {
+    return QStringLiteral("Corvane has not switched to it and is still using the database it had open.");
+}
+
 bool change_database_location(const QString& path) {
     bool opened = false;
     QString found_version;
-    if (check_database_location(path, opened, found_version)) {
+    bool required = false;
+    try {
+        required = check_database_location(path, opened, found_version);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(error, database_not_switched_outcome());
+        return false;
+    }
+    if (required) {
+        const QString previous = db::database_path();
         db::close_database();
-        if (!open_corvane_database(1, g_required_database_version, path))
+        try {
+            if (!open_corvane_database(1, g_required_database_version, path))
+                return false;
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+            // Back to the database in use before, as the check left it.
+            try {
+                reopen(previous);
+                g_database_connection.connected = !previous.isEmpty();
+            } catch (const run_time_error&) {
+                report_database_busy(error, QStringLiteral("Corvane has not switched to it, and the database "
+                                                           "it had open could not be opened again."));
+                return false;
+            }
+            report_database_busy(error, database_not_switched_outcome());
             return false;
+        }
         save_setting(QStringLiteral("corvane_") + g_required_database_version, QStringLiteral("database"),
                      QStringLiteral("databaselocation"), path);
         keep_session_operator_after_switch();

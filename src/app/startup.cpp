@@ -7,7 +7,9 @@
 #include "app/paths.h"
 #include "app/preferences.h"
 #include "app/versions.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -117,7 +119,19 @@ startup_outcome run_startup_sequence() {
         setup_corvane_helpfile();
 
         write_log(QStringLiteral("Opening the Corvane database."));
-        if (!open_corvane_database(1, g_required_database_version)) {
+        bool opened = false;
+        try {
+            opened = open_corvane_database(1, g_required_database_version);
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+            report_database_busy(
+                error,
+                QStringLiteral(
+                    "Corvane could not open it, so no database is open; close Corvane and start it again."));
+            return startup_outcome::no_database;
+        }
+        if (!opened) {
             message_box(
                 QStringLiteral("Could not locate the local Corvane database. Please contact Kaso at ") +
                     support_web_address,

@@ -130,6 +130,9 @@ void class_details_frm::Form_Load() {
             // class row under it.
             class_id_ = get_next_class_id();
         } catch (const run_time_error& error) {
+            // A busy file goes to the opener, which says that the window did not open.
+            if (is_database_busy(error))
+                throw;
             message_box(QStringLiteral("Error: add_class_frm: ") + QString::fromUtf8(error.what()));
         }
         setup_new_class_record(class_, class_id_);

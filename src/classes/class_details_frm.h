@@ -79,7 +79,11 @@ private:
     bool delete_grid_row(QObject* grid);
     void setup_shift_tab();
     void setup_class_shifts();
-    bool write_class_shift_row(int row, int column, int step);
+    // What became of a row's times: written, refused (the grid reads the stored times again), or not
+    // written because the file stayed busy (told; the row shows its times as loaded).
+    enum class shift_write { written, refused, file_busy };
+    shift_write write_class_shift_row(int row, int column, int step);
+    void show_loaded_class_shift_times(int row);
     bool class_shift_key(QKeyEvent* key);
     void check_to_show_optimal_hour_distribution();
     void show_optimal_hour_distribution();

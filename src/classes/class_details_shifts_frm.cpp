@@ -23,6 +23,8 @@ namespace {
 
 const QColor preview_colour(0, 0, 100);
 constexpr int rowid_role = Qt::UserRole + 1;
+// The cell's text as it was read from the file.
+constexpr int loaded_text_role = Qt::UserRole + 2;
 
 } // namespace
 
@@ -45,9 +47,20 @@ void class_details_frm::setup_shift_tab() {
     ui_->class_shift_dbgrid->verticalHeader()->hide();
     ui_->class_shift_dbgrid->installEventFilter(this);
     connect_guarded(class_shift_model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        // A typed time: the periods follow it, or the old time comes back.
-        if (!filling_grid_ && !write_class_shift_row(item->row(), item->column(), 0))
+        // A typed time: the periods follow it, or the old time comes back (as loaded when the file
+        // stayed busy, for the grid cannot be read again then either).
+        if (filling_grid_)
+            return;
+        switch (write_class_shift_row(item->row(), item->column(), 0)) {
+        case shift_write::written:
+            break;
+        case shift_write::refused:
             setup_class_shifts();
+            break;
+        case shift_write::file_busy:
+            show_loaded_class_shift_times(item->row());
+            break;
+        }
     });
     connect_guarded(ui_->Command7, &QPushButton::clicked, this, [this] {
         try {
@@ -56,6 +69,9 @@ void class_details_frm::setup_shift_tab() {
             report_error_unless_busy(
                 error, QStringLiteral("Error: add_class_shift: ") + QString::fromUtf8(error.what()),
                 QString(), QStringLiteral("No shift was added to the class."));
+            // A busy file cannot be read again either, and nothing was added: the grid stays.
+            if (is_database_busy(error))
+                return;
         }
         setup_class_shifts();
     });
@@ -80,6 +96,7 @@ void class_details_frm::setup_class_shifts() {
                                       QVariant(row.shift.end_time24hr)}) {
             auto* cell = new QStandardItem(value.toString());
             cell->setData(row.rowid, rowid_role);
+            cell->setData(value.toString(), loaded_text_role);
             cell->setEditable(own && (cells.size() == shift_start_time || cells.size() == shift_end_time));
             if (!own)
                 cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
@@ -93,10 +110,18 @@ void class_details_frm::setup_class_shifts() {
         ui_->class_shift_dbgrid->setCurrentIndex(class_shift_model_->index(current_row, current_column));
 }
 
-bool class_details_frm::write_class_shift_row(int row, int column, int step) {
+void class_details_frm::show_loaded_class_shift_times(int row) {
+    const grid_fill quiet(filling_grid_);
+    for (int column = 0; column < class_shift_model_->columnCount(); ++column) {
+        if (QStandardItem* cell = class_shift_model_->item(row, column))
+            cell->setText(cell->data(loaded_text_role).toString());
+    }
+}
+
+class_details_frm::shift_write class_details_frm::write_class_shift_row(int row, int column, int step) {
     QStandardItem* first = class_shift_model_->item(row, 0);
     if (!first || first->text().toInt() != class_id_)
-        return false;
+        return shift_write::refused;
     class_shift_row shift;
     shift.rowid = first->data(rowid_role).toLongLong();
     shift.shift = {first->text().toInt(), class_shift_model_->item(row, shift_start_period)->text().toInt(),
@@ -107,13 +132,17 @@ bool class_details_frm::write_class_shift_row(int row, int column, int step) {
     try {
         written = step_class_shift_time(shift, column, step);
     } catch (const run_time_error& error) {
-        report_error_unless_busy(error,
-                                 QStringLiteral("Error: class_shift: ") + QString::fromUtf8(error.what()),
-                                 QString(), QStringLiteral("The shift's new time has not been saved."));
+        report_error_unless_busy(
+            error, QStringLiteral("Error: class_shift: ") + QString::fromUtf8(error.what()), QString(),
+            QStringLiteral("The shift's new time has not been saved; the grid shows its "
+                           "time as before."));
+        if (is_database_busy(error))
+            return shift_write::file_busy;
     }
-    if (written)
-        setup_class_shifts();
-    return written;
+    if (!written)
+        return shift_write::refused;
+    setup_class_shifts();
+    return shift_write::written;
 }
 
 bool class_details_frm::class_shift_key(QKeyEvent* key) {

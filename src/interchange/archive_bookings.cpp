@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
+#include <optional>
 
 namespace corvane {
 
@@ -230,14 +231,39 @@ bool compact_corvane_database(const QString& folder, const QString& file_name,
     } catch (const run_time_error& error) {
         db::close_database(connection);
         QFile::remove(compacted);
-        open_corvane_database(1, kept_required_database_version(), current_database);
+        std::optional<run_time_error> busy_reopen;
+        try {
+            open_corvane_database(1, kept_required_database_version(), current_database);
+        } catch (const run_time_error& reopen_error) {
+            if (!is_database_busy(reopen_error))
+                throw;
+            busy_reopen = reopen_error;
+        }
+        // The file is replaced last: a failure before it leaves the file as it was.
+        if (is_database_busy(error) || busy_reopen) {
+            report_database_busy(is_database_busy(error) ? error : *busy_reopen,
+                                 busy_reopen
+                                     ? QStringLiteral("The database has not been compacted, and nothing "
+                                                      "in it was changed; Corvane could not open it again.")
+                                     : QStringLiteral("The database has not been compacted, and nothing "
+                                                      "in it was changed."));
+            return false;
+        }
         message_box(QStringLiteral("Error: compact_corvane_database: %1: %2")
                         .arg(error.number())
                         .arg(error.description()),
                     mb_ok_only | mb_critical);
         return false;
     }
-    return open_corvane_database(1, kept_required_database_version(), current_database);
+    try {
+        return open_corvane_database(1, kept_required_database_version(), current_database);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(
+            error, QStringLiteral("The database has been compacted, but Corvane could not open it again."));
+        return false;
+    }
 }
 
 } // namespace corvane

@@ -20,10 +20,12 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <optional>
 
 namespace corvane {
 
@@ -149,6 +151,9 @@ QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id) {
 QString create_quicken_xml_file(bool current_day_only, int roster_day, int location_id,
                                 int job_description_id) {
     QString path;
+    // The week as the editor holds it: when the file stays busy, it goes back to that.
+    week_in_memory held_week = keep_week_in_memory();
+    std::optional<run_time_error> busy;
     try {
         // The staff of the job description chosen for the export, whose name each request
         // carries, whatever job description the editor shows.
@@ -181,10 +186,25 @@ QString create_quicken_xml_file(bool current_day_only, int roster_day, int locat
     } catch (const run_time_error& error) {
         write_log(QString::number(error.number()) + error.description(),
                   QStringLiteral("create_quicken_xml_file"));
+        if (is_database_busy(error))
+            busy = error;
     }
-    // The week goes back to the editor's own selection, which it shows next.
+    // The week goes back to the editor's own selection, which it shows next. A file another planner
+    // keeps would leave it partly read: the week held before is what the file holds for it, and the
+    // busy file is passed on for the command to tell.
+    if (busy) {
+        restore_week_in_memory(std::move(held_week));
+        throw *busy;
+    }
     initialise_roster_week();
-    load_unloaded_days();
+    try {
+        load_unloaded_days();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(held_week));
+        throw;
+    }
     return path;
 }
 

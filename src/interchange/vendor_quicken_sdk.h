@@ -28,7 +28,8 @@ QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id);
 // Resets the roster week and loads it for the location and the job description, writes the request
 // file (one request per loaded position and day, also of 0 hours), then resets the week again and
 // reloads it for the editor's current selection. Returns the file's path, or an empty text when it
-// could not be written (the reason is logged).
+// could not be written (the reason is logged). When the file stays busy the week goes back to what
+// it held and the busy failure is passed on.
 QString create_quicken_xml_file(bool current_day_only, int roster_day, int location_id,
                                 int job_description_id);
 

@@ -22,9 +22,9 @@ public:
 
     void load_list1(int l_object_type, int l_object_id);
     void load_list2(int l_object_type, int l_object_id);
-    // Stores the shown item's links as the lists hold them and reloads them; false when the
-    // database refused (reported, the lists keep the moves).
-    bool save_changes();
+    // Stores the shown item's links as the lists hold them and reloads them; when the database
+    // refused (reported), the lists keep the moves.
+    link_save save_changes();
 
 public slots:
     void reject() override {} // no close box, no cancel key
@@ -41,9 +41,16 @@ private:
     void SSCommand2_Click();
     void Command1_Click();
     void Command2_Click();
-    // Offers to save unsaved moves of the shown item; afterwards nothing is pending.
-    void ask_to_save();
+    // Offers to save unsaved moves of the shown item; afterwards nothing is pending, except when
+    // the file stayed busy (false): the moves are then still in the lists and still unsaved.
+    bool ask_to_save();
     void show_item();
+    void show_lists(int view, int id, const QList<link_entry>& linked, const QList<link_entry>& unlinked);
+    // The view and item choices back on what the lists show, after a change that could not go on.
+    void show_choice_of_shown_item();
+    // Runs a change of view or item; when the file stays busy it is told once, and the choices
+    // go back to what the lists still show.
+    template <class F> void change_shown_item(F&& change);
 
     relationship_kind kind_;
     std::unique_ptr<Ui::relationship_editor_frm> ui_;

@@ -126,8 +126,8 @@ QString relationship_sentence(relationship_kind kind, int view, const QString& s
            QStringLiteral("' Class :");
 }
 
-bool save_links(relationship_kind kind, int view, int shown_id, const QList<int>& linked_ids,
-                const QList<int>& unlinked_ids) {
+link_save save_links(relationship_kind kind, int view, int shown_id, const QList<int>& linked_ids,
+                     const QList<int>& unlinked_ids) {
     // (department, other) of a listed entry.
     const auto pair_of = [view, shown_id](int entry_id) {
         return view == view_by_department ? std::pair{shown_id, entry_id} : std::pair{entry_id, shown_id};
@@ -153,11 +153,12 @@ bool save_links(relationship_kind kind, int view, int shown_id, const QList<int>
         guard.commit();
     } catch (const run_time_error& error) {
         // The transaction has rolled back (its guard is gone) before the box shows.
-        report_error_unless_busy(error, run_time_error_text(error), QStringLiteral("save_changes"),
-                                 QStringLiteral("None of the links has been saved."));
-        return false;
+        report_error_unless_busy(
+            error, run_time_error_text(error), QStringLiteral("save_changes"),
+            QStringLiteral("None of the links has been saved; your changes are still in the lists."));
+        return is_database_busy(error) ? link_save::file_busy : link_save::failed;
     }
-    return true;
+    return link_save::saved;
 }
 
 } // namespace corvane

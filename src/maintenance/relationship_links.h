@@ -38,8 +38,10 @@ QString relationship_sentence(relationship_kind kind, int view, const QString& s
 // Stores the shown item's links as the two lists hold them, in one transaction: every linked pair
 // not yet stored is inserted (and only those get default weightings), every pair of the other
 // list is deleted. A pair already stored stays one row. A failure is reported and changes
-// nothing; the result says whether the links were written.
-bool save_links(relationship_kind kind, int view, int shown_id, const QList<int>& linked_ids,
-                const QList<int>& unlinked_ids);
+// nothing; the result says whether the links were written, and when not, whether the file stayed
+// busy (the window then keeps the moves on screen).
+enum class link_save { saved, failed, file_busy };
+link_save save_links(relationship_kind kind, int view, int shown_id, const QList<int>& linked_ids,
+                     const QList<int>& unlinked_ids);
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "app/log.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "platform/settings.h"
@@ -30,13 +31,23 @@ bool switch_database(const QString& path) {
     try {
         db::open_database(path);
     } catch (const run_time_error& error) {
+        bool previous_open = false;
         try {
-            if (!previous.isEmpty())
+            if (!previous.isEmpty()) {
                 db::open_database(previous);
+                previous_open = true;
+            }
         } catch (const run_time_error&) {
             // The previous file is gone too: the session stays as the failed open left it.
         }
         write_log(QStringLiteral("Could not switch the Corvane database to: ") + path, log_source);
+        if (is_database_busy(error)) {
+            report_database_busy(
+                error, previous_open ? database_not_switched_outcome()
+                                     : QStringLiteral("Corvane has not switched to it, and the database "
+                                                      "it had open could not be opened again."));
+            return false;
+        }
         message_box(QStringLiteral("Corvane could not open the database at '") + path +
                     QStringLiteral("'.\r\n\r\n") + error.description() +
                     QStringLiteral("\r\n\r\nThe Corvane database location remains as:\r\n\r\n") + previous);
@@ -58,7 +69,16 @@ location_outcome save_database_location(const QString& typed_path) {
     const QString path = typed_path.trimmed();
     bool opened = false;
     QString found_version;
-    const bool required = check_database_location(path, opened, found_version);
+    bool required = false;
+    try {
+        required = check_database_location(path, opened, found_version);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(error, QStringLiteral("The Corvane database location has not been changed; "
+                                                   "Corvane is still using the database it had open."));
+        return location_outcome::switch_failed;
+    }
     if (required && path == current) {
         message_box(
             QStringLiteral("Confirmation: You have not changed the location of the Corvane database. The "

@@ -5,6 +5,7 @@
 #include "data/ztable_upgrade.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlite_guard.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 #include "platform/text_lines.h"
@@ -12,6 +13,7 @@
 #include "shell/upgrade_sql_text.h"
 
 #include <QDateTime>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -221,6 +223,9 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
     QStringList problems;
     QString report;
     QString rollback_problem;
+    // A file another planner keeps: the whole upgrade rolls back and the busy failure is passed on
+    // for the window to tell, without the step's report.
+    std::optional<run_time_error> busy;
     {
         db::transaction upgrade;
         int done = 0;
@@ -233,6 +238,8 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
                 }
             } catch (const run_time_error& error) {
                 report = failure_report(step, stall, error.number(), error.source(), error.description());
+                if (is_database_busy(error))
+                    busy = error;
                 break;
             }
             ++done;
@@ -248,6 +255,8 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
             } catch (const run_time_error& error) {
                 report = failure_report(steps.last(), QString(), error.number(), error.source(),
                                         error.description());
+                if (is_database_busy(error))
+                    busy = error;
             }
         }
         if (!report.isEmpty()) {
@@ -261,6 +270,14 @@ bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_
         }
     }
     // Every message waits until the upgrade's transaction is rolled back.
+    if (busy) {
+        log_error(report, source);
+        for (const QString& problem : problems)
+            log_error(problem, source);
+        if (!rollback_problem.isEmpty())
+            message_box(rollback_problem);
+        throw *busy;
+    }
     if (!report.isEmpty()) {
         for (const QString& problem : problems)
             message_box(problem);

@@ -32,7 +32,8 @@ struct upgrade_display {
 // Runs every step of the upgrade on the program database in one transaction, and with them
 // records the new database version and the upgrade as implemented. True when it committed;
 // false after the messages of a failure, with everything rolled back. `completion` gets the
-// success text.
+// success text. When the file stays busy everything is rolled back too, and the busy failure is
+// passed on without the step's report (which is logged) for the window to tell.
 bool perform_next_required_database_upgrade(int upgrade_id, const QString& from_version,
                                             const QString& to_version, const upgrade_display& display,
                                             QString& completion);

@@ -81,7 +81,11 @@ database_upgrade_frm::database_upgrade_frm() : ui_(std::make_unique<Ui::database
         try {
             upgrade_now_button_Click();
         } catch (const run_time_error& error) {
-            report_run_time_error(error);
+            // A busy file: the upgrade ran in one transaction, rolled back whole; the window stays
+            // as it was, for another try.
+            report_error_unless_busy(error, run_time_error_text(error), error.source(),
+                                     QStringLiteral("The database has not been upgraded, and nothing in it "
+                                                    "was changed."));
         }
     });
     connect_guarded(ui_->Command1, &QPushButton::clicked, this, [this] { reject(); });

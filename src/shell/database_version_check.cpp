@@ -7,6 +7,7 @@
 #include "data/ztable_upgrade.h"
 #include "platform/command_hold.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
 
@@ -103,6 +104,15 @@ void check(version_check_window& window) {
     try {
         replace_pending_upgrades(g_database_version.trimmed().toDouble(), upgrades);
     } catch (const run_time_error& error) {
+        if (is_database_busy(error)) {
+            // The pending upgrades are written in one transaction, rolled back whole.
+            window.stop_timer();
+            report_database_busy(error,
+                                 QStringLiteral("The database has not been upgraded, and nothing in it "
+                                                "was changed. Corvane will now close."));
+            window.close_program();
+            return;
+        }
         close_with(window,
                    QStringLiteral("Error: ") + error.source() + QStringLiteral(": ") + error.description());
         return;

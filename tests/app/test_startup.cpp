@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "app/versions.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/settings.h"
 #include "support/recording_windows.h"
@@ -328,6 +329,28 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(s.env);
         QCOMPARE(s.windows.calls, QStringList{QStringLiteral("minimise")});
         QCOMPARE(s.log().last(), QStringLiteral("main_corvane_frm\tExiting Corvane Unsuccessfully."));
+    }
+
+    // Another planner keeps the file past the wait as the program starts: one box says so in words,
+    // without the file's path or the engine's text, and that no database is open (the container
+    // stays empty); no other file is offered, for this one is no failure to find.
+    void a_busy_database_is_told_in_words() {
+        start s;
+        test::second_connection other(s.env);
+        const test::short_lock_wait wait;
+        const QString told = database_busy_text(QStringLiteral(
+            "Corvane could not open it, so no database is open; close Corvane and start it again."));
+        s.env.boxes().expect(told);
+        {
+            test::exclusive_lock lock(other);
+            lock.take();
+            QCOMPARE(run_startup_sequence(), startup_outcome::no_database);
+        }
+        CORVANE_VERIFY_BOXES(s.env);
+        QCOMPARE(s.env.boxes().texts(), QStringList{told});
+        QCOMPARE(s.windows.calls, QStringList{QStringLiteral("minimise")});
+        QVERIFY(!g_database_connection.connected);
+        QVERIFY(!db::is_open());
     }
 
     void record_startup_only_while_the_preference_is_set() {

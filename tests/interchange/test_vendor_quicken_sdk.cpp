@@ -5,6 +5,7 @@
 #include "interchange/quickbooks_processor.h"
 #include "interchange/vendor_quicken_sdk.h"
 #include "platform/clock.h"
+#include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -330,6 +331,40 @@ private Q_SLOTS:
         QVERIFY(installed.processor.request.contains(QStringLiteral(
             "<FullName>Smith &amp; Sons</FullName></EntityRef><CustomerRef><FullName>Waiter</FullName>"
             "</CustomerRef><Duration>PT1H0M</Duration>")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Another planner keeps the file while the export reads the week for its job description: the
+    // week goes back to what the editor held (not an emptied or partly read one), and the busy
+    // failure goes on to the command, which tells it.
+    void busy_file_leaves_the_week_as_held() {
+        test_environment env;
+        export_fixture fixture(env);
+        second_connection other(env);
+        const short_lock_wait wait;
+        const auto employees_of = [](int day) {
+            QList<int> ids;
+            const roster_day_record& record = current_week().data.days[day];
+            for (int position = 1; position <= record.employee_count; ++position)
+                ids << record.employees[position].employee_Id;
+            return ids;
+        };
+        const QList<int> monday = employees_of(1);
+        const int monday_loaded = current_week().data.days[1].loaded;
+        QVERIFY(!monday.isEmpty());
+        {
+            exclusive_lock lock(other);
+            lock.take();
+            try {
+                create_quicken_xml_file(true, 1, front, waiter);
+                QFAIL("the busy file was not passed on");
+            } catch (const run_time_error& error) {
+                QVERIFY(is_database_busy(error));
+            }
+        }
+        QCOMPARE(current_week().data.week_start_date, week_monday);
+        QCOMPARE(employees_of(1), monday);
+        QCOMPARE(current_week().data.days[1].loaded, monday_loaded);
         CORVANE_VERIFY_BOXES(env);
     }
 

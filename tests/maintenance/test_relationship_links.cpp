@@ -102,12 +102,13 @@ void test_relationship_links::save_stores_each_pair_once() {
     test::load_organisation_fixture();
     // Kitchen: Airport and Harbour stay linked, Mall is added; saved twice.
     for (int round = 0; round < 2; ++round)
-        QVERIFY(save_links(relationship_kind::department_location, view_by_department, 1, {3, 1, 2}, {}));
+        QCOMPARE(save_links(relationship_kind::department_location, view_by_department, 1, {3, 1, 2}, {}),
+                 link_save::saved);
     QCOMPARE(pair_rows(QStringLiteral("Department_Location"), 1, 3), 1);
     QCOMPARE(pair_rows(QStringLiteral("Department_Location"), 1, 2), 1);
     // By class: Casual gets Front, loses Kitchen.
-    QVERIFY(save_links(relationship_kind::department_class, view_by_other, 1, {2}, {1}));
-    QVERIFY(save_links(relationship_kind::department_class, view_by_other, 1, {2}, {1}));
+    QCOMPARE(save_links(relationship_kind::department_class, view_by_other, 1, {2}, {1}), link_save::saved);
+    QCOMPARE(save_links(relationship_kind::department_class, view_by_other, 1, {2}, {1}), link_save::saved);
     QCOMPARE(pair_rows(QStringLiteral("Department_Class"), 2, 1), 1);
     QCOMPARE(pair_rows(QStringLiteral("Department_Class"), 1, 1), 0);
     QCOMPARE(pair_rows(QStringLiteral("Department_Class"), 2, 2), 1);
@@ -119,11 +120,12 @@ void test_relationship_links::save_gives_only_new_links_default_weightings() {
     test::load_organisation_fixture();
     // A rule the planner removed for an existing link is not put back by a save of that link.
     run(QStringLiteral("DELETE FROM Weighting WHERE location_id = 3 AND class_id = 0"));
-    QVERIFY(save_links(relationship_kind::department_location, view_by_other, 3, {1, 2}, {}));
+    QCOMPARE(save_links(relationship_kind::department_location, view_by_other, 3, {1, 2}, {}),
+             link_save::saved);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Weighting WHERE location_id = 3 AND class_id = 0")),
              0);
     // The new link of Mall to Kitchen brings Mall's defaults: Casual's Cook and Cleaner, and class 0.
-    QVERIFY(save_links(relationship_kind::department_location, view_by_other, 2, {1}, {}));
+    QCOMPARE(save_links(relationship_kind::department_location, view_by_other, 2, {1}, {}), link_save::saved);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Weighting WHERE location_id = 2 AND control_value = 1"
                                   " AND weighting = 1 AND minimum = 1")),
              4);
@@ -137,7 +139,8 @@ void test_relationship_links::save_failure_changes_nothing() {
                        " BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     env.boxes().expect(QStringLiteral("locked"));
     // Mall linked (an insert), Airport unlinked (the delete fails): neither stays.
-    QVERIFY(!save_links(relationship_kind::department_location, view_by_department, 1, {1, 2}, {3}));
+    QCOMPARE(save_links(relationship_kind::department_location, view_by_department, 1, {1, 2}, {3}),
+             link_save::failed);
     QCOMPARE(pair_rows(QStringLiteral("Department_Location"), 1, 2), 0);
     QCOMPARE(pair_rows(QStringLiteral("Department_Location"), 1, 3), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Weighting WHERE location_id = 2")), 0);

@@ -2,6 +2,8 @@
 #include "app/versions.h"
 #include "platform/command_hold.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
 #include "platform/settings.h"
 #include "shell/database_location.h"
 #include "shell/database_version_check.h"
@@ -356,6 +358,70 @@ private slots:
         QCOMPARE(window.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("upgrade"),
                                             QStringLiteral("stop"), QStringLiteral("close")}));
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Another planner takes the file while the upgrade question is up and keeps it past the wait:
+    // the pending upgrades are not written, one box says so in words (no engine text, no path),
+    // and the program closes as it does without the upgrade.
+    void a_busy_file_as_the_upgrades_are_recorded_is_told_in_words() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        make_upgrade_database(upgrade_database_path_for(env), standard_upgrade_steps());
+        second_connection other(env);
+        const short_lock_wait wait;
+        exclusive_lock lock(other);
+        const QByteArray before = file_bytes(env.database_file());
+        recording_window window;
+        env.boxes().expect(question, mb_yes, [&lock] { lock.take(); });
+        const QString told = database_busy_text(QStringLiteral(
+            "The database has not been upgraded, and nothing in it was changed. Corvane will now "
+            "close."));
+        env.boxes().expect(told);
+        database_version_check_tick(window);
+        lock.release();
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts().size(), 2);
+        QCOMPARE(window.calls,
+                 (QStringList{QStringLiteral("hide"), QStringLiteral("stop"), QStringLiteral("close")}));
+        QCOMPARE(file_bytes(env.database_file()), before);
+    }
+
+    // Another planner reads the file from before the upgrade begins until past the wait for it,
+    // so that the upgrade cannot finish writing: every step is rolled back, nothing is shown here
+    // (no step report with its SQL and the engine's words), and the busy failure goes on to the
+    // window that tells it.
+    void a_reader_past_the_wait_rolls_the_upgrade_back_and_is_passed_on() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        const QString path = upgrade_database_path_for(env);
+        make_upgrade_database(path, standard_upgrade_steps());
+        prepare_upgrades(path);
+        second_connection other(env);
+        const short_lock_wait wait;
+        const QByteArray before = file_bytes(env.database_file());
+        upgrade_display display;
+        bool reading = false;
+        display.set_maximum = [&other, &reading](int) {
+            other.execute(QStringLiteral("BEGIN"));
+            other.execute(QStringLiteral("SELECT COUNT(*) FROM Preferences"));
+            reading = true;
+        };
+        QString completion;
+        bool passed_on = false;
+        try {
+            upgrade_now(display, completion);
+        } catch (const run_time_error& error) {
+            passed_on = is_database_busy(error);
+        }
+        if (reading)
+            other.execute(QStringLiteral("ROLLBACK"));
+        QVERIFY(reading);
+        QVERIFY(passed_on);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(g_database_version, QStringLiteral("10.040"));
+        QCOMPARE(file_bytes(env.database_file()), before);
     }
 
     void nothing_pending_stops_asking() {

@@ -2,20 +2,25 @@
 // lock held past the wait): one box says that the file is busy and what became of the work, in
 // words, and nothing of the engine's text, its SQL or the file's path reaches the planner.
 #include "../classes/class_fixture.h"
+#include "app/database_session.h"
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "classes/add_class_frm.h"
 #include "classes/edit_class_frm.h"
 #include "data/ztable_class.h"
 #include "data/ztable_department_type.h"
+#include "interchange/archive_bookings.h"
 #include "interchange/interchange_fixture.h"
 #include "interchange/payroll_export.h"
 #include "maintenance/department_type_edit.h"
 #include "maintenance/organisation_fixture.h"
+#include "maintenance/relationship_editor_frm.h"
 #include "platform/error_report.h"
 #include "reports/report_control.h"
 #include "reports/report_errors.h"
 #include "reports/report_test_support.h"
 #include "roster/model/roster_load_day.h"
+#include "shell/database_location.h"
 #include "shell/main_menu_handlers.h"
 #include "shell/main_report_runs.h"
 #include "support/editor_fixture.h"
@@ -25,8 +30,11 @@
 #include "support/test_registry.h"
 #include "support/week_selection.h"
 #include "widgets/bound_table_model.h"
+#include "widgets/guarded_slot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
@@ -123,6 +131,52 @@ std::function<void()> main_window_report(test_environment& env,
     };
 }
 
+// The class editor on class 2, with a preferred shift of its own (the grid's third row).
+std::shared_ptr<edit_class_frm> class_window_with_own_shift() {
+    test::add_class_fixture();
+    test::run(QStringLiteral("INSERT INTO class_shift (class_id, start_period, start_time24hr, end_period,"
+                             " end_time24hr) VALUES (2, 1, '06.00', 1, '06.15')"));
+    class_record edited;
+    get_class_details_by_id(2, edited);
+    edited.Class_Id = 2;
+    auto window = std::make_shared<edit_class_frm>(edited);
+    window->show();
+    return window;
+}
+
+// The department-location editor on the Front department (Airport linked), with Harbour moved into
+// the linked list and not saved; the planner answers Yes to saving the move.
+std::shared_ptr<department_location_relationships_frm>
+relationship_editor_with_a_move(test_environment& env) {
+    test::load_organisation_fixture();
+    auto window = std::make_shared<department_location_relationships_frm>();
+    window->show();
+    auto* unlinked = window->findChild<QListWidget*>(QStringLiteral("List2"));
+    unlinked->setCurrentRow(0);
+    window->findChild<QAbstractButton*>(QStringLiteral("SSCommand1"))->click();
+    env.boxes().expect(QStringLiteral("Do you want to save changes?"), mb_yes);
+    return window;
+}
+
+// The program working on another database file than the one the other planner keeps (a file it may
+// switch to, or compact); answers that file.
+QString program_on_another_file(test_environment& env) {
+    const QString other = env.home() + QStringLiteral("corvanedatabase/other.kdb");
+    test_environment::build_database_file(other, test::database_kind::empty);
+    db::open_database(other);
+    g_database_connection.connected = true;
+    g_database_connection.database_path = other;
+    return other;
+}
+
+QStringList list_entries(const QWidget& window, const char* list) {
+    QStringList texts;
+    const auto* widget = window.findChild<QListWidget*>(QString::fromLatin1(list));
+    for (int row = 0; row < widget->count(); ++row)
+        texts << widget->item(row)->text();
+    return texts;
+}
+
 const QList<busy_place>& busy_places() {
     static const QList<busy_place> places{
         {"main-window report: employee listing", report_not_made_outcome(),
@@ -157,6 +211,110 @@ const QList<busy_place>& busy_places() {
                  auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGrid1"));
                  QVERIFY(grid);
                  grid->model()->setData(grid->model()->index(0, 3), QStringLiteral("175"));
+             };
+         }},
+        {"class shift: a typed time",
+         QStringLiteral("The shift's new time has not been saved; the grid shows its time as before."),
+         [](test_environment&) -> std::function<void()> {
+             auto window = class_window_with_own_shift();
+             return [window] {
+                 auto* grid = window->findChild<QTableView*>(QStringLiteral("class_shift_dbgrid"));
+                 QVERIFY(grid);
+                 QVERIFY(grid->model()->setData(grid->model()->index(2, 2), QStringLiteral("08.00")));
+                 QCOMPARE(grid->model()->index(2, 2).data().toString(), QStringLiteral("06.00"));
+             };
+         }},
+        {"class shift: Add Preferred Shift Times", QStringLiteral("No shift was added to the class."),
+         [](test_environment&) -> std::function<void()> {
+             auto window = class_window_with_own_shift();
+             return [window] {
+                 window->findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+                 QCOMPARE(window->findChild<QTableView*>(QStringLiteral("class_shift_dbgrid"))
+                              ->model()
+                              ->rowCount(),
+                          3);
+             };
+         }},
+        {"relationship editor: a move saved on an item change",
+         QStringLiteral("None of the links has been saved; your changes are still in the lists."),
+         [](test_environment& env) -> std::function<void()> {
+             auto window = relationship_editor_with_a_move(env);
+             return [window] {
+                 auto* item = window->findChild<QComboBox*>(QStringLiteral("Combo2"));
+                 item->setCurrentIndex(1);
+                 // The item whose lists still show, with the move.
+                 QCOMPARE(item->currentText(), QStringLiteral("Front"));
+                 QCOMPARE(list_entries(*window, "List1"), (QStringList{"Airport", "Harbour"}));
+                 QCOMPARE(list_entries(*window, "List2"), (QStringList{"Mall"}));
+             };
+         }},
+        {"relationship editor: a move saved on a view change",
+         QStringLiteral("None of the links has been saved; your changes are still in the lists."),
+         [](test_environment& env) -> std::function<void()> {
+             auto window = relationship_editor_with_a_move(env);
+             return [window] {
+                 auto* view = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+                 view->setCurrentIndex(1);
+                 QCOMPARE(view->currentText(), QStringLiteral("Department"));
+                 QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("Combo2"))->currentText(),
+                          QStringLiteral("Front"));
+                 QCOMPARE(list_entries(*window, "List1"), (QStringList{"Airport", "Harbour"}));
+             };
+         }},
+        {"relationship editor: a move saved on Close",
+         QStringLiteral("None of the links has been saved; your changes are still in the lists."),
+         [](test_environment& env) -> std::function<void()> {
+             auto window = relationship_editor_with_a_move(env);
+             return [window] {
+                 window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+                 QVERIFY(window->isVisible());
+                 QCOMPARE(list_entries(*window, "List1"), (QStringList{"Airport", "Harbour"}));
+             };
+         }},
+        {"class window: Add Class reserving the new class's id",
+         QStringLiteral("The Add Class window has not been opened."),
+         [](test_environment&) -> std::function<void()> {
+             test::add_class_fixture();
+             // The options the window reads as it loads are remembered: the id is the first thing
+             // it reads from the file.
+             auto remembered = std::make_shared<preference_read_scope>();
+             get_user_preference(QStringLiteral("show_help_text_class_form"));
+             get_user_preference(QStringLiteral("roster_period_count"));
+             return [remembered] { run_guarded("add_class_frm", [] { show_add_class(); }); };
+         }},
+        {"database location window: a busy file chosen",
+         QStringLiteral("The Corvane database location has not been changed; Corvane is still using the "
+                        "database it had open."),
+         [](test_environment& env) -> std::function<void()> {
+             const QString in_use = program_on_another_file(env);
+             const QString busy = env.database_file();
+             return [in_use, busy] {
+                 QCOMPARE(save_database_location(busy), location_outcome::switch_failed);
+                 QCOMPARE(db::database_path(), in_use);
+             };
+         }},
+        {"database switch: to a busy file", database_not_switched_outcome(),
+         [](test_environment& env) -> std::function<void()> {
+             const QString in_use = program_on_another_file(env);
+             const QString busy = env.database_file();
+             return [in_use, busy] {
+                 QVERIFY(!change_database_location(busy));
+                 QCOMPARE(db::database_path(), in_use);
+                 QVERIFY(g_database_connection.connected);
+             };
+         }},
+        {"compact: a busy database file",
+         QStringLiteral("The database has not been compacted, and nothing in it was changed."),
+         [](test_environment& env) -> std::function<void()> {
+             g_home_directory = env.home();
+             set_folder_globals();
+             const QString in_use = program_on_another_file(env);
+             const QString busy = env.database_file();
+             const QByteArray before = test::file_bytes(busy);
+             return [in_use, busy, before] {
+                 QVERIFY(!compact_corvane_database(g_database_folder, g_database_file, in_use));
+                 QCOMPARE(db::database_path(), in_use);
+                 QCOMPARE(test::file_bytes(busy), before);
              };
          }},
         {"maintenance save: a department's general fields",

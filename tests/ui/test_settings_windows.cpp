@@ -5,6 +5,7 @@
 #include "app/versions.h"
 #include "data/ztable_access_operator.h"
 #include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
 #include "shell/database_upgrade_frm.h"
 #include "shell/add_operator_frm.h"
 #include "shell/delete_role_frm.h"
@@ -379,6 +380,40 @@ private slots:
         QCOMPARE(g_database_version, QStringLiteral("10.053"));
         db::close_database(g_upgrade_database);
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Upgrade Now while another planner keeps the file past the wait: one box says in words that
+    // the database was not upgraded and nothing in it changed; the window stays as it was, for
+    // another click.
+    void upgrade_window_tells_a_busy_file_in_words() {
+        test_environment env;
+        g_home_directory = env.home();
+        make_old_program_database();
+        const QString path = upgrade_file_in(env.home());
+        make_upgrade_database(path, standard_upgrade_steps());
+        prepare_upgrades(path);
+        second_connection other(env);
+        const short_lock_wait wait;
+        const QString told = database_busy_text(
+            QStringLiteral("The database has not been upgraded, and nothing in it was changed."));
+        env.boxes().expect(told);
+        while_shown<database_upgrade_frm>(
+            [&other](database_upgrade_frm& window) {
+                {
+                    exclusive_lock lock(other);
+                    lock.take();
+                    QTest::mouseClick(control<QPushButton>(window, "upgrade_now_button"), Qt::LeftButton);
+                }
+                QCOMPARE(control<QLabel>(window, "current_database_version_label")->text(),
+                         QStringLiteral("10.040"));
+                QVERIFY(control<QPushButton>(window, "upgrade_now_button")->isEnabled());
+                QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+            },
+            [] { show_database_upgrade(); });
+        QCOMPARE(g_database_version, QStringLiteral("10.040"));
+        db::close_database(g_upgrade_database);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts(), QStringList{told});
     }
 };
 
