@@ -76,6 +76,10 @@ void generic_select_frm::load_rows(const generic_select_request& request) {
         while (q.next())
             add_sorted(q.text(0), q.integer(1));
     } catch (const run_time_error& error) {
+        // A file another planner keeps is the caller's to tell: it knows what became of its work,
+        // and an empty list would only be answered as Cancel.
+        if (is_database_busy(error))
+            throw;
         report_run_time_error(error);
     }
     if (Combo1->count() > 0)

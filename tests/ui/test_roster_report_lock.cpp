@@ -272,6 +272,53 @@ private Q_SLOTS:
         QCOMPARE(avas_monday_bookings(), edited ? 0 : 1);
         QVERIFY(!day_has_unsaved_changes(1));
     }
+
+    // The report items for one department read the pick list before anything else: when the file
+    // cannot be read, nothing is saved, reset or printed, and one box says so.
+    void a_department_pick_that_cannot_read_the_file_makes_no_report_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("edited");
+        for (const char* item :
+             {"Employee_Copy_Selected_Location", "Managerial_Copy_Selected_Location",
+              "Split_Shift_Roster_Selectected_Depart", "mnuOption_ReportSplitShiftbyLocJobDescDepartment"})
+            for (const bool edited : {false, true})
+                QTest::addRow("%s, %s", item, edited ? "edited" : "not edited")
+                    << QString::fromLatin1(item) << edited;
+    }
+    void a_department_pick_that_cannot_read_the_file_makes_no_report() {
+        QFETCH(QString, item);
+        QFETCH(bool, edited);
+        test_environment env;
+        use_shipped_reports(env);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        recording_previews previews;
+        if (edited) {
+            unbook_ava_on_monday();
+            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+        }
+        const QStringList screen_before = editor_screen(editor);
+        const QStringList memory_before = shown_day_in_memory();
+
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        held_lock lock(planner_b, lock_kind::exclusive);
+        lock.take();
+        env.boxes().expect(
+            busy(QStringLiteral("The report has not been made, and the day shown has not changed.")), mb_ok);
+        trigger(editor, item.toLatin1().constData());
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(previews.shown.size(), 0);
+        QCOMPARE(editor_screen(editor), screen_before);
+        QCOMPARE(shown_day_in_memory(), memory_before);
+        QCOMPARE(day_has_unsaved_changes(1), edited);
+        lock.release();
+        editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(avas_monday_bookings(), edited ? 0 : 1);
+    }
 };
 
 CORVANE_TEST_MAIN(test_roster_report_lock)

@@ -14,6 +14,14 @@
 
 namespace corvane {
 
+namespace {
+
+QString department_not_read_outcome() {
+    return QStringLiteral("The report has not been made, and the day shown has not changed.");
+}
+
+} // namespace
+
 report_control& roster_frm::CrystalReport1() {
     if (!report_control_instance)
         report_control_instance = std::make_shared<report_control>();
@@ -69,12 +77,21 @@ void roster_frm::connect_report_events() {
 }
 
 std::optional<int> roster_frm::pick_report_department() {
-    const std::optional<int> department_id = pick_from_list(this, {QStringLiteral("Department"),
-                                                                   QStringLiteral("Department"),
-                                                                   QStringLiteral("Department_Name"),
-                                                                   QStringLiteral("Department_Id"),
-                                                                   {},
-                                                                   {}});
+    std::optional<int> department_id;
+    try {
+        department_id = pick_from_list(this, {QStringLiteral("Department"),
+                                              QStringLiteral("Department"),
+                                              QStringLiteral("Department_Name"),
+                                              QStringLiteral("Department_Id"),
+                                              {},
+                                              {}});
+    } catch (const run_time_error& error) {
+        // The list is read before anything is saved or reset: nothing has happened yet.
+        if (!is_database_busy(error))
+            throw;
+        report_database_busy(error, department_not_read_outcome());
+        return std::nullopt;
+    }
     update();
     return department_id;
 }
