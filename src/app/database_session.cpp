@@ -208,19 +208,26 @@ QString database_not_switched_outcome() {
     return QStringLiteral("Corvane has not switched to it and is still using the database it had open.");
 }
 
-bool change_database_location(const QString& path) {
+std::optional<bool> database_location_checked(const QString& path, QString& found_version,
+                                              const QString& busy_outcome) {
     bool opened = false;
-    QString found_version;
-    bool required = false;
     try {
-        required = check_database_location(path, opened, found_version);
+        return check_database_location(path, opened, found_version);
     } catch (const run_time_error& error) {
         if (!is_database_busy(error))
             throw;
-        report_database_busy(error, database_not_switched_outcome());
-        return false;
+        report_database_busy(error, busy_outcome);
+        return std::nullopt;
     }
-    if (required) {
+}
+
+bool change_database_location(const QString& path) {
+    QString found_version;
+    const std::optional<bool> required =
+        database_location_checked(path, found_version, database_not_switched_outcome());
+    if (!required)
+        return false;
+    if (*required) {
         const QString previous = db::database_path();
         db::close_database();
         try {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 namespace corvane {
 
 // The one database session of the program. The open database itself is the main connection
@@ -36,6 +38,10 @@ bool open_corvane_database(int attempt, const QString& version, const QString& l
 // the file could not be opened because another planner keeps it past the wait, that
 // run_time_error is passed on (the previous database open again).
 bool check_database_location(const QString& path, bool& opened, QString& found_version);
+// check_database_location for a command that would switch to the file: when the file stays busy,
+// says so with `busy_outcome` (database_busy_text) and answers std::nullopt.
+std::optional<bool> database_location_checked(const QString& path, QString& found_version,
+                                              const QString& busy_outcome);
 
 // Switches the main connection to the file at the path when it passes the check, and stores it
 // as the database location. When the file stays busy, says so, and that the database in use

@@ -1,6 +1,8 @@
 #include "data/import_text_file.h"
 
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -165,6 +167,15 @@ QString import_line_error(const QString& procedure, const QString& path, int lin
 
 QString import_file_error(const QString& procedure, const QString& path, const QString& what) {
     return QStringLiteral("Error: %1: %2: %3").arg(procedure, path, what);
+}
+
+void report_import_failure(const run_time_error& error, const QString& procedure, const QString& path,
+                           const QString& not_imported) {
+    if (is_database_busy(error))
+        report_database_busy(error, not_imported);
+    else
+        message_box(import_file_error(procedure, path, error.description() + u' ' + not_imported),
+                    mb_critical);
 }
 
 } // namespace corvane

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+class run_time_error;
+
 // The file's lines, decoded; `error` explains why the file could not be read (it is not there,
 // it is a folder, it is too large, it cannot be opened) and is empty when it was.
 struct import_text_file {
@@ -72,5 +74,10 @@ QString import_line_error(const QString& procedure, const QString& path, int lin
                           const QString& what);
 // "Error: <procedure>: <path>: <what>": the message of a file that cannot be used at all.
 QString import_file_error(const QString& procedure, const QString& path, const QString& what);
+// Tells why an import's writes failed, taken back whole (`not_imported`: "Nothing was imported."):
+// database_busy_text(not_imported) when the file stayed busy, otherwise the import_file_error box
+// with the engine's description and `not_imported`.
+void report_import_failure(const run_time_error& error, const QString& procedure, const QString& path,
+                           const QString& not_imported);
 
 } // namespace corvane

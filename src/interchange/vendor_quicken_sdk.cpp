@@ -197,14 +197,8 @@ QString create_quicken_xml_file(bool current_day_only, int roster_day, int locat
         throw *busy;
     }
     initialise_roster_week();
-    try {
-        load_unloaded_days();
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(held_week));
-        throw;
-    }
+    read_or_restore_week(
+        std::move(held_week), [] { load_unloaded_days(); }, pass_busy_failure_on);
     return path;
 }
 

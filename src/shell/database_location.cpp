@@ -67,18 +67,14 @@ bool switch_database(const QString& path) {
 location_outcome save_database_location(const QString& typed_path) {
     const QString current = database_location_setting();
     const QString path = typed_path.trimmed();
-    bool opened = false;
     QString found_version;
-    bool required = false;
-    try {
-        required = check_database_location(path, opened, found_version);
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        report_database_busy(error, QStringLiteral("The Corvane database location has not been changed; "
-                                                   "Corvane is still using the database it had open."));
+    const std::optional<bool> checked = database_location_checked(
+        path, found_version,
+        QStringLiteral("The Corvane database location has not been changed; Corvane is still using the "
+                       "database it had open."));
+    if (!checked)
         return location_outcome::switch_failed;
-    }
+    const bool required = *checked;
     if (required && path == current) {
         message_box(
             QStringLiteral("Confirmation: You have not changed the location of the Corvane database. The "

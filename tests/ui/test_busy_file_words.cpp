@@ -26,6 +26,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/fake_roster_view.h"
+#include "support/quiet_main_window.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/week_selection.h"
@@ -48,24 +49,6 @@ using corvane::test::test_environment;
 
 namespace test_busy_file_words_file {
 namespace {
-
-// The main window around its report commands: nothing to pick, nothing to show.
-class quiet_main_window final : public main_window_actions {
-public:
-    void hide_workflow_panel() override {}
-    void show_pictorial_workflow() override {}
-    void close_help_pane() override {}
-    std::optional<int> pick_employee_by_name() override { return std::nullopt; }
-    void open_window(const QString&, const window_input&) override {}
-    void open_record_window(const QString&, int) override {}
-    std::optional<int> pick(const QString&, const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 // Presses a button of the next modal window once it is up (the calendar of a copy).
 class press_in_next_modal : public QObject {
@@ -126,7 +109,7 @@ std::function<void()> main_window_report(test_environment& env,
     auto previews = std::make_shared<test::recording_previews>();
     auto control = std::make_shared<report_control>();
     return [previews, control, command] {
-        quiet_main_window window;
+        test::quiet_main_window window;
         command(window, *control);
     };
 }

@@ -19,6 +19,7 @@
 #include "shell/main_menu_handlers.h"
 #include "shell/main_report_runs.h"
 #include "support/fake_roster_view.h"
+#include "support/quiet_main_window.h"
 #include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -57,24 +58,6 @@ dialog_answer remove_and_run() {
     apply_automatic_scheduling_method(g_method_item);
     return dialog_answer::remove_existing_bookings;
 }
-
-// The main window's part in a report command, with no window.
-class no_window final : public main_window_actions {
-public:
-    void hide_workflow_panel() override {}
-    void show_pictorial_workflow() override {}
-    void close_help_pane() override {}
-    std::optional<int> pick_employee_by_name() override { return std::nullopt; }
-    void open_window(const QString&, const window_input&) override {}
-    void open_record_window(const QString&, int) override {}
-    std::optional<int> pick(const QString&, const QString&, const QString&, const QString&,
-                            const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> pick_file(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 class counted_previews final : public report_preview_service {
 public:
@@ -154,24 +137,11 @@ private slots:
         QFETCH(int, work);
         QFETCH(int, days_later);
         test_environment env(database_kind::empty);
-        reset_scheduling_week();
-        current_week().data.booking_view_mode = booking_view_scheduled;
-        current_week().data.automatic_scheduling_method = 0;
+        select_scheduling_week_at_location_one();
         fake_roster_view view;
         const scoped_roster_view installed(&view);
-        current_week().set_location_id(1);
-        test::set_job_description_list({1});
-        test::set_requirement_row(0, 0);
-        add_location(1);
-        add_job_description(1);
-        add_class(1);
-        for (int id = 1; id <= 4; ++id)
-            add_employee(id, 1);
         // Tuesday keeps bookings through a run: a retained employee's and an attendance.
-        run(QStringLiteral("UPDATE Employee SET Retain_Bookings_On_Auto_Roster = 1 WHERE Employee_Id = 2"));
-        add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
-        add_booking(2, tuesday, at(tuesday, 9), at(tuesday, 13));
-        add_booking(3, tuesday, at(tuesday, 9), at(tuesday, 13), 1, 1, true);
+        add_staff_with_tuesday_bookings();
         add_requirement(monday, 1, 1, 37, 68, 1);
         add_required_shift(monday, 1, 1, 37, 68);
         current_week().set_current_day(2);
@@ -204,7 +174,7 @@ private slots:
                 if (!std::exchange(started, true))
                     queued.start(0);
             });
-            no_window window;
+            quiet_main_window window;
             report_control control;
             Employee_Details_All_Employees(window, control);
             env.progress().on_value({});

@@ -16,6 +16,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
+#include "support/editor_snapshot.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -57,82 +57,6 @@ dialog_answer retain_with_method() {
         g_while_confirming();
     apply_automatic_scheduling_method(g_method_item);
     return dialog_answer::retain_existing_bookings;
-}
-
-// What the planner sees: the day's labels and caption, the public-holiday box, the selectors with
-// their colours and bar pictures, the day buttons, and every cell of the grids that show the day
-// (the tallies included).
-QStringList screen_of(roster_frm& editor) {
-    QStringList shown;
-    for (const char* name : {"day_label", "Label5", "Label6", "Label8", "label_mode"})
-        shown << editor.findChild<QLabel*>(QString::fromLatin1(name))->text();
-    shown << QString::number(editor.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
-    for (const char* name : {"LocationCombo", "ClassJobDescriptionCombo"}) {
-        const frt_combo& selector = *editor.findChild<frt_combo*>(QString::fromLatin1(name));
-        shown << selector.currentText() << selector.palette().color(QPalette::Text).name();
-    }
-    for (const char* name : {"LocationBarPicture", "JobDescriptionBarPicture"})
-        shown << QStringLiteral("%1 hidden %2")
-                     .arg(QString::fromLatin1(name))
-                     .arg(editor.findChild<QLabel*>(QString::fromLatin1(name))->isHidden());
-    shown << QString::number(
-        editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
-    for (int i = 0; i < 7; ++i)
-        shown << QString::number(
-            editor.findChild<QPushButton*>(QStringLiteral("button(%1)").arg(i))->isEnabled());
-    for (const char* name : {"Grid", "Employee_List", "Class_Abrev_Grid", "tally_grid", "Grid2"}) {
-        const grid_control& grid = *editor.findChild<grid_control*>(QString::fromLatin1(name));
-        shown << QStringLiteral("%1 %2x%3").arg(QString::fromLatin1(name)).arg(grid.rows()).arg(grid.cols());
-        for (int r = 0; r < grid.rows(); ++r)
-            for (int c = 0; c < grid.cols(); ++c)
-                if (!grid.text_at(r, c).isEmpty() || !grid.picture_at(r, c).isEmpty())
-                    shown << QStringLiteral("%1,%2 %3 %4")
-                                 .arg(r)
-                                 .arg(c)
-                                 .arg(grid.text_at(r, c), grid.picture_at(r, c));
-    }
-    return shown;
-}
-
-// The shown day in memory: its employees with their booked cells, its tally and its flags.
-QStringList day_in_memory() {
-    const roster_week& week = current_week();
-    const int day = week.current_day();
-    const roster_day_record& d = week.data.days[day];
-    QStringList held{
-        QStringLiteral("day %1 loaded %2 unsaved %3").arg(day).arg(d.loaded).arg(d.unsaved_changes)};
-    for (int e = 1; e <= d.employee_count; ++e) {
-        QString cells;
-        for (int p = 1; p <= week.periods.per_day; ++p)
-            cells += QString::number(d.cells(p, e).location_id);
-        held << QString::number(d.employees[e].employee_Id) + u' ' + cells;
-    }
-    QString tally;
-    for (int p = 1; p <= week.periods.per_day; ++p)
-        tally += QString::number(week.staff_tally[day][p]) + u' ';
-    held << tally;
-    return held;
-}
-
-// The week in memory and the selection the editor keeps for the shown day: the week and the day,
-// the colour flags, the selection and what the next save and job-description change go by.
-QStringList week_in_memory_of(const roster_frm& editor) {
-    const roster_week& week = current_week();
-    const roster_requirement_row current =
-        week.requirement_rows().empty() ? roster_requirement_row{} : week.requirement_rows().front();
-    return {week.data.week_start_date.toString(Qt::ISODate), QString::number(week.current_day()),
-            QStringLiteral("colour %1 %2")
-                .arg(week.data.colour_by_location)
-                .arg(week.data.colour_by_job_description),
-            QStringLiteral("location %1 job %2 row 0 %3 %4")
-                .arg(week.location_id().value_or(-1))
-                .arg(week.job_description_id())
-                .arg(current.class_id.value_or(-1))
-                .arg(current.job_description_id.value_or(-1)),
-            QStringLiteral("saved location %1 shown job %2 save first %3")
-                .arg(editor.saved_location_id)
-                .arg(editor.shown_job_description_id)
-                .arg(editor.save_before_job_description_change)};
 }
 
 // Ava's Monday booking taken off the day in memory, as the mouse would.
@@ -237,8 +161,8 @@ private Q_SLOTS:
             unbook_ava_on_monday();
             editor.display_roster_day(1, current_week().periods.split_parameter_grid);
         }
-        const QStringList screen_before = screen_of(editor);
-        const QStringList memory_before = day_in_memory();
+        const QStringList screen_before = test::editor_screen(editor);
+        const QStringList memory_before = test::shown_day_in_memory();
 
         const short_lock_wait short_wait;
         test::second_connection planner_b(env);
@@ -263,11 +187,11 @@ private Q_SLOTS:
         // The editor stays on the day it showed, as it showed it; its day buttons work.
         QCOMPARE(current_week().current_day(), 1);
         QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("button(1)"))->isEnabled());
-        QCOMPARE(screen_of(editor), screen_before);
+        QCOMPARE(test::editor_screen(editor), screen_before);
         // The day in memory holds what it held; its edits are still to be saved unless the command
         // saved them before the lock.
         const bool saved_before_lock = edited && taken == int(lock_taken::once_the_shown_day_saved);
-        QCOMPARE(day_in_memory().mid(1), memory_before.mid(1));
+        QCOMPARE(test::shown_day_in_memory().mid(1), memory_before.mid(1));
         QCOMPARE(day_has_unsaved_changes(1), edited && !saved_before_lock);
 
         // Once the file is free the planner's edits are saved (the day button saves on its way).
@@ -445,9 +369,9 @@ private Q_SLOTS:
             unbook_ava_on_monday();
             editor.display_roster_day(1, current_week().periods.split_parameter_grid);
         }
-        const QStringList screen_before = screen_of(editor);
-        const QStringList memory_before = day_in_memory();
-        const QStringList week_before = week_in_memory_of(editor);
+        const QStringList screen_before = test::editor_screen(editor);
+        const QStringList memory_before = test::shown_day_in_memory();
+        const QStringList week_before = test::week_in_memory_of(editor);
         const int colour_option = get_user_preference(QStringLiteral("view_bookings_by_job_description"));
 
         // The attendance reload must not stand waiting for the file: a long wait shows it if it does.
@@ -491,9 +415,9 @@ private Q_SLOTS:
         // The editor shows what it showed, the selectors as they were; the week in memory holds what
         // it held, the edits still to be saved unless the command saved them before the lock.
         const bool saved_before_lock = edited && taken == int(lock_taken::once_the_shown_day_saved);
-        QCOMPARE(screen_of(editor), screen_before);
-        QCOMPARE(week_in_memory_of(editor), week_before);
-        QCOMPARE(day_in_memory().mid(1), memory_before.mid(1));
+        QCOMPARE(test::editor_screen(editor), screen_before);
+        QCOMPARE(test::week_in_memory_of(editor), week_before);
+        QCOMPARE(test::shown_day_in_memory().mid(1), memory_before.mid(1));
         QCOMPARE(day_has_unsaved_changes(1), edited && !saved_before_lock);
         QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("button(1)"))->isEnabled());
 

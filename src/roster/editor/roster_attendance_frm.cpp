@@ -200,18 +200,13 @@ void roster_frm::timer_time_and_attendance_Timer() {
         // for a file another planner keeps: a busy file leaves the day shown as it is, with no box,
         // and the next tick tries again.
         const db::lock_wait_scope no_wait(std::chrono::milliseconds(0));
-        week_in_memory kept = keep_week_in_memory();
-        try {
-            initialise_roster_week();
-            load_roster_day(current_week().current_day(), get_current_location_id(), 0,
-                            get_current_class_id(0), get_current_job_description_id());
-            read_display_options();
-        } catch (const run_time_error& error) {
-            if (!is_database_busy(error))
-                throw;
-            restore_week_in_memory(std::move(kept));
+        if (!read_or_restore_week([] {
+                initialise_roster_week();
+                load_roster_day(current_week().current_day(), get_current_location_id(), 0,
+                                get_current_class_id(0), get_current_job_description_id());
+                read_display_options();
+            }))
             return;
-        }
     }
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     update();

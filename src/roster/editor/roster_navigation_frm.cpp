@@ -84,10 +84,13 @@ QString not_opened_outcome(const QString& not_opened, const QString& unchanged, 
     return outcome;
 }
 
-QString choice_not_opened_outcome(const QString& chosen, bool left_day_saved, bool changes_on_screen) {
+// The same for a chosen week, location or job description, told once the day left (`day`, which
+// `had_changes` before its save) is back in memory as it was.
+QString choice_not_opened_outcome(const QString& chosen, bool had_changes, int day) {
+    const bool changes_on_screen = day_has_unsaved_changes(day);
     return not_opened_outcome(QStringLiteral("The ") + chosen + QStringLiteral(" you chose"),
-                              QStringLiteral("the ") + chosen + QStringLiteral(" shown"), left_day_saved,
-                              changes_on_screen);
+                              QStringLiteral("the ") + chosen + QStringLiteral(" shown"),
+                              had_changes && !changes_on_screen, changes_on_screen);
 }
 
 // What became of the work when the shown day could not be read again (public holidays).
@@ -143,24 +146,24 @@ void roster_frm::button_Click(int index) {
         const preference_read_scope preferences;
         // A day visited since the last reset is shown as it was left, from memory, unless it was left
         // without unsaved changes (save_shown_day): then it is read again.
-        week_in_memory kept = keep_week_in_memory();
-        try {
-            if (current_week().data.days[day].loaded != -1) {
-                initialise_day(day);
-                if (location_id == all_locations_id)
-                    load_roster_day(day, location_id, 0, 0, 0);
-                else
-                    load_roster_day(day, location_id, 0, get_current_class_id(0),
-                                    get_current_job_description_id());
-            }
-            read_display_options();
-        } catch (const run_time_error& error) {
-            if (!is_database_busy(error))
-                throw;
-            restore_week_in_memory(std::move(kept));
-            report_database_busy(error, day_not_read_outcome(had_changes && !day_has_unsaved_changes(left)));
+        const bool read = read_or_restore_week(
+            [&] {
+                if (current_week().data.days[day].loaded != -1) {
+                    initialise_day(day);
+                    if (location_id == all_locations_id)
+                        load_roster_day(day, location_id, 0, 0, 0);
+                    else
+                        load_roster_day(day, location_id, 0, get_current_class_id(0),
+                                        get_current_job_description_id());
+                }
+                read_display_options();
+            },
+            [&](const run_time_error& error) {
+                report_database_busy(error,
+                                     day_not_read_outcome(had_changes && !day_has_unsaved_changes(left)));
+            });
+        if (!read)
             return;
-        }
         current_week().set_current_day(day);
         // Shown even when the day stays (day_changed shows it when the day changes).
         show_current_day_header(day);
@@ -200,24 +203,21 @@ void roster_frm::change_week(int step) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
-        generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
-                                                  current_week().data.week_start_date.addDays(6));
-        load_roster_day(day, location_id, 0, class_id, job_description_id);
-        load_day_required_shifts(day, location_id, class_id, job_description_id);
-        read_display_options();
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"),
-                                                              had_changes && !day_has_unsaved_changes(day),
-                                                              day_has_unsaved_changes(day)));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
+            generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                                      current_week().data.week_start_date.addDays(6));
+            load_roster_day(day, location_id, 0, class_id, job_description_id);
+            load_day_required_shifts(day, location_id, class_id, job_description_id);
+            read_display_options();
+        },
+        [&](const run_time_error& error) {
+            report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"), had_changes, day));
+        });
+    if (!read)
         return;
-    }
     if (step > 0)
         ui->Grid->set_col(0);
     clear_roster_grids();
@@ -260,24 +260,21 @@ void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
         return;
     const QDate shown_week_start = current_week().data.week_start_date;
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        set_roster_week_start_date_value(picked->date);
-        generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
-                                                  current_week().data.week_start_date.addDays(6));
-        load_roster_day(1, ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0,
-                        get_current_class_id(0), get_current_job_description_id());
-        read_display_options();
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"),
-                                                              had_changes && !day_has_unsaved_changes(left),
-                                                              day_has_unsaved_changes(left)));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            set_roster_week_start_date_value(picked->date);
+            generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
+                                                      current_week().data.week_start_date.addDays(6));
+            load_roster_day(1, ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0,
+                            get_current_class_id(0), get_current_job_description_id());
+            read_display_options();
+        },
+        [&](const run_time_error& error) {
+            report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"), had_changes, left));
+        });
+    if (!read)
         return;
-    }
     const QDate picked_week_start = current_week().data.week_start_date;
     button[current_week().current_day() - 1]->setEnabled(true);
     // The header that follows the change of day would disable day 1's button; this command
@@ -343,26 +340,24 @@ bool roster_frm::change_location() {
     const int mode = is_class_job_description_mode();
     QString class_warning;
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        if (location_id == all_locations_id)
-            load_roster_day(day, location_id, 0, 0, 0);
-        else
-            load_roster_day(day, location_id, mode, get_current_class_id(0), 0);
-        read_display_options();
-        class_warning = class_for_location_warning(location_id, ui->LocationCombo->currentText());
-        update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        restore_location_combo();
-        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("location"),
-                                                              had_changes && !day_has_unsaved_changes(day),
-                                                              day_has_unsaved_changes(day)));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            if (location_id == all_locations_id)
+                load_roster_day(day, location_id, 0, 0, 0);
+            else
+                load_roster_day(day, location_id, mode, get_current_class_id(0), 0);
+            read_display_options();
+            class_warning = class_for_location_warning(location_id, ui->LocationCombo->currentText());
+            update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+        },
+        [&](const run_time_error& error) {
+            restore_location_combo();
+            report_database_busy(error,
+                                 choice_not_opened_outcome(QStringLiteral("location"), had_changes, day));
+        });
+    if (!read)
         return false;
-    }
     show_location_bar_picture();
     selection_events_muted = -1;
     ui->ClassJobDescriptionCombo->set_list_index(0);
@@ -406,23 +401,21 @@ bool roster_frm::change_job_description() {
     const int job_description_id = combo.item_data(index);
     const int class_id = get_current_class_id(index);
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
-        read_display_options();
-        update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        restore_job_description_combo(shown_class_id, shown_id);
-        save_before_job_description_change = save_first;
-        report_database_busy(error, choice_not_opened_outcome(QStringLiteral("job description"),
-                                                              had_changes && !day_has_unsaved_changes(day),
-                                                              day_has_unsaved_changes(day)));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
+            read_display_options();
+            update_user_preference(QStringLiteral("view_bookings_by_job_description"), -1);
+        },
+        [&](const run_time_error& error) {
+            restore_job_description_combo(shown_class_id, shown_id);
+            save_before_job_description_change = save_first;
+            report_database_busy(
+                error, choice_not_opened_outcome(QStringLiteral("job description"), had_changes, day));
+        });
+    if (!read)
         return false;
-    }
     set_current_class_job_description(class_id, job_description_id, combo.currentText());
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(true);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::blue);
@@ -536,37 +529,35 @@ void roster_frm::Check1_MouseDown() {
 void roster_frm::read_shown_day_again(int mode) {
     const int day = current_week().current_day();
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        load_current_day(get_current_location_id(), mode);
-        read_display_options();
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        report_database_busy(error, day_not_read_again_outcome(day_has_unsaved_changes(day)));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            load_current_day(get_current_location_id(), mode);
+            read_display_options();
+        },
+        [&](const run_time_error& error) {
+            report_database_busy(error, day_not_read_again_outcome(day_has_unsaved_changes(day)));
+        });
+    if (!read)
         return;
-    }
     display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::Undo_Click() {
     // Read before the day's edits leave the screen: a file another planner keeps leaves them there.
     const preference_read_scope preferences;
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_roster_week();
-        load_current_day(get_current_location_id(), 0);
-        read_display_options();
-    } catch (const run_time_error& error) {
-        if (!is_database_busy(error))
-            throw;
-        restore_week_in_memory(std::move(kept));
-        report_database_busy(error, QStringLiteral("The day could not be read again, so your changes are "
-                                                   "still on the screen and not saved."));
+    const bool read = read_or_restore_week(
+        [&] {
+            initialise_roster_week();
+            load_current_day(get_current_location_id(), 0);
+            read_display_options();
+        },
+        [](const run_time_error& error) {
+            report_database_busy(error, QStringLiteral("The day could not be read again, so your changes "
+                                                       "are still on the screen and not saved."));
+        });
+    if (!read)
         return;
-    }
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     menu_item(QStringLiteral("Undo"))->setEnabled(false);
 }

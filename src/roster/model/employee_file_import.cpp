@@ -192,12 +192,7 @@ void import_employee_details(const QString& path) {
             transaction.commit();
         }
     } catch (const run_time_error& error) {
-        if (is_database_busy(error))
-            report_database_busy(error, QStringLiteral("Nothing was imported."));
-        else
-            message_box(import_file_error(procedure, path,
-                                          error.description() + QStringLiteral(" Nothing was imported.")),
-                        mb_critical);
+        report_import_failure(error, procedure, path, QStringLiteral("Nothing was imported."));
         return;
     }
     if (!stopped)
@@ -316,12 +311,7 @@ void import_employee_preferences(const QString& path) {
             transaction.commit();
         }
     } catch (const run_time_error& error) {
-        if (is_database_busy(error))
-            report_database_busy(error, QStringLiteral("Nothing was imported."));
-        else
-            message_box(import_file_error(procedure, path,
-                                          error.description() + QStringLiteral(" Nothing was imported.")),
-                        mb_critical);
+        report_import_failure(error, procedure, path, QStringLiteral("Nothing was imported."));
         return;
     }
     message_box(import_closing_text(static_cast<int>(planned.size()), skipped));

@@ -33,7 +33,6 @@ namespace {
 const QString missing_values_text = QStringLiteral("There are less Parameters in the file then indicated in "
                                                    "the 'Parameter Count' column :");
 
-
 // The first line of a requirement or required-shift file is a heading when this
 // preference is 2.
 int first_data_line_index() {
@@ -474,13 +473,7 @@ void import_required_shifts_file(const QString& path) {
         }
         transaction.commit();
     } catch (const run_time_error& error) {
-        if (is_database_busy(error))
-            report_database_busy(error, QStringLiteral("No required shifts were imported."));
-        else
-            message_box(
-                import_file_error(procedure, path,
-                                  error.description() + QStringLiteral(" No required shifts were imported.")),
-                mb_critical);
+        report_import_failure(error, procedure, path, QStringLiteral("No required shifts were imported."));
         return;
     }
     message_box(import_success_text);

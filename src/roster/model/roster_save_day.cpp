@@ -85,20 +85,17 @@ int ask_about_day_changed_by_others() {
 // When another planner keeps the file past the wait, the day keeps the planner's changes: the
 // failure is passed on with the day as it was.
 void reload_day(int day) {
-    week_in_memory kept = keep_week_in_memory();
-    try {
-        initialise_day(day);
-        const int location_id = get_current_location_id();
-        if (location_id == all_locations_id)
-            load_roster_day(day, location_id, 0, 0, 0);
-        else
-            load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
-                            get_current_job_description_id());
-    } catch (const run_time_error& error) {
-        if (is_database_busy(error))
-            restore_week_in_memory(std::move(kept));
-        throw;
-    }
+    read_or_restore_week(
+        [day] {
+            initialise_day(day);
+            const int location_id = get_current_location_id();
+            if (location_id == all_locations_id)
+                load_roster_day(day, location_id, 0, 0, 0);
+            else
+                load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
+                                get_current_job_description_id());
+        },
+        pass_busy_failure_on);
     if (day == current_week().current_day()) {
         int shown = day;
         display_roster_day(shown, current_week().periods.split_parameter_grid);

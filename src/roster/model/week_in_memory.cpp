@@ -1,5 +1,7 @@
 #include "roster/model/week_in_memory.h"
 
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
 #include "roster/model/roster_week.h"
 
 #include <utility>
@@ -17,6 +19,32 @@ void restore_week_in_memory(week_in_memory kept) {
     week.staff_tally = std::move(kept.staff_tally);
     week.ids = std::move(kept.ids);
     week.last_visible_grid_row = kept.last_visible_grid_row;
+}
+
+bool read_or_restore_week(week_in_memory kept, const std::function<void()>& reads,
+                          const std::function<void(const run_time_error&)>& when_busy) {
+    try {
+        reads();
+        return true;
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        restore_week_in_memory(std::move(kept));
+        if (when_busy)
+            when_busy(error);
+        return false;
+    }
+}
+
+bool read_or_restore_week(const std::function<void()>& reads,
+                          const std::function<void(const run_time_error&)>& when_busy) {
+    return read_or_restore_week(keep_week_in_memory(), reads, when_busy);
+}
+
+void pass_busy_failure_on(const run_time_error&) {
+    // Called while the failure is being handled (read_or_restore_week's when_busy): the very
+    // failure goes on.
+    throw;
 }
 
 } // namespace corvane

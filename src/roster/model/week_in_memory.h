@@ -5,7 +5,11 @@
 #include "app/id_stack.h"
 #include "roster/model/roster_data.h"
 
+#include <functional>
+
 namespace corvane {
+
+class run_time_error;
 
 struct week_in_memory {
     roster_data_struct data;
@@ -18,5 +22,17 @@ struct week_in_memory {
 week_in_memory keep_week_in_memory();
 // Puts the kept days, tallies and id stack back into the current week.
 void restore_week_in_memory(week_in_memory kept);
+
+// Runs `reads`, which may change the week in memory. When the file stays busy past the wait, `kept`
+// goes back into the current week, then `when_busy` runs with the failure (it tells the planner in
+// the caller's own words, or passes the failure on) and the answer is false. Every other failure
+// passes on unchanged.
+bool read_or_restore_week(week_in_memory kept, const std::function<void()>& reads,
+                          const std::function<void(const run_time_error&)>& when_busy = {});
+// The same with the week kept as it is now.
+bool read_or_restore_week(const std::function<void()>& reads,
+                          const std::function<void(const run_time_error&)>& when_busy = {});
+// A `when_busy` that passes the busy failure on, unchanged, once the week is back.
+[[noreturn]] void pass_busy_failure_on(const run_time_error& error);
 
 } // namespace corvane

@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/random.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
+#include "support/week_selection.h"
 #include "../model/roster_day_fixture.h"
 
 #include <QDate>
@@ -208,6 +210,34 @@ inline QDateTime at(const QDate& date, int hour, int minute = 0) {
 inline void reset_scheduling_week(std::uint64_t seed = 7) {
     reset_roster_model(scheduling_week_start);
     set_fixed_random_seed(seed);
+}
+
+// A fresh scheduling week as the editor gives it to an automatic week's command: the scheduled
+// bookings shown, no method chosen yet, location 1 with job description 1 and requirement row 0.
+inline void select_scheduling_week_at_location_one() {
+    reset_scheduling_week();
+    current_week().data.booking_view_mode = booking_view_scheduled;
+    current_week().data.automatic_scheduling_method = 0;
+    current_week().set_location_id(1);
+    set_job_description_list({1});
+    set_requirement_row(0, 0);
+}
+
+// Location 1 with job description 1, class 1 and employees 1 to 4 of it, employee 2 keeping its
+// bookings through an automatic week; on Tuesday, 9:00 to 13:00, bookings of employees 1 and 2 and
+// an attendance of employee 3.
+inline void add_staff_with_tuesday_bookings() {
+    add_location(1);
+    add_job_description(1);
+    add_class(1);
+    for (int id = 1; id <= 4; ++id)
+        add_employee(id, 1);
+    db::execute(
+        QStringLiteral("UPDATE Employee SET Retain_Bookings_On_Auto_Roster = 1 WHERE Employee_Id = 2"));
+    const QDate tuesday = scheduling_week_start.addDays(1);
+    add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
+    add_booking(2, tuesday, at(tuesday, 9), at(tuesday, 13));
+    add_booking(3, tuesday, at(tuesday, 9), at(tuesday, 13), 1, 1, true);
 }
 
 } // namespace corvane::test

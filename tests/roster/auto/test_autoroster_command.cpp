@@ -96,26 +96,13 @@ class test_autoroster_command : public QObject {
 private slots:
     void init() {
         env_ = std::make_unique<test_environment>(database_kind::empty);
-        reset_scheduling_week();
-        current_week().data.booking_view_mode = booking_view_scheduled;
-        current_week().data.automatic_scheduling_method = 0;
+        select_scheduling_week_at_location_one();
         view_ = std::make_unique<fake_roster_view>();
-        current_week().set_location_id(1);
-        test::set_job_description_list({1});
-        test::set_requirement_row(0, 0);
         installed_ = std::make_unique<scoped_roster_view>(view_.get());
         previous_window_ = set_autoroster_confirmation_window(&scripted_dialog);
         g_shown = 0;
         g_while_shown = {};
-        add_location(1);
-        add_job_description(1);
-        add_class(1);
-        for (int id = 1; id <= 4; ++id)
-            add_employee(id, 1);
-        run(QStringLiteral("UPDATE Employee SET Retain_Bookings_On_Auto_Roster = 1 WHERE Employee_Id = 2"));
-        add_booking(1, tuesday, at(tuesday, 9), at(tuesday, 13));
-        add_booking(2, tuesday, at(tuesday, 9), at(tuesday, 13));
-        add_booking(3, tuesday, at(tuesday, 9), at(tuesday, 13), 1, 1, true);
+        add_staff_with_tuesday_bookings();
     }
     void cleanup() {
         // Undone whatever the boxes' check finds: the next test starts from its own environment.
