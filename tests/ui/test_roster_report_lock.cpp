@@ -113,6 +113,21 @@ QString busy(const QString& outcome) {
 
 const QString total_box = QStringLiteral("The total labor Cost for this roster:");
 
+// The editor on Monday at location 1, showing the waiters (the sign-on sheet and the cost reports
+// need one job description), with Ava's booking taken off the screen when `edited`.
+roster_frm& open_editor_on_the_waiters(test_environment& env, bool edited) {
+    use_shipped_reports(env);
+    add_editor_organisation();
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+    roster_frm& editor = open_editor();
+    pick_job_description(editor, QStringLiteral("Waiter"));
+    if (edited) {
+        unbook_ava_on_monday();
+        editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+    }
+    return editor;
+}
+
 class test_roster_report_lock : public QObject {
     Q_OBJECT
 
@@ -195,17 +210,8 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(bool, made);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
-        // The sign-on sheet and the cost reports need one job description.
-        pick_job_description(editor, QStringLiteral("Waiter"));
+        roster_frm& editor = open_editor_on_the_waiters(env, edited);
         recording_previews previews;
-        if (edited) {
-            unbook_ava_on_monday();
-            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
-        }
         const QStringList screen_before = editor_screen(editor);
         const QStringList memory_before = shown_day_in_memory();
         const QString avas_cells_before = avas_cells();
@@ -289,16 +295,8 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(bool, edited);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
-        pick_job_description(editor, QStringLiteral("Waiter"));
+        roster_frm& editor = open_editor_on_the_waiters(env, edited);
         recording_previews previews;
-        if (edited) {
-            unbook_ava_on_monday();
-            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
-        }
         const QStringList screen_before = editor_screen(editor);
         const QStringList memory_before = shown_day_in_memory();
 
