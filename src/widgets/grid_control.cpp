@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <exception>
 
 namespace corvane {
@@ -145,6 +146,10 @@ int grid_control::left_col() const {
 void grid_control::set_left_col(int col) {
     synced().set_left_col(col);
     sync_scroll_bars();
+}
+
+void grid_control::set_horizontal_step(int cols) {
+    horizontalScrollBar()->setSingleStep(std::max(1, cols));
 }
 
 bool grid_control::row_is_visible(int row) const {

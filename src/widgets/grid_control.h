@@ -63,6 +63,9 @@ public:
     void set_left_col(int col);
     bool row_is_visible(int row) const;
     int row_pos(int row) const;
+    // The columns one step of the horizontal scroll bar moves (an arrow click; a wheel notch
+    // moves a few steps): 1 unless the grid's owner keeps it on coarser stops.
+    void set_horizontal_step(int cols);
 
     int row_height(int row) const { return data_.row_height(row); }
     void set_row_height(int row, int twips);

@@ -39,6 +39,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -669,6 +671,70 @@ private Q_SLOTS:
         QVERIFY(bookings->cell_rect(0, bookings->cols() - 1).right() >
                 bookings->cell_rect(0, periods - 1).right());
         QVERIFY(control<QFrame>(editor, QStringLiteral("Picture1(24)"))->isVisible());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Where the day is wider than Grid, a click on an arrow of its scroll bar moves it by whole hours
+    // that way, and it stays there once the editor has lined the grids up (which puts Grid back on
+    // the start of the hour it shows first); the hour labels follow.
+    void scroll_arrows_move_grid_by_whole_hours_data() {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("start_hour");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("hour");
+        for (const int periods : {96, 48}) {
+            const char* name = periods == 96 ? "quarter hours" : "half hours";
+            QTest::addRow("%s, right arrow", name) << periods << 2 << "right" << 1 << 3;
+            QTest::addRow("%s, right arrow twice from the day's start", name)
+                << periods << 0 << "right" << 2 << 2;
+            QTest::addRow("%s, left arrow", name) << periods << 2 << "left" << 1 << 1;
+            QTest::addRow("%s, left arrow at the day's start", name) << periods << 0 << "left" << 1 << 0;
+        }
+    }
+    void scroll_arrows_move_grid_by_whole_hours() {
+        QFETCH(int, periods);
+        QFETCH(int, start_hour);
+        QFETCH(QString, arrow);
+        QFETCH(int, clicks);
+        QFETCH(int, hour);
+        test_environment env;
+        test::add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        update_user_preference(QStringLiteral("roster_period_count"), periods);
+        roster_frm& editor = open_editor(QSize(1024, 768));
+        const int per_hour = periods / 24;
+        QCOMPARE(current_week().periods.per_hour, per_hour);
+        grid_control* bookings = grid(editor, "Grid");
+        QScrollBar* bar = bookings->horizontalScrollBar();
+        QVERIFY(bar->isVisible());
+        bookings->set_left_col(start_hour * per_hour);
+        editor.refresh_roster_grid();
+        QCOMPARE(bookings->left_col(), start_hour * per_hour);
+        // The arrow where the style draws it, clicked as the planner clicks it.
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.subControls = QStyle::SC_All;
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QStyle::SubControl part =
+            arrow == "right" ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+        const QPoint on_arrow =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+        QCOMPARE(bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, on_arrow, bar), part);
+        for (int click = 0; click < clicks; ++click) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, on_arrow);
+            editor.refresh_roster_grid();
+        }
+        QCOMPARE(bookings->left_col(), hour * per_hour);
+        QCOMPARE(grid(editor, "hour_grid")->left_col(), hour);
+        QCOMPARE(grid(editor, "tally_grid")->left_col(), hour * per_hour);
         CORVANE_VERIFY_BOXES(env);
     }
 

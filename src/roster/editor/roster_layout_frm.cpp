@@ -47,6 +47,10 @@ void roster_frm::setup_grids() {
     ui->hour_grid->set_cols(hours + 1);
     if (const int cols = roster_grid_cols(current_week().periods.per_day, hours); cols > 0) {
         grid.set_cols(cols);
+        // The grids are lined up on whole hours (refresh_roster_grid puts Grid back on the start of
+        // the hour it shows first), so an arrow of its scroll bar steps a whole hour: a step of one
+        // period to the right would be undone at the next line-up.
+        grid.set_horizontal_step(current_week().periods.per_hour);
         check_menu(QStringLiteral("Roster_By_Half_Hour"), current_week().periods.per_day == 48);
         check_menu(QStringLiteral("mnuOption_roster_bookings_by_quarter_hr"),
                    current_week().periods.per_day == 96);
