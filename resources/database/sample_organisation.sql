@@ -157,7 +157,11 @@ INSERT INTO Weighting (location_id, class_id, job_description_id, control_value,
 -- Emily and Ethan, whom Counter Service needs too on Thursday and Friday: Friday's counter, without
 -- Robert, asks for three people in the daytime, one of them for a three-hour shift that only
 -- casuals and juniors work. Noah, a casual at the counter in school hours, and Jack are the
--- counter staff those days still have.
+-- counter staff those days still have. Barista's Wednesday shift from six to one, on Sophie's day
+-- off, is longer than a junior's day and shorter than a full-timer's: Emily works it, but when
+-- Counter Service is scheduled first it books her on Friday and Saturday, and Barista's Monday and
+-- Tuesday then give her the last of her four days. Grace, free on Wednesday mornings from six to
+-- one, is the barista that shift still has.
 INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, Description_Id, Pay_Rate,
                       Definite_Day_Off_1, Definite_Day_Off_2, Definite_Day_Off_3, Definite_Day_Off_4,
                       Definite_Day_Off_5, Definite_Day_Off_6, Definite_Day_Off_7,
@@ -219,10 +223,10 @@ INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Job_Descr
     (17, 4, 'Counter Service', 3);
 
 -- Weekly availability, one row per range and weekday, leaving out definite days off. Grace is
--- free in two blocks on weekdays, Chloe only after school, Noah in school hours, Oliver from
--- Friday to Sunday. Weekly rows carry the date 1 January 2005; the date-times hold the range's
--- times on that date. Periods are quarter hours from midnight: 'hh.nn' starts period
--- hh * 4 + nn / 15 + 1 and ends period hh * 4 + nn / 15.
+-- free in two blocks on weekdays, the morning one longer on Wednesdays, Chloe only after school,
+-- Noah in school hours, Oliver from Friday to Sunday. Weekly rows carry the date 1 January 2005;
+-- the date-times hold the range's times on that date. Periods are quarter hours from midnight:
+-- 'hh.nn' starts period hh * 4 + nn / 15 + 1 and ends period hh * 4 + nn / 15.
 WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
      availability(employee_id, first_day, last_day, start_time24hr, end_time24hr) AS (VALUES
          (1, 1, 7, '04.00', '13.00'),
@@ -231,7 +235,9 @@ WITH weekday(day_nr) AS (VALUES (1), (2), (3), (4), (5), (6), (7)),
          (4, 1, 7, '06.00', '16.00'),
          (5, 1, 7, '06.00', '15.00'),
          (6, 1, 7, '07.00', '14.00'),
-         (7, 1, 5, '07.00', '11.00'),
+         (7, 1, 2, '07.00', '11.00'),
+         (7, 3, 3, '06.00', '13.00'),
+         (7, 4, 5, '07.00', '11.00'),
          (7, 1, 5, '15.00', '19.00'),
          (7, 6, 7, '07.00', '19.00'),
          (8, 1, 7, '09.00', '18.00'),

@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace corvane;
 using namespace corvane::test;
 
@@ -37,6 +39,18 @@ const QList<int> scheduled_job_descriptions = {1, 3, 4, 6};
 
 // The same four as the week editor's job-description selector lists them, by name.
 const QList<int> job_descriptions_in_selector_order = {1, 3, 6, 4};
+
+// The four's names, for naming an order.
+QString job_description_names(const QList<int>& job_descriptions) {
+    static const QHash<int, QString> names = {{1, QStringLiteral("Baker")},
+                                              {3, QStringLiteral("Barista")},
+                                              {4, QStringLiteral("Counter Service")},
+                                              {6, QStringLiteral("Cook")}};
+    QStringList texts;
+    for (int id : job_descriptions)
+        texts << names.value(id);
+    return texts.join(QStringLiteral(", "));
+}
 
 // The classes whose staff the sample week must give their weekly minimum.
 const QStringList classes_with_a_weekly_minimum = {QStringLiteral("Full Time"), QStringLiteral("Part Time")};
@@ -176,7 +190,8 @@ private slots:
     // (every run's Roster Check lines say so), no hard rule is broken and every full-timer and
     // part-timer gets the class's weekly minimum. A preferred day off is a wish, not a rule, and may
     // be reported. Scheduling by requirements draws its shift lengths and candidate order at random,
-    // so it is run from several seeds.
+    // so it is run from several seeds. By required shifts a planner may run the four in any order,
+    // and a job description run earlier takes the staff a later one would have booked: every order.
     void the_scheduled_week_keeps_the_rules_data() {
         QTest::addColumn<QList<int>>("job_descriptions");
         QTest::addColumn<bool>("by_required_shifts");
@@ -184,14 +199,19 @@ private slots:
         const std::pair<const char*, QList<int>> orders[] = {
             {"Baker, Barista, Counter Service, Cook", scheduled_job_descriptions},
             {"in the selector's order", job_descriptions_in_selector_order}};
-        for (const auto& [order, job_descriptions] : orders) {
+        for (const auto& [order, job_descriptions] : orders)
             for (quint64 seed : {7ull, 19ull, 2026ull, 48271ull, 4294967311ull})
                 QTest::addRow("by workforce requirements, %s, seed %llu", order, seed)
                     << job_descriptions << false << seed;
+        QList<int> permutation = scheduled_job_descriptions; // ascending: the first of the permutations
+        do {
+            const QByteArray name = job_description_names(permutation).toUtf8();
+            const char* selector =
+                permutation == job_descriptions_in_selector_order ? " (the selector's order)" : "";
             for (quint64 seed : {7ull, 2026ull})
-                QTest::addRow("by required shifts, %s, seed %llu", order, seed)
-                    << job_descriptions << true << seed;
-        }
+                QTest::addRow("by required shifts, %s%s, seed %llu", name.constData(), selector, seed)
+                    << permutation << true << seed;
+        } while (std::next_permutation(permutation.begin(), permutation.end()));
     }
     void the_scheduled_week_keeps_the_rules() {
         QFETCH(QList<int>, job_descriptions);
