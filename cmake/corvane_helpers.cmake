@@ -128,6 +128,9 @@ function(corvane_add_tests folder)
   corvane_unity_build(${program})
   corvane_links_widgets(widgets ${ARG_LINKS})
   if(widgets)
+    # Its tests run in a QApplication: their test environment holds the windows during a command
+    # that works in a copy, as the program does.
+    target_link_libraries(${program} PRIVATE corvane_test_window_hold)
     corvane_use_precompiled_header(${program} test_widgets ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test_widgets.h)
   else()
     corvane_use_precompiled_header(${program} test ${PROJECT_SOURCE_DIR}/tests/support/precompiled_test.h)

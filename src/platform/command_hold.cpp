@@ -72,8 +72,8 @@ void run_after_copy_command(std::function<void()> call) {
         post_call(std::move(call));
 }
 
-void set_command_hold_hooks(command_hold_hooks hooks) {
-    g_hooks = hooks;
+command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks) {
+    return std::exchange(g_hooks, hooks);
 }
 
 event_dispatch_scope::event_dispatch_scope() {

@@ -37,7 +37,8 @@ struct command_hold_hooks {
     void (*begin)() = nullptr;
     void (*end)() = nullptr;
 };
-void set_command_hold_hooks(command_hold_hooks hooks);
+// Installs `hooks`; answers the ones installed before.
+command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks);
 
 // While one lives, an event is being handled (the application object's dispatch of it).
 class event_dispatch_scope {

@@ -1,7 +1,10 @@
 #pragma once
 // A small organisation for the week editor's tests: three locations (the third without any
 // department), one department working at the first two, one class with two job descriptions, four
-// employees with bookings on Monday 7 December 2026 at the first location, and one requirement row.
+// employees with bookings on Monday 7 December 2026 at the first location, and one requirement row;
+// and Ava's Monday booking, taken off the day in memory and counted in the file.
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
 
 namespace corvane::test {
@@ -40,6 +43,22 @@ inline void add_editor_organisation() {
     run(QStringLiteral(
         "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_40, "
         "Period_41) VALUES ('2026-12-07 00:00:00', 0, 1, 1, 2, 2)"));
+}
+
+// Ava's Monday booking taken off the day in memory, as the mouse would.
+inline void unbook_ava_on_monday() {
+    roster_day_record& d = current_week().data.days[1];
+    for (int e = 1; e <= d.employee_count; ++e)
+        if (d.employees[e].employee_Id == 1)
+            for (int p = 1; p <= current_week().periods.per_day; ++p)
+                d.cells(p, e) = roster_cell{};
+    mark_day_changed(1);
+}
+
+// Ava's Monday bookings in the file.
+inline int avas_monday_bookings() {
+    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
+                                " AND \"Date\" = '2026-12-07 00:00:00'"));
 }
 
 } // namespace corvane::test

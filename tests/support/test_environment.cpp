@@ -7,6 +7,7 @@
 #include "platform/dialog_protocol.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -39,7 +40,19 @@ const char* const folders[] = {"corvanereports",
                                "corvanecontroldata",
                                "corvanehelp",
                                "corvanehtmlhelp"};
+
+void (*g_install_window_hold)() = nullptr;
+
+bool has_windows() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && application->inherits("QApplication");
+}
+
 } // namespace
+
+void set_window_hold_installer(void (*install)()) {
+    g_install_window_hold = install;
+}
 
 QDateTime test_environment::default_now() {
     return make_datetime(2026, 12, 7, 10, 0);
@@ -90,6 +103,12 @@ test_environment::test_environment(database_kind kind, const QDateTime& now) {
     previous_boxes_ = set_message_box_service(&boxes_);
     previous_picks_ = set_file_pick_service(&picks_);
     previous_progress_ = set_progress_service(&progress_);
+    if (g_install_window_hold && has_windows()) {
+        // The window side puts its own hooks in; those before come back with the environment's end.
+        previous_hold_hooks_ = set_command_hold_hooks({});
+        g_install_window_hold();
+        window_hold_installed_ = true;
+    }
     if (kind != database_kind::none) {
         build_database_file(database_file(), kind);
         db::open_database(database_file());
@@ -98,6 +117,8 @@ test_environment::test_environment(database_kind kind, const QDateTime& now) {
 
 test_environment::~test_environment() {
     db::close_database(db::main_connection);
+    if (window_hold_installed_)
+        set_command_hold_hooks(previous_hold_hooks_);
     set_message_box_service(previous_boxes_);
     set_file_pick_service(previous_picks_);
     set_progress_service(previous_progress_);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/command_hold.h"
 #include "platform/db/database.h"
 #include "support/scripted_services.h"
 
@@ -23,7 +24,8 @@ enum class database_kind {
 // the data folders, a fresh database built from the shipped scripts and opened as the main
 // connection, the application folder globals (g_home_directory and the folders below it) pointing
 // at the temporary folder, per-user settings in the temporary folder, scripted message boxes, file
-// picks and progress windows, and the clock fixed at `now`.
+// picks and progress windows, the clock fixed at `now`, and, in a test with windows, the program's
+// hold of a command that works in a copy of the file (below).
 class test_environment {
 public:
     explicit test_environment(database_kind kind = database_kind::empty,
@@ -55,8 +57,18 @@ private:
     message_box_service* previous_boxes_ = nullptr;
     file_pick_service* previous_picks_ = nullptr;
     progress_service* previous_progress_ = nullptr;
+    command_hold_hooks previous_hold_hooks_;
+    bool window_hold_installed_ = false;
     QStringList previous_folders_;
 };
+
+// The window side of the hold of a command that works in a copy of the file
+// (widgets/command_hold_windows.h), which the program installs at start-up: a test environment
+// installs it while it lives, so that the windows of a test are held during a command as the
+// program holds them. The test programs that build windows name its installer here as they start
+// (support/window_hold.cpp, linked into them alone); the environment installs it where the test's
+// application object is a QApplication (a test built with CORVANE_TEST_GUILESS_MAIN has no windows).
+void set_window_hold_installer(void (*install)());
 
 // Another planner on the same database file: a connection of its own, opened as the program opens
 // its database, under its own name, and closed when this goes out of scope. Its statements go

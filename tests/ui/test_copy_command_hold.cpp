@@ -5,7 +5,6 @@
 // progress window's Cancel still stops the command.
 #include "data/ztable_roster_booking.h"
 #include "maintenance/organisation_edits.h"
-#include "platform/command_hold.h"
 #include "platform/db/work_copy.h"
 #include "platform/events.h"
 #include "reports/report_control.h"
@@ -25,7 +24,6 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/week_selection.h"
-#include "widgets/command_hold_windows.h"
 #include "widgets/form_instance.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
@@ -107,9 +105,6 @@ class test_copy_command_hold : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { install_command_hold(); }
-    void cleanup() { set_command_hold_hooks({}); }
-
     void work_queued_during_the_command_reaches_the_file_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("run_saved");

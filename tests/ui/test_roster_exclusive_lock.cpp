@@ -34,8 +34,10 @@
 #include <functional>
 
 using namespace corvane;
+using corvane::test::avas_monday_bookings;
 using corvane::test::lock_kind;
 using corvane::test::test_environment;
+using corvane::test::unbook_ava_on_monday;
 
 namespace test_roster_exclusive_lock_file {
 namespace {
@@ -59,16 +61,6 @@ dialog_answer retain_with_method() {
     return dialog_answer::retain_existing_bookings;
 }
 
-// Ava's Monday booking taken off the day in memory, as the mouse would.
-void unbook_ava_on_monday() {
-    roster_day_record& d = current_week().data.days[1];
-    for (int e = 1; e <= d.employee_count; ++e)
-        if (d.employees[e].employee_Id == 1)
-            for (int p = 1; p <= 96; ++p)
-                d.cells(p, e) = roster_cell{};
-    mark_day_changed(1);
-}
-
 // The program folder's configuration, which the attendance view reads: its automatic refresh off.
 void write_configuration_without_refresh(const test_environment& env) {
     g_home_directory = env.home();
@@ -77,11 +69,6 @@ void write_configuration_without_refresh(const test_environment& env) {
     QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<configuration><RefreshTNAData>False</RefreshTNAData></configuration>");
-}
-
-int avas_monday_bookings() {
-    return test::count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
-                                      " AND \"Date\" = '2026-12-07 00:00:00'"));
 }
 
 class test_roster_exclusive_lock : public QObject {

@@ -32,59 +32,12 @@ using namespace corvane::test;
 namespace test_roster_report_lock_file {
 namespace {
 
-// How the other planner keeps the file: BEGIN IMMEDIATE keeps writers out, BEGIN EXCLUSIVE readers
-// as well.
-enum class lock_kind { immediate, exclusive };
-
 // When the other planner takes the lock.
 enum class lock_taken {
     before_the_command,
     once_the_shown_day_saved,
     never, // another planner's change to the shown day comes before the command instead
 };
-
-class held_lock {
-public:
-    held_lock(second_connection& planner, lock_kind kind) : planner_(planner), kind_(kind) {}
-    ~held_lock() { release(); }
-    held_lock(const held_lock&) = delete;
-    held_lock& operator=(const held_lock&) = delete;
-
-    void take() {
-        if (held_)
-            return;
-        planner_.execute(kind_ == lock_kind::exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
-                                                       : QStringLiteral("BEGIN IMMEDIATE"));
-        held_ = true;
-    }
-    void release() {
-        if (!held_)
-            return;
-        held_ = false;
-        planner_.execute(QStringLiteral("ROLLBACK"));
-    }
-    bool held() const { return held_; }
-
-private:
-    second_connection& planner_;
-    lock_kind kind_;
-    bool held_ = false;
-};
-
-// Ava's Monday booking taken off the day in memory, as the mouse would.
-void unbook_ava_on_monday() {
-    roster_day_record& d = current_week().data.days[1];
-    for (int e = 1; e <= d.employee_count; ++e)
-        if (d.employees[e].employee_Id == 1)
-            for (int p = 1; p <= current_week().periods.per_day; ++p)
-                d.cells(p, e) = roster_cell{};
-    mark_day_changed(1);
-}
-
-int avas_monday_bookings() {
-    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"
-                                " AND \"Date\" = '2026-12-07 00:00:00'"));
-}
 
 // Ava's cells of the shown day in memory, as shown_day_in_memory() writes them.
 QString avas_cells() {
@@ -161,7 +114,7 @@ private Q_SLOTS:
             {"utilisation", "mnuOption_UtilisationReport"},
             {"total labor cost", "Show_Total_Wages"},
         };
-        const int immediate = int(lock_kind::immediate);
+        const int write = int(lock_kind::write);
         const int exclusive = int(lock_kind::exclusive);
         const int before = int(lock_taken::before_the_command);
         const int after_save = int(lock_taken::once_the_shown_day_saved);
@@ -175,10 +128,10 @@ private Q_SLOTS:
             const auto row = [&](const char* what) -> QTestData& {
                 return QTest::addRow("%s, %s", command.name, what) << QString::fromLatin1(command.item);
             };
-            row("immediate lock, edited") << immediate << before << true << none << edits_kept << false;
+            row("write lock, edited") << write << before << true << none << edits_kept << false;
             // Other planners may read while one writes: the report is made from the file.
-            row("immediate lock, not edited")
-                << immediate << before << false << none << (total ? total_box : QString()) << true;
+            row("write lock, not edited")
+                << write << before << false << none << (total ? total_box : QString()) << true;
             row("exclusive lock, edited") << exclusive << before << true << none << edits_kept << false;
             row("exclusive lock, not edited")
                 << exclusive << before << false << none
@@ -192,13 +145,13 @@ private Q_SLOTS:
         }
         const int changed = int(lock_taken::never);
         QTest::newRow("employee copy, another planner's change, Cancel")
-            << "Employee_Copy_Selected_Location" << immediate << changed << true << int(day_changed_cancel)
+            << "Employee_Copy_Selected_Location" << write << changed << true << int(day_changed_cancel)
             << day_changed_by_others_text() << false;
         QTest::newRow("employee copy, another planner's change, Reload")
-            << "Employee_Copy_Selected_Location" << immediate << changed << true << int(day_changed_reload)
+            << "Employee_Copy_Selected_Location" << write << changed << true << int(day_changed_reload)
             << day_changed_by_others_text() << false;
         QTest::newRow("total labor cost, another planner's change, Cancel")
-            << "Show_Total_Wages" << immediate << changed << true << int(day_changed_cancel)
+            << "Show_Total_Wages" << write << changed << true << int(day_changed_cancel)
             << day_changed_by_others_text() << false;
     }
     void a_report_that_cannot_save_or_read_keeps_the_work() {
@@ -218,7 +171,7 @@ private Q_SLOTS:
 
         const short_lock_wait short_wait;
         second_connection planner_b(env);
-        held_lock lock(planner_b, lock_kind(kind));
+        exclusive_lock lock(planner_b, lock_kind(kind));
         const bool changed_by_others = taken == int(lock_taken::never);
         if (changed_by_others)
             planner_b.execute(
@@ -302,7 +255,7 @@ private Q_SLOTS:
 
         const short_lock_wait short_wait;
         second_connection planner_b(env);
-        held_lock lock(planner_b, lock_kind::exclusive);
+        exclusive_lock lock(planner_b);
         lock.take();
         env.boxes().expect(
             busy(QStringLiteral("The report has not been made, and the day shown has not changed.")), mb_ok);

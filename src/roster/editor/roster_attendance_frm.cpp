@@ -333,7 +333,8 @@ void roster_frm::begin_actual_time_edit(const QString& typed) {
         actual_times_editor = new QLineEdit(list.viewport());
         actual_times_editor->setObjectName(QStringLiteral("actual_times_editor"));
         actual_times_editor->installEventFilter(new actual_time_keys(*this));
-        connect(actual_times_editor, &QLineEdit::textEdited, this, [this] { guarded_actual_time_step(0); });
+        connect_guarded(actual_times_editor, &QLineEdit::textEdited, this,
+                        [this] { guarded_actual_time_step(0); });
         connect_guarded(actual_times_editor, &QLineEdit::editingFinished, this, [this] {
             if (actual_times_editor->isVisible())
                 finish_actual_time_edit(true);
@@ -544,14 +545,14 @@ void roster_frm::connect_attendance_events() {
         if (key_ascii >= '0' && key_ascii <= '9')
             begin_actual_time_edit(QString(QChar(key_ascii)));
     });
-    connect(&list, &grid_control::MouseDown, this, [this](int, int, float, float) {
+    connect_guarded(&list, &grid_control::MouseDown, this, [this](int, int, float, float) {
         try {
             commit_booking_number_entry();
         } catch (const run_time_error& error) {
             report_run_time_error(error);
         }
     });
-    connect(&list, &grid_control::MouseUp, this, [this](int, int, float, float) {
+    connect_guarded(&list, &grid_control::MouseUp, this, [this](int, int, float, float) {
         try {
             show_actual_booking_of_row();
         } catch (const run_time_error& error) {

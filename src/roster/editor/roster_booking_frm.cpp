@@ -71,15 +71,18 @@ QString nothing_booked_outcome() {
 
 void roster_frm::connect_booking_events() {
     grid_control* grid = ui->Grid;
-    connect(grid, &grid_control::MouseDown, this, [this](int mouse_button, int shift, float x, float y) {
-        run_guarded("Grid_MouseDown", [&] { Grid_MouseDown(mouse_button, shift, x, y); });
-    });
-    connect(grid, &grid_control::MouseMove, this, [this](int mouse_button, int shift, float x, float y) {
-        run_guarded("Grid_MouseMove", [&] { Grid_MouseMove(mouse_button, shift, x, y); });
-    });
-    connect(grid, &grid_control::MouseUp, this, [this](int mouse_button, int shift, float x, float y) {
-        run_guarded("grid_MouseUp", [&] { grid_MouseUp(mouse_button, shift, x, y); });
-    });
+    connect_guarded(grid, &grid_control::MouseDown, this,
+                    [this](int mouse_button, int shift, float x, float y) {
+                        run_guarded("Grid_MouseDown", [&] { Grid_MouseDown(mouse_button, shift, x, y); });
+                    });
+    connect_guarded(grid, &grid_control::MouseMove, this,
+                    [this](int mouse_button, int shift, float x, float y) {
+                        run_guarded("Grid_MouseMove", [&] { Grid_MouseMove(mouse_button, shift, x, y); });
+                    });
+    connect_guarded(grid, &grid_control::MouseUp, this,
+                    [this](int mouse_button, int shift, float x, float y) {
+                        run_guarded("grid_MouseUp", [&] { grid_MouseUp(mouse_button, shift, x, y); });
+                    });
     connect_requirement_events();
 }
 

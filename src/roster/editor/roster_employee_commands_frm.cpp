@@ -86,23 +86,24 @@ void roster_frm::connect_employee_commands_events() {
         };
     };
     grid_control* names = ui->Employee_List;
-    connect(names, &grid_control::MouseDown, this, [this, guarded](int pressed, int shift, float x, float y) {
-        guarded([=, this] { Employee_List_MouseDown(pressed, shift, x, y); },
-                QStringLiteral("Employee_List"))();
-    });
-    connect(names, &grid_control::DblClick, this,
-            guarded([this] { Employee_List_DblClick(); }, QStringLiteral("Employee_List")));
-    connect(names, &grid_control::MouseMove, this, [this, guarded](int, int, float x, float y) {
+    connect_guarded(names, &grid_control::MouseDown, this,
+                    [this, guarded](int pressed, int shift, float x, float y) {
+                        guarded([=, this] { Employee_List_MouseDown(pressed, shift, x, y); },
+                                QStringLiteral("Employee_List"))();
+                    });
+    connect_guarded(names, &grid_control::DblClick, this,
+                    guarded([this] { Employee_List_DblClick(); }, QStringLiteral("Employee_List")));
+    connect_guarded(names, &grid_control::MouseMove, this, [this, guarded](int, int, float x, float y) {
         guarded([=, this] { Employee_List_MouseMove(x, y); }, QStringLiteral("Employee_List"))();
     });
     connect_guarded(names, &grid_control::MouseUp, this,
                     [this](int, int, float, float) { Employee_List_MouseUp(); });
-    connect(names, &grid_control::KeyUp, this, [this, guarded](int&, int) {
+    connect_guarded(names, &grid_control::KeyUp, this, [this, guarded](int&, int) {
         guarded([this] { Employee_List_KeyUp(); }, QStringLiteral("Employee_List"))();
     });
     connect_guarded(names, &grid_control::RowColChange, this, [this] { Employee_List_RowColChange(); });
-    connect(names, &grid_control::LostFocus, this,
-            guarded([this] { clear_employee_days_on_panel(); }, QStringLiteral("Employee_List")));
+    connect_guarded(names, &grid_control::LostFocus, this,
+                    guarded([this] { clear_employee_days_on_panel(); }, QStringLiteral("Employee_List")));
 
     const struct {
         const char* item;

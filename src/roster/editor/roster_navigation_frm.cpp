@@ -590,8 +590,8 @@ void roster_frm::connect_navigation_events() {
                     command(std::mem_fn(&roster_frm::SSCommand2_Click), "SSCommand2_Click"));
     connect_guarded(ui->SSCommand3, &QAbstractButton::clicked, this,
                     command(std::mem_fn(&roster_frm::SSCommand3_Click), "SSCommand3_Click"));
-    connect(ui->Grid2, &grid_control::DblClick, this,
-            command(std::mem_fn(&roster_frm::Grid2_DblClick), "Grid2_DblClick"));
+    connect_guarded(ui->Grid2, &grid_control::DblClick, this,
+                    command(std::mem_fn(&roster_frm::Grid2_DblClick), "Grid2_DblClick"));
     const struct {
         const char* item;
         void (roster_frm::*handler)();

@@ -151,25 +151,27 @@ void roster_frm::connect_required_shifts_events() {
     });
 
     grid_control* bar = ui->required_shifts_grid;
-    connect(bar, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
+    connect_guarded(bar, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
         guarded("required_shifts_grid", [&] { required_shifts_grid_KeyDown(key_code, shift); });
     });
-    connect(bar, &grid_control::KeyUp, this, [this, guarded](int&, int) {
+    connect_guarded(bar, &grid_control::KeyUp, this, [this, guarded](int&, int) {
         guarded("required_shifts_grid", [this] { required_shifts_grid_KeyUp(); });
     });
-    connect(bar, &grid_control::DblClick, this, [this, guarded] {
+    connect_guarded(bar, &grid_control::DblClick, this, [this, guarded] {
         guarded("required_shifts_grid", [this] { required_shifts_grid_DblClick(); });
     });
-    connect(bar, &grid_control::MouseDown, this, [this, guarded](int mouse_button, int, float x, float y) {
-        guarded("required_shifts_grid", [&] { required_shifts_grid_MouseDown(mouse_button, x, y); });
-    });
-    connect(bar, &grid_control::MouseMove, this, [this, guarded](int mouse_button, int, float x, float y) {
-        guarded("required_shifts_grid", [&] { required_shifts_grid_MouseMove(mouse_button, x, y); });
-    });
-    connect(bar, &grid_control::MouseUp, this, [this, guarded](int, int, float, float) {
+    connect_guarded(
+        bar, &grid_control::MouseDown, this, [this, guarded](int mouse_button, int, float x, float y) {
+            guarded("required_shifts_grid", [&] { required_shifts_grid_MouseDown(mouse_button, x, y); });
+        });
+    connect_guarded(
+        bar, &grid_control::MouseMove, this, [this, guarded](int mouse_button, int, float x, float y) {
+            guarded("required_shifts_grid", [&] { required_shifts_grid_MouseMove(mouse_button, x, y); });
+        });
+    connect_guarded(bar, &grid_control::MouseUp, this, [this, guarded](int, int, float, float) {
         guarded("required_shifts_grid", [this] { required_shifts_grid_MouseUp(); });
     });
-    connect(bar, &grid_control::RowColChange, this, [this] {
+    connect_guarded(bar, &grid_control::RowColChange, this, [this] {
         // Stops silently at the first error.
         try {
             required_shifts_grid_RowColChange();
@@ -181,7 +183,7 @@ void roster_frm::connect_required_shifts_events() {
     grid_control* list = ui->RequiredShiftDBGrid;
     connect_guarded(list, &grid_control::GotFocus, this, [this] { required_shift_list_has_focus = -1; });
     connect_guarded(list, &grid_control::LostFocus, this, [this] { required_shift_list_has_focus = 0; });
-    connect(list, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
+    connect_guarded(list, &grid_control::KeyDown, this, [this, guarded](int& key_code, int shift) {
         guarded("RequiredShiftDBGrid", [&] { RequiredShiftDBGrid_KeyDown(key_code, shift); });
     });
     connect_guarded(list, &grid_control::KeyPress, this,
@@ -211,7 +213,7 @@ void roster_frm::connect_required_shifts_events() {
     QScrollBar* spin = ui->SpinButton;
     spin->setRange(0, 2);
     spin->setValue(1);
-    connect(spin, &QScrollBar::actionTriggered, this, [this, spin, guarded](int action) {
+    connect_guarded(spin, &QScrollBar::actionTriggered, this, [this, spin, guarded](int action) {
         if (action == QAbstractSlider::SliderSingleStepSub)
             guarded("SpinButton", [this] { SpinButton_SpinUp(); });
         else if (action == QAbstractSlider::SliderSingleStepAdd)

@@ -98,29 +98,30 @@ protected:
 
 void roster_frm::connect_requirement_events() {
     grid_control* requirements = ui->parameter_grid;
-    connect(requirements, &grid_control::KeyPress, this, [this](int& key) {
+    connect_guarded(requirements, &grid_control::KeyPress, this, [this](int& key) {
         run_guarded("parameter_grid_KeyPress", [&] { parameter_grid_KeyPress(key); });
     });
-    connect(requirements, &grid_control::DblClick, this,
-            [this] { run_guarded("parameter_grid_DblClick", [this] { parameter_grid_DblClick(); }); });
-    connect(requirements, &grid_control::RowColChange, this, [this] {
+    connect_guarded(requirements, &grid_control::DblClick, this, [this] {
+        run_guarded("parameter_grid_DblClick", [this] { parameter_grid_DblClick(); });
+    });
+    connect_guarded(requirements, &grid_control::RowColChange, this, [this] {
         run_guarded("parameter_grid_RowColChange", [this] { parameter_grid_RowColChange(); });
     });
-    connect(requirements, &grid_control::Click, this,
-            [this] { run_guarded("parameter_grid_Click", [this] { parameter_grid_Click(); }); });
+    connect_guarded(requirements, &grid_control::Click, this,
+                    [this] { run_guarded("parameter_grid_Click", [this] { parameter_grid_Click(); }); });
     connect_guarded(requirements, &grid_control::GotFocus, this, [this] { replace_on_next_digit = true; });
     connect_guarded(requirements, &grid_control::LostFocus, this,
                     [this] { ui->RequiredStaffingLevelLabel->hide(); });
-    connect(requirements, &grid_control::MouseDown, this,
-            [this](int mouse_button, int shift, float x, float y) {
-                run_guarded("parameter_grid_MouseDown",
-                            [&] { parameter_grid_MouseDown(mouse_button, shift, x, y); });
-            });
-    connect(requirements, &grid_control::MouseMove, this,
-            [this](int mouse_button, int shift, float x, float y) {
-                run_guarded("parameter_grid_MouseMove",
-                            [&] { parameter_grid_MouseMove(mouse_button, shift, x, y); });
-            });
+    connect_guarded(requirements, &grid_control::MouseDown, this,
+                    [this](int mouse_button, int shift, float x, float y) {
+                        run_guarded("parameter_grid_MouseDown",
+                                    [&] { parameter_grid_MouseDown(mouse_button, shift, x, y); });
+                    });
+    connect_guarded(requirements, &grid_control::MouseMove, this,
+                    [this](int mouse_button, int shift, float x, float y) {
+                        run_guarded("parameter_grid_MouseMove",
+                                    [&] { parameter_grid_MouseMove(mouse_button, shift, x, y); });
+                    });
     const struct {
         const char* item;
         void (roster_frm::*handler)();
