@@ -260,6 +260,15 @@ private Q_SLOTS:
                 << database_busy_text(type_kept + " Your changes are still on the screen and not saved.");
             row("booking type", "edits saved, then locked")
                 << true << after_save << database_busy_text(saved + type_kept);
+            // Exit Roster remembers the location on its way out: the editor stays open.
+            const QString not_closed = QStringLiteral("The Roster has not been closed.");
+            row("exit roster", "browsing")
+                << false << before << database_busy_text(not_closed + " There were no changes to save.");
+            row("exit roster", "edits not saved")
+                << true << before
+                << database_busy_text(not_closed + " Your changes are still on the screen and not saved.");
+            row("exit roster", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + not_closed);
         }
         // A write under way lets these read: they need nothing more from the file.
         const auto row = [&](const char* command, const char* name) -> QTestData& {
@@ -358,6 +367,8 @@ private Q_SLOTS:
                 choose(jobs, QStringLiteral("Cook"));
             else if (command == u"booking type")
                 choose(types, QStringLiteral("Class / Job Description"));
+            else if (command == u"exit roster")
+                test::trigger(editor, "exit_roster");
             else if (command == u"requirement row") {
                 for (int i = 0; i < jobs.list_count(); ++i)
                     if (jobs.itemText(i) == u"Cook")
@@ -436,6 +447,7 @@ private Q_SLOTS:
         QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("button(1)"))->isEnabled());
         QCOMPARE(types.list_index(), booking_type);
         QCOMPARE(current_week().class_job_description_mode(), booking_type == 0 ? 0 : 1);
+        QCOMPARE(editor.frm_unloading, 0);
 
         // Once the file is free nothing was written meanwhile but the save; the command works, and
         // the edits are saved on its way or by the toolbar's save.
@@ -466,6 +478,9 @@ private Q_SLOTS:
             QCOMPARE(get_user_preference(QStringLiteral("View Bookings By")), 1);
             QCOMPARE(get_current_class_id(0), 1);
             QCOMPARE(jobs.currentText(), QStringLiteral("All Class / Job Descriptions"));
+        } else if (command == u"exit roster") {
+            run_command();
+            QCOMPARE(editor.frm_unloading, -1);
         } else {
             editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         }

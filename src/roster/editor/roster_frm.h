@@ -97,8 +97,9 @@ public:
     void Form_Unload();
     void exit_roster_Click();
     // Exit Roster's save step: the shown day in the booking views, else nothing. False when the
-    // save failed: it was reported under the source's name and the editor must stay open.
-    bool save_on_leaving(const QString& source);
+    // save failed: it was reported under the source's name (a busy file with `busy_outcome`, by
+    // default that the changes are kept) and the editor must stay open.
+    bool save_on_leaving(const QString& source, const QString& busy_outcome = QString());
     // The close box: with unsaved changes on the shown day, asks whether to save them first
     // (Yes saves as Exit Roster does, No drops them, Cancel keeps the editor open).
     bool may_close();
