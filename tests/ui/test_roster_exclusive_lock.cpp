@@ -238,6 +238,24 @@ private Q_SLOTS:
                 << true << after_save << database_busy_text(saved + not_opened("job description"));
             row("requirement row", "browsing")
                 << false << before << database_busy_text(not_opened("job description"));
+            // The booking type and the current class stay as the day shown has them; the box comes
+            // only when the change is made.
+            const QString type_kept = QStringLiteral("The booking type has not been changed.");
+            row("booking type", "browsing") << false << before << database_busy_text(type_kept);
+            row("booking type", "edits not saved")
+                << true << before
+                << database_busy_text(type_kept + " Your changes are still on the screen and not saved.");
+            row("booking type", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + type_kept);
+            // Exit Roster remembers the location on its way out: the editor stays open.
+            const QString not_closed = QStringLiteral("The Roster has not been closed.");
+            row("exit roster", "browsing")
+                << false << before << database_busy_text(not_closed + " There were no changes to save.");
+            row("exit roster", "edits not saved")
+                << true << before
+                << database_busy_text(not_closed + " Your changes are still on the screen and not saved.");
+            row("exit roster", "edits saved, then locked")
+                << true << after_save << database_busy_text(saved + not_closed);
         }
         // A write under way lets these read: they need nothing more from the file.
         const auto row = [&](const char* command, const char* name) -> QTestData& {
@@ -280,6 +298,7 @@ private Q_SLOTS:
         roster_frm& editor = test::open_editor();
         auto& locations = test::editor_child<frt_combo>(editor, "LocationCombo");
         auto& jobs = test::editor_child<frt_combo>(editor, "ClassJobDescriptionCombo");
+        auto& types = test::editor_child<frt_combo>(editor, "AllJDAllClassJDCombo");
         auto& grid = test::editor_child<grid_control>(editor, "Grid");
         // Picks an entry as the planner does; a change that cannot be made puts the selector back.
         const auto choose = [](frt_combo& selector, const QString& text) {
@@ -333,6 +352,10 @@ private Q_SLOTS:
                 choose(locations, QStringLiteral("Arcade Cafe"));
             else if (command == u"job description")
                 choose(jobs, QStringLiteral("Cook"));
+            else if (command == u"booking type")
+                choose(types, QStringLiteral("Class / Job Description"));
+            else if (command == u"exit roster")
+                test::trigger(editor, "exit_roster");
             else if (command == u"requirement row") {
                 for (int i = 0; i < jobs.list_count(); ++i)
                     if (jobs.itemText(i) == u"Cook")
@@ -360,6 +383,8 @@ private Q_SLOTS:
         const QStringList memory_before = test::shown_day_in_memory();
         const QStringList week_before = test::week_in_memory_of(editor);
         const int colour_option = get_user_preference(QStringLiteral("view_bookings_by_job_description"));
+        const int booking_type = types.list_index();
+        const int view_by = get_user_preference(QStringLiteral("View Bookings By"));
 
         // The attendance reload must not stand waiting for the file: a long wait shows it if it does.
         const bool timer = command == u"attendance timer";
@@ -407,12 +432,16 @@ private Q_SLOTS:
         QCOMPARE(test::shown_day_in_memory().mid(1), memory_before.mid(1));
         QCOMPARE(day_has_unsaved_changes(1), edited && !saved_before_lock);
         QVERIFY(editor.findChild<QPushButton*>(QStringLiteral("button(1)"))->isEnabled());
+        QCOMPARE(types.list_index(), booking_type);
+        QCOMPARE(current_week().class_job_description_mode(), booking_type == 0 ? 0 : 1);
+        QCOMPARE(editor.frm_unloading, 0);
 
         // Once the file is free nothing was written meanwhile but the save; the command works, and
         // the edits are saved on its way or by the toolbar's save.
         lock.release();
         QCOMPARE(avas_monday_bookings(), saved_before_lock ? 0 : 1);
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), colour_option);
+        QCOMPARE(get_user_preference(QStringLiteral("View Bookings By")), view_by);
         if (command.endsWith(u"week") || command == u"week calendar") {
             const QDate shown = current_week().data.week_start_date;
             if (command == u"week calendar")
@@ -428,6 +457,17 @@ private Q_SLOTS:
         } else if (command == u"job description" || command == u"requirement row") {
             run_command();
             QCOMPARE(get_current_job_description_id(), 2);
+        } else if (command == u"booking type") {
+            env.boxes().expect(QStringLiteral("You have selected to view 'Required Staff Levels' by 'Class / "
+                                              "Job Description'"));
+            run_command();
+            QCOMPARE(types.list_index(), 1);
+            QCOMPARE(get_user_preference(QStringLiteral("View Bookings By")), 1);
+            QCOMPARE(get_current_class_id(0), 1);
+            QCOMPARE(jobs.currentText(), QStringLiteral("All Class / Job Descriptions"));
+        } else if (command == u"exit roster") {
+            run_command();
+            QCOMPARE(editor.frm_unloading, -1);
         } else {
             editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
         }

@@ -233,20 +233,28 @@ private Q_SLOTS:
     }
 
     // The report items for one department read the pick list before anything else: when the file
-    // cannot be read, nothing is saved, reset or printed, and one box says so.
+    // cannot be read, nothing is saved, reset or printed, and one box says so, and what became of
+    // the edits.
     void a_department_pick_that_cannot_read_the_file_makes_no_report_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("box");
         for (const char* item :
              {"Employee_Copy_Selected_Location", "Managerial_Copy_Selected_Location",
-              "Split_Shift_Roster_Selectected_Depart", "mnuOption_ReportSplitShiftbyLocJobDescDepartment"})
-            for (const bool edited : {false, true})
-                QTest::addRow("%s, %s", item, edited ? "edited" : "not edited")
-                    << QString::fromLatin1(item) << edited;
+              "Split_Shift_Roster_Selectected_Depart", "mnuOption_ReportSplitShiftbyLocJobDescDepartment"}) {
+            QTest::addRow("%s, not edited", item)
+                << QString::fromLatin1(item) << false
+                << busy(QStringLiteral("The report has not been made, and the day shown has not changed."));
+            QTest::addRow("%s, edited", item)
+                << QString::fromLatin1(item) << true
+                << busy(QStringLiteral(
+                       "The report has not been made. Your changes are still on the screen and not saved."));
+        }
     }
     void a_department_pick_that_cannot_read_the_file_makes_no_report() {
         QFETCH(QString, item);
         QFETCH(bool, edited);
+        QFETCH(QString, box);
         test_environment env;
         roster_frm& editor = open_editor_on_the_waiters(env, edited);
         recording_previews previews;
@@ -257,10 +265,10 @@ private Q_SLOTS:
         second_connection planner_b(env);
         exclusive_lock lock(planner_b);
         lock.take();
-        env.boxes().expect(
-            busy(QStringLiteral("The report has not been made, and the day shown has not changed.")), mb_ok);
+        env.boxes().expect(box, mb_ok);
         trigger(editor, item.toLatin1().constData());
         CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().shown().last().text, box);
         QCOMPARE(previews.shown.size(), 0);
         QCOMPARE(editor_screen(editor), screen_before);
         QCOMPARE(shown_day_in_memory(), memory_before);

@@ -498,16 +498,43 @@ void roster_frm::Form_Resize() {
     setup_height_of_hour_divider_lines();
 }
 
-bool roster_frm::save_on_leaving(const QString& source) {
+bool roster_frm::save_on_leaving(const QString& source, const QString& busy_outcome) {
     // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
-    return save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source);
+    return save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
+                          busy_outcome);
 }
+
+namespace {
+
+// What became of the work when Exit Roster could not get the file: the editor stays open, with the
+// shown day's changes saved first, or still on the screen, or none to save.
+QString roster_not_closed_outcome(bool changes_saved, bool changes_on_screen) {
+    const QString not_closed = QStringLiteral("The Roster has not been closed.");
+    if (changes_saved)
+        return QStringLiteral("Your changes have been saved. ") + not_closed;
+    if (changes_on_screen)
+        return not_closed + QStringLiteral(" Your changes are still on the screen and not saved.");
+    return not_closed + QStringLiteral(" There were no changes to save.");
+}
+
+} // namespace
 
 void roster_frm::exit_roster_Click() {
     const int location_id = get_current_location_id();
-    if (!save_on_leaving(QStringLiteral("exit_roster")))
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
+    if (!save_on_leaving(QStringLiteral("exit_roster"), roster_not_closed_outcome(false, true)))
         return;
-    update_user_preference(QStringLiteral("Last_Location"), location_id);
+    try {
+        update_user_preference(QStringLiteral("Last_Location"), location_id);
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        const bool changes_on_screen = day_has_unsaved_changes(day);
+        report_database_busy(error,
+                             roster_not_closed_outcome(had_changes && !changes_on_screen, changes_on_screen));
+        return;
+    }
     hide();
     Form_Unload();
     unload_form<roster_frm>();

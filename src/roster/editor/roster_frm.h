@@ -77,6 +77,9 @@ public:
     int saved_location_id = 0;
     int shown_job_description_id = 0;
     int save_before_job_description_change = 0;
+    // The booking-type entry the shown day was read for (-1: none): a change that cannot be made
+    // puts the selector back on it.
+    int shown_booking_type_index = -1;
     int requirements_resolution = 0;
     int grid_line_width = 0;
     int roster_start_actual_period = 0;
@@ -94,8 +97,9 @@ public:
     void Form_Unload();
     void exit_roster_Click();
     // Exit Roster's save step: the shown day in the booking views, else nothing. False when the
-    // save failed: it was reported under the source's name and the editor must stay open.
-    bool save_on_leaving(const QString& source);
+    // save failed: it was reported under the source's name (a busy file with `busy_outcome`, by
+    // default that the changes are kept) and the editor must stay open.
+    bool save_on_leaving(const QString& source, const QString& busy_outcome = QString());
     // The close box: with unsaved changes on the shown day, asks whether to save them first
     // (Yes saves as Exit Roster does, No drops them, Cancel keeps the editor open).
     bool may_close();
@@ -107,6 +111,9 @@ public:
 
     // --- selectors ---
     void load_class_job_description_combo(int location_id, int view_by, int& split);
+    // The same with the entries already read: fills the selector and Grid2 and chooses entry 0.
+    void fill_class_job_description_combo(const std::vector<roster_job_description_entry>& entries,
+                                          int view_by, int& split);
     void set_current_class_job_description(int class_id, int job_description_id, const QString& text);
     void show_location_bar_picture();
     void LocationCombo_Click();
@@ -125,6 +132,10 @@ public:
     // --- requirement-grid layouts and hour grid ---
     void expand_parameter_grid(int& split);
     void collapse_parameter_grid(int list_index, int& split);
+    // collapse_parameter_grid's two halves: the options a collapse from the split layout stores, and
+    // the layout itself (no file is touched).
+    void write_collapsed_grid_options();
+    void show_collapsed_parameter_grid(int list_index, int& split);
     void fill_hour_grid();
     void reorder_picture1_controls();
 
@@ -363,15 +374,20 @@ public:
     // The save step of the navigation commands. always: save in every view mode (the actual flag
     // then false outside 101 and 102). A day without unsaved changes is not written unless
     // unedited_too (the toolbar's save): it is marked as not loaded instead, so that it is read
-    // again when shown. False when the save failed: it was reported, the day keeps its changes in
-    // memory and the command must not go on.
+    // again when shown. False when the save failed: it was reported (a busy file with
+    // `busy_outcome`, by default that the changes are kept), the day keeps its changes in memory
+    // and the command must not go on.
     bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
-                        bool unedited_too = false);
-    // The unmuted steps of the selector handlers. The location and job-description changes read
-    // and write what they need before the shown day leaves the screen; false when they could not
-    // (the selector is back on the entry of the day shown and the failure was told).
+                        bool unedited_too = false, const QString& busy_outcome = QString());
+    // The unmuted steps of the selector handlers. The location, booking-type and job-description
+    // changes read and write what they need before the shown day leaves the screen; false when they
+    // could not (the selector is back on the entry of the day shown and the failure was told).
     bool change_location();
+    bool change_booking_type(int shown_index);
     bool change_job_description();
+    // What the editor shows once the day has been read for entry `index` of the job-description
+    // selector, the class and job description given.
+    void show_chosen_job_description(int day, int index, int class_id, int job_description_id);
     // What the selectors show besides their entries, and the colour flags they set: a selector
     // change that could not be made puts them back as they were.
     struct selector_look {
@@ -384,9 +400,9 @@ public:
     };
     selector_look keep_selector_look() const;
     void restore_selector_look(const selector_look& look);
-    void change_booking_type();
     // Puts a selector back on the entry of the shown day after its save failed.
     void restore_location_combo();
+    void restore_booking_type_combo(int index);
     void restore_job_description_combo(int class_id, int job_description_id);
     void connect_navigation_events();
     void connect_hint_events();

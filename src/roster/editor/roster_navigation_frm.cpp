@@ -18,6 +18,7 @@
 #include "maintenance/public_holiday_frm.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
+#include "platform/db/database.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
@@ -70,18 +71,24 @@ QString day_not_read_outcome(bool left_day_saved) {
     return left_day_saved ? QStringLiteral("Your changes have been saved. ") + not_shown : not_shown;
 }
 
-// What became of the work when a week, location or job-description change could not get from the
-// file what it needs (`not_opened` says what could not be opened, `unchanged` what stays on the
-// screen): the shown day's changes were saved first, or are still on the screen, or there were none.
-QString not_opened_outcome(const QString& not_opened, const QString& unchanged, bool left_day_saved,
-                           bool changes_on_screen) {
-    QString outcome = not_opened + QStringLiteral(" could not be opened, so ") + unchanged +
-                      QStringLiteral(" has not changed.");
+// `outcome` with what became of the shown day's changes: saved first, or still on the screen, or
+// there were none.
+QString with_changes_outcome(const QString& outcome, bool left_day_saved, bool changes_on_screen) {
     if (left_day_saved)
         return QStringLiteral("Your changes have been saved. ") + outcome;
     if (changes_on_screen)
-        outcome += QStringLiteral(" Your changes are still on the screen and not saved.");
+        return outcome + QStringLiteral(" Your changes are still on the screen and not saved.");
     return outcome;
+}
+
+// What became of the work when a week, location or job-description change could not get from the
+// file what it needs (`not_opened` says what could not be opened, `unchanged` what stays on the
+// screen).
+QString not_opened_outcome(const QString& not_opened, const QString& unchanged, bool left_day_saved,
+                           bool changes_on_screen) {
+    return with_changes_outcome(not_opened + QStringLiteral(" could not be opened, so ") + unchanged +
+                                    QStringLiteral(" has not changed."),
+                                left_day_saved, changes_on_screen);
 }
 
 // The same for a chosen week, location or job description, told once the day left (`day`, which
@@ -91,6 +98,12 @@ QString choice_not_opened_outcome(const QString& chosen, bool had_changes, int d
     return not_opened_outcome(QStringLiteral("The ") + chosen + QStringLiteral(" you chose"),
                               QStringLiteral("the ") + chosen + QStringLiteral(" shown"),
                               had_changes && !changes_on_screen, changes_on_screen);
+}
+
+// The same for a booking type that could not be changed: the selector is back on the type shown.
+QString booking_type_not_changed_outcome(bool left_day_saved, bool changes_on_screen) {
+    return with_changes_outcome(QStringLiteral("The booking type has not been changed."), left_day_saved,
+                                changes_on_screen);
 }
 
 // What became of the work when the shown day could not be read again (public holidays).
@@ -104,7 +117,7 @@ QString day_not_read_again_outcome(bool changes_on_screen) {
 } // namespace
 
 bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
-                                bool unedited_too) {
+                                bool unedited_too, const QString& busy_outcome) {
     const int mode = current_week().data.booking_view_mode;
     if (!always && !is_editing_view_mode(mode))
         return true;
@@ -123,7 +136,8 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
                         mode == booking_view_actual || mode == booking_view_adherence);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
-            report_command_error(error, source);
+            report_command_error(error, source,
+                                 busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
         return false;
     }
     return true;
@@ -416,6 +430,13 @@ bool roster_frm::change_job_description() {
         });
     if (!read)
         return false;
+    show_chosen_job_description(day, index, class_id, job_description_id);
+    save_before_job_description_change = -1;
+    return true;
+}
+
+void roster_frm::show_chosen_job_description(int day, int index, int class_id, int job_description_id) {
+    frt_combo& combo = *ui->ClassJobDescriptionCombo;
     set_current_class_job_description(class_id, job_description_id, combo.currentText());
     menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->setChecked(true);
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::blue);
@@ -435,30 +456,77 @@ bool roster_frm::change_job_description() {
         collapse_parameter_grid(index, current_week().periods.split_parameter_grid);
     }
     display_roster_day(day, current_week().periods.split_parameter_grid);
-    save_before_job_description_change = -1;
-    return true;
 }
 
-void roster_frm::change_booking_type() {
+void roster_frm::restore_booking_type_combo(int index) {
+    // The muted Click writes the entry's class into row 0 of Grid2: row 0 goes back to the
+    // selection of the day shown.
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = requirement_mirror_text(0, 1).toInt();
+    const QString text = requirement_mirror_text(0, 2);
+    selection_events_muted = -1;
+    ui->AllJDAllClassJDCombo->set_list_index(index);
+    selection_events_muted = 0;
+    set_current_class_job_description(class_id, job_description_id, text);
+}
+
+bool roster_frm::change_booking_type(int shown_index) {
+    if (is_busy()) {
+        restore_booking_type_combo(shown_index);
+        return false;
+    }
     frt_combo& types = *ui->AllJDAllClassJDCombo;
     const int index = types.list_index();
-    const int previous_view_by = get_user_preference(QStringLiteral("View Bookings By"));
-    const auto restore = [&] {
-        update_user_preference(QStringLiteral("View Bookings By"), previous_view_by);
-        selection_events_muted = -1;
-        types.set_list_index(index == 0 ? 1 : 0);
-        selection_events_muted = 0;
-        // Row 0 of Grid2 back on the job description still chosen.
-        const int chosen = ui->ClassJobDescriptionCombo->list_index();
-        if (chosen > 0)
-            set_current_class_job_description(get_current_class_id(chosen),
-                                              ui->ClassJobDescriptionCombo->item_data(chosen),
-                                              ui->ClassJobDescriptionCombo->currentText());
-    };
-    if (is_busy()) {
-        restore();
-        return;
+    const int view_by = index == 0 ? 0 : 1;
+    // Entry 0 books per job description alone (class 0), the other per class and job description.
+    const int class_id = view_by;
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("AllJDAllClassJDCombo_Click"), false,
+                        booking_type_not_changed_outcome(false, true))) {
+        restore_booking_type_combo(shown_index);
+        return false;
     }
+    // The job-description selector goes back to its first entry, all job descriptions (or all
+    // class and job description pairs): its list and the day are read for that, and the options
+    // written last, together, when everything else has been read.
+    const int location_id = get_current_location_id();
+    int& split = current_week().periods.split_parameter_grid;
+    std::vector<roster_job_description_entry> entries;
+    const preference_read_scope preferences;
+    const bool read = read_or_restore_week(
+        [&] {
+            entries = read_class_job_descriptions(location_id, view_by);
+            initialise_roster_week();
+            load_roster_day(day, location_id, view_by, class_id, 0);
+            read_display_options();
+            db::transaction writing;
+            update_user_preference(QStringLiteral("View Bookings By"), view_by);
+            if (split == -1)
+                write_collapsed_grid_options();
+            update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+            writing.commit();
+        },
+        [&](const run_time_error& error) {
+            restore_booking_type_combo(shown_index);
+            const bool changes_on_screen = day_has_unsaved_changes(day);
+            report_database_busy(error, booking_type_not_changed_outcome(had_changes && !changes_on_screen,
+                                                                         changes_on_screen));
+        });
+    if (!read)
+        return false;
+    shown_booking_type_index = index;
+    set_current_class_job_description(class_id, 0, QString());
+    show_collapsed_parameter_grid(0, split);
+    // The entry's Click only colours the selectors: the day it would read has been read above.
+    selection_events_muted = -1;
+    fill_class_job_description_combo(entries, view_by, split);
+    selection_events_muted = 0;
+    show_chosen_job_description(day, 0, class_id, 0);
+    save_before_job_description_change = 0;
+    set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
+    set_text_colour(ui->LocationCombo, Qt::blue);
     message_box(
         QStringLiteral("You have selected to view 'Required Staff Levels' by '") + types.currentText() +
             QStringLiteral("'\r\n\r\nAutomatic Rostering can be performed at either 'Job Description' "
@@ -468,21 +536,7 @@ void roster_frm::change_booking_type() {
                            "Employees of the Class/Job Description for which you have entered "
                            "Required Staff Levels."),
         mb_exclamation | mb_ok_only);
-    update_user_preference(QStringLiteral("View Bookings By"), index == 0 ? 0 : 1);
-    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
-                        QStringLiteral("AllJDAllClassJDCombo_Click"))) {
-        restore();
-        return;
-    }
-    collapse_parameter_grid(0, current_week().periods.split_parameter_grid);
-    load_class_job_description_combo(get_current_location_id(),
-                                     get_user_preference(QStringLiteral("View Bookings By")),
-                                     current_week().periods.split_parameter_grid);
-    save_before_job_description_change = 0;
-    ui->ClassJobDescriptionCombo->set_list_index(0);
-    update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
-    set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
-    set_text_colour(ui->LocationCombo, Qt::blue);
+    return true;
 }
 
 void roster_frm::Grid2_DblClick() {

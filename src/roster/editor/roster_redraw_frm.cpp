@@ -245,6 +245,17 @@ void roster_frm::expand_parameter_grid(int& split) {
 }
 
 void roster_frm::collapse_parameter_grid(int list_index, int& split) {
+    if (split == -1)
+        write_collapsed_grid_options();
+    show_collapsed_parameter_grid(list_index, split);
+}
+
+void roster_frm::write_collapsed_grid_options() {
+    update_user_preference(QStringLiteral("split_parameter_grid"), 1);
+    update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
+}
+
+void roster_frm::show_collapsed_parameter_grid(int list_index, int& split) {
     const int line = get_user_preference(QStringLiteral("gridline_width"));
     grid_control& tally = *ui->tally_grid;
     grid_control& requirements = *ui->parameter_grid;
@@ -254,13 +265,11 @@ void roster_frm::collapse_parameter_grid(int list_index, int& split) {
         set_height_twips(tally, tally.row_height(0) + tally.row_height(1) + 2 * line);
     set_height_twips(*ui->workforce_tally_panel, height_twips(tally));
     if (split == -1) {
-        update_user_preference(QStringLiteral("split_parameter_grid"), 1);
         requirements.set_rows(1);
         set_height_twips(requirements, height_twips(*ui->hour_grid));
         if (list_index != 0)
             fill_grid_cells_picture(requirements, 0, 0, 0, requirements.cols() - 1, QString());
         check_menu(QStringLiteral("Split_Parameter_Grid_By_Job_Description"), false);
-        update_user_preference(QStringLiteral("view_bookings_by_job_description"), 0);
         split = 0;
         menu_item(QStringLiteral("mnuSplit_Required_Staff_Levels_Grid"))
             ->setText(QStringLiteral("&Expand 'Workforce Requirements Grid'"));

@@ -6,6 +6,8 @@
 #include "reports/report_control.h"
 #include "reports/report_runs.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "widgets/guarded_slot.h"
 #include "dialogs/generic_select_frm.h"
 #include "ui_roster_frm.h"
@@ -16,8 +18,13 @@ namespace corvane {
 
 namespace {
 
-QString department_not_read_outcome() {
-    return QStringLiteral("The report has not been made, and the day shown has not changed.");
+// The pick list is read before anything is saved or reset: the shown day's changes, if any, are
+// still on the screen and not saved.
+QString department_not_read_outcome(bool changes_on_screen) {
+    return changes_on_screen
+               ? QStringLiteral("The report has not been made. Your changes are still on the "
+                                "screen and not saved.")
+               : QStringLiteral("The report has not been made, and the day shown has not changed.");
 }
 
 } // namespace
@@ -89,7 +96,8 @@ std::optional<int> roster_frm::pick_report_department() {
         // The list is read before anything is saved or reset: nothing has happened yet.
         if (!is_database_busy(error))
             throw;
-        report_database_busy(error, department_not_read_outcome());
+        report_database_busy(
+            error, department_not_read_outcome(day_has_unsaved_changes(current_week().current_day())));
         return std::nullopt;
     }
     update();

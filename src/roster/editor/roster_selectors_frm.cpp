@@ -28,10 +28,14 @@ void write_grid_cell(grid_control& grid, int row, int col, const QString& text) 
 
 void roster_frm::load_class_job_description_combo(int location_id, int view_by, int& split) {
     wait_cursor hourglass;
+    ui->ClassJobDescriptionCombo->clear();
+    fill_class_job_description_combo(read_class_job_descriptions(location_id, view_by), view_by, split);
+}
+
+void roster_frm::fill_class_job_description_combo(const std::vector<roster_job_description_entry>& entries,
+                                                  int view_by, int& split) {
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     combo.clear();
-    const std::vector<roster_job_description_entry> entries =
-        read_class_job_descriptions(location_id, view_by);
     grid_control& mirror = *ui->Grid2;
     mirror.set_rows(1);
     combo.add_item(all_job_descriptions_text(view_by), 0);
@@ -103,12 +107,18 @@ void roster_frm::LocationCombo_Click() {
 }
 
 void roster_frm::AllJDAllClassJDCombo_Click() {
-    if (ui->AllJDAllClassJDCombo->list_index() == 0)
+    // A chosen booking type changes the current class only once the day has been read for it
+    // (change_booking_type); start-up and a selector put back take it at once.
+    if (frm_loading == 0 && selection_events_muted == 0) {
+        change_booking_type(shown_booking_type_index);
+        return;
+    }
+    const int index = ui->AllJDAllClassJDCombo->list_index();
+    if (index == 0)
         set_current_class_job_description(0, 0, QString());
-    else if (ui->AllJDAllClassJDCombo->list_index() == 1)
+    else if (index == 1)
         set_current_class_job_description(1, 0, QString());
-    if (frm_loading == 0 && selection_events_muted == 0)
-        change_booking_type();
+    shown_booking_type_index = index;
 }
 
 void roster_frm::ClassJobDescriptionCombo_Click() {
