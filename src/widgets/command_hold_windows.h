@@ -18,6 +18,13 @@ void install_command_hold();
 // Keeps `window` free of the hold: its input and its slots go through while a command holds.
 void keep_free_during_commands(QWidget* window);
 
+// Shows a window kept free (a progress window) in front of the window the command was started from,
+// as a window of that window (the window manager keeps it above it), and keeps it in front of every
+// held window while the command holds: a held window that comes forward (a click on it, its title
+// bar) sends the free windows forward again, and then the command's own windows (its boxes, its
+// preview), so that what answers the planner stays in sight and above what does not.
+void show_in_front_of_held_windows(QWidget* window);
+
 // Whether a slot that `sender` calls now must wait until the holding command has ended: while a
 // command holds, inside an event loop of the command's, for a sender of a held window or of none.
 bool slot_waits_for_command(const QObject* sender);

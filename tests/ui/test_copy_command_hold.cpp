@@ -17,6 +17,8 @@
 #include "shell/main_corvane_frm.h"
 #include "shell/main_menu_handlers.h"
 #include "shell/main_report_runs.h"
+#include "support/editor_fixture.h"
+#include "support/editor_session.h"
 #include "support/fake_roster_view.h"
 #include "support/quiet_main_window.h"
 #include "support/shown_dialog.h"
@@ -280,6 +282,95 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(previews.shown, 0);
         QVERIFY(!shown_dialog<percent_complete_frm>());
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The automatic week's progress window stays free as well: its Cancel, pressed while the week
+    // editor and the run's copy are held, closes the window at once, the run goes on to the end of
+    // the week and saves it, and the editor takes input again once the run has ended.
+    void the_progress_windows_cancel_lets_the_week_run_on_data() {
+        QTest::addColumn<int>("method_item");
+        QTest::newRow("by required shifts") << 1;
+        QTest::newRow("by workforce requirements") << 2;
+    }
+    void the_progress_windows_cancel_lets_the_week_run_on() {
+        QFETCH(int, method_item);
+        test_environment env;
+        start_editor_session();
+        struct editor_closed {
+            ~editor_closed() {
+                unload_editor_and_main_windows();
+                end_editor_session();
+            }
+        } closed;
+        use_shipped_reports(env);
+        counted_previews previews;
+        install_progress_windows();
+        add_editor_organisation();
+        // Monday to Thursday each need one Waiter from 09:00 to 13:00, by requirement and by required
+        // shift, and the two Waiters are free on those days: the run yields on every day.
+        for (int day = 0; day < 4; ++day) {
+            const QDate date = monday.addDays(day);
+            add_requirement(date, 1, 1, 37, 52, 1);
+            add_required_shift(date, 1, 1, 37, 52);
+        }
+        run(QStringLiteral(
+            "INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Skill_Level)"
+            " VALUES (1, 1, 1), (3, 1, 1)"));
+        for (const int employee : {1, 3})
+            for (int weekday = 1; weekday <= 4; ++weekday)
+                db::execute(QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, start_period,"
+                                           " end_period, use_date, \"date\") VALUES (:e, :d, 1, 96, 0,"
+                                           " '2005-01-01 00:00:00')"),
+                            {{QStringLiteral(":e"), employee}, {QStringLiteral(":d"), weekday}});
+        run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
+                           " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        g_method_item = method_item;
+        const autoroster_confirmation_window previous = set_autoroster_confirmation_window(&remove_and_run);
+        if (method_item == 2)
+            env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                               mb_yes);
+
+        // Watches the run from its yields: presses Cancel on the first day, then notes whether the
+        // window was gone while the run still held the program.
+        bool pressed = false;
+        bool closed_during_the_run = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            percent_complete_frm* progress = shown_dialog<percent_complete_frm>();
+            if (!pressed) {
+                if (progress && progress->Label2->text().startsWith(QStringLiteral("Creating Roster for"))) {
+                    pressed = true;
+                    post_click(progress->Command1, progress->Command1->rect().center());
+                }
+            } else if (copy_command_holds() && !progress) {
+                closed_during_the_run = true;
+            }
+        });
+        watch.start(0);
+        editor.menu_item(QStringLiteral("mnuOption_AutomaticallyGenerateRoster"))->trigger();
+        watch.stop();
+        set_autoroster_confirmation_window(previous);
+        let_events_run();
+
+        QVERIFY(pressed);
+        QVERIFY(closed_during_the_run);
+        QVERIFY(!shown_dialog<percent_complete_frm>());
+        // The run went on: every day of the four was booked in the file.
+        for (int day = 0; day < 4; ++day)
+            QVERIFY2(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d"
+                                          " AND Job_Description_Id = 1 AND Actual = 0"),
+                           {{QStringLiteral(":d"), monday.addDays(day)}}) > 0,
+                     qPrintable(monday.addDays(day).toString(Qt::ISODate)));
+        // The editor takes input again.
+        auto* tuesday_button = editor.findChild<QPushButton*>(QStringLiteral("button(1)"));
+        QTest::mouseClick(tuesday_button, Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 2);
+        // By required shifts the run ends with its check report.
+        QCOMPARE(previews.shown, method_item == 1 ? 1 : 0);
         CORVANE_VERIFY_BOXES(env);
     }
 };

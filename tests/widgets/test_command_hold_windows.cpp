@@ -10,6 +10,7 @@
 #include "widgets/command_hold_windows.h"
 #include "widgets/guarded_slot.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
@@ -164,6 +166,54 @@ private slots:
         do_events();
         QCOMPARE(ticks, QStringList{waits ? QStringLiteral("after") : QStringLiteral("during")});
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The window manager brings forward a held window that is clicked; the window that answers the
+    // planner (the progress window, or a box the command opened over it) comes forward again and
+    // takes the focus, so that Esc and Enter reach it. Once the command has ended, nothing is moved.
+    void a_held_window_brought_forward_hands_the_focus_back_data() {
+        QTest::addColumn<bool>("box_of_the_command");
+        QTest::addColumn<bool>("command_ended");
+        QTest::newRow("progress only") << false << false;
+        QTest::newRow("with a box of the command") << true << false;
+        QTest::newRow("after the command") << false << true;
+    }
+    void a_held_window_brought_forward_hands_the_focus_back() {
+        QFETCH(bool, box_of_the_command);
+        QFETCH(bool, command_ended);
+        const std::unique_ptr<QPushButton> held = shown_button(false);
+        const auto activate = [](QWidget* window) {
+            window->activateWindow();
+            for (int i = 0; i < 5 && QApplication::activeWindow() != window; ++i)
+                do_events();
+        };
+        activate(held.get());
+        QCOMPARE(QApplication::activeWindow(), held.get());
+        QPushButton progress(QStringLiteral("Cancel"));
+        keep_free_during_commands(&progress);
+        std::unique_ptr<QPushButton> box;
+        {
+            const copy_command_scope command;
+            show_in_front_of_held_windows(&progress);
+            QCOMPARE(progress.windowHandle()->transientParent(), held->windowHandle());
+            if (box_of_the_command)
+                box = shown_button(false);
+            QWidget* answering = box ? static_cast<QWidget*>(box.get()) : &progress;
+            activate(answering);
+            QCOMPARE(QApplication::activeWindow(), answering);
+            if (!command_ended) {
+                held->activateWindow();
+                for (int i = 0; i < 5; ++i)
+                    do_events();
+                QCOMPARE(QApplication::activeWindow(), answering);
+                return;
+            }
+        }
+        do_events();
+        activate(held.get());
+        for (int i = 0; i < 5; ++i)
+            do_events();
+        QCOMPARE(QApplication::activeWindow(), held.get());
     }
 
     // Each change in a yield would have run the slot: it runs once, with the last value. A click

@@ -212,11 +212,11 @@ public:
     std::unique_ptr<progress_window> open(progress_kind kind) override {
         if (kind == progress_kind::t5_export) {
             percent_t5_complete_frm& window = form<percent_t5_complete_frm>();
-            window.show();
+            show_in_front_of_held_windows(&window);
             return std::make_unique<window_progress<percent_t5_complete_frm>>(&window);
         }
         percent_complete_frm& window = form<percent_complete_frm>();
-        window.show();
+        show_in_front_of_held_windows(&window);
         window.repaint();
         return std::make_unique<general_progress>(&window);
     }
