@@ -1,18 +1,29 @@
 // An automatic week that was saved while another planner then shut the file, readers too, before
 // the editor could read the new week back: the planner is told that the new roster was saved and
 // could not be shown yet, the editor keeps nothing of the week before the run (a save can never
-// write it over the new roster), and the day shows the new roster once it is read again.
+// write it over the new roster), and the day shows the new roster once it is read again. Whatever
+// saves the day left unread reads it first: the run's bookings and the counts of its required
+// shifts stay as the run left them, and what the planner drew there is saved beside them or stays
+// on the screen, unsaved, with one box.
 #include "app/preferences.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlite_guard.h"
 #include "platform/dialog_protocol.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/random.h"
+#include "reports/report_test_support.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/auto/scheduling_publish.h"
+#include "roster/dialogs/employee_picker_lists.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
 #include "support/editor_session.h"
 #include "support/editor_snapshot.h"
 #include "support/test_environment.h"
@@ -75,6 +86,19 @@ private:
     bool published_ = false;
 };
 
+// Eli Fox, a Waiter free all Monday, and the class's limits of hours.
+void add_a_waiter_free_on_monday() {
+    run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
+                       " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
+    run(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Skill_Level)"
+                       " VALUES (5, 1, 1)"));
+    run(QStringLiteral(
+        "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, use_date,"
+        " \"date\") VALUES (5, 1, 1, 96, 0, '2005-01-01 00:00:00')"));
+    run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
+                       " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+}
+
 // The Waiters' planned bookings of the week at the first location and the required shifts' counts
 // of staff that fill them, as the file holds them.
 QStringList waiters_week_in_file() {
@@ -89,6 +113,162 @@ QStringList waiters_week_in_file() {
     return rows;
 }
 
+// Runs the automatic week by the method (1 by required shifts, 2 by workforce requirements, after
+// its question) with the other planner's lock, which shuts readers out too, taken at the first
+// statement after the run's publish has committed: the new week is in the file and the editor has
+// yet to read it back. The run shows `boxes`, after its question.
+void publish_under_the_lock(test_environment& env, roster_frm& editor, int method_item, exclusive_lock& lock,
+                            const QStringList& boxes) {
+    g_method_item = method_item;
+    if (method_item == 2)
+        env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                           mb_yes);
+    for (const QString& box : boxes)
+        env.boxes().expect(box);
+    {
+        lock_after_the_publish hook(lock);
+        // The run is under way from the value its window shows once it works in its copy: past
+        // the required-shift method's write of the days-off totals to the file (at 1), from the
+        // workforce method's first value, which a week with no day to create keeps to the end.
+        const int under_way = method_item == 1 ? 10 : 5;
+        env.progress().on_value([&](int value) {
+            if (value >= under_way)
+                hook.run_under_way = true;
+        });
+        editor.menu_item(QStringLiteral("mnuOption_AutomaticallyGenerateRoster"))->trigger();
+        env.progress().on_value({});
+    }
+    CORVANE_VERIFY_BOXES(env);
+    QVERIFY2(lock.held(), "the lock was never taken");
+}
+
+constexpr std::uint64_t random_seed = 7;
+constexpr int ben = 2;
+constexpr int eli = 5;
+
+// The editor fixture with a required shift of two Waiters on Monday from 09:00 to 13:00, which Ava's
+// booking half fills and Eli Fox, free all day, can fill; Host, a third job description, with a
+// requirement on Monday and Dev's booking there; required shifts in use.
+void add_required_shift_organisation() {
+    add_editor_organisation();
+    run(QStringLiteral(
+        "INSERT INTO required_shift (\"date\", location_id, class_id, job_description_id,"
+        " schedule_sequence_nr, required_staff_count, start_period, start_time24hr, end_period,"
+        " end_time24hr, fulfilled_staff_count, fulfilled) VALUES ('2026-12-07 00:00:00', 1, 0, 1, 1, 2,"
+        " 37, '09.00', 52, '13.00', 0, 0)"));
+    add_a_waiter_free_on_monday();
+    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
+                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
+    // The Waiters' requirement, one from 09:00 to 13:00 beside its two at 09:45-10:15, is long enough
+    // for a shift of the class's minimum.
+    for (int period = 37; period <= 52; ++period)
+        run(QStringLiteral("UPDATE Parameter SET Period_%1 = MAX(Period_%1, 1) WHERE Job_Description_Id = 1")
+                .arg(period));
+    run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (3, 'Host')"));
+    run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate) "
+                       "VALUES (1, 3, 2400)"));
+    run(QStringLiteral(
+        "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_29,"
+        " Period_30) VALUES ('2026-12-07 00:00:00', 0, 3, 1, 1, 1)"));
+    run(QStringLiteral(
+        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual,"
+        " break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES (4,"
+        " '2026-12-07 00:00:00', 1, 3, 0, 0, '07:00', '08:00', '2026-12-07 07:00:00',"
+        " '2026-12-07 08:00:00')"));
+    update_user_preference(QStringLiteral("use_required_shifts"), -1);
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+}
+
+// Every booking in the file.
+QStringList bookings_in_file() {
+    QStringList rows;
+    db::query query(QStringLiteral(
+        "SELECT Employee_Id || ' job ' || Job_Description_Id || ' actual ' || Actual || ' '"
+        " || start_datetime || ' - ' || finish_datetime || ' as ' || quote(start_time) || '-'"
+        " || quote(finish_time) || ' breaks ' || quote(break_period_count) FROM Roster_Booking ORDER BY 1"));
+    query.exec();
+    while (query.next())
+        rows << query.value(0).toString();
+    return rows;
+}
+
+// Every booking in the file, every requirement row with its periods that ask for staff, and every
+// required shift with its count of staff, as a save of Monday could change them.
+QStringList bookings_and_shifts_in_file() {
+    QStringList rows = bookings_in_file();
+    QStringList periods;
+    for (int period = 1; period <= 96; ++period)
+        periods << QStringLiteral("Period_%1").arg(period);
+    db::query requirements(QStringLiteral("SELECT \"Date\", Location_Id, Class_Id, Job_Description_Id, ") +
+                           periods.join(QStringLiteral(", ")) + QStringLiteral(" FROM Parameter"));
+    requirements.exec();
+    while (requirements.next()) {
+        QString row = QStringLiteral("requirement %1 at %2 class %3 job %4:")
+                          .arg(requirements.value(0).toString())
+                          .arg(requirements.integer(1))
+                          .arg(requirements.integer(2))
+                          .arg(requirements.integer(3));
+        for (int period = 1; period <= 96; ++period)
+            if (requirements.integer(3 + period) != 0)
+                row += QStringLiteral(" %1=%2").arg(period).arg(requirements.integer(3 + period));
+        rows << row;
+    }
+    db::query query(QStringLiteral(
+        "SELECT 'required ' || \"date\" || ' job ' || job_description_id || ' ' || start_period || '-'"
+        " || end_period || ' staff ' || fulfilled_staff_count || ' fulfilled ' || fulfilled"
+        " FROM required_shift ORDER BY 1"));
+    query.exec();
+    while (query.next())
+        rows << query.value(0).toString();
+    rows.sort();
+    return rows;
+}
+
+// The booking of Eli's that the planner draws on Monday, as a save writes it.
+const QString drawn_booking =
+    QStringLiteral("5 job 1 actual 0 2026-12-07 14:00:00 - 2026-12-07 15:00:00 as '14:00'-'15:00' breaks 0");
+
+// The column of Grid where the hour begins: one quarter-hour column per period from midnight.
+int column_of(int hour) {
+    return hour * 4;
+}
+
+// The employee's cells of the shown day in memory, as shown_day_in_memory() writes them.
+QString cells_of(int employee_id) {
+    const QString start = QString::number(employee_id) + u' ';
+    for (const QString& line : shown_day_in_memory())
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return QString();
+}
+
+// A day's cells booked at the first location from..to (whole hours, to excluded).
+QString booked_hours(std::initializer_list<std::pair<int, int>> runs) {
+    QString cells(96, u'0');
+    for (const auto& [from, to] : runs)
+        for (int column = column_of(from); column < column_of(to); ++column)
+            cells[column] = u'1';
+    return cells;
+}
+
+// What the planner does on the day that the saved week left unread.
+enum class on_the_unread_day {
+    draw_and_save,               // Eli put on the day, a booking drawn for him, the toolbar's Save
+    draw_and_choose_tuesday,     // the same, then Tuesday's button
+    draw_and_save_while_shut,    // the same, Save while another planner shuts the file, and again once free
+    draw_and_save_while_written, // the same, Save while another planner writes, and again once free
+    draw_beside_rows_not_read,   // Eli put on without his rows read, a booking drawn beside his, Save
+    draw_over_rows_not_read,     // Ben put on without his rows read, a booking drawn over his, Save
+    draw_requirement,            // a requirement drawn (QuickDraw), Save
+    check_on_screen,             // nothing, Auto Check Roster on Screen
+    check_report,                // nothing, the Roster Check report
+    workforce_week,              // nothing, By Workforce Requirements
+};
+
+QString week_saved_not_shown_box(int method_item) {
+    return method_item == 1 ? week_saved_not_shown_text(true) : week_saved_not_shown_text();
+}
+
 class test_roster_saved_week_lock : public QObject {
     Q_OBJECT
 
@@ -98,6 +278,7 @@ private Q_SLOTS:
         previous_window_ = set_autoroster_confirmation_window(&retain_with_method);
     }
     void cleanup() {
+        set_fixed_random_seed(std::nullopt);
         set_autoroster_confirmation_window(previous_window_);
         unload_form<roster_frm>();
         end_editor_session();
@@ -121,42 +302,19 @@ private Q_SLOTS:
             " schedule_sequence_nr, required_staff_count, start_period, start_time24hr, end_period,"
             " end_time24hr, fulfilled_staff_count, fulfilled) VALUES ('2026-12-07 00:00:00', 1, 0, 1, 1, 3,"
             " 37, '09.00', 52, '13.00', 0, 0)"));
-        run(QStringLiteral(
-            "INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
-            " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
-        run(QStringLiteral(
-            "INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Skill_Level)"
-            " VALUES (5, 1, 1)"));
-        run(QStringLiteral(
-            "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, use_date,"
-            " \"date\") VALUES (5, 1, 1, 96, 0, '2005-01-01 00:00:00')"));
-        run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
-                           " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+        add_a_waiter_free_on_monday();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));
-        g_method_item = method_item;
         const QStringList screen_before = editor_screen(editor);
         const QStringList file_before = waiters_week_in_file();
 
         const short_lock_wait short_wait;
         second_connection planner_b(env);
         exclusive_lock lock(planner_b);
-        if (method_item == 2)
-            env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
-                               mb_yes);
-        env.boxes().expect(box);
-        {
-            lock_after_the_publish hook(lock);
-            env.progress().on_value([&](int value) {
-                if (value >= 10)
-                    hook.run_under_way = true;
-            });
-            editor.menu_item(QStringLiteral("mnuOption_AutomaticallyGenerateRoster"))->trigger();
-            env.progress().on_value({});
-        }
-        CORVANE_VERIFY_BOXES(env);
-        QVERIFY2(lock.held(), "the lock was never taken");
+        publish_under_the_lock(env, editor, method_item, lock, {box});
+        if (QTest::currentTestFailed())
+            return;
 
         // The editor shows nothing of the old week and holds nothing of it: the shown day is to be
         // read again.
@@ -187,6 +345,240 @@ private Q_SLOTS:
         QCOMPARE(editor_screen(editor), shown);
         QCOMPARE(shown_day_in_memory(), held);
         QVERIFY(shown != screen_before);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    void whatever_saves_the_unread_day_keeps_the_run_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("method_item"); // of the run whose saved week is left unread
+        QTest::addColumn<QString>("job_description");
+        QTest::addColumn<bool>("both_directions");
+        QTest::addColumn<bool>("unclassed"); // another planner takes its class off the job description
+        using step = on_the_unread_day;
+        const QString waiter = QStringLiteral("Waiter");
+        QTest::newRow("a booking drawn, Save") << int(step::draw_and_save) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, another day chosen")
+            << int(step::draw_and_choose_tuesday) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, Save while the file is shut, then once it is free")
+            << int(step::draw_and_save_while_shut) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, Save while another planner writes, then once the file is free")
+            << int(step::draw_and_save_while_written) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn beside rows not read, Save")
+            << int(step::draw_beside_rows_not_read) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn over rows not read, Save")
+            << int(step::draw_over_rows_not_read) << 1 << waiter << false << false;
+        QTest::newRow("a requirement drawn, Save")
+            << int(step::draw_requirement) << 2 << QStringLiteral("Host") << false << false;
+        QTest::newRow("Auto Check Roster on Screen")
+            << int(step::check_on_screen) << 1 << waiter << false << false;
+        QTest::newRow("the Roster Check report") << int(step::check_report) << 1 << waiter << false << false;
+        QTest::newRow("By Workforce Requirements in both directions")
+            << int(step::workforce_week) << 2 << waiter << true << false;
+        // Host's class is taken off it by another planner while the editor shows it.
+        QTest::newRow("By Workforce Requirements for a job description without a class")
+            << int(step::workforce_week) << 2 << QStringLiteral("Host") << false << true;
+    }
+    void whatever_saves_the_unread_day_keeps_the_run() {
+        QFETCH(int, step);
+        QFETCH(int, method_item);
+        QFETCH(QString, job_description);
+        QFETCH(bool, both_directions);
+        QFETCH(bool, unclassed);
+        using enum on_the_unread_day;
+        test_environment env;
+        use_shipped_reports(env);
+        add_required_shift_organisation();
+        update_user_preference(QStringLiteral("use_bidirectional_auto_scheduling"), both_directions ? 1 : 0);
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, job_description);
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        // The runs draw their shift lengths and candidates from one fixed sequence.
+        set_fixed_random_seed(random_seed);
+        if (unclassed)
+            planner_b.execute(
+                QStringLiteral("DELETE FROM class_job_description_pay_rate WHERE job_description_id = 3"));
+        exclusive_lock lock(planner_b);
+        const QStringList before_the_run = bookings_in_file();
+        QStringList run_boxes;
+        if (unclassed)
+            // As today, the run with no class to book from says so.
+            run_boxes << QStringLiteral(
+                "Error: no result: get_minimum_min_periods_per_day_by_class_job_description");
+        run_boxes << week_saved_not_shown_box(method_item);
+        publish_under_the_lock(env, editor, method_item, lock, run_boxes);
+        if (QTest::currentTestFailed())
+            return;
+        lock.release();
+        // Monday, shown, is left unread and empty; the file holds the run's week.
+        const roster_day_record& monday = current_week().data.days[1];
+        QVERIFY(!monday.stored.taken);
+        QCOMPARE(monday.employee_count, 0);
+        const QStringList run_left = bookings_and_shifts_in_file();
+        if (method_item == 1) {
+            // Ava's booking and Eli's, the run's, fill the required shift.
+            QVERIFY(run_left.contains(
+                QStringLiteral("required 2026-12-07 00:00:00 job 1 37-52 staff 2 fulfilled 1")));
+            QCOMPARE(
+                run_left.filter(QStringLiteral("5 job 1 actual 0 2026-12-07 09:00:00 - 2026-12-07 13:00:00"))
+                    .size(),
+                1);
+        }
+
+        grid_control& grid = *editor_control<grid_control>(editor, "Grid");
+        // On the first row of the day, which is empty before.
+        const auto draw = [&](int from, int to) {
+            env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
+            drag_cells(grid, 0, column_of(from), 0, column_of(to) - 1);
+        };
+        const auto save = [&] { editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save")); };
+        QStringList drawn_in_file = run_left;
+        drawn_in_file << drawn_booking;
+        drawn_in_file.sort();
+        const QString eli_read_and_drawn = booked_hours({{9, 13}, {14, 15}});
+
+        switch (on_the_unread_day(step)) {
+        case draw_and_save:
+        case draw_and_choose_tuesday:
+        case draw_and_save_while_shut:
+        case draw_and_save_while_written:
+        case draw_beside_rows_not_read: {
+            if (on_the_unread_day(step) == draw_beside_rows_not_read) {
+                // As a command that does not read his rows: the file books him 09:00-13:00.
+                add_employee_to_day(eli, 1, 1);
+            } else {
+                // As the employee picker puts him on the day: with his rows of the date.
+                QVERIFY(place_employee_on_day(eli, true));
+            }
+            redraw_editor_after_placement();
+            draw(14, 15);
+            CORVANE_VERIFY_BOXES(env);
+            if (on_the_unread_day(step) == draw_and_save_while_shut) {
+                // The day cannot be read: it stays as it was, on the screen too.
+                const QStringList screen = editor_screen(editor);
+                const QStringList held = shown_day_in_memory();
+                lock.take();
+                env.boxes().expect(database_busy_text());
+                save();
+                CORVANE_VERIFY_BOXES(env);
+                lock.release();
+                QCOMPARE(editor_screen(editor), screen);
+                QCOMPARE(shown_day_in_memory(), held);
+                QVERIFY(day_has_unsaved_changes(1));
+                QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            }
+            if (on_the_unread_day(step) == draw_and_save_while_written) {
+                // The day is read, and shown with the drawn booking beside the run's, not saved.
+                exclusive_lock writing(planner_b, lock_kind::write);
+                writing.take();
+                env.boxes().expect(database_busy_text());
+                save();
+                CORVANE_VERIFY_BOXES(env);
+                writing.release();
+                QVERIFY(day_has_unsaved_changes(1));
+                QCOMPARE(cells_of(eli), eli_read_and_drawn);
+                QCOMPARE(shown_day_in_memory().size(), 5); // the day, Ava, Eli and Cara, the tally
+                const QStringList screen = editor_screen(editor);
+                editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+                QCOMPARE(editor_screen(editor), screen);
+                QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            }
+            if (on_the_unread_day(step) == draw_and_choose_tuesday) {
+                QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")),
+                                  Qt::LeftButton);
+                QCOMPARE(current_week().current_day(), 2);
+                QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(0)")),
+                                  Qt::LeftButton);
+            } else {
+                save();
+            }
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), drawn_in_file);
+            // The day shown is the day saved: the run's bookings and the drawn one.
+            QCOMPARE(current_week().current_day(), 1);
+            QVERIFY(!day_has_unsaved_changes(1));
+            QCOMPARE(cells_of(eli), eli_read_and_drawn);
+            QCOMPARE(shown_day_in_memory().size(), 5); // the day, Ava, Eli and Cara, the tally
+            const QStringList screen = editor_screen(editor);
+            editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+            QCOMPARE(editor_screen(editor), screen);
+            break;
+        }
+        case draw_over_rows_not_read: {
+            // Put on the day without his rows read: the file books him as a cook 10:00-15:00.
+            add_employee_to_day(ben, 1, 1);
+            redraw_editor_after_placement();
+            draw(11, 12);
+            const QStringList screen = editor_screen(editor);
+            const QStringList held = shown_day_in_memory();
+            env.boxes().expect(unread_day_clash_text());
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(editor_screen(editor), screen);
+            QCOMPARE(shown_day_in_memory(), held);
+            QCOMPARE(cells_of(ben), booked_hours({{11, 12}}));
+            QVERIFY(day_has_unsaved_changes(1));
+            break;
+        }
+        case draw_requirement: {
+            // Two more hosts from 07:00 to 08:00, where the file asks for one.
+            drag_cells(grid, 0, column_of(7), 1, column_of(8) - 1, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+            const QStringList screen = editor_screen(editor);
+            const QStringList held = shown_day_in_memory();
+            env.boxes().expect(unread_day_clash_text());
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(editor_screen(editor), screen);
+            QCOMPARE(shown_day_in_memory(), held);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+            QVERIFY(day_has_unsaved_changes(1));
+            break;
+        }
+        case check_on_screen: {
+            env.boxes().allow_unexpected(true); // the check tells its findings as it goes
+            trigger(editor, "mnuOption_AutoCheckRosterOnScreen");
+            const QStringList texts = env.boxes().texts();
+            QVERIFY2(!texts.isEmpty() && texts.last() == QLatin1String("AutoCheck Roster is Complete."),
+                     qPrintable(texts.join(u'|')));
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            break;
+        }
+        case check_report: {
+            recording_previews previews;
+            trigger(editor, "Auto_Check_By_Current_Location");
+            QCOMPARE(previews.shown.size(), 1);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            break;
+        }
+        case workforce_week: {
+            // The run gives the bookings it gave from the day read: another planner's booking of the
+            // job description, made meanwhile, goes as the run removes the week's bookings first.
+            const QStringList first_run = bookings_in_file();
+            QVERIFY(first_run != before_the_run);
+            planner_b.execute(
+                QStringLiteral(
+                    "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id,"
+                    " Actual, break_period_count, start_time, finish_time, start_datetime,"
+                    " finish_datetime) SELECT 2, '2026-12-07 00:00:00', 1, Job_Description_Id, 0, 0,"
+                    " '05:00', '06:00', '2026-12-07 05:00:00', '2026-12-07 06:00:00'"
+                    " FROM Job_Description WHERE Description = :name"),
+                {{QStringLiteral(":name"), job_description}});
+            QCOMPARE(bookings_in_file().size(), first_run.size() + 1);
+            env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                               mb_yes);
+            run_boxes.removeLast();
+            for (const QString& box : run_boxes)
+                env.boxes().expect(box);
+            set_fixed_random_seed(random_seed); // the first run's draws again
+            trigger(editor, "mnuOption_AutomaticallyGenerateRoster");
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_in_file(), first_run);
+            break;
+        }
+        }
         CORVANE_VERIFY_BOXES(env);
     }
 

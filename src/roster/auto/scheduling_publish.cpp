@@ -7,6 +7,7 @@
 #include "platform/progress.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_copy.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_view.h"
@@ -96,8 +97,10 @@ bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
         if (run_saved) {
             // The file holds the new roster: nothing of the week before the run may stay in memory,
             // where a later save would offer to write it over the new roster. Every day is read
-            // from the file when it is next shown; meanwhile the shown day is shown empty.
+            // from the file when it is next shown; meanwhile the shown day is shown empty, and
+            // whatever saves a day first reads it: the day in memory holds none of the new roster.
             initialise_roster_week();
+            mark_week_unread();
         } else {
             restore_week_in_memory(std::move(kept));
             if (!run_began)

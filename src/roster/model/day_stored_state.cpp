@@ -64,14 +64,31 @@ day_stored_state read_day_stored_state(const QDate& date) {
     return state;
 }
 
+void mark_week_unread() {
+    for (int day = roster_first_day; day <= roster_last_day; ++day) {
+        day_stored_state& state = current_week().data.days[day].stored;
+        state = day_stored_state{};
+        state.read_before_saving = true;
+        state.date = roster_day_date(day);
+    }
+}
+
+bool day_must_be_read_before_saving(int day) {
+    const day_stored_state& state = current_week().data.days[day].stored;
+    return state.read_before_saving && !state.taken && state.date == roster_day_date(day);
+}
+
 void take_day_stored_state(int day) {
     current_week().data.days[day].stored = read_day_stored_state(roster_day_date(day));
 }
 
 void retake_employee_stored_state(int day, int employee_id) {
     day_stored_state& state = current_week().data.days[day].stored;
-    if (!state.taken || state.date != roster_day_date(day))
+    const bool unread_day = day_must_be_read_before_saving(day);
+    if (!(state.taken || unread_day) || state.date != roster_day_date(day))
         return;
+    if (unread_day && !state.employees_read.contains(employee_id))
+        state.employees_read << employee_id;
     // Only the employee's rows: the rest of the date is as remembered.
     const row_groups now = read_row_groups(booking_groups(), state.date, state.date, QString(),
                                            row_group_filter{QStringLiteral("Employee_Id"), employee_id});
@@ -85,7 +102,7 @@ void retake_employee_stored_state(int day, int employee_id) {
 
 void forget_employee_stored_bookings(int day, int employee_id, bool actual) {
     day_stored_state& state = current_week().data.days[day].stored;
-    if (state.taken && state.date == roster_day_date(day))
+    if ((state.taken || day_must_be_read_before_saving(day)) && state.date == roster_day_date(day))
         state.bookings.remove(booking_group_key(employee_id, actual));
 }
 

@@ -14,9 +14,14 @@ struct roster_booking_record;
 
 struct day_stored_state {
     bool taken = false; // false: the day was never read from the database, nothing to compare
+    // Set while the day is left unread from a week dropped with rows in the database that this
+    // planner has never seen (mark_week_unread): a save reads the day before it writes. `bookings`
+    // then holds what this planner read of single employees' rows meanwhile (`employees_read`).
+    bool read_before_saving = false;
     QDate date;
     row_groups bookings;   // by booking_group_key
     row_groups parameters; // by parameter_group_key
+    QList<int> employees_read;
 };
 
 // How Roster_Booking and Parameter rows group for the comparison: bookings by employee and kind,
@@ -30,16 +35,24 @@ QString parameter_group_key(int location_id, int class_id, int job_description_i
 // The digests of every booking and requirement row of the date as the database holds them now.
 day_stored_state read_day_stored_state(const QDate& date);
 
+// The week in memory has just been dropped while the database holds rows of it that this planner
+// has not read (a saved automatic week that the busy file kept from being read back): every day is
+// marked to be read before it is written. Reading the day (load_roster_day) or setting it up afresh
+// for a command to build (initialise_day) takes the mark away.
+void mark_week_unread();
+bool day_must_be_read_before_saving(int day);
+
 // Remembers what the database holds now for the day's date (after a load, and after this planner's
 // own writes to the day's rows).
 void take_day_stored_state(int day);
 // Takes the remembered digests of one employee's bookings on the day's date again, after this
-// planner's own write to them; a day whose state was never taken stays so.
+// planner's own write to them or a reading of them; a day whose state was never taken stays so,
+// except a day to be read before saving, which remembers the employee as read.
 void retake_employee_stored_state(int day, int employee_id);
 // This planner deleted the employee's bookings of one kind (attendance when `actual` is set, else
 // planned) on the day's date: the remembered state holds none of them, as the database now does,
 // and the other kind stays as it was read. Reads nothing; a day whose state was never taken stays
-// so.
+// so (one to be read before saving forgets what it remembers of the employee's rows of that kind).
 void forget_employee_stored_bookings(int day, int employee_id, bool actual);
 
 // Whether another planner has changed the rows a save of the day would replace since the day's state

@@ -15,6 +15,10 @@ namespace corvane {
 // The question a save asks when another planner has changed the day's rows since this planner read
 // them, and its answers (the index of each button).
 QString day_changed_by_others_text();
+// What a save tells when the day had not been read since its week was dropped, and changes the
+// planner made to it cannot go beside what the file holds: a booking on a time the file books
+// otherwise for the same employee, a requirement line.
+QString unread_day_clash_text();
 enum day_changed_answer : int { day_changed_reload = 0, day_changed_save_anyway = 1, day_changed_cancel = 2 };
 
 inline constexpr int err_day_changed_by_others = 3002;
@@ -25,6 +29,7 @@ inline constexpr int err_day_changed_by_others = 3002;
 class day_save_refused : public run_time_error {
 public:
     explicit day_save_refused(bool user_told);
+    day_save_refused(bool user_told, const QString& text);
     bool user_told() const { return user_told_; }
 
 private:
@@ -43,6 +48,17 @@ bool save_failure_already_told(const run_time_error& error);
 // in memory unsaved), Cancel being the default; unless the answer is Save Anyway it raises
 // day_save_refused. Inside a caller's transaction it does not ask and raises day_save_refused at once.
 //
+// A day not read since its week was dropped while the file held rows this planner had not seen
+// (day_must_be_read_before_saving) is never written from memory: the save reads it first, with the
+// editor's current selection, and puts into it what the planner put on the day meanwhile: an
+// employee whose rows were read onto the day as the planner left them, any other's bookings beside
+// their rows in the file. The day read is shown when it is the editor's. When the planner had put
+// nothing on the day the save writes nothing more. When the file stays busy the failure is passed
+// on; when a booking of the planner's falls on a time the file books otherwise for that employee,
+// or the planner drew requirements on the day, the save says unread_day_clash_text() in one box
+// (inside a caller's transaction it only raises) and raises day_save_refused; either way the day
+// in memory and the screen stay as they were.
+//
 // location, class and job description: the editor's current selection; they name the requirement
 // rows and required shifts to rewrite, not the bookings. actual: which cells are saved (absent or
 // false the planned ones, true the actual ones). Afterwards the day is loaded (-1) and the
@@ -54,6 +70,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
 // alike, against the required shifts of that location, class and job description again, without saving any
 // booking. When the user preference use_required_shifts is off it shows "Error:
 // update_required_shift_fulfilled_values: Called when not using RequiredShifts" and does nothing.
+// A day not read since its week was dropped writes nothing: its shifts are counted when it is
+// saved.
 void update_required_shift_fulfilled_values(int day);
 
 } // namespace corvane
