@@ -3,6 +3,8 @@
 // that comes from a case bound.
 #include "platform/db/database.h"
 
+#include <QStringList>
+
 namespace corvane::test {
 
 inline void run(const QString& sql) {
@@ -24,6 +26,16 @@ inline QList<int> column_ints(const QString& sql) {
     QList<int> values;
     while (q.next())
         values << q.integer(0);
+    return values;
+}
+
+// The first column of every row of a query as text, in the order returned.
+inline QStringList column_texts(const QString& sql) {
+    db::query q(sql);
+    q.exec();
+    QStringList values;
+    while (q.next())
+        values << q.value(0).toString();
     return values;
 }
 

@@ -102,15 +102,10 @@ void add_a_waiter_free_on_monday() {
 // The Waiters' planned bookings of the week at the first location and the required shifts' counts
 // of staff that fill them, as the file holds them.
 QStringList waiters_week_in_file() {
-    QStringList rows;
-    db::query query(QStringLiteral(
+    return column_texts(QStringLiteral(
         "SELECT Employee_Id || ' ' || start_datetime || ' ' || finish_datetime FROM Roster_Booking"
         " WHERE Location_Id = 1 AND Job_Description_Id = 1 AND Actual = 0"
         " UNION ALL SELECT 'required ' || fulfilled_staff_count FROM required_shift ORDER BY 1"));
-    query.exec();
-    while (query.next())
-        rows << query.value(0).toString();
-    return rows;
 }
 
 // Runs the automatic week by the method (1 by required shifts, 2 by workforce requirements, after
@@ -181,15 +176,10 @@ void add_required_shift_organisation() {
 
 // Every booking in the file.
 QStringList bookings_in_file() {
-    QStringList rows;
-    db::query query(QStringLiteral(
+    return column_texts(QStringLiteral(
         "SELECT Employee_Id || ' job ' || Job_Description_Id || ' actual ' || Actual || ' '"
         " || start_datetime || ' - ' || finish_datetime || ' as ' || quote(start_time) || '-'"
         " || quote(finish_time) || ' breaks ' || quote(break_period_count) FROM Roster_Booking ORDER BY 1"));
-    query.exec();
-    while (query.next())
-        rows << query.value(0).toString();
-    return rows;
 }
 
 // Every booking in the file, every requirement row with its periods that ask for staff, and every
@@ -213,13 +203,10 @@ QStringList bookings_and_shifts_in_file() {
                 row += QStringLiteral(" %1=%2").arg(period).arg(requirements.integer(3 + period));
         rows << row;
     }
-    db::query query(QStringLiteral(
+    rows << column_texts(QStringLiteral(
         "SELECT 'required ' || \"date\" || ' job ' || job_description_id || ' ' || start_period || '-'"
         " || end_period || ' staff ' || fulfilled_staff_count || ' fulfilled ' || fulfilled"
         " FROM required_shift ORDER BY 1"));
-    query.exec();
-    while (query.next())
-        rows << query.value(0).toString();
     rows.sort();
     return rows;
 }
