@@ -4,7 +4,8 @@
 // write it over the new roster), and the day shows the new roster once it is read again. Whatever
 // saves the day left unread reads it first: the run's bookings and the counts of its required
 // shifts stay as the run left them, and what the planner drew there is saved beside them or stays
-// on the screen, unsaved, with one box.
+// on the screen, unsaved, with one box. A check whose reading back of the day meets such a lock
+// leaves the day to be read in the same way.
 #include "app/preferences.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlite_guard.h"
@@ -84,6 +85,39 @@ private:
     exclusive_lock& lock_;
     sqlite3* connection_;
     bool published_ = false;
+};
+
+// Takes the other planner's lock just before the program next reads every row of the date outside
+// a transaction, as a day is read to be shown: during a check, the day shown was read before and the
+// check reads the rest of the week around it (or in a copy of the file), so this is the check's
+// reading back of the shown day once it has dropped the week.
+class lock_at_the_day_read_back {
+public:
+    lock_at_the_day_read_back(exclusive_lock& lock, const QString& date)
+        : lock_(lock), connection_(db::sqlite_connection()),
+          read_(QStringLiteral(" FROM Roster_Booking WHERE \"Date\" BETWEEN '%1' AND '%1'").arg(date)) {
+        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &lock_at_the_day_read_back::statement, this);
+    }
+    ~lock_at_the_day_read_back() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+    lock_at_the_day_read_back(const lock_at_the_day_read_back&) = delete;
+    lock_at_the_day_read_back& operator=(const lock_at_the_day_read_back&) = delete;
+
+private:
+    static int statement(unsigned, void* self, void* prepared, void*) {
+        auto& hook = *static_cast<lock_at_the_day_read_back*>(self);
+        if (hook.lock_.held() || sqlite3_get_autocommit(hook.connection_) == 0)
+            return 0;
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
+        // Only the whole date's rows: not one employee's, which end with a filter.
+        if (sql && QString::fromUtf8(sql).endsWith(hook.read_))
+            hook.lock_.take();
+        sqlite3_free(sql);
+        return 0;
+    }
+
+    exclusive_lock& lock_;
+    sqlite3* connection_;
+    const QString read_;
 };
 
 // Eli Fox, a Waiter free all Monday, and the class's limits of hours.
@@ -567,6 +601,70 @@ private Q_SLOTS:
         }
         }
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_check_that_cannot_read_the_day_back_leaves_it_to_be_read_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Auto Check Roster on Screen") << QStringLiteral("mnuOption_AutoCheckRosterOnScreen");
+        QTest::newRow("the Roster Check report") << QStringLiteral("Auto_Check_By_Current_Location");
+    }
+    // The check drops the week and meets another planner's lock as it reads the shown day back: the
+    // day, empty in memory, is read before a save writes it, so that a booking drawn for Ben, who
+    // works as a cook that day, is saved beside his booking rather than over it.
+    void a_check_that_cannot_read_the_day_back_leaves_it_to_be_read() {
+        QFETCH(QString, command);
+        test_environment env;
+        use_shipped_reports(env);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        QVERIFY(current_week().data.days[1].stored.taken);
+        const QStringList before = bookings_and_shifts_in_file();
+        QVERIFY(before.contains(QStringLiteral(
+            "2 job 2 actual 0 2026-12-07 10:00:00 - 2026-12-07 15:00:00 as '10:00'-'15:00' breaks 0")));
+
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        exclusive_lock lock(planner_b);
+        env.boxes().allow_unexpected(true); // the check tells its findings as it goes
+        {
+            recording_previews previews;
+            lock_at_the_day_read_back hook(lock, QStringLiteral("2026-12-07 00:00:00"));
+            trigger(editor, command.toLatin1().constData());
+            QCOMPARE(previews.shown.size(),
+                     command == QLatin1String("Auto_Check_By_Current_Location") ? 1 : 0);
+        }
+        QVERIFY2(lock.held(), "the lock was never taken");
+        lock.release();
+        // The check was made; only the day's reading back failed, told in the busy words.
+        const QStringList texts = env.boxes().texts();
+        QVERIFY2(!texts.isEmpty() && texts.last() == database_busy_text(), qPrintable(texts.join(u'|')));
+        QCOMPARE(texts.filter(QStringLiteral("Another planner")).size(), 1);
+        if (command == QLatin1String("mnuOption_AutoCheckRosterOnScreen"))
+            QCOMPARE(texts.value(texts.size() - 2), QStringLiteral("AutoCheck Roster is Complete."));
+        QCOMPARE(current_week().data.days[1].employee_count, 0);
+        QCOMPARE(bookings_and_shifts_in_file(), before);
+        CORVANE_VERIFY_BOXES(env);
+        env.boxes().allow_unexpected(false);
+        env.boxes().clear();
+
+        // Ben, put on the day as a command puts him (his rows not read), and a booking drawn for him
+        // beside his cook's, then Save once the file is free.
+        add_employee_to_day(ben, 1, 1);
+        redraw_editor_after_placement();
+        env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
+        drag_cells(*editor_control<grid_control>(editor, "Grid"), 0, column_of(16), 0, column_of(17) - 1);
+        CORVANE_VERIFY_BOXES(env);
+        editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save"));
+        CORVANE_VERIFY_BOXES(env);
+        QStringList saved = before;
+        saved << QStringLiteral(
+            "2 job 1 actual 0 2026-12-07 16:00:00 - 2026-12-07 17:00:00 as '16:00'-'17:00' breaks 0");
+        saved.sort();
+        QCOMPARE(bookings_and_shifts_in_file(), saved);
+        QVERIFY(!day_has_unsaved_changes(1));
+        QCOMPARE(cells_of(ben), booked_hours({{10, 15}, {16, 17}}));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/day_numbers.h"
 #include "data/ztable_employee.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/preference_times_record.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
@@ -9,7 +10,10 @@
 #include "roster/model/roster_list.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
+#include "roster/model/roster_view.h"
+#include "roster/model/roster_week.h"
 #include "roster/model/ztable_employee_availability_day.h"
 
 namespace corvane {
@@ -26,6 +30,21 @@ employee_record read_check_employee(int employee_id) {
 
 QString check_day_name(int day) {
     return get_day_name(convert_roster_day_nr_to_weekday(day));
+}
+
+void read_week_again_after_check(int location_id, int class_id, int job_description_id) {
+    initialise_roster_week();
+    try {
+        load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
+                        job_description_id);
+    } catch (...) {
+        // Whatever part of the day was read goes too: a save reads the whole day first.
+        initialise_roster_week();
+        mark_week_unread();
+        throw;
+    }
+    int shown = current_week().current_day();
+    display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
 
 bool is_booked_span_within_availability(int employee_id, int day) {

@@ -40,4 +40,11 @@ employee_record read_check_employee(int employee_id);
 QString check_employee_name(const employee_record& employee);
 QString check_day_name(int day);
 
+// After a check the week in memory is dropped and the shown day is read again from the file with
+// the selection given, and shown. When the read fails (another planner has shut the file), the week
+// stays dropped with every day to be read before it is written (mark_week_unread) and the failure
+// passes on: the shown day, empty in memory, holds nothing a save could write over the bookings in
+// the file.
+void read_week_again_after_check(int location_id, int class_id, int job_description_id);
+
 } // namespace corvane

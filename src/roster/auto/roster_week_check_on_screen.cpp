@@ -119,11 +119,7 @@ void auto_check_roster_on_screen_command() {
     const int job_description_id = get_current_job_description_id();
     save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
     auto_check_roster_on_screen(actual);
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
-                    job_description_id);
-    int shown = current_week().current_day();
-    display_roster_day(shown, current_week().periods.split_parameter_grid);
+    read_week_again_after_check(location_id, class_id, job_description_id);
 }
 
 } // namespace corvane

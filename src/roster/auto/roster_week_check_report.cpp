@@ -290,11 +290,7 @@ void auto_check_roster_report_command(int checked_location_id) {
                         g_home_directory + g_reports_folder + QStringLiteral("R01-CORVANE-CheckCorvane.rpt"),
                         QString());
     }
-    initialise_roster_week();
-    load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
-                    job_description_id);
-    int shown = current_week().current_day();
-    display_roster_day(shown, current_week().periods.split_parameter_grid);
+    read_week_again_after_check(location_id, class_id, job_description_id);
 }
 
 } // namespace corvane
