@@ -453,6 +453,19 @@ private Q_SLOTS:
             drag_cells(grid, 0, column_of(from), 0, column_of(to) - 1);
         };
         const auto save = [&] { editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save")); };
+        // A save that the file's own bookings refuse: one box, and the file, the screen and the day
+        // in memory stay as they were, the changes unsaved.
+        const auto save_is_refused = [&] {
+            const QStringList screen = editor_screen(editor);
+            const QStringList held = shown_day_in_memory();
+            env.boxes().expect(unread_day_clash_text());
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(editor_screen(editor), screen);
+            QCOMPARE(shown_day_in_memory(), held);
+            QVERIFY(day_has_unsaved_changes(1));
+        };
         QStringList drawn_in_file = run_left;
         drawn_in_file << drawn_booking;
         drawn_in_file.sort();
@@ -530,32 +543,16 @@ private Q_SLOTS:
             add_employee_to_day(ben, 1, 1);
             redraw_editor_after_placement();
             draw(11, 12);
-            const QStringList screen = editor_screen(editor);
-            const QStringList held = shown_day_in_memory();
-            env.boxes().expect(unread_day_clash_text());
-            save();
-            CORVANE_VERIFY_BOXES(env);
-            QCOMPARE(bookings_and_shifts_in_file(), run_left);
-            QCOMPARE(editor_screen(editor), screen);
-            QCOMPARE(shown_day_in_memory(), held);
+            save_is_refused();
             QCOMPARE(cells_of(ben), booked_hours({{11, 12}}));
-            QVERIFY(day_has_unsaved_changes(1));
             break;
         }
         case draw_requirement: {
             // Two more hosts from 07:00 to 08:00, where the file asks for one.
             drag_cells(grid, 0, column_of(7), 1, column_of(8) - 1, Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
-            const QStringList screen = editor_screen(editor);
-            const QStringList held = shown_day_in_memory();
-            env.boxes().expect(unread_day_clash_text());
-            save();
-            CORVANE_VERIFY_BOXES(env);
-            QCOMPARE(bookings_and_shifts_in_file(), run_left);
-            QCOMPARE(editor_screen(editor), screen);
-            QCOMPARE(shown_day_in_memory(), held);
+            save_is_refused();
             QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
-            QVERIFY(day_has_unsaved_changes(1));
             break;
         }
         case check_on_screen: {
