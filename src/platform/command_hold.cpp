@@ -18,6 +18,7 @@ bool g_holding = false;
 int g_began_in_dispatch = 0;
 int g_began_at_nesting = 0;
 int g_dispatch_depth = 0;
+bool g_taking_waiting_input = false;
 command_hold_hooks g_hooks;
 QList<std::function<void()>> g_waiting;
 
@@ -28,10 +29,21 @@ void post_call(std::function<void()> call) {
         call();
 }
 
+bool ended() {
+    return g_scopes == 0 && g_dispatch_depth < std::max(g_began_in_dispatch, 1);
+}
+
 // The hold ends once no scope is open and the event the command ran in has been handled.
 void release_when_ended() {
-    if (!g_holding || g_scopes > 0 || g_dispatch_depth >= std::max(g_began_in_dispatch, 1))
+    if (!g_holding || g_taking_waiting_input || !ended())
         return;
+    if (g_hooks.take_waiting_input) {
+        // The events it dispatches end there too: they do not end the hold again. It runs in
+        // destructors and raises nothing.
+        g_taking_waiting_input = true;
+        g_hooks.take_waiting_input();
+        g_taking_waiting_input = false;
+    }
     g_holding = false;
     if (g_hooks.end)
         g_hooks.end();

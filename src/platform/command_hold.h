@@ -9,6 +9,10 @@
 // The hold begins with the outermost copy_command_scope, which every kind of copy takes itself, and
 // lasts until the command has ended: until the event it runs in has been handled (the application
 // object marks each with an event_dispatch_scope), or at the end of the scope when it runs in none.
+// A long command that shows a progress window holds the program the same way from the showing of
+// that window, whether or not it works in a copy: what the planner does to the other windows
+// meanwhile waits in the queue and must never be acted on after the command. Before the hold ends,
+// the input still waiting is taken while it holds, so that it is swallowed too.
 #include <functional>
 
 namespace corvane {
@@ -36,6 +40,8 @@ void run_after_copy_command(std::function<void()> call);
 struct command_hold_hooks {
     void (*begin)() = nullptr;
     void (*end)() = nullptr;
+    // Just before the end, still holding: takes the input that waits in the queue.
+    void (*take_waiting_input)() = nullptr;
 };
 // Installs `hooks`; answers the ones installed before.
 command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks);

@@ -22,7 +22,10 @@ public:
 };
 
 enum class progress_kind {
-    general,   // the scheduler's progress window, with Cancel
+    general, // the scheduler's progress window, with Cancel
+    // The same window for a command that does not return to the message loop while it shows:
+    // its Cancel could never be pressed, so it is shown as not available.
+    general_not_yielding,
     t5_export, // the small file-export progress window, without Cancel
 };
 

@@ -6,6 +6,7 @@
 #include "platform/run_time_error.h"
 #include "reports/report_control.h"
 #include "reports/report_painter.h"
+#include "widgets/command_hold_windows.h"
 #include "widgets/guarded_slot.h"
 
 #include <QBoxLayout>
@@ -211,10 +212,15 @@ class preview_windows final : public report_preview_service {
 public:
     void show_preview(std::shared_ptr<const report_document> document, std::shared_ptr<QPrinter> printer,
                       const QString& caption) override {
+        // What the planner clicked on the held windows while the report was made is taken (and
+        // swallowed) first: the window manager then sees the preview open after it, and gives it
+        // the front and the focus.
+        take_input_given_during_command();
         auto* window = new report_preview_frm(std::move(document), std::move(printer), caption);
         // As large as the screen allows, the page fitted to the width.
         window->showMaximized();
         window->raise();
+        window->activateWindow();
     }
     bool select_printer(QPrinter& printer) override {
         QPrintDialog dialog(&printer);

@@ -1,11 +1,14 @@
 #include "widgets/command_hold_windows.h"
 
 #include "platform/command_hold.h"
+#include "platform/error_report.h"
+#include "platform/events.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -95,6 +98,9 @@ public:
                 return true;
             }
             return false;
+        case QEvent::MouseMove:
+            // A drag whose press was swallowed; a plain move (a tip, a hover) passes.
+            return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton && is_held_widget(watched);
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
@@ -138,6 +144,18 @@ void begin_hold() {
         if (!is_free(window))
             held_windows().append(window);
     QCoreApplication::instance()->installEventFilter(&held_input_filter());
+}
+
+void take_input_waiting_at_the_end() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // It runs as the hold ends, in a destructor: what a handler raises here is logged, not thrown.
+    try {
+        do_events();
+    } catch (...) {
+        log_error(QStringLiteral("An error escaped an event handler while a command ended"),
+                  QStringLiteral("command_hold"));
+    }
 }
 
 void end_hold() {
@@ -189,7 +207,7 @@ QWidget* window_started_from(const QWidget* shown) {
 } // namespace
 
 void install_command_hold() {
-    set_command_hold_hooks({&begin_hold, &end_hold});
+    set_command_hold_hooks({&begin_hold, &end_hold, &take_input_waiting_at_the_end});
     // Once for each application object (a test program makes several).
     static QPointer<QGuiApplication> watched;
     auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -218,6 +236,23 @@ void show_in_front_of_held_windows(QWidget* window) {
     window->show();
     if (copy_command_holds())
         bring_answering_windows_forward();
+}
+
+void show_progress_holding_the_program(QWidget* window) {
+    // The hold lasts past this scope, until the command's event has been handled.
+    const copy_command_scope hold;
+    show_in_front_of_held_windows(window);
+    // A Cancel pressed meanwhile unloads the window.
+    const QPointer<QWidget> shown = window;
+    const QPointer<QWindow> handle = window->windowHandle();
+    do_events_until([&] { return !shown || !handle || handle->isExposed(); }, std::chrono::seconds(1));
+    if (shown)
+        shown->repaint();
+}
+
+void take_input_given_during_command() {
+    if (copy_command_holds())
+        do_events();
 }
 
 bool slot_waits_for_command(const QObject* sender) {

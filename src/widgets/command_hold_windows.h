@@ -25,6 +25,20 @@ void keep_free_during_commands(QWidget* window);
 // preview), so that what answers the planner stays in sight and above what does not.
 void show_in_front_of_held_windows(QWidget* window);
 
+// Shows a progress window (kept free) for a command that runs on without returning to the message
+// loop, and holds the program from now until the command has ended, whether or not it works in a
+// copy: the window is shown as show_in_front_of_held_windows shows it, and the command yields
+// until the window system has put it on the screen and it has been drawn there (a window is drawn
+// only once it has been exposed; a repaint before then draws nothing). What the planner does to the
+// held windows meanwhile, and until the command ends, is swallowed.
+void show_progress_holding_the_program(QWidget* window);
+
+// While a command holds, lets the input that waits in the queue reach the hold, which swallows what
+// is for the held windows. Called before the command shows a new window of its own (its preview, a
+// box): the window manager keeps a window shown after input the program has not yet read behind the
+// window that input went to, without the focus.
+void take_input_given_during_command();
+
 // Whether a slot that `sender` calls now must wait until the holding command has ended: while a
 // command holds, inside an event loop of the command's, for a sender of a held window or of none.
 bool slot_waits_for_command(const QObject* sender);

@@ -4,6 +4,7 @@
 #include "platform/busy.h"
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
+#include "widgets/command_hold_windows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,6 +18,8 @@ namespace {
 class qt_message_boxes final : public message_box_service {
 public:
     int show(const QString& text, int style, const QString& title) override {
+        // A box of a holding command opens in front of what the planner clicked meanwhile.
+        take_input_given_during_command();
         QMessageBox box(QApplication::activeWindow());
         prepare(box, text, style, title);
         struct button {
@@ -52,6 +55,7 @@ public:
 
     int show_choice(const QString& text, const QStringList& buttons, int default_button, int escape_button,
                     int icon, const QString& title) override {
+        take_input_given_during_command();
         QMessageBox box(QApplication::activeWindow());
         prepare(box, text, icon, title);
         QList<QPushButton*> added;

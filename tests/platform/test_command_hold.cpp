@@ -64,6 +64,27 @@ private slots:
         QCOMPARE(g_hook_calls, (QStringList{QStringLiteral("begin"), QStringLiteral("end")}));
     }
 
+    // The input that waits in the queue when the command ends is taken while the hold lasts, so that
+    // the hold swallows it; the events dispatched there end inside the command.
+    void the_waiting_input_is_taken_before_the_hold_ends() {
+        static bool held_while_taking = false;
+        set_command_hold_hooks({[] { g_hook_calls << QStringLiteral("begin"); },
+                                [] { g_hook_calls << QStringLiteral("end"); },
+                                [] {
+                                    g_hook_calls << QStringLiteral("take");
+                                    held_while_taking = copy_command_holds();
+                                    const event_dispatch_scope dispatched_there;
+                                }});
+        {
+            const event_dispatch_scope event;
+            const copy_command_scope command;
+        }
+        QVERIFY(held_while_taking);
+        QVERIFY(!copy_command_holds());
+        QCOMPARE(g_hook_calls,
+                 (QStringList{QStringLiteral("begin"), QStringLiteral("take"), QStringLiteral("end")}));
+    }
+
     void what_waits_for_the_command_runs_after_it() {
         QStringList order;
         bool queued_inside = false;

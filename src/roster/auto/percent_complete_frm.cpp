@@ -131,8 +131,13 @@ void percent_complete_frm::update_percent_complete_bar() {
     Picture1->draw_percent(HScroll1->value());
 }
 
+void percent_complete_frm::set_cancel_offered(bool offered) {
+    Command1->setEnabled(offered);
+}
+
 void percent_complete_frm::reject() {
-    run_guarded("percent_complete_frm", [this] { cancel(); });
+    if (Command1->isEnabled())
+        run_guarded("percent_complete_frm", [this] { cancel(); });
 }
 
 void percent_complete_frm::cancel() {
@@ -212,12 +217,12 @@ public:
     std::unique_ptr<progress_window> open(progress_kind kind) override {
         if (kind == progress_kind::t5_export) {
             percent_t5_complete_frm& window = form<percent_t5_complete_frm>();
-            show_in_front_of_held_windows(&window);
+            show_progress_holding_the_program(&window);
             return std::make_unique<window_progress<percent_t5_complete_frm>>(&window);
         }
         percent_complete_frm& window = form<percent_complete_frm>();
-        show_in_front_of_held_windows(&window);
-        window.repaint();
+        window.set_cancel_offered(kind != progress_kind::general_not_yielding);
+        show_progress_holding_the_program(&window);
         return std::make_unique<general_progress>(&window);
     }
 };

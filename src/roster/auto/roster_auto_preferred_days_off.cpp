@@ -130,7 +130,7 @@ void swap_preferred_days_off() {
     const int location_id = get_current_location_id();
     load_unloaded_days();
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
     progress->set_label1(QStringLiteral(
         "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
     progress->refresh();

@@ -1,0 +1,178 @@
+// A command that shows its progress window and runs on without returning to the message loop (the
+// week editor's reports, the week check report, the swap of preferred days off, the search for
+// hours): what the planner does to the editor meanwhile waits in the queue, and is never acted on,
+// during the command or after it. Its progress window is drawn as it shows, with a Cancel that does
+// not look pressable, since nothing could press it.
+#include "platform/command_hold.h"
+#include "platform/progress.h"
+#include "reports/report_test_support.h"
+#include "roster/auto/percent_complete_frm.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_week.h"
+#include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
+#include "support/editor_session.h"
+#include "support/test_environment.h"
+#include "support/test_registry.h"
+#include "widgets/form_instance.h"
+#include "widgets/grid_control.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace test_progress_command_input_file {
+namespace {
+
+void post_mouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+                Qt::MouseButtons held) {
+    QCoreApplication::postEvent(widget, new QMouseEvent(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                                                        button, held, Qt::NoModifier));
+}
+
+// A click on Tuesday's button and a drag over two hours of Ava's row, queued as the planner's input
+// is while the command runs.
+void queue_the_planners_input(roster_frm& editor) {
+    auto* tuesday = editor.findChild<QPushButton*>(QStringLiteral("button(1)"));
+    QVERIFY(tuesday);
+    post_mouse(tuesday, QEvent::MouseButtonPress, tuesday->rect().center(), Qt::LeftButton, Qt::LeftButton);
+    post_mouse(tuesday, QEvent::MouseButtonRelease, tuesday->rect().center(), Qt::LeftButton, Qt::NoButton);
+    auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
+    QVERIFY(grid);
+    const QPoint from = cell_centre(*grid, 1, 40);
+    const QPoint to = grid->cell_rect(1, 47).center();
+    QWidget* viewport = grid->viewport();
+    post_mouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    post_mouse(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    post_mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// The program's progress windows, with a look at each as the command first moves its bar: the
+// planner's input is queued then, while the command runs on.
+class watched_progress final : public progress_service {
+public:
+    watched_progress() : real_((install_progress_windows(), set_progress_service(this))) {}
+    ~watched_progress() override { set_progress_service(real_); }
+    watched_progress(const watched_progress&) = delete;
+    watched_progress& operator=(const watched_progress&) = delete;
+
+    std::function<void()> on_first_value;
+    bool cancel_offered = true;
+    bool drawn = false;
+    bool held = false;
+
+    std::unique_ptr<progress_window> open(progress_kind kind) override {
+        auto window = real_->open(kind);
+        if (percent_complete_frm* shown = form_slot<percent_complete_frm>()) {
+            cancel_offered = shown->Command1->isEnabled();
+            drawn = shown->isVisible() && shown->windowHandle() && shown->windowHandle()->isExposed();
+        }
+        held = copy_command_holds();
+        return std::make_unique<forwarding>(*this, std::move(window));
+    }
+
+private:
+    struct forwarding final : progress_window {
+        forwarding(watched_progress& owner, std::unique_ptr<progress_window> real)
+            : owner_(owner), real_(std::move(real)) {}
+        void set_label1(const QString& text) override { real_->set_label1(text); }
+        void set_label2(const QString& text) override { real_->set_label2(text); }
+        void set_label3(const QString& text) override { real_->set_label3(text); }
+        void set_value(int percent) override {
+            real_->set_value(percent);
+            if (const std::function<void()> act = std::exchange(owner_.on_first_value, {}))
+                act();
+        }
+        void update_percent_complete_bar() override { real_->update_percent_complete_bar(); }
+        void refresh() override { real_->refresh(); }
+        bool cancelled() const override { return real_->cancelled(); }
+        void close() override { real_->close(); }
+        watched_progress& owner_;
+        std::unique_ptr<progress_window> real_;
+    };
+    progress_service* real_;
+};
+
+class test_progress_command_input : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { start_editor_session(); }
+    void cleanup() {
+        unload_form<percent_complete_frm>();
+        unload_form<roster_frm>();
+        end_editor_session();
+    }
+
+    void input_during_the_command_is_never_acted_on_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("previews");
+        QTest::addColumn<QString>("closing_box");
+        QTest::newRow("managerial copy") << "mnuOption_Mangerial_Copy_All_Departments" << 1 << QString();
+        QTest::newRow("sign-on sheet") << "sign_on_sheet_for_current_day" << 1 << QString();
+        QTest::newRow("time slots") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd" << 1 << QString();
+        QTest::newRow("week check report") << "Auto_Check_By_Current_Location" << 1 << QString();
+        QTest::newRow("swap of preferred days off") << "swap_emps_assigned_pref_days_off" << 0 << QString();
+        QTest::newRow("hours for under-utilised staff")
+            << "Add" << 0 << QStringLiteral("Done. Completed finding hours for underutilised staff.");
+    }
+    void input_during_the_command_is_never_acted_on() {
+        QFETCH(QString, item);
+        QFETCH(int, previews);
+        QFETCH(QString, closing_box);
+        test_environment env;
+        use_shipped_reports(env);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
+        QVERIFY(grid);
+        const int selected_before = grid->sel_end_col() - grid->sel_start_col();
+        recording_previews shown;
+        watched_progress progress;
+        bool queued = false;
+        progress.on_first_value = [&] {
+            queue_the_planners_input(editor);
+            queued = true;
+        };
+
+        if (!closing_box.isEmpty())
+            env.boxes().expect(closing_box);
+        {
+            // As the program runs a menu's command: inside the event that chose it.
+            const event_dispatch_scope chosen;
+            trigger(editor, item.toLatin1().constData());
+        }
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+
+        QVERIFY(queued);
+        QCOMPARE(int(shown.shown.size()), previews);
+        // Neither the click nor the drag was acted on: Monday is shown, nothing is selected and
+        // no allocation was asked about (an unexpected box fails the test).
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(grid->sel_end_col() - grid->sel_start_col(), selected_before);
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(!copy_command_holds());
+        // The window was drawn as it showed, and the program held from then on.
+        QVERIFY(progress.drawn);
+        QVERIFY(progress.held);
+        QVERIFY(!progress.cancel_offered);
+
+        // Once the command has ended the editor takes input again.
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")), Qt::LeftButton);
+        QCOMPARE(current_week().current_day(), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+};
+
+} // namespace
+} // namespace test_progress_command_input_file
+
+using test_progress_command_input_file::test_progress_command_input;
+CORVANE_TEST_MAIN(test_progress_command_input)
+#include "test_progress_command_input.moc"
