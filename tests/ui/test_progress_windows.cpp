@@ -1,3 +1,4 @@
+#include "platform/command_hold.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
@@ -15,12 +16,24 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+
+#include <optional>
 
 using namespace corvane;
 
 namespace test_progress_windows_file {
 namespace {
+
+struct paint_counter final : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 class test_progress_windows : public QObject {
     Q_OBJECT
@@ -196,6 +209,54 @@ private slots:
         QVERIFY(!progress->cancelled());
         progress->close();
         QVERIFY(!is_loaded<percent_t5_complete_frm>());
+    }
+
+    // A command that opens a progress window holds the program from then until its event has been
+    // handled, and the window is on the screen and drawn by the time the command goes on.
+    void opening_draws_the_window_and_holds_the_program_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("general") << int(progress_kind::general);
+        QTest::newRow("general, not yielding") << int(progress_kind::general_not_yielding);
+        QTest::newRow("export") << int(progress_kind::t5_export);
+    }
+    void opening_draws_the_window_and_holds_the_program() {
+        QFETCH(int, kind);
+        const bool general = kind != int(progress_kind::t5_export);
+        QWidget* window = general ? static_cast<QWidget*>(&form<percent_complete_frm>())
+                                  : static_cast<QWidget*>(&form<percent_t5_complete_frm>());
+        paint_counter paints;
+        window->installEventFilter(&paints);
+        std::optional<event_dispatch_scope> event(std::in_place);
+
+        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind(kind));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowHandle() && window->windowHandle()->isExposed());
+        QVERIFY(paints.count > 0);
+        QVERIFY(copy_command_holds());
+        progress->close();
+        QVERIFY(copy_command_holds());
+        event.reset();
+        QVERIFY(!copy_command_holds());
+    }
+
+    // Where the command never lets the message loop run, nothing could press Cancel: it is shown
+    // disabled, and Enter and Esc leave the window and the command alone.
+    void cancel_of_a_command_that_does_not_yield_is_not_offered() {
+        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+        percent_complete_frm& f = form<percent_complete_frm>();
+        QVERIFY(!f.Command1->isEnabled());
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QVERIFY(is_loaded<percent_complete_frm>());
+        QVERIFY(f.isVisible());
+        QVERIFY(!progress->cancelled());
+        progress->close();
+        QVERIFY(!is_loaded<percent_complete_frm>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The next command that yields offers it again.
+        std::unique_ptr<progress_window> yielding = open_progress_window(progress_kind::general);
+        QVERIFY(form<percent_complete_frm>().Command1->isEnabled());
     }
 
     // Boxes quote files and the database: a field holding markup is shown as the text it is.
