@@ -239,6 +239,29 @@ private slots:
         QVERIFY(!copy_command_holds());
     }
 
+    // A caller refreshes after every row of its work: the window is drawn again when a text has
+    // changed since, while a new value draws the bar at once by itself.
+    void refresh_draws_the_window_again_when_a_text_changed() {
+        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+        percent_complete_frm& f = form<percent_complete_frm>();
+        paint_counter window_paints;
+        f.installEventFilter(&window_paints);
+        progress->set_value(10);
+        progress->refresh();
+        QCOMPARE(f.Picture1->drawn_value(), 10);
+        QCOMPARE(window_paints.count, 0);
+        progress->set_label2(QStringLiteral("Tuesday"));
+        progress->refresh();
+        QCOMPARE(window_paints.count, 1);
+        progress->set_label2(QStringLiteral("Tuesday"));
+        progress->set_value(11);
+        progress->refresh();
+        QCOMPARE(window_paints.count, 1);
+        progress->set_label3(QStringLiteral("Scanning 'Tuesday'"));
+        progress->refresh();
+        QCOMPARE(window_paints.count, 2);
+    }
+
     // Where the command never lets the message loop run, nothing could press Cancel: it is shown
     // disabled, and Enter and Esc leave the window and the command alone.
     void cancel_of_a_command_that_does_not_yield_is_not_offered() {

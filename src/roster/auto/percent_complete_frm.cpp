@@ -159,19 +159,28 @@ public:
 
     void set_label1(const QString& text) override {
         if (F* window = live_window())
-            window->Label1->setText(text);
+            set_text(*window->Label1, text);
     }
     void set_label2(const QString& text) override {
         if (F* window = live_window())
-            window->Label2->setText(text);
+            set_text(*window->Label2, text);
     }
     void set_value(int percent) override {
+        // A new value draws the bar on the screen at once (the change step).
         if (F* window = live_window())
             window->HScroll1->setValue(std::clamp(percent, 0, 100));
     }
     void refresh() override {
-        if (F* window = live_window())
+        // The window is drawn on the screen as it shows, and a new value draws its bar at once;
+        // what a refresh has left to draw is a changed text. Callers refresh after every row of
+        // their work, thousands of times where the texts change a few times: drawing the whole
+        // window each time would slow the work down for nothing.
+        if (!texts_changed_)
+            return;
+        if (F* window = live_window()) {
             window->repaint();
+            texts_changed_ = false;
+        }
     }
     bool cancelled() const override { return false; }
     void close() override {
@@ -188,7 +197,14 @@ protected:
         return window != nullptr && form_slot<F>() == window ? window : nullptr;
     }
     bool live() const { return live_window() != nullptr; }
+    void set_text(QLabel& label, const QString& text) {
+        if (label.text() == text)
+            return;
+        label.setText(text);
+        texts_changed_ = true;
+    }
     QPointer<F> window_;
+    bool texts_changed_ = false;
 };
 
 class general_progress final : public window_progress<percent_complete_frm> {
@@ -201,7 +217,7 @@ public:
     bool cancelled() const override { return *cancelled_; }
     void set_label3(const QString& text) override {
         if (auto* window = live_window())
-            window->Label3->setText(text);
+            set_text(*window->Label3, text);
     }
     void update_percent_complete_bar() override {
         if (auto* window = live_window())
