@@ -169,7 +169,8 @@ void copy_roster_day(const QDate& source, const QDate& target, bool copy_require
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, "
                     "Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime) "
                     "SELECT Employee_Id, :target, Location_Id, Job_Description_Id, 0, break_period_count, "
-                    "trim(start_time), trim(finish_time), datetime(start_datetime, :shift), "
+                    "coalesce(trim(start_time), ''), coalesce(trim(finish_time), ''), "
+                    "datetime(start_datetime, :shift), "
                     "datetime(finish_datetime, :shift) "
                     "FROM Roster_Booking WHERE \"Date\" = :source"),
                 {{QStringLiteral(":target"), target},

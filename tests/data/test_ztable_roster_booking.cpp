@@ -276,6 +276,21 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A row without time texts, as saves once wrote a shift grown past its first or last cell,
+    // is copied with empty texts: no copy carries a NULL time text on.
+    void copy_day_gives_a_row_without_texts_empty_ones() {
+        test_environment env;
+        add(make(1, monday));
+        db::execute(QStringLiteral("UPDATE Roster_Booking SET start_time = NULL, finish_time = NULL"));
+        copy_roster_day(monday, tuesday, false);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT quote(start_time) || '-' || quote(finish_time)"
+                                           " FROM Roster_Booking WHERE \"Date\" = :d"),
+                            {{QStringLiteral(":d"), tuesday}})
+                     .toString(),
+                 QStringLiteral("''-''"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void copy_day_with_requirements_data() {
         QTest::addColumn<bool>("copy_requirements");
         QTest::addColumn<QString>("target_rows");

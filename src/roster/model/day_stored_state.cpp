@@ -5,6 +5,7 @@
 #include "roster/model/roster_booking_record.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/ztable_roster_booking_day.h"
 
 #include <QList>
 
@@ -128,8 +129,8 @@ bool day_rows_changed(int day, const day_stored_state& now, bool requirement_row
     return false;
 }
 
-day_stored_state saved_day_state(int day, day_stored_state before, const QList<roster_booking_record>& written,
-                                 bool requirement_rows) {
+day_stored_state saved_day_state(int day, day_stored_state before,
+                                 const QList<roster_booking_record>& written, bool requirement_rows) {
     const roster_day_record& d = current_week().data.days[day];
     // The save deleted every booking of these employees and kinds on the date, then wrote `written`.
     row_group_builder bookings;
@@ -139,8 +140,9 @@ day_stored_state saved_day_state(int day, day_stored_state before, const QList<r
     for (const roster_booking_record& b : written)
         // The columns of booking_groups(), as insert_roster_booking binds them.
         bookings.add({b.employee_id, db::flag_to_db(b.actual)},
-                     {b.location_id, b.job_description_id, b.break_period_count, b.start_time.trimmed(),
-                      b.finish_time.trimmed(), b.start_datetime, b.finish_datetime});
+                     {b.location_id, b.job_description_id, b.break_period_count,
+                      stored_booking_time_text(b.start_time), stored_booking_time_text(b.finish_time),
+                      b.start_datetime, b.finish_datetime});
     bookings.replace_in(before.bookings);
 
     if (requirement_rows) {

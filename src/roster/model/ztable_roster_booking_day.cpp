@@ -56,11 +56,17 @@ void insert_roster_booking(const roster_booking_record& booking) {
                  {QStringLiteral(":job_description_id"), booking.job_description_id},
                  {QStringLiteral(":actual"), db::flag_to_db(booking.actual)},
                  {QStringLiteral(":break_period_count"), booking.break_period_count},
-                 {QStringLiteral(":start_time"), booking.start_time.trimmed()},
-                 {QStringLiteral(":finish_time"), booking.finish_time.trimmed()},
+                 {QStringLiteral(":start_time"), stored_booking_time_text(booking.start_time)},
+                 {QStringLiteral(":finish_time"), stored_booking_time_text(booking.finish_time)},
                  {QStringLiteral(":start_datetime"), booking.start_datetime},
                  {QStringLiteral(":finish_datetime"), booking.finish_datetime}},
                 QStringLiteral("insert_roster_booking"));
+}
+
+QString stored_booking_time_text(const QString& text) {
+    const QString trimmed = text.trimmed();
+    // A null text binds as NULL.
+    return trimmed.isNull() ? QStringLiteral("") : trimmed;
 }
 
 void delete_roster_bookings_by_periods(const QDate& date, int location_id, int job_description_id,
