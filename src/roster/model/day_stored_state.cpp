@@ -65,12 +65,15 @@ day_stored_state read_day_stored_state(const QDate& date) {
 }
 
 void mark_week_unread() {
-    for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        day_stored_state& state = current_week().data.days[day].stored;
-        state = day_stored_state{};
-        state.read_before_saving = true;
-        state.date = roster_day_date(day);
-    }
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        mark_day_unread(day);
+}
+
+void mark_day_unread(int day) {
+    day_stored_state& state = current_week().data.days[day].stored;
+    state = day_stored_state{};
+    state.read_before_saving = true;
+    state.date = roster_day_date(day);
 }
 
 bool day_must_be_read_before_saving(int day) {
@@ -128,8 +131,8 @@ bool day_rows_changed(int day, const day_stored_state& now, bool requirement_row
     return false;
 }
 
-day_stored_state saved_day_state(int day, day_stored_state before, const QList<roster_booking_record>& written,
-                                 bool requirement_rows) {
+day_stored_state saved_day_state(int day, day_stored_state before,
+                                 const QList<roster_booking_record>& written, bool requirement_rows) {
     const roster_day_record& d = current_week().data.days[day];
     // The save deleted every booking of these employees and kinds on the date, then wrote `written`.
     row_group_builder bookings;
