@@ -31,6 +31,8 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
+#include "widgets/frt_combo.h"
+#include "roster/model/unread_day_read.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -62,7 +64,11 @@ enum class on_the_unread_day {
     draw_and_save_while_written, // the same, Save while another planner writes, and again once free
     draw_beside_rows_not_read,   // Eli put on without his rows read, a booking drawn beside his, Save
     draw_over_rows_not_read,     // Ben put on without his rows read, a booking drawn over his, Save
-    draw_requirement,            // a requirement drawn (QuickDraw), Save
+    draw_requirement,            // a requirement drawn (QuickDraw) where the file asks for another, Save
+    type_requirement,            // a requirement typed where the file asks for none, Save, Tuesday's button
+    choose_location,             // Eli put on the day, a booking drawn for him, another location chosen
+    choose_job_description,      // the same, another job description chosen
+    choose_booking_type,         // the same, the other booking type chosen
     check_on_screen,             // nothing, Auto Check Roster on Screen
     check_report,                // nothing, the Roster Check report
     workforce_week,              // nothing, By Workforce Requirements
@@ -122,6 +128,7 @@ private Q_SLOTS:
         QCOMPARE(monday.loaded, 0);
         QCOMPARE(monday.employee_count, 0);
         QVERIFY(!day_has_unsaved_changes(1));
+        QCOMPARE(day_on_screen(editor), QStringList());
 
         // A save has nothing of the old week to write, while the file is shut and once it is free;
         // the file holds the new roster.
@@ -166,8 +173,16 @@ private Q_SLOTS:
             << int(step::draw_beside_rows_not_read) << 1 << waiter << false << false;
         QTest::newRow("a booking drawn over rows not read, Save")
             << int(step::draw_over_rows_not_read) << 1 << waiter << false << false;
-        QTest::newRow("a requirement drawn, Save")
+        QTest::newRow("a requirement drawn where the file asks for another, Save")
             << int(step::draw_requirement) << 2 << QStringLiteral("Host") << false << false;
+        QTest::newRow("a requirement typed where the file asks for none, Save, another day chosen")
+            << int(step::type_requirement) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, another location chosen")
+            << int(step::choose_location) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, another job description chosen")
+            << int(step::choose_job_description) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, the other booking type chosen")
+            << int(step::choose_booking_type) << 1 << waiter << false << false;
         QTest::newRow("Auto Check Roster on Screen")
             << int(step::check_on_screen) << 1 << waiter << false << false;
         QTest::newRow("the Roster Check report") << int(step::check_report) << 1 << waiter << false << false;
@@ -231,6 +246,12 @@ private Q_SLOTS:
             drag_cells(grid, 0, column_of(from), 0, column_of(to) - 1);
         };
         const auto save = [&] { editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save")); };
+        // The planner leaves the day: Tuesday is shown, with no box.
+        const auto choose_tuesday = [&] {
+            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")), Qt::LeftButton);
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(current_week().current_day(), 2);
+        };
         // A save that the file's own bookings refuse: one box, and the file, the screen and the day
         // in memory stay as they were, the changes unsaved.
         const auto save_is_refused = [&] {
@@ -326,11 +347,71 @@ private Q_SLOTS:
             break;
         }
         case draw_requirement: {
-            // Two more hosts from 07:00 to 08:00, where the file asks for one.
+            // Two more hosts from 07:00 to 08:00, where the file asks for one from 07:00 to 07:30: the
+            // file's requirement stays, the drawn one goes, and the box says so; the day is saved
+            // and can be left.
             drag_cells(grid, 0, column_of(7), 1, column_of(8) - 1, Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
-            save_is_refused();
-            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+            env.boxes().expect(unread_day_requirement_dropped_text());
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 1);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 3, 0, 0, 3), 0);
+            QVERIFY(!day_has_unsaved_changes(1));
+            choose_tuesday();
+            break;
+        }
+        case type_requirement: {
+            // Three waiters at 19:00, where the file asks for none: beside the file's requirement.
+            grid_control& requirements = *editor_control<grid_control>(editor, "parameter_grid");
+            requirements.set_row(0);
+            requirements.set_col(column_of(19));
+            QTest::keyClick(&requirements, '3');
+            QCOMPARE(get_period_requirement(1, column_of(19) + 1, 0, 0, 1), 3);
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QStringList typed = run_left;
+            const QString waiters = QStringLiteral("requirement 2026-12-07 00:00:00 at 1 class 0 job 1:");
+            for (QString& line : typed)
+                if (line.startsWith(waiters))
+                    line += QStringLiteral(" %1=3").arg(column_of(19) + 1);
+            QCOMPARE(bookings_and_shifts_in_file(), typed);
+            QCOMPARE(get_period_requirement(1, column_of(9) + 1, 0, 0, 1), 1);
+            QVERIFY(!day_has_unsaved_changes(1));
+            choose_tuesday();
+            QCOMPARE(bookings_and_shifts_in_file(), typed);
+            break;
+        }
+        case choose_location:
+        case choose_job_description:
+        case choose_booking_type: {
+            // The day left is read and saved as it was shown, whatever the selector shows now: the
+            // run's bookings and counts stay, the drawn booking goes beside them, and no requirement
+            // row of the new selection is written.
+            QVERIFY(place_employee_on_day(eli, true));
+            redraw_editor_after_placement();
+            draw(14, 15);
+            CORVANE_VERIFY_BOXES(env);
+            const auto choose = [&](const char* selector, const QString& text) {
+                auto& combo = *editor_control<frt_combo>(editor, selector);
+                for (int i = 0; i < combo.list_count(); ++i)
+                    if (combo.itemText(i) == text)
+                        combo.set_list_index(i);
+                QCOMPARE(combo.currentText(), text);
+            };
+            if (on_the_unread_day(step) == choose_location) {
+                choose("LocationCombo", QStringLiteral("Arcade Cafe"));
+            } else if (on_the_unread_day(step) == choose_job_description) {
+                choose("ClassJobDescriptionCombo", QStringLiteral("Cook"));
+            } else {
+                env.boxes().expect(QStringLiteral("You have selected to view 'Required Staff Levels' by '"));
+                auto& types = *editor_control<frt_combo>(editor, "AllJDAllClassJDCombo");
+                choose("AllJDAllClassJDCombo", types.itemText(1));
+            }
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), drawn_in_file);
+            QVERIFY(!day_has_unsaved_changes(1));
             break;
         }
         case check_on_screen: {
@@ -419,6 +500,8 @@ private Q_SLOTS:
         if (command == QLatin1String("mnuOption_AutoCheckRosterOnScreen"))
             QCOMPARE(texts.value(texts.size() - 2), QStringLiteral("AutoCheck Roster is Complete."));
         QCOMPARE(current_week().data.days[1].employee_count, 0);
+        // The screen shows what memory holds of the day: nothing.
+        QCOMPARE(day_on_screen(editor), QStringList());
         QCOMPARE(bookings_and_shifts_in_file(), before);
         CORVANE_VERIFY_BOXES(env);
         env.boxes().allow_unexpected(false);
