@@ -27,9 +27,12 @@
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
 #include "support/editor_snapshot.h"
+#include "support/saved_week_lock.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
+#include "widgets/frt_combo.h"
+#include "roster/model/unread_day_read.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -39,99 +42,10 @@
 
 using namespace corvane;
 using namespace corvane::test;
+using namespace corvane::test::saved_week;
 
 namespace test_roster_saved_week_lock_file {
 namespace {
-
-int g_method_item = 2;
-dialog_answer retain_with_method() {
-    apply_automatic_scheduling_method(g_method_item);
-    return dialog_answer::retain_existing_bookings;
-}
-
-// Takes the other planner's lock just before the program's next statement once a run has written
-// the shared file (its publish): the moment the run's new week is in the file and the editor has
-// yet to read it back.
-class lock_after_the_publish {
-public:
-    lock_after_the_publish(exclusive_lock& lock) : lock_(lock), connection_(db::sqlite_connection()) {
-        sqlite3_update_hook(connection_, &lock_after_the_publish::written, this);
-        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &lock_after_the_publish::statement, this);
-    }
-    ~lock_after_the_publish() {
-        sqlite3_update_hook(connection_, nullptr, nullptr);
-        sqlite3_trace_v2(connection_, 0, nullptr, nullptr);
-    }
-    lock_after_the_publish(const lock_after_the_publish&) = delete;
-    lock_after_the_publish& operator=(const lock_after_the_publish&) = delete;
-
-    // Set once the run works on its copy: the shared file's next change is the publish.
-    bool run_under_way = false;
-
-private:
-    static void written(void* self, int, const char* database, const char*, sqlite3_int64) {
-        auto& hook = *static_cast<lock_after_the_publish*>(self);
-        if (hook.run_under_way && qstrcmp(database, "main") == 0)
-            hook.published_ = true;
-    }
-    static int statement(unsigned, void* self, void*, void*) {
-        auto& hook = *static_cast<lock_after_the_publish*>(self);
-        // The publish has committed: no transaction of the program is open.
-        if (hook.published_ && !hook.lock_.held() && sqlite3_get_autocommit(hook.connection_) != 0)
-            hook.lock_.take();
-        return 0;
-    }
-
-    exclusive_lock& lock_;
-    sqlite3* connection_;
-    bool published_ = false;
-};
-
-// Takes the other planner's lock just before the program next reads every row of the date outside
-// a transaction, as a day is read to be shown: during a check, the day shown was read before and the
-// check reads the rest of the week around it (or in a copy of the file), so this is the check's
-// reading back of the shown day once it has dropped the week.
-class lock_at_the_day_read_back {
-public:
-    lock_at_the_day_read_back(exclusive_lock& lock, const QString& date)
-        : lock_(lock), connection_(db::sqlite_connection()),
-          read_(QStringLiteral(" FROM Roster_Booking WHERE \"Date\" BETWEEN '%1' AND '%1'").arg(date)) {
-        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &lock_at_the_day_read_back::statement, this);
-    }
-    ~lock_at_the_day_read_back() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
-    lock_at_the_day_read_back(const lock_at_the_day_read_back&) = delete;
-    lock_at_the_day_read_back& operator=(const lock_at_the_day_read_back&) = delete;
-
-private:
-    static int statement(unsigned, void* self, void* prepared, void*) {
-        auto& hook = *static_cast<lock_at_the_day_read_back*>(self);
-        if (hook.lock_.held() || sqlite3_get_autocommit(hook.connection_) == 0)
-            return 0;
-        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
-        // Only the whole date's rows: not one employee's, which end with a filter.
-        if (sql && QString::fromUtf8(sql).endsWith(hook.read_))
-            hook.lock_.take();
-        sqlite3_free(sql);
-        return 0;
-    }
-
-    exclusive_lock& lock_;
-    sqlite3* connection_;
-    const QString read_;
-};
-
-// Eli Fox, a Waiter free all Monday, and the class's limits of hours.
-void add_a_waiter_free_on_monday() {
-    run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
-                       " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
-    run(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Skill_Level)"
-                       " VALUES (5, 1, 1)"));
-    run(QStringLiteral(
-        "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, use_date,"
-        " \"date\") VALUES (5, 1, 1, 96, 0, '2005-01-01 00:00:00')"));
-    run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
-                       " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
-}
 
 // The Waiters' planned bookings of the week at the first location and the required shifts' counts
 // of staff that fill them, as the file holds them.
@@ -142,136 +56,6 @@ QStringList waiters_week_in_file() {
         " UNION ALL SELECT 'required ' || fulfilled_staff_count FROM required_shift ORDER BY 1"));
 }
 
-// Runs the automatic week by the method (1 by required shifts, 2 by workforce requirements, after
-// its question) with the other planner's lock, which shuts readers out too, taken at the first
-// statement after the run's publish has committed: the new week is in the file and the editor has
-// yet to read it back. The run shows `boxes`, after its question.
-void publish_under_the_lock(test_environment& env, roster_frm& editor, int method_item, exclusive_lock& lock,
-                            const QStringList& boxes) {
-    g_method_item = method_item;
-    if (method_item == 2)
-        env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
-                           mb_yes);
-    for (const QString& box : boxes)
-        env.boxes().expect(box);
-    {
-        lock_after_the_publish hook(lock);
-        // The run is under way from the value its window shows once it works in its copy: past
-        // the required-shift method's write of the days-off totals to the file (at 1), from the
-        // workforce method's first value, which a week with no day to create keeps to the end.
-        const int under_way = method_item == 1 ? 10 : 5;
-        env.progress().on_value([&](int value) {
-            if (value >= under_way)
-                hook.run_under_way = true;
-        });
-        editor.menu_item(QStringLiteral("mnuOption_AutomaticallyGenerateRoster"))->trigger();
-        env.progress().on_value({});
-    }
-    CORVANE_VERIFY_BOXES(env);
-    QVERIFY2(lock.held(), "the lock was never taken");
-}
-
-constexpr std::uint64_t random_seed = 7;
-constexpr int ben = 2;
-constexpr int eli = 5;
-
-// The editor fixture with a required shift of two Waiters on Monday from 09:00 to 13:00, which Ava's
-// booking half fills and Eli Fox, free all day, can fill; Host, a third job description, with a
-// requirement on Monday and Dev's booking there; required shifts in use.
-void add_required_shift_organisation() {
-    add_editor_organisation();
-    run(QStringLiteral(
-        "INSERT INTO required_shift (\"date\", location_id, class_id, job_description_id,"
-        " schedule_sequence_nr, required_staff_count, start_period, start_time24hr, end_period,"
-        " end_time24hr, fulfilled_staff_count, fulfilled) VALUES ('2026-12-07 00:00:00', 1, 0, 1, 1, 2,"
-        " 37, '09.00', 52, '13.00', 0, 0)"));
-    add_a_waiter_free_on_monday();
-    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
-                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
-    // The Waiters' requirement, one from 09:00 to 13:00 beside its two at 09:45-10:15, is long enough
-    // for a shift of the class's minimum.
-    for (int period = 37; period <= 52; ++period)
-        run(QStringLiteral("UPDATE Parameter SET Period_%1 = MAX(Period_%1, 1) WHERE Job_Description_Id = 1")
-                .arg(period));
-    run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (3, 'Host')"));
-    run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate) "
-                       "VALUES (1, 3, 2400)"));
-    run(QStringLiteral(
-        "INSERT INTO Parameter (\"Date\", Class_Id, Job_Description_Id, Location_Id, Period_29,"
-        " Period_30) VALUES ('2026-12-07 00:00:00', 0, 3, 1, 1, 1)"));
-    run(QStringLiteral(
-        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual,"
-        " break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES (4,"
-        " '2026-12-07 00:00:00', 1, 3, 0, 0, '07:00', '08:00', '2026-12-07 07:00:00',"
-        " '2026-12-07 08:00:00')"));
-    update_user_preference(QStringLiteral("use_required_shifts"), -1);
-    update_user_preference(QStringLiteral("Last_Location"), 1);
-}
-
-// Every booking in the file.
-QStringList bookings_in_file() {
-    return column_texts(QStringLiteral(
-        "SELECT Employee_Id || ' job ' || Job_Description_Id || ' actual ' || Actual || ' '"
-        " || start_datetime || ' - ' || finish_datetime || ' as ' || quote(start_time) || '-'"
-        " || quote(finish_time) || ' breaks ' || quote(break_period_count) FROM Roster_Booking ORDER BY 1"));
-}
-
-// Every booking in the file, every requirement row with its periods that ask for staff, and every
-// required shift with its count of staff, as a save of Monday could change them.
-QStringList bookings_and_shifts_in_file() {
-    QStringList rows = bookings_in_file();
-    QStringList periods;
-    for (int period = 1; period <= 96; ++period)
-        periods << QStringLiteral("Period_%1").arg(period);
-    db::query requirements(QStringLiteral("SELECT \"Date\", Location_Id, Class_Id, Job_Description_Id, ") +
-                           periods.join(QStringLiteral(", ")) + QStringLiteral(" FROM Parameter"));
-    requirements.exec();
-    while (requirements.next()) {
-        QString row = QStringLiteral("requirement %1 at %2 class %3 job %4:")
-                          .arg(requirements.value(0).toString())
-                          .arg(requirements.integer(1))
-                          .arg(requirements.integer(2))
-                          .arg(requirements.integer(3));
-        for (int period = 1; period <= 96; ++period)
-            if (requirements.integer(3 + period) != 0)
-                row += QStringLiteral(" %1=%2").arg(period).arg(requirements.integer(3 + period));
-        rows << row;
-    }
-    rows << column_texts(QStringLiteral(
-        "SELECT 'required ' || \"date\" || ' job ' || job_description_id || ' ' || start_period || '-'"
-        " || end_period || ' staff ' || fulfilled_staff_count || ' fulfilled ' || fulfilled"
-        " FROM required_shift ORDER BY 1"));
-    rows.sort();
-    return rows;
-}
-
-// The booking of Eli's that the planner draws on Monday, as a save writes it.
-const QString drawn_booking =
-    QStringLiteral("5 job 1 actual 0 2026-12-07 14:00:00 - 2026-12-07 15:00:00 as '14:00'-'15:00' breaks 0");
-
-// The column of Grid where the hour begins: one quarter-hour column per period from midnight.
-int column_of(int hour) {
-    return hour * 4;
-}
-
-// The employee's cells of the shown day in memory, as shown_day_in_memory() writes them.
-QString cells_of(int employee_id) {
-    const QString start = QString::number(employee_id) + u' ';
-    for (const QString& line : shown_day_in_memory())
-        if (line.startsWith(start))
-            return line.mid(start.size());
-    return QString();
-}
-
-// A day's cells booked at the first location from..to (whole hours, to excluded).
-QString booked_hours(std::initializer_list<std::pair<int, int>> runs) {
-    QString cells(96, u'0');
-    for (const auto& [from, to] : runs)
-        for (int column = column_of(from); column < column_of(to); ++column)
-            cells[column] = u'1';
-    return cells;
-}
-
 // What the planner does on the day that the saved week left unread.
 enum class on_the_unread_day {
     draw_and_save,               // Eli put on the day, a booking drawn for him, the toolbar's Save
@@ -280,15 +64,15 @@ enum class on_the_unread_day {
     draw_and_save_while_written, // the same, Save while another planner writes, and again once free
     draw_beside_rows_not_read,   // Eli put on without his rows read, a booking drawn beside his, Save
     draw_over_rows_not_read,     // Ben put on without his rows read, a booking drawn over his, Save
-    draw_requirement,            // a requirement drawn (QuickDraw), Save
+    draw_requirement,            // a requirement drawn (QuickDraw) where the file asks for another, Save
+    type_requirement,            // a requirement typed where the file asks for none, Save, Tuesday's button
+    choose_location,             // Eli put on the day, a booking drawn for him, another location chosen
+    choose_job_description,      // the same, another job description chosen
+    choose_booking_type,         // the same, the other booking type chosen
     check_on_screen,             // nothing, Auto Check Roster on Screen
     check_report,                // nothing, the Roster Check report
     workforce_week,              // nothing, By Workforce Requirements
 };
-
-QString week_saved_not_shown_box(int method_item) {
-    return method_item == 1 ? week_saved_not_shown_text(true) : week_saved_not_shown_text();
-}
 
 class test_roster_saved_week_lock : public QObject {
     Q_OBJECT
@@ -344,6 +128,7 @@ private Q_SLOTS:
         QCOMPARE(monday.loaded, 0);
         QCOMPARE(monday.employee_count, 0);
         QVERIFY(!day_has_unsaved_changes(1));
+        QCOMPARE(day_on_screen(editor), QStringList());
 
         // A save has nothing of the old week to write, while the file is shut and once it is free;
         // the file holds the new roster.
@@ -388,8 +173,16 @@ private Q_SLOTS:
             << int(step::draw_beside_rows_not_read) << 1 << waiter << false << false;
         QTest::newRow("a booking drawn over rows not read, Save")
             << int(step::draw_over_rows_not_read) << 1 << waiter << false << false;
-        QTest::newRow("a requirement drawn, Save")
+        QTest::newRow("a requirement drawn where the file asks for another, Save")
             << int(step::draw_requirement) << 2 << QStringLiteral("Host") << false << false;
+        QTest::newRow("a requirement typed where the file asks for none, Save, another day chosen")
+            << int(step::type_requirement) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, another location chosen")
+            << int(step::choose_location) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, another job description chosen")
+            << int(step::choose_job_description) << 1 << waiter << false << false;
+        QTest::newRow("a booking drawn, the other booking type chosen")
+            << int(step::choose_booking_type) << 1 << waiter << false << false;
         QTest::newRow("Auto Check Roster on Screen")
             << int(step::check_on_screen) << 1 << waiter << false << false;
         QTest::newRow("the Roster Check report") << int(step::check_report) << 1 << waiter << false << false;
@@ -453,6 +246,12 @@ private Q_SLOTS:
             drag_cells(grid, 0, column_of(from), 0, column_of(to) - 1);
         };
         const auto save = [&] { editor.toolbar_corvane_standard_ButtonClick(QStringLiteral("save")); };
+        // The planner leaves the day: Tuesday is shown, with no box.
+        const auto choose_tuesday = [&] {
+            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")), Qt::LeftButton);
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(current_week().current_day(), 2);
+        };
         // A save that the file's own bookings refuse: one box, and the file, the screen and the day
         // in memory stay as they were, the changes unsaved.
         const auto save_is_refused = [&] {
@@ -548,11 +347,71 @@ private Q_SLOTS:
             break;
         }
         case draw_requirement: {
-            // Two more hosts from 07:00 to 08:00, where the file asks for one.
+            // Two more hosts from 07:00 to 08:00, where the file asks for one from 07:00 to 07:30: the
+            // file's requirement stays, the drawn one goes, and the box says so; the day is saved
+            // and can be left.
             drag_cells(grid, 0, column_of(7), 1, column_of(8) - 1, Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
-            save_is_refused();
-            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+            env.boxes().expect(unread_day_requirement_dropped_text());
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 1);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 3, 0, 0, 3), 0);
+            QVERIFY(!day_has_unsaved_changes(1));
+            choose_tuesday();
+            break;
+        }
+        case type_requirement: {
+            // Three waiters at 19:00, where the file asks for none: beside the file's requirement.
+            grid_control& requirements = *editor_control<grid_control>(editor, "parameter_grid");
+            requirements.set_row(0);
+            requirements.set_col(column_of(19));
+            QTest::keyClick(&requirements, '3');
+            QCOMPARE(get_period_requirement(1, column_of(19) + 1, 0, 0, 1), 3);
+            save();
+            CORVANE_VERIFY_BOXES(env);
+            QStringList typed = run_left;
+            const QString waiters = QStringLiteral("requirement 2026-12-07 00:00:00 at 1 class 0 job 1:");
+            for (QString& line : typed)
+                if (line.startsWith(waiters))
+                    line += QStringLiteral(" %1=3").arg(column_of(19) + 1);
+            QCOMPARE(bookings_and_shifts_in_file(), typed);
+            QCOMPARE(get_period_requirement(1, column_of(9) + 1, 0, 0, 1), 1);
+            QVERIFY(!day_has_unsaved_changes(1));
+            choose_tuesday();
+            QCOMPARE(bookings_and_shifts_in_file(), typed);
+            break;
+        }
+        case choose_location:
+        case choose_job_description:
+        case choose_booking_type: {
+            // The day left is read and saved as it was shown, whatever the selector shows now: the
+            // run's bookings and counts stay, the drawn booking goes beside them, and no requirement
+            // row of the new selection is written.
+            QVERIFY(place_employee_on_day(eli, true));
+            redraw_editor_after_placement();
+            draw(14, 15);
+            CORVANE_VERIFY_BOXES(env);
+            const auto choose = [&](const char* selector, const QString& text) {
+                auto& combo = *editor_control<frt_combo>(editor, selector);
+                for (int i = 0; i < combo.list_count(); ++i)
+                    if (combo.itemText(i) == text)
+                        combo.set_list_index(i);
+                QCOMPARE(combo.currentText(), text);
+            };
+            if (on_the_unread_day(step) == choose_location) {
+                choose("LocationCombo", QStringLiteral("Arcade Cafe"));
+            } else if (on_the_unread_day(step) == choose_job_description) {
+                choose("ClassJobDescriptionCombo", QStringLiteral("Cook"));
+            } else {
+                env.boxes().expect(QStringLiteral("You have selected to view 'Required Staff Levels' by '"));
+                auto& types = *editor_control<frt_combo>(editor, "AllJDAllClassJDCombo");
+                choose("AllJDAllClassJDCombo", types.itemText(1));
+            }
+            CORVANE_VERIFY_BOXES(env);
+            QCOMPARE(bookings_and_shifts_in_file(), drawn_in_file);
+            QVERIFY(!day_has_unsaved_changes(1));
             break;
         }
         case check_on_screen: {
@@ -641,6 +500,8 @@ private Q_SLOTS:
         if (command == QLatin1String("mnuOption_AutoCheckRosterOnScreen"))
             QCOMPARE(texts.value(texts.size() - 2), QStringLiteral("AutoCheck Roster is Complete."));
         QCOMPARE(current_week().data.days[1].employee_count, 0);
+        // The screen shows what memory holds of the day: nothing.
+        QCOMPARE(day_on_screen(editor), QStringList());
         QCOMPARE(bookings_and_shifts_in_file(), before);
         CORVANE_VERIFY_BOXES(env);
         env.boxes().allow_unexpected(false);

@@ -1,8 +1,11 @@
 #include "roster/auto/roster_auto_optimise.h"
 
 #include "data/ztable_employee.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_breaks.h"
 #include "roster/auto/scheduling_limits.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -255,8 +258,18 @@ bool optimise_roster_day(int day, int location_id, int job_description_id) {
     extend_shifts_to_requirements(day, location_id, job_description_id);
     const int class_id = get_current_class_id(0);
     save_roster_day(day, location_id, class_id, job_description_id);
-    initialise_roster_week();
-    load_roster_day(day, location_id, is_class_job_description_mode(), class_id, job_description_id);
+    if (!read_back_after_writing(
+            days_reset::week,
+            [&] {
+                initialise_roster_week();
+                load_roster_day(day, location_id, is_class_job_description_mode(), class_id,
+                                job_description_id);
+            },
+            [](const run_time_error& error) {
+                report_database_busy(error, day_written_not_shown_text(
+                                                QStringLiteral("The day has been optimised and saved")));
+            }))
+        return true;
     int shown = day;
     display_roster_day(shown, current_week().periods.split_parameter_grid);
     return true;

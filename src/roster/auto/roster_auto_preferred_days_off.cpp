@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
 #include "roster/auto/scheduling_limits.h"
@@ -128,7 +129,8 @@ void swap_preferred_days_off() {
         return;
     const busy_guard busy;
     const int location_id = get_current_location_id();
-    load_unloaded_days();
+    if (!read_week_for_pass(QStringLiteral("no employees have been swapped off their preferred days off")))
+        return;
 
     const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
     progress->set_label1(QStringLiteral(

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
 #include "roster/auto/scheduling_limits.h"
@@ -285,7 +286,9 @@ void find_hours_for_underutilised_staff(int& location_id) {
     progress->set_label3(heading + QStringLiteral("Loading the Roster for the week."));
     progress->update_percent_complete_bar();
 
-    load_unloaded_days();
+    if (!read_week_for_pass(QStringLiteral("no hours have been found for under-utilised staff"),
+                            progress.get()))
+        return;
 
     // Nothing in the pass changes the options or the classes.
     const preference_read_scope preferences;

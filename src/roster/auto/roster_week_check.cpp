@@ -4,6 +4,7 @@
 #include "data/ztable_employee.h"
 #include "roster/model/day_stored_state.h"
 #include "roster/model/preference_times_record.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -14,6 +15,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 #include "roster/model/ztable_employee_availability_day.h"
 
 namespace corvane {
@@ -33,16 +35,16 @@ QString check_day_name(int day) {
 }
 
 void read_week_again_after_check(int location_id, int class_id, int job_description_id) {
-    initialise_roster_week();
-    try {
-        load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(), class_id,
-                        job_description_id);
-    } catch (...) {
-        // Whatever part of the day was read goes too: a save reads the whole day first.
-        initialise_roster_week();
-        mark_week_unread();
-        throw;
-    }
+    // The day dropped when it cannot be read is shown as memory holds it, empty, before the failure
+    // goes on.
+    read_back_after_writing(
+        days_reset::week,
+        [&] {
+            initialise_roster_week();
+            load_roster_day(current_week().current_day(), location_id, is_class_job_description_mode(),
+                            class_id, job_description_id);
+        },
+        pass_busy_failure_on);
     int shown = current_week().current_day();
     display_roster_day(shown, current_week().periods.split_parameter_grid);
 }

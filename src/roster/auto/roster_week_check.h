@@ -42,9 +42,9 @@ QString check_day_name(int day);
 
 // After a check the week in memory is dropped and the shown day is read again from the file with
 // the selection given, and shown. When the read fails (another planner has shut the file), the week
-// stays dropped with every day to be read before it is written (mark_week_unread) and the failure
-// passes on: the shown day, empty in memory, holds nothing a save could write over the bookings in
-// the file.
+// stays dropped with every day to be read before it is written (mark_week_unread), the shown day is
+// shown as memory holds it, empty (show_dropped_day), and the failure passes on: the shown day holds
+// nothing a save could write over the bookings in the file, and the screen shows nothing of it.
 void read_week_again_after_check(int location_id, int class_id, int job_description_id);
 
 } // namespace corvane

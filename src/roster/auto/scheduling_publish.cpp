@@ -8,6 +8,7 @@
 #include "platform/run_time_error.h"
 #include "roster/auto/scheduling_copy.h"
 #include "roster/model/day_stored_state.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_view.h"
@@ -106,6 +107,12 @@ bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
             if (!run_began)
                 return false;
         }
+    }
+    if (!read_again && run_saved) {
+        // Nothing of the week before the run, nor of the run's building, may stay on the screen:
+        // when even the display cannot read the file, the day is taken off the screen.
+        show_dropped_day();
+        return read_again;
     }
     try {
         int shown = current_week().current_day();

@@ -60,8 +60,8 @@ QString week_saved_not_shown_text(bool check_report = false);
 // from memory, and leaves the screen as it is while even that cannot read the options it is drawn
 // with. A saved run (`run_saved`) keeps nothing of the week before it: the week stays dropped, each
 // day to be read from the file when it is next shown or saved (mark_week_unread), and the shown day
-// is shown empty (or left as the run left the screen while the options cannot be read). Returns
-// whether the week was read from the file.
+// is shown empty (taken off the screen while even the display cannot read the file,
+// show_dropped_day). Returns whether the week was read from the file.
 bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
                          const std::function<void()>& read_shown_day);
 

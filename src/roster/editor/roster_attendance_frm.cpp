@@ -14,6 +14,7 @@
 #include "platform/run_time_error.h"
 #include "roster/editor/display_options.h"
 #include "roster/editor/roster_view_menus.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/roster_actual_times.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -95,35 +96,68 @@ void roster_frm::mnuOption_ViewScheduledBookings_Click() {
 }
 
 void roster_frm::mnuOption_ViewActualAttendance_Click() {
-    switch_booking_view(booking_view_actual);
-    decide_time_and_attendance_refresh();
+    if (switch_booking_view(booking_view_actual))
+        decide_time_and_attendance_refresh();
 }
 
 void roster_frm::mnuOption_ViewAdheranceVariance_Click() {
     switch_booking_view(booking_view_adherence);
 }
 
-void roster_frm::switch_booking_view(int view_mode) {
+bool roster_frm::switch_booking_view(int view_mode) {
     const int previous = current_week().data.booking_view_mode;
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
     const int save_location = saved_location_id != 0 ? saved_location_id : get_current_location_id();
-    // A failing save ends the switch here: the day stays in memory as it was.
-    save_roster_day(current_week().current_day(), save_location, get_current_class_id(0),
-                    shown_job_description_id, previous != booking_view_scheduled);
+    try {
+        // A failing save ends the switch here: the day stays in memory as it was.
+        save_roster_day(day, save_location, get_current_class_id(0), shown_job_description_id,
+                        previous != booking_view_scheduled);
+    } catch (const run_time_error& error) {
+        if (!save_failure_already_told(error))
+            report_command_error(error, QStringLiteral("switch_booking_view"));
+        return false;
+    }
+    // The day is read in the new view before the old one leaves the screen. The save has written
+    // the day: when the file will not let it be read, the day stays dropped, to be read before it is
+    // written, and the view stays as it was.
+    const preference_read_scope preferences;
+    const bool read = read_back_after_writing(
+        days_reset::shown_day,
+        [&] {
+            initialise_day(day);
+            current_week().data.booking_view_mode = view_mode;
+            try {
+                load_roster_day(day, get_current_location_id(), 0, get_current_class_id(0),
+                                get_current_job_description_id());
+                read_display_options();
+            } catch (...) {
+                current_week().data.booking_view_mode = previous;
+                throw;
+            }
+        },
+        [&](const run_time_error& error) {
+            const QString not_read =
+                QStringLiteral("The day could not be read for the view you chose, so the "
+                               "view has not changed. Choose the view again to see the "
+                               "day.");
+            report_database_busy(
+                error, had_changes ? QStringLiteral("Your changes have been saved. ") + not_read : not_read);
+        });
+    if (!read)
+        return false;
     if (view_mode == booking_view_scheduled &&
         (previous == booking_view_actual || previous == booking_view_adherence))
         hide_actual_times_grid();
     clear_bottom_panels();
     const wait_cursor hourglass;
     clear_roster_grids();
-    initialise_day(current_week().current_day());
-    current_week().data.booking_view_mode = view_mode;
     ui->Grid->set_back_color(QColor::fromRgb(static_cast<QRgb>(booking_view_back_rgb(view_mode))));
     if (view_mode == booking_view_actual)
         show_actual_times_grid();
-    load_roster_day(current_week().current_day(), get_current_location_id(), 0, get_current_class_id(0),
-                    get_current_job_description_id());
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    display_roster_day(day, current_week().periods.split_parameter_grid);
     set_booking_view_menu_states();
+    return true;
 }
 
 void roster_frm::set_booking_view_menu_states() {

@@ -123,6 +123,7 @@ public:
     // --- day redraw ---
     void redraw_day_grids(int location_id, int reorder, int& split, int show_required_shifts);
     void clear_roster_grids() override;
+    void take_shown_day_off_screen() override;
     void clear_roster_grid();
     void clear_employee_list_grids();
     void clear_roster_grid_row(int row);
@@ -414,7 +415,10 @@ public:
     void mnuOption_ViewActualAttendance_Click();
     void mnuOption_ViewAdheranceVariance_Click();
     // Saves the day under the old view's kind, then empties, reloads and repaints it in the new view.
-    void switch_booking_view(int view_mode);
+    // When the day cannot be read in the new view, the view stays, the day stays dropped (to be
+    // read before it is written) and one box says so; the answer is then false, as after a failed
+    // save.
+    bool switch_booking_view(int view_mode);
     void set_booking_view_menu_states();
     // Disables, outside view 100, the items of commands that save the day without the actual flag
     // (and enables again those it disabled); every command that enables such an item calls it after.

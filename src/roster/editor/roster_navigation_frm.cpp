@@ -517,6 +517,7 @@ bool roster_frm::change_booking_type(int shown_index) {
     if (!read)
         return false;
     shown_booking_type_index = index;
+    current_week().set_shown_class_job_description_mode(view_by);
     set_current_class_job_description(class_id, 0, QString());
     show_collapsed_parameter_grid(0, split);
     // The entry's Click only colours the selectors: the day it would read has been read above.

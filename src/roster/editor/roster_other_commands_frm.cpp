@@ -19,8 +19,10 @@
 #include "roster/editor/roster_employee_commands.h"
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/editor/display_options.h"
 #include "roster/editor/roster_provided_windows.h"
 #include "roster/editor/roster_view_menus.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/requirement_import.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -154,8 +156,19 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    initialise_day(current_week().current_day());
-    load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+    const preference_read_scope preferences;
+    if (!read_back_after_writing(
+            days_reset::shown_day,
+            [&] {
+                initialise_day(current_week().current_day());
+                load_roster_day(current_week().current_day(), location_id, 0, class_id, job_description_id);
+                read_display_options();
+            },
+            [](const run_time_error& error) {
+                report_database_busy(error, day_written_not_shown_text(
+                                                QStringLiteral("The required shifts have been imported")));
+            }))
+        return;
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 
@@ -199,8 +212,19 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     mark_requirement_met(day);
     cut_back_shifts_to_requirements(day, location_id, job_description_id);
     save_roster_day(day, location_id, class_id, job_description_id);
-    initialise_roster_week();
-    load_roster_day(day, location_id, 0, class_id, job_description_id);
+    const preference_read_scope preferences;
+    if (!read_back_after_writing(
+            days_reset::week,
+            [&] {
+                initialise_roster_week();
+                load_roster_day(day, location_id, 0, class_id, job_description_id);
+                read_display_options();
+            },
+            [](const run_time_error& error) {
+                report_database_busy(
+                    error, day_written_not_shown_text(QStringLiteral("The day has been cut back and saved")));
+            }))
+        return;
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
 

@@ -134,6 +134,38 @@ void roster_frm::clear_roster_grids() {
     clear_parameter_grid();
 }
 
+void roster_frm::take_shown_day_off_screen() {
+    clear_roster_grid();
+    clear_employee_list_grids();
+    // The figures of the day go; the grey columns past the day's periods stay. Moving the grids'
+    // cells meanwhile is no change of the planner's.
+    const QString past_the_day = QStringLiteral("GreyBar");
+    const int loading = frm_loading;
+    frm_loading = -1;
+    for (grid_control* grid : {ui->parameter_grid, ui->tally_grid, ui->control_grid, ui->required_shifts_grid,
+                               ui->required_shifts_tally_grid, ui->actual_times_grid}) {
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c) {
+                const bool text = !grid->text_at(r, c).isEmpty();
+                const bool picture =
+                    !grid->picture_at(r, c).isEmpty() && grid->picture_at(r, c) != past_the_day;
+                if (!text && !picture)
+                    continue;
+                grid->set_row(r);
+                grid->set_col(c);
+                if (text)
+                    grid->set_text(QString());
+                if (picture)
+                    grid->set_picture(QString());
+            }
+        grid->set_row(0);
+        grid->set_col(0);
+    }
+    frm_loading = loading;
+    actual_times_values.clear();
+    update();
+}
+
 void roster_frm::clear_roster_grid() {
     grid_control& grid = *ui->Grid;
     const int style = grid.fill_style();

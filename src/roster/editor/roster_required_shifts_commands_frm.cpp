@@ -8,6 +8,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/required_shift_edits.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
@@ -111,9 +112,18 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
     }
     delete_roster_bookings_by_periods(roster_day_date(day), location_id, job_description_id, s, e);
     current_week().data.days[day].loaded = 0;
-    initialise_day(day);
-    load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
-                    job_description_id);
+    if (!read_back_after_writing(
+            days_reset::shown_day,
+            [&] {
+                initialise_day(day);
+                load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
+                                job_description_id);
+            },
+            [](const run_time_error& error) {
+                report_database_busy(error, day_written_not_shown_text(QStringLiteral(
+                                                "The bookings of the required shift have been deleted")));
+            }))
+        return;
     clear_roster_grid();
     recount_day_staff_allocated_for_location(location_id, day);
     redraw_tally_grid(day);

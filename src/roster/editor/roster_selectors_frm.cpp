@@ -119,6 +119,7 @@ void roster_frm::AllJDAllClassJDCombo_Click() {
     else if (index == 1)
         set_current_class_job_description(1, 0, QString());
     shown_booking_type_index = index;
+    current_week().set_shown_class_job_description_mode(index == 0 ? 0 : 1);
 }
 
 void roster_frm::ClassJobDescriptionCombo_Click() {

@@ -66,12 +66,15 @@ day_stored_state read_day_stored_state(const QDate& date) {
 }
 
 void mark_week_unread() {
-    for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        day_stored_state& state = current_week().data.days[day].stored;
-        state = day_stored_state{};
-        state.read_before_saving = true;
-        state.date = roster_day_date(day);
-    }
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        mark_day_unread(day);
+}
+
+void mark_day_unread(int day) {
+    day_stored_state& state = current_week().data.days[day].stored;
+    state = day_stored_state{};
+    state.read_before_saving = true;
+    state.date = roster_day_date(day);
 }
 
 bool day_must_be_read_before_saving(int day) {

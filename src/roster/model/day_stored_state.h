@@ -37,9 +37,14 @@ day_stored_state read_day_stored_state(const QDate& date);
 
 // The week in memory has just been dropped while the database holds rows of it that this planner
 // has not read (a saved automatic week that the busy file kept from being read back): every day is
-// marked to be read before it is written. Reading the day (load_roster_day) or setting it up afresh
-// for a command to build (initialise_day) takes the mark away.
+// marked to be read before it is written. Reading the day (load_roster_day) takes the mark away;
+// resetting it (initialise_day) does not. The whole week reset (initialise_roster_week) starts the
+// week afresh, as the automatic week builds it: a command that drops the week and then cannot read
+// it marks it again.
 void mark_week_unread();
+// The same for one day, dropped by a command that wrote to the file before it could read the day
+// back.
+void mark_day_unread(int day);
 bool day_must_be_read_before_saving(int day);
 
 // Remembers what the database holds now for the day's date (after a load, and after this planner's
@@ -65,7 +70,7 @@ bool day_rows_changed(int day, const day_stored_state& now, bool requirement_row
 // transaction before it wrote) with the groups the save replaced made from the rows it wrote (the
 // day's employees' bookings of the kinds the view mode saves, and, with `requirement_rows`, the
 // day's requirement lines). The same as a reading after the save, without reading the date again.
-day_stored_state saved_day_state(int day, day_stored_state before, const QList<roster_booking_record>& written,
-                                 bool requirement_rows);
+day_stored_state saved_day_state(int day, day_stored_state before,
+                                 const QList<roster_booking_record>& written, bool requirement_rows);
 
 } // namespace corvane

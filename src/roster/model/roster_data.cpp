@@ -3,6 +3,7 @@
 #include "app/day_numbers.h"
 #include "app/id_stack.h"
 #include "app/preferences.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 
@@ -69,7 +70,11 @@ void initialise_day(int day) {
 
     d.loaded = 0;
     d.unsaved_changes = 0;
+    // Until it has been read, a day left unread stays to be read before it is written.
+    const bool unread = day_must_be_read_before_saving(day);
     d.stored = day_stored_state{};
+    if (unread)
+        mark_day_unread(day);
     d.employee_count = 0;
     d.public_holiday = 0;
 

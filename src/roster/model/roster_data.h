@@ -170,7 +170,9 @@ void initialise_roster_week();
 // remembered database state;
 // one free cell column (position 0); no required shifts; every period with requirement 0 and
 // both "met" flags -1; no employees (not even element 0); requirement rows with element 0 alone;
-// and zeroes the staff tally of every day. Refreshes the week's last_visible_grid_row.
+// and zeroes the staff tally of every day. Refreshes the week's last_visible_grid_row. A day to be
+// read before it is saved (day_must_be_read_before_saving) stays so: only reading it takes the mark
+// away, and a reset whose reading then fails must not leave the day to be written from memory.
 void initialise_day(int day);
 // Marks the day as holding an edit that no save has written yet (unsaved_changes -1) and tells the
 // week's listeners (cells_changed). Every edit of the day in memory calls it; loading, saving and resetting

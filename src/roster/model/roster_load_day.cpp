@@ -22,6 +22,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/run_booking.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_in_memory.h"
 
 #include <vector>
 
@@ -386,18 +387,25 @@ void load_day_required_shifts(int day, int location_id, int class_id, int job_de
 void load_unloaded_days() {
     // It yields after each day: editor commands and timers must leave the week alone meanwhile.
     const busy_guard busy;
-    for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        if (current_week().data.days[day].loaded != -1) {
-            initialise_day(day);
-            // Read from the editor in this order, anew for each day.
-            const int location_id = get_current_location_id();
-            const int mode = is_class_job_description_mode();
-            const int class_id = get_current_class_id(0);
-            const int job_description_id = get_current_job_description_id();
-            load_roster_day(day, location_id, mode, class_id, job_description_id);
-        }
-        do_events();
-    }
+    // A day reset and then not read would hold nothing of the file, nor what the planner had on it
+    // (a save would write it so): when another planner keeps the file, the week goes back to what
+    // it held, the days read so far too, and the failure passes on.
+    read_or_restore_week(
+        [] {
+            for (int day = roster_first_day; day <= roster_last_day; ++day) {
+                if (current_week().data.days[day].loaded != -1) {
+                    initialise_day(day);
+                    // Read from the editor in this order, anew for each day.
+                    const int location_id = get_current_location_id();
+                    const int mode = is_class_job_description_mode();
+                    const int class_id = get_current_class_id(0);
+                    const int job_description_id = get_current_job_description_id();
+                    load_roster_day(day, location_id, mode, class_id, job_description_id);
+                }
+                do_events();
+            }
+        },
+        pass_busy_failure_on);
 }
 
 void load_unloaded_days_for_location(int location_id, int job_description_id) {

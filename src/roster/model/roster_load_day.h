@@ -38,7 +38,9 @@ void load_day_control_values(int day, int location_id);
 void load_day_required_shifts(int day, int location_id, int class_id, int job_description_id);
 
 // Every day 0 to 7 that is not loaded: reset and loaded with the editor's current selection, read
-// anew for each day; pending events run after each day visited.
+// anew for each day; pending events run after each day visited. When another planner keeps the file
+// past the wait, the week in memory goes back to what it held before the call (days, their marks and
+// unsaved changes) and the failure passes on.
 void load_unloaded_days();
 // Every day 0 to 7 that is not loaded: reset and loaded for the location and the job description
 // (0: every job description), with mode and class 0.

@@ -81,12 +81,12 @@ int ask_about_day_changed_by_others() {
         day_changed_cancel, day_changed_cancel, mb_exclamation);
 }
 
-// The day as the database holds it now, read with the editor's current selection and shown when it
-// is the editor's day.
+// The day as the database holds it now, read for the selection it is saved with (read_day_for_save)
+// and shown when it is the editor's day.
 // When another planner keeps the file past the wait, the day keeps the planner's changes: the
 // failure is passed on with the day as it was.
-void reload_day(int day) {
-    read_or_restore_week([day] { read_day_with_editor_selection(day); }, pass_busy_failure_on);
+void reload_day(int day, const day_save_selection& selection) {
+    read_or_restore_week([&] { read_day_for_save(day, selection); }, pass_busy_failure_on);
     show_day_if_shown(day);
 }
 
@@ -112,12 +112,17 @@ bool save_failure_already_told(const run_time_error& error) {
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual) {
     roster_day_record& d = current_week().data.days[day];
-    if (day_must_be_read_before_saving(day) && !read_unread_day_before_saving(day)) {
-        // Nothing of the planner's to write: the day in memory is what the file holds.
-        d.loaded = -1;
-        d.unsaved_changes = 0;
-        current_week().notify_day_saved(day);
-        return;
+    const day_save_selection saved_for{location_id, class_id, job_description_id};
+    unread_day_merge unread;
+    if (day_must_be_read_before_saving(day)) {
+        unread = read_unread_day_before_saving(day, saved_for);
+        if (!unread.planner_changes) {
+            // Nothing of the planner's to write: the day in memory is what the file holds.
+            d.loaded = -1;
+            d.unsaved_changes = 0;
+            current_week().notify_day_saved(day);
+            return;
+        }
     }
     const bool save_actual = actual.value_or(false);
     const int actual_flag = save_actual ? -1 : 0;
@@ -211,7 +216,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
             overwrite = true;
             continue;
         case day_changed_reload:
-            reload_day(day);
+            reload_day(day, saved_for);
             throw day_save_refused(true);
         default:
             throw day_save_refused(true);
@@ -222,6 +227,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     d.unsaved_changes = 0;
     // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
     current_week().notify_day_saved(day);
+    if (unread.requirement_dropped)
+        message_box(unread_day_requirement_dropped_text(unread.requirement_for_no_line), mb_exclamation);
 }
 
 void update_required_shift_fulfilled_values(int day) {

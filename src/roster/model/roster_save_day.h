@@ -15,9 +15,9 @@ namespace corvane {
 // The question a save asks when another planner has changed the day's rows since this planner read
 // them, and its answers (the index of each button).
 QString day_changed_by_others_text();
-// What a save tells when the day had not been read since its week was dropped, and changes the
-// planner made to it cannot go beside what the file holds: a booking on a time the file books
-// otherwise for the same employee, a requirement line.
+// What a save tells when the day had not been read since its week was dropped, and bookings the
+// planner made on it cannot go beside what the file holds: a booking on a time the file books
+// otherwise for the same employee.
 QString unread_day_clash_text();
 enum day_changed_answer : int { day_changed_reload = 0, day_changed_save_anyway = 1, day_changed_cancel = 2 };
 
@@ -43,26 +43,32 @@ bool save_failure_already_told(const run_time_error& error);
 // Before it writes, the save compares the rows it would replace with what the database held when
 // the day was read or last written by this planner (day_stored_state.h). When another planner has
 // changed them it writes nothing and asks day_changed_by_others_text() with the answers Reload (the
-// day is read again with the editor's current selection and shown; this planner's unsaved changes
-// to it are dropped), Save Anyway (the save goes on and replaces their rows) and Cancel (the day stays
-// in memory unsaved), Cancel being the default; unless the answer is Save Anyway it raises
-// day_save_refused. Inside a caller's transaction it does not ask and raises day_save_refused at once.
+// day is read again for the selection it is saved with, as an unread day is read below, and shown;
+// this planner's unsaved changes to it are dropped), Save Anyway (the save goes on and replaces
+// their rows) and Cancel (the day stays in memory unsaved), Cancel being the default; unless the
+// answer is Save Anyway it raises day_save_refused. Inside a caller's transaction it does not ask
+// and raises day_save_refused at once.
 //
 // A day not read since its week was dropped while the file held rows this planner had not seen
-// (day_must_be_read_before_saving) is never written from memory: the save reads it first, with the
-// editor's current selection, and puts into it what the planner put on the day meanwhile: an
-// employee whose rows were read onto the day as the planner left them, any other's bookings beside
-// their rows in the file. The day read is shown when it is the editor's. When the planner had put
-// nothing on the day the save writes nothing more. When the file stays busy the failure is passed
-// on; when a booking of the planner's falls on a time the file books otherwise for that employee,
-// or the planner drew requirements on the day, the save says unread_day_clash_text() in one box
-// (inside a caller's transaction it only raises) and raises day_save_refused; either way the day
-// in memory and the screen stay as they were.
+// (day_must_be_read_before_saving) is never written from memory: the save reads it first, for the
+// location, class and job description it is saved with and the booking type it was shown with
+// (read_day_for_save), and puts into it what the planner put on the day meanwhile: an employee whose
+// rows were read onto the day as the planner left them, any other's bookings beside their rows in
+// the file, and a requirement the planner typed into the selection's requirement line where the file
+// asks for no staff. The day read is shown when it is the editor's. When the planner had put nothing
+// on the day the save writes nothing more. When the file stays busy the failure is passed on; when a
+// booking of the planner's falls on a time the file books otherwise for that employee, the save says
+// unread_day_clash_text() in one box (inside a caller's transaction it only raises) and raises
+// day_save_refused, and the day in memory and the screen stay as they were. A requirement of the
+// planner's where the file asks for other numbers of staff is dropped, the file's kept: the save
+// writes the rest and then says unread_day_requirement_dropped_text() (inside a caller's
+// transaction, where nobody can be told, it refuses as for a booking).
 //
-// location, class and job description: the editor's current selection; they name the requirement
-// rows and required shifts to rewrite, not the bookings. actual: which cells are saved (absent or
-// false the planned ones, true the actual ones). Afterwards the day is loaded (-1) and the
-// editor's Undo item is disabled.
+// location, class and job description: the selection the day was shown with (the editor passes
+// its saved location and shown job description); they name the requirement rows and required
+// shifts to rewrite, not the bookings. actual: which cells are saved (absent or false the planned
+// ones, true the actual ones). Afterwards the day is loaded (-1) and the editor's Undo item is
+// disabled.
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual = std::nullopt);
 

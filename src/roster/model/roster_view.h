@@ -63,6 +63,10 @@ public:
     virtual void reset_roster_grid_selection() {}
     // Empties the editor's grids.
     virtual void clear_roster_grids() {}
+    // Takes the shown day's bookings, employees, requirement and tallies off the screen without
+    // reading anything from the database file: for a day dropped from memory that the display
+    // could not draw.
+    virtual void take_shown_day_off_screen() {}
     // Repaints the editor window (Refresh) and the allocation grid (Grid.Refresh).
     virtual void refresh_editor() {}
     virtual void refresh_grid() {}

@@ -79,8 +79,8 @@ void roster_week::set_grid_selection(bool has_selection, const roster_grid_selec
 
 void roster_week::clear_selection() {
     if (location_id_ == 0 && job_description_count_ == 0 && job_description_id_ == 0 &&
-        class_job_description_mode_ == 0 && requirement_rows_.empty() && !grid_has_selection_ &&
-        grid_selection_ == roster_grid_selection{})
+        class_job_description_mode_ == 0 && !shown_class_job_description_mode_ && requirement_rows_.empty() &&
+        !grid_has_selection_ && grid_selection_ == roster_grid_selection{})
         return;
     grid_has_selection_ = false;
     grid_selection_ = {};
@@ -88,6 +88,7 @@ void roster_week::clear_selection() {
     job_description_count_ = 0;
     job_description_id_ = 0;
     class_job_description_mode_ = 0;
+    shown_class_job_description_mode_.reset();
     requirement_rows_.clear();
     emit selection_changed();
 }

@@ -71,6 +71,13 @@ public:
     // description), 0 when it is (per job description alone).
     int class_job_description_mode() const { return class_job_description_mode_; }
     void set_class_job_description_mode(int mode);
+    // The booking type the shown day was read and shown with, in the same terms; empty until the
+    // editor has shown a day. The selector may already show another entry while the day it leaves
+    // is being saved.
+    std::optional<int> shown_class_job_description_mode() const { return shown_class_job_description_mode_; }
+    void set_shown_class_job_description_mode(std::optional<int> mode) {
+        shown_class_job_description_mode_ = mode;
+    }
     // The requirement rows; row 0 is the current class and job description.
     const std::vector<roster_requirement_row>& requirement_rows() const { return requirement_rows_; }
     void set_requirement_rows(std::vector<roster_requirement_row> rows);
@@ -83,7 +90,7 @@ public:
     const roster_grid_selection& grid_selection() const { return grid_selection_; }
     void set_grid_selection(bool has_selection, const roster_grid_selection& selection);
     // Nothing selected, as with no editor open: location 0, an empty job-description list, per job
-    // description, no requirement rows, no grid cells.
+    // description, no booking type shown, no requirement rows, no grid cells.
     void clear_selection();
 
     // Whether any day holds an edit that no save has written yet.
@@ -109,6 +116,7 @@ private:
     int job_description_count_ = 0;
     int job_description_id_ = 0;
     int class_job_description_mode_ = 0;
+    std::optional<int> shown_class_job_description_mode_;
     std::vector<roster_requirement_row> requirement_rows_;
     bool grid_has_selection_ = false;
     roster_grid_selection grid_selection_;

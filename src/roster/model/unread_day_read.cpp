@@ -17,16 +17,17 @@
 
 namespace corvane {
 
-// Reads the day afresh as the database holds it now, with the editor's current selection (as a day
-// button reads it).
-void read_day_with_editor_selection(int day) {
+void read_day_for_save(int day, const day_save_selection& selection) {
     initialise_day(day);
-    const int location_id = get_current_location_id();
-    if (location_id == all_locations_id)
+    // A save names location 0 only where no editor has shown a day for a location yet.
+    const int location_id = selection.location_id != 0 ? selection.location_id : get_current_location_id();
+    if (location_id == all_locations_id) {
         load_roster_day(day, location_id, 0, 0, 0);
-    else
-        load_roster_day(day, location_id, is_class_job_description_mode(), get_current_class_id(0),
-                        get_current_job_description_id());
+        return;
+    }
+    const int mode =
+        current_week().shown_class_job_description_mode().value_or(is_class_job_description_mode());
+    load_roster_day(day, location_id, mode, selection.class_id, selection.job_description_id);
 }
 
 // Redraws the day when it is the one the editor shows.
@@ -92,57 +93,72 @@ bool merge_unread_position(int day, const unread_position& kept, const day_store
     return true;
 }
 
-// What the unread day asked for: its requirement lines and the staff each period requires.
-struct unread_requirements {
-    roster_list<workforce_requirement_record> lines;
-    std::vector<int> required_staff; // periods 1 to roster_period_slots
-};
-
-unread_requirements requirements_of(const roster_day_record& d) {
-    unread_requirements kept{d.workforce_requirements, {}};
+// The staff each period of the unread day asks for: the day held no requirement of the file's, so
+// whatever it asks for the planner typed or drew there.
+std::vector<int> requirement_of(const roster_day_record& d) {
+    std::vector<int> asked;
     for (int p = 1; p <= roster_period_slots; ++p)
-        kept.required_staff.push_back(d.periods[p].required_staff);
-    return kept;
+        asked.push_back(d.periods[p].required_staff);
+    return asked;
 }
 
-// Whether the unread day asked for what the day just read asks for, where it asked for anything.
-// It held none of the file's requirements: a requirement there is the planner's own, drawn on
-// nothing, and cannot be put beside the file's.
-bool requirements_as_read(const unread_requirements& kept, int day) {
-    const roster_day_record& d = current_week().data.days[day];
-    for (int p = 1; p <= roster_period_slots; ++p) {
-        const int asked = kept.required_staff[static_cast<std::size_t>(p - 1)];
-        if (asked != 0 && asked != d.periods[p].required_staff)
-            return false;
-    }
-    for (int i = 1; i <= kept.lines.upper_bound(); ++i) {
-        bool found = false;
-        for (int j = 1; j <= d.workforce_requirements.upper_bound() && !found; ++j) {
-            found = true;
-            for (int k = workforce_requirement_record::lower_bound();
-                 k <= workforce_requirement_record::upper_bound(); ++k)
-                found = found && kept.lines[i][k] == d.workforce_requirements[j][k];
+enum class requirement_merge { nothing_typed, put_beside, dropped_other_numbers, dropped_no_line };
+
+// Puts the requirement the planner gave the unread day into the day just read: into the requirement
+// line of the selection the day is saved with (and the periods), where the file asks for no staff
+// at those periods or for the same number. Where the file asks for another number, or the day has
+// no line for one job description of the selection, the planner's requirement is dropped, all of
+// it, and the file's stays.
+requirement_merge merge_unread_requirement(int day, const std::vector<int>& asked,
+                                           const day_save_selection& selection) {
+    roster_day_record& d = current_week().data.days[day];
+    bool typed = false;
+    for (int value : asked)
+        typed = typed || value != 0;
+    if (!typed)
+        return requirement_merge::nothing_typed;
+    int line = 0;
+    for (int i = 1; i <= d.workforce_requirements.upper_bound() && selection.job_description_id != 0; ++i)
+        if (d.workforce_requirements[i][wr_class_id] == selection.class_id &&
+            d.workforce_requirements[i][wr_job_description_id] == selection.job_description_id) {
+            line = i;
+            break;
         }
-        if (!found)
-            return false;
+    if (line == 0)
+        return requirement_merge::dropped_no_line;
+    workforce_requirement_record& row = d.workforce_requirements[line];
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        const int planner = asked[static_cast<std::size_t>(p - 1)];
+        const int file = row[p + wr_period_offset];
+        if (planner != 0 && file != 0 && file != planner)
+            return requirement_merge::dropped_other_numbers;
     }
-    return true;
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        const int planner = asked[static_cast<std::size_t>(p - 1)];
+        if (planner == 0)
+            continue;
+        row[p + wr_period_offset] = planner;
+        d.periods[p].required_staff = planner;
+        d.periods[p].requirement_met = 0;
+    }
+    return requirement_merge::put_beside;
 }
 
 } // namespace
 
 // A day left unread from a dropped week holds none of what the database holds of it, only what the
-// planner put on it since: it is read first, and the planner's positions are put into it
-// (merge_unread_position), so that a save writes them beside the file's rows rather than over
-// them. The day read is shown when it is the editor's. A failure, a busy file included, or a
-// change of the planner's that cannot go beside the file's rows (a booking on a period the file
-// books otherwise, a requirement) leave the day in memory and the screen as they were; the
-// failure is passed on, the clash told in one box (or only raised inside a caller's transaction)
-// and raised as a refusal. Returns whether the day held anything of the planner's.
-bool read_unread_day_before_saving(int day) {
+// planner put on it since: it is read first, and the planner's positions and requirement are put
+// into it (merge_unread_position, merge_unread_requirement), so that a save writes them beside the
+// file's rows rather than over them. The day read is shown when it is the editor's. A failure, a
+// busy file included, or a booking of the planner's that cannot go beside the file's rows (one on a
+// period the file books otherwise) leave the day in memory and the screen as they were; the failure
+// is passed on, the clash told in one box (or only raised inside a caller's transaction) and raised
+// as a refusal.
+unread_day_merge read_unread_day_before_saving(int day, const day_save_selection& selection) {
     roster_day_record& d = current_week().data.days[day];
     const int per_day = current_week().periods.per_day;
-    const bool planner_changes = d.unsaved_changes != 0;
+    unread_day_merge found;
+    found.planner_changes = d.unsaved_changes != 0;
     const day_stored_state then = d.stored;
     std::vector<unread_position> kept;
     for (int e = 1; e <= d.employee_count; ++e) {
@@ -152,26 +168,37 @@ bool read_unread_day_before_saving(int day) {
             position.cells.push_back(d.cells(p, e));
         kept.push_back(std::move(position));
     }
-
-    const unread_requirements kept_requirements = requirements_of(d);
+    const std::vector<int> asked = requirement_of(d);
 
     week_in_memory before = keep_week_in_memory();
     bool merged = true;
+    bool refused_unheard = false;
     try {
-        read_day_with_editor_selection(day);
-        merged = requirements_as_read(kept_requirements, day);
+        read_day_for_save(day, selection);
         for (const unread_position& position : kept)
             if (merged)
                 merged = merge_unread_position(day, position, then);
         if (merged) {
+            const requirement_merge requirement = merge_unread_requirement(day, asked, selection);
+            found.requirement_dropped = requirement == requirement_merge::dropped_other_numbers ||
+                                        requirement == requirement_merge::dropped_no_line;
+            found.requirement_for_no_line = requirement == requirement_merge::dropped_no_line;
+            // Nobody could be told that the requirement is dropped.
+            refused_unheard = found.requirement_dropped && db::transaction::is_active();
+        }
+        if (merged && !refused_unheard) {
             // The planner's bookings are on the day and not yet in the file.
-            if (planner_changes)
+            if (found.planner_changes)
                 mark_day_changed(day);
             show_day_if_shown(day);
         }
     } catch (const run_time_error&) {
         restore_week_in_memory(std::move(before));
         throw;
+    }
+    if (refused_unheard) {
+        restore_week_in_memory(std::move(before));
+        throw day_save_refused(false, unread_day_requirement_dropped_text(found.requirement_for_no_line));
     }
     if (!merged) {
         restore_week_in_memory(std::move(before));
@@ -180,14 +207,27 @@ bool read_unread_day_before_saving(int day) {
         message_box(unread_day_clash_text(), mb_exclamation);
         throw day_save_refused(true, unread_day_clash_text());
     }
-    return planner_changes;
+    return found;
 }
 
 QString unread_day_clash_text() {
     return QStringLiteral("This day had not been read from the database file since the new roster was "
-                          "saved, and your changes to it fall on bookings or requirements that the file "
-                          "holds for it, so nothing has been saved. Your changes are still on the screen "
-                          "and not saved.");
+                          "saved, and your changes to it fall on bookings that the file holds for it, so "
+                          "nothing has been saved. Your changes are still on the screen and not saved.");
+}
+
+QString unread_day_requirement_dropped_text(bool for_no_line) {
+    const QString why = for_no_line
+                            ? QStringLiteral("your changes to its workforce requirement were made for no "
+                                             "one job description, so they could not be put beside the "
+                                             "file's requirement")
+                            : QStringLiteral("the file asks for other numbers of staff where you changed its "
+                                             "workforce requirement");
+    return QStringLiteral("This day had not been read from the database file since the new roster was saved, "
+                          "and ") +
+           why +
+           QStringLiteral(". The file's requirement has been kept and your changes to it dropped; everything "
+                          "else on the day has been saved.");
 }
 
 } // namespace corvane

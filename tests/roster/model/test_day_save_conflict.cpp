@@ -17,6 +17,7 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -211,6 +212,38 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // The editor's selectors may already show another location and job description while the day
+    // they leave is saved: Reload reads the day for the selection it is saved with, the one it was
+    // shown with, and not for the selectors' new entries.
+    void a_reload_reads_the_day_as_it_was_shown() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in_selection();
+        scoped_roster_view installed(&view);
+        open_day_with_an_unsaved_booking();
+        {
+            second_connection planner_b(env);
+            book_row(planner_b.connection(), margaret, 2, 15, 17);
+        }
+        current_week().set_location_id(2);
+        set_job_description_list({0, job + 1}, 1);
+
+        env.boxes().expect(day_changed_by_others_text(), day_changed_reload);
+        QVERIFY_THROWS_EXCEPTION(day_save_refused, save_roster_day(day, location, 0, job));
+        CORVANE_VERIFY_BOXES(env);
+        const roster_day_record& d = current_week().data.days[day];
+        QList<int> employees;
+        for (int e = 1; e <= d.employee_count; ++e)
+            employees << d.employees[e].employee_Id;
+        std::sort(employees.begin(), employees.end());
+        QCOMPARE(employees, (QList<int>{margaret, grace}));
+        QCOMPARE(d.workforce_requirements.upper_bound(), 1);
+        QCOMPARE(d.workforce_requirements[1][wr_location_id], location);
+        QCOMPARE(d.workforce_requirements[1][wr_job_description_id], job);
+        QCOMPARE(d.workforce_requirements[1][10 + wr_period_offset], 1);
+        QVERIFY(!day_has_unsaved_changes(day));
+    }
+
     // Saves whose rows nobody else changed write as they always did, without a question.
     void a_save_that_is_not_stale_writes_without_a_question() {
         test_environment env(database_kind::sample);
@@ -256,7 +289,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("save_actual");
         QTest::addColumn<int>("job_description");
         QTest::addColumn<bool>("clear_grace");
-        QTest::newRow("planned, with the requirement rows") << int(booking_view_scheduled) << false << job << false;
+        QTest::newRow("planned, with the requirement rows")
+            << int(booking_view_scheduled) << false << job << false;
         QTest::newRow("planned, Grace's run cleared") << int(booking_view_scheduled) << false << job << true;
         QTest::newRow("planned, no requirement rows") << int(booking_view_scheduled) << false << 0 << false;
         QTest::newRow("attendance") << int(booking_view_actual) << true << job << false;

@@ -2,7 +2,9 @@
 #include "app/preferences.h"
 #include "platform/clock.h"
 #include "platform/run_time_error.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
@@ -118,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(current_week().data.days[2].employee_count, 2);
         QCOMPARE(current_week().data.days[2].loaded, -1);
         QCOMPARE(current_week().data.days[2].cells(10, 1).location_id, 3);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A day left unread (a saved automatic week the file kept from being read back) is read before
+    // anything writes it: resetting it keeps the mark, reading it takes the mark away, and the
+    // whole week reset, from which the automatic week builds its days, starts every day afresh.
+    void a_day_left_unread_stays_so_until_it_is_read() {
+        test_environment env;
+        current_week().data.week_start_date = QDate(2026, 12, 7);
+        mark_week_unread();
+        dirty_day(3);
+
+        initialise_day(3);
+        verify_reset_day(3);
+        QVERIFY(day_must_be_read_before_saving(3));
+
+        load_roster_day(3, 0, 0, 0, 0);
+        QVERIFY(!day_must_be_read_before_saving(3));
+        QVERIFY(current_week().data.days[3].stored.taken);
+        QVERIFY(day_must_be_read_before_saving(4));
+
+        initialise_roster_week();
+        for (int day = 0; day <= 7; ++day)
+            QVERIFY(!day_must_be_read_before_saving(day));
         CORVANE_VERIFY_BOXES(env);
     }
 
