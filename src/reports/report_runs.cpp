@@ -21,6 +21,7 @@
 #include "reports/report_variance_tables.h"
 #include "reports/report_work_tables.h"
 #include "reports/roster_copy_reports.h"
+#include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
@@ -107,8 +108,7 @@ bool shown_day_saved_for_report(const QString& not_made,
         if (save_failure_already_told(error))
             return false;
         if (is_database_busy(error))
-            report_database_busy(
-                error, not_made + QStringLiteral(" Your changes are still on the screen and not saved."));
+            report_database_busy(error, with_changes_outcome(not_made, false, true));
         else
             error_box(error);
         return false;

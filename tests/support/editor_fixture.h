@@ -55,6 +55,12 @@ inline void unbook_ava_on_monday() {
     mark_day_changed(1);
 }
 
+// The class's limits of hours that let a Waiter work a four-hour shift on any day of the week.
+inline void limit_the_class_hours() {
+    run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
+                       " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+}
+
 // Ava's Monday bookings in the file.
 inline int avas_monday_bookings() {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1"

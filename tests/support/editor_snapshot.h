@@ -73,6 +73,15 @@ inline QStringList shown_day_in_memory() {
     return held;
 }
 
+// The employee's cells of the shown day in memory, as shown_day_in_memory() writes them.
+inline QString cells_of(int employee_id) {
+    const QString start = QString::number(employee_id) + u' ';
+    for (const QString& line : shown_day_in_memory())
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return QString();
+}
+
 // The week in memory and the selection the editor keeps for the shown day: the week and the day,
 // the colour flags, the selection and what the next save and job-description change go by.
 inline QStringList week_in_memory_of(const roster_frm& editor) {

@@ -118,8 +118,7 @@ inline void add_a_waiter_free_on_monday() {
     run(QStringLiteral(
         "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, use_date,"
         " \"date\") VALUES (5, 1, 1, 96, 0, '2005-01-01 00:00:00')"));
-    run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
-                       " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+    limit_the_class_hours();
 }
 
 // Runs the automatic week by the method (1 by required shifts, 2 by workforce requirements, after
@@ -232,15 +231,6 @@ inline const QString drawn_booking =
 // The column of Grid where the hour begins: one quarter-hour column per period from midnight.
 inline int column_of(int hour) {
     return hour * 4;
-}
-
-// The employee's cells of the shown day in memory, as shown_day_in_memory() writes them.
-inline QString cells_of(int employee_id) {
-    const QString start = QString::number(employee_id) + u' ';
-    for (const QString& line : shown_day_in_memory())
-        if (line.startsWith(start))
-            return line.mid(start.size());
-    return QString();
 }
 
 // A day's cells booked at the first location from..to (whole hours, to excluded).

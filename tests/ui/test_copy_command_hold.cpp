@@ -323,8 +323,7 @@ private slots:
                                            " end_period, use_date, \"date\") VALUES (:e, :d, 1, 96, 0,"
                                            " '2005-01-01 00:00:00')"),
                             {{QStringLiteral(":e"), employee}, {QStringLiteral(":d"), weekday}});
-        run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
-                           " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+        limit_the_class_hours();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         roster_frm& editor = open_editor();
         pick_job_description(editor, QStringLiteral("Waiter"));

@@ -39,14 +39,6 @@ enum class lock_taken {
     never, // another planner's change to the shown day comes before the command instead
 };
 
-// Ava's cells of the shown day in memory, as shown_day_in_memory() writes them.
-QString avas_cells() {
-    for (const QString& line : shown_day_in_memory())
-        if (line.startsWith(QLatin1String("1 ")))
-            return line.mid(2);
-    return QString();
-}
-
 // The employee copy prints one department: the pick list, once shown, is answered with the one
 // department there is; `while_picking` runs before OK is pressed (the pick list reads the file
 // before the planner chooses).
@@ -167,7 +159,7 @@ private Q_SLOTS:
         recording_previews previews;
         const QStringList screen_before = editor_screen(editor);
         const QStringList memory_before = shown_day_in_memory();
-        const QString avas_cells_before = avas_cells();
+        const QString avas_cells_before = cells_of(1);
 
         const short_lock_wait short_wait;
         second_connection planner_b(env);
@@ -208,8 +200,8 @@ private Q_SLOTS:
         if (answer == int(day_changed_reload)) {
             // The day as the file holds it: Ava's booking as the other planner left it, no edits.
             QVERIFY(!day_has_unsaved_changes(1));
-            QVERIFY(avas_cells() != avas_cells_before);
-            QCOMPARE(avas_cells().count(u'1'), 12);
+            QVERIFY(cells_of(1) != avas_cells_before);
+            QCOMPARE(cells_of(1).count(u'1'), 12);
             lock.release();
             QCOMPARE(avas_monday_bookings(), 1);
             return;

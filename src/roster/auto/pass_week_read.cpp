@@ -3,6 +3,7 @@
 #include "platform/error_report.h"
 #include "platform/progress.h"
 #include "platform/run_time_error.h"
+#include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_week.h"
@@ -19,11 +20,10 @@ bool read_week_for_pass(const QString& not_done, progress_window* progress) {
             throw;
         if (progress)
             progress->close();
-        QString outcome = QStringLiteral("The week could not be read, so ") + not_done +
-                          QStringLiteral(" and the day shown has not changed.");
-        if (day_has_unsaved_changes(current_week().current_day()))
-            outcome += QStringLiteral(" Your changes are still on the screen and not saved.");
-        report_database_busy(error, outcome);
+        report_database_busy(
+            error, with_changes_outcome(QStringLiteral("The week could not be read, so ") + not_done +
+                                            QStringLiteral(" and the day shown has not changed."),
+                                        false, day_has_unsaved_changes(current_week().current_day())));
         return false;
     }
 }

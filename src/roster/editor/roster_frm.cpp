@@ -12,6 +12,7 @@
 #include "roster/editor/roster_event_filter.h"
 #include "roster/editor/roster_menu_table.h"
 #include "roster/editor/week_total_caption.h"
+#include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -510,11 +511,9 @@ namespace {
 // shown day's changes saved first, or still on the screen, or none to save.
 QString roster_not_closed_outcome(bool changes_saved, bool changes_on_screen) {
     const QString not_closed = QStringLiteral("The Roster has not been closed.");
-    if (changes_saved)
-        return QStringLiteral("Your changes have been saved. ") + not_closed;
-    if (changes_on_screen)
-        return not_closed + QStringLiteral(" Your changes are still on the screen and not saved.");
-    return not_closed + QStringLiteral(" There were no changes to save.");
+    if (!changes_saved && !changes_on_screen)
+        return not_closed + QStringLiteral(" There were no changes to save.");
+    return with_changes_outcome(not_closed, changes_saved, changes_on_screen);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/display_options.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -69,16 +70,6 @@ QString day_not_read_outcome(bool left_day_saved) {
     const QString not_shown =
         QStringLiteral("The day you chose could not be read, so the day shown has not changed.");
     return left_day_saved ? QStringLiteral("Your changes have been saved. ") + not_shown : not_shown;
-}
-
-// `outcome` with what became of the shown day's changes: saved first, or still on the screen, or
-// there were none.
-QString with_changes_outcome(const QString& outcome, bool left_day_saved, bool changes_on_screen) {
-    if (left_day_saved)
-        return QStringLiteral("Your changes have been saved. ") + outcome;
-    if (changes_on_screen)
-        return outcome + QStringLiteral(" Your changes are still on the screen and not saved.");
-    return outcome;
 }
 
 // What became of the work when a week, location or job-description change could not get from the

@@ -49,10 +49,9 @@ void free_waiters_on_monday(std::initializer_list<int> employee_ids) {
                            " use_date, \"date\") VALUES (:id, 1, 1, 96, 0, '2005-01-01 00:00:00')"),
             {{QStringLiteral(":id"), id}});
     }
-    run(QStringLiteral(
-        "UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0, Max_Hrs_Week = 40,"
-        " optimal_minimum_hours = 2, optimal_maximum_hours = 5, optimal_mean_hours = 4,"
-        " standard_deviation = 30 WHERE Class_Id = 1"));
+    limit_the_class_hours();
+    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
+                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
 }
 
 // The Waiters' requirement on Monday at the first location asks for at least `staff` in periods
