@@ -14,6 +14,7 @@
 #include "platform/run_time_error.h"
 #include "roster/editor/display_options.h"
 #include "roster/editor/roster_view_menus.h"
+#include "roster/model/changes_outcome.h"
 #include "roster/model/read_after_writing.h"
 #include "roster/model/roster_actual_times.h"
 #include "roster/model/roster_data.h"
@@ -141,8 +142,7 @@ bool roster_frm::switch_booking_view(int view_mode) {
                 QStringLiteral("The day could not be read for the view you chose, so the "
                                "view has not changed. Choose the view again to see the "
                                "day.");
-            report_database_busy(
-                error, had_changes ? QStringLiteral("Your changes have been saved. ") + not_read : not_read);
+            report_database_busy(error, with_changes_outcome(not_read, had_changes, false));
         });
     if (!read)
         return false;

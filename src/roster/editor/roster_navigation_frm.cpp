@@ -69,7 +69,7 @@ void load_current_day(int location_id, int mode) {
 QString day_not_read_outcome(bool left_day_saved) {
     const QString not_shown =
         QStringLiteral("The day you chose could not be read, so the day shown has not changed.");
-    return left_day_saved ? QStringLiteral("Your changes have been saved. ") + not_shown : not_shown;
+    return with_changes_outcome(not_shown, left_day_saved, false);
 }
 
 // What became of the work when a week, location or job-description change could not get from the
