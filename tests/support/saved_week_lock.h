@@ -8,6 +8,7 @@
 #include "platform/db/sqlite_guard.h"
 #include "platform/dialog_protocol.h"
 #include "platform/message_box.h"
+#include "platform/random.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/auto/scheduling_publish.h"
 #include "roster/editor/roster_frm.h"
@@ -17,12 +18,14 @@
 #include "support/editor_snapshot.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
+#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 
 #include <QAction>
 #include <QTest>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <sqlite3.h>
 #include <utility>
 
@@ -33,6 +36,27 @@ inline dialog_answer retain_with_method() {
     apply_automatic_scheduling_method(g_method_item);
     return dialog_answer::retain_existing_bookings;
 }
+
+// What each of these tests runs in: the editor's session, the automatic week's confirmation answered
+// by keeping the bookings with the chosen method, and the random draws left free afterwards.
+class saved_week_session {
+public:
+    saved_week_session() {
+        start_editor_session();
+        previous_window_ = set_autoroster_confirmation_window(&retain_with_method);
+    }
+    ~saved_week_session() {
+        set_fixed_random_seed(std::nullopt);
+        set_autoroster_confirmation_window(previous_window_);
+        unload_form<roster_frm>();
+        end_editor_session();
+    }
+    saved_week_session(const saved_week_session&) = delete;
+    saved_week_session& operator=(const saved_week_session&) = delete;
+
+private:
+    autoroster_confirmation_window previous_window_ = nullptr;
+};
 
 // Takes the other planner's lock just before the program's next statement once a run has written
 // the shared file (its publish): the moment the run's new week is in the file and the editor has

@@ -78,16 +78,8 @@ class test_roster_saved_week_lock : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        start_editor_session();
-        previous_window_ = set_autoroster_confirmation_window(&retain_with_method);
-    }
-    void cleanup() {
-        set_fixed_random_seed(std::nullopt);
-        set_autoroster_confirmation_window(previous_window_);
-        unload_form<roster_frm>();
-        end_editor_session();
-    }
+    void init() { session_.emplace(); }
+    void cleanup() { session_.reset(); }
 
     void a_saved_week_the_file_will_not_show_is_told_data() {
         QTest::addColumn<int>("method_item");
@@ -526,7 +518,7 @@ private Q_SLOTS:
     }
 
 private:
-    autoroster_confirmation_window previous_window_ = nullptr;
+    std::optional<saved_week_session> session_;
 };
 
 CORVANE_TEST_MAIN(test_roster_saved_week_lock)
