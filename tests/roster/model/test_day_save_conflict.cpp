@@ -91,6 +91,12 @@ void open_day_with_an_unsaved_booking() {
     mark_day_changed(day);
 }
 
+// Planner B books Margaret at location 2 from 15:00 to 17:00 on the day A has open.
+void book_margaret_elsewhere_as_another_planner(const test_environment& env) {
+    second_connection planner_b(env);
+    book_row(planner_b.connection(), margaret, 2, 15, 17);
+}
+
 // The editor's selection: location 1, any class, job description 3.
 void show_the_day_in_selection() {
     current_week().set_location_id(location);
@@ -221,10 +227,7 @@ private Q_SLOTS:
         show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
-        {
-            second_connection planner_b(env);
-            book_row(planner_b.connection(), margaret, 2, 15, 17);
-        }
+        book_margaret_elsewhere_as_another_planner(env);
         current_week().set_location_id(2);
         set_job_description_list({0, job + 1}, 1);
 
@@ -349,10 +352,7 @@ private Q_SLOTS:
         show_the_day_in_selection();
         scoped_roster_view installed(&view);
         open_day_with_an_unsaved_booking();
-        {
-            second_connection planner_b(env);
-            book_row(planner_b.connection(), margaret, 2, 15, 17);
-        }
+        book_margaret_elsewhere_as_another_planner(env);
         bool told = true;
         {
             db::transaction transaction;
