@@ -88,6 +88,10 @@ command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks) {
     return std::exchange(g_hooks, hooks);
 }
 
+bool handling_an_event() {
+    return g_dispatch_depth > 0;
+}
+
 event_dispatch_scope::event_dispatch_scope() {
     ++g_dispatch_depth;
 }

@@ -46,6 +46,10 @@ struct command_hold_hooks {
 // Installs `hooks`; answers the ones installed before.
 command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks);
 
+// Whether an event is being handled now: the code running is the handler of an event, a command
+// the planner started, rather than set-up code run before the program's loop.
+bool handling_an_event();
+
 // While one lives, an event is being handled (the application object's dispatch of it).
 class event_dispatch_scope {
 public:

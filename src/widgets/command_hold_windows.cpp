@@ -242,11 +242,12 @@ void show_progress_holding_the_program(QWidget* window) {
     // The hold lasts past this scope, until the command's event has been handled.
     const copy_command_scope hold;
     show_in_front_of_held_windows(window);
-    // A Cancel pressed meanwhile unloads the window.
+    // A Cancel pressed meanwhile hides the window and unloads it: a hidden window is never exposed.
     const QPointer<QWidget> shown = window;
     const QPointer<QWindow> handle = window->windowHandle();
-    do_events_until([&] { return !shown || !handle || handle->isExposed(); }, std::chrono::seconds(1));
-    if (shown)
+    do_events_until([&] { return !shown || !shown->isVisible() || !handle || handle->isExposed(); },
+                    std::chrono::seconds(1));
+    if (shown && shown->isVisible())
         shown->repaint();
 }
 

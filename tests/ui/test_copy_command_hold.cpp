@@ -6,6 +6,7 @@
 #include "data/ztable_roster_booking.h"
 #include "maintenance/organisation_edits.h"
 #include "platform/db/work_copy.h"
+#include "platform/command_hold.h"
 #include "platform/events.h"
 #include "reports/report_control.h"
 #include "reports/report_document.h"
@@ -36,9 +37,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -89,6 +93,54 @@ void let_events_run() {
         QCoreApplication::processEvents();
 }
 
+// When and how the planner presses a progress window's Cancel.
+enum class cancel_when { while_the_command_runs, as_the_window_shows };
+enum class cancel_how { button, escape };
+
+void press_cancel(percent_complete_frm& window, cancel_how how) {
+    if (how == cancel_how::escape)
+        QTest::keyClick(&window, Qt::Key_Escape);
+    else
+        QTest::mouseClick(window.Command1, Qt::LeftButton);
+}
+
+// Presses Cancel on the general progress window that the command opens first, as it comes onto the
+// screen: at the first event that its showing lets through, before the command has its window back.
+class cancel_as_the_window_shows final : public progress_service {
+public:
+    explicit cancel_as_the_window_shows(cancel_how how) : how_(how), real_(set_progress_service(this)) {}
+    ~cancel_as_the_window_shows() override { set_progress_service(real_); }
+    cancel_as_the_window_shows(const cancel_as_the_window_shows&) = delete;
+    cancel_as_the_window_shows& operator=(const cancel_as_the_window_shows&) = delete;
+
+    std::unique_ptr<progress_window> open(progress_kind kind) override {
+        if (kind != progress_kind::general || armed_ == false)
+            return real_->open(kind);
+        armed_ = false;
+        const QPointer<percent_complete_frm> window = &form<percent_complete_frm>();
+        bool returned = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, window, &returned] {
+                if (!window || returned)
+                    return;
+                pressed_as_it_showed = true;
+                press_cancel(*window, how_);
+            },
+            Qt::QueuedConnection);
+        std::unique_ptr<progress_window> progress = real_->open(kind);
+        returned = true;
+        return progress;
+    }
+
+    bool pressed_as_it_showed = false;
+
+private:
+    cancel_how how_;
+    progress_service* real_;
+    bool armed_ = true;
+};
+
 int bookings_on(const QDate& date) {
     return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d"),
                  {{QStringLiteral(":d"), date}});
@@ -101,6 +153,16 @@ main_corvane_frm& start_main_window(const test_environment& env) {
     form<main_container_frm>().show_main_window();
     form<main_container_frm>().show();
     return form<main_corvane_frm>();
+}
+
+void cancel_rows() {
+    QTest::addColumn<int>("when");
+    QTest::addColumn<int>("how");
+    QTest::newRow("while it runs") << int(cancel_when::while_the_command_runs) << int(cancel_how::button);
+    QTest::newRow("Esc while it runs") << int(cancel_when::while_the_command_runs) << int(cancel_how::escape);
+    QTest::newRow("as the window shows") << int(cancel_when::as_the_window_shows) << int(cancel_how::button);
+    QTest::newRow("Esc as the window shows")
+        << int(cancel_when::as_the_window_shows) << int(cancel_how::escape);
 }
 
 class test_copy_command_hold : public QObject {
@@ -256,32 +318,44 @@ private slots:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    // The progress window stays free: its Cancel, pressed while the main window is held, stops the
-    // fill and no report is printed.
+    // The progress window stays free: its Cancel (the button, or Esc on the window), pressed while
+    // the main window is held, stops the fill and no report is printed; also when it is pressed as
+    // the window comes onto the screen.
+    void the_progress_windows_cancel_stops_the_fill_data() { cancel_rows(); }
     void the_progress_windows_cancel_stops_the_fill() {
+        QFETCH(int, when);
+        QFETCH(int, how);
         test_environment env(database_kind::sample);
         use_shipped_reports(env);
         install_progress_windows();
         counted_previews previews;
         main_corvane_frm& main = start_main_window(env);
+        std::optional<cancel_as_the_window_shows> as_it_shows;
+        if (cancel_when(when) == cancel_when::as_the_window_shows)
+            as_it_shows.emplace(cancel_how(how));
         bool pressed = false;
-        QTimer press_cancel;
-        QObject::connect(&press_cancel, &QTimer::timeout, [&] {
+        QTimer press_later;
+        QObject::connect(&press_later, &QTimer::timeout, [&] {
             percent_complete_frm* progress = shown_dialog<percent_complete_frm>();
-            if (!progress || pressed)
+            if (!progress || pressed || progress->HScroll1->value() == 0)
                 return;
             pressed = true;
-            post_click(progress->Command1, progress->Command1->rect().center());
+            press_cancel(*progress, cancel_how(how));
         });
-        press_cancel.start(0);
+        if (!as_it_shows)
+            press_later.start(0);
         env.boxes().expect(QStringLiteral("Note: This report will take about a minute"));
 
-        main.menu_item(QStringLiteral("Employee_Details_All_Employees"))->trigger();
-        press_cancel.stop();
+        {
+            const event_dispatch_scope chosen;
+            main.menu_item(QStringLiteral("Employee_Details_All_Employees"))->trigger();
+        }
+        press_later.stop();
 
-        QVERIFY(pressed);
+        QVERIFY(as_it_shows ? as_it_shows->pressed_as_it_showed : pressed);
         QCOMPARE(previews.shown, 0);
         QVERIFY(!shown_dialog<percent_complete_frm>());
+        QVERIFY(!copy_command_holds());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -290,11 +364,22 @@ private slots:
     // the week and saves it, and the editor takes input again once the run has ended.
     void the_progress_windows_cancel_lets_the_week_run_on_data() {
         QTest::addColumn<int>("method_item");
-        QTest::newRow("by required shifts") << 1;
-        QTest::newRow("by workforce requirements") << 2;
+        QTest::addColumn<int>("when");
+        QTest::addColumn<int>("how");
+        for (const auto& [method_item, method] :
+             {std::pair{1, "by required shifts"}, std::pair{2, "by workforce requirements"}}) {
+            QTest::addRow("%s, while it runs", method)
+                << method_item << int(cancel_when::while_the_command_runs) << int(cancel_how::button);
+            QTest::addRow("%s, as the window shows", method)
+                << method_item << int(cancel_when::as_the_window_shows) << int(cancel_how::button);
+            QTest::addRow("%s, Esc as the window shows", method)
+                << method_item << int(cancel_when::as_the_window_shows) << int(cancel_how::escape);
+        }
     }
     void the_progress_windows_cancel_lets_the_week_run_on() {
         QFETCH(int, method_item);
+        QFETCH(int, when);
+        QFETCH(int, how);
         test_environment env;
         start_editor_session();
         struct editor_closed {
@@ -333,14 +418,18 @@ private slots:
             env.boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
                                mb_yes);
 
-        // Watches the run from its yields: presses Cancel on the first day, then notes whether the
-        // window was gone while the run still held the program.
+        // Watches the run from its yields: presses Cancel on the first day (unless it was pressed as
+        // the window showed), then notes whether the window was gone while the run still held the
+        // program.
+        std::optional<cancel_as_the_window_shows> as_it_shows;
+        if (cancel_when(when) == cancel_when::as_the_window_shows)
+            as_it_shows.emplace(cancel_how(how));
         bool pressed = false;
         bool closed_during_the_run = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             percent_complete_frm* progress = shown_dialog<percent_complete_frm>();
-            if (!pressed) {
+            if (!pressed && !as_it_shows) {
                 if (progress && progress->Label2->text().startsWith(QStringLiteral("Creating Roster for"))) {
                     pressed = true;
                     post_click(progress->Command1, progress->Command1->rect().center());
@@ -355,7 +444,7 @@ private slots:
         set_autoroster_confirmation_window(previous);
         let_events_run();
 
-        QVERIFY(pressed);
+        QVERIFY(as_it_shows ? as_it_shows->pressed_as_it_showed : pressed);
         QVERIFY(closed_during_the_run);
         QVERIFY(!shown_dialog<percent_complete_frm>());
         // The run went on: every day of the four was booked in the file.

@@ -1,5 +1,6 @@
 #include "platform/command_hold.h"
 #include "platform/dialog_protocol.h"
+#include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
@@ -239,27 +240,49 @@ private slots:
         QVERIFY(!copy_command_holds());
     }
 
-    // A caller refreshes after every row of its work: the window is drawn again when a text has
-    // changed since, while a new value draws the bar at once by itself.
-    void refresh_draws_the_window_again_when_a_text_changed() {
-        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    // A caller refreshes after every row of its work. A refresh lets the windows be drawn when the
+    // program has not yielded for a while: then a changed text is drawn, and so is whatever else
+    // the window system asked to draw (the window under a cancelled progress window); in between it
+    // draws nothing. A new value draws the bar at once by itself.
+    void refresh_lets_the_windows_be_drawn_now_and_then() {
+        QWidget under;
+        under.resize(200, 100);
+        under.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&under));
+        paint_counter under_paints;
+        under.installEventFilter(&under_paints);
+        std::optional<event_dispatch_scope> command(std::in_place);
+        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general);
         percent_complete_frm& f = form<percent_complete_frm>();
         paint_counter window_paints;
         f.installEventFilter(&window_paints);
-        progress->set_value(10);
-        progress->refresh();
-        QCOMPARE(f.Picture1->drawn_value(), 10);
-        QCOMPARE(window_paints.count, 0);
-        progress->set_label2(QStringLiteral("Tuesday"));
-        progress->refresh();
-        QCOMPARE(window_paints.count, 1);
-        progress->set_label2(QStringLiteral("Tuesday"));
-        progress->set_value(11);
-        progress->refresh();
-        QCOMPARE(window_paints.count, 1);
-        progress->set_label3(QStringLiteral("Scanning 'Tuesday'"));
-        progress->refresh();
-        QCOMPARE(window_paints.count, 2);
+        {
+            const window_drawing_interval_scope not_yet(std::chrono::hours(1));
+            progress->set_value(10);
+            progress->refresh();
+            QCOMPARE(f.Picture1->drawn_value(), 10);
+            progress->set_label2(QStringLiteral("Tuesday"));
+            under.update();
+            progress->refresh();
+            QCOMPARE(window_paints.count, 0);
+            QCOMPARE(under_paints.count, 0);
+        }
+        {
+            const window_drawing_interval_scope now(std::chrono::milliseconds(0));
+            progress->refresh();
+            QCOMPARE(window_paints.count, 1);
+            QCOMPARE(under_paints.count, 1);
+            // Cancelled, the window is gone: what lay under it is drawn again at the next chance.
+            QTest::keyClick(&f, Qt::Key_Escape);
+            QVERIFY(progress->cancelled());
+            under.update();
+            progress->set_label2(QStringLiteral("Wednesday"));
+            progress->refresh();
+            QCOMPARE(under_paints.count, 2);
+        }
+        progress->close();
+        command.reset();
+        QVERIFY(!copy_command_holds());
     }
 
     // Where the command never lets the message loop run, nothing could press Cancel: it is shown

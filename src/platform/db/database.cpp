@@ -307,6 +307,20 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
 
 std::uint64_t g_statements_run = 0;
 
+namespace {
+
+// Outermost transactions of the program's own connection open that hold the file's write lock.
+int g_file_write_locks = 0;
+
+// A long command lets its windows be drawn now and then as it reads and writes; never while it
+// keeps the shared file's write lock, which would keep the other planners waiting meanwhile.
+void let_windows_draw() {
+    if (g_file_write_locks == 0)
+        draw_windows_now_and_then();
+}
+
+} // namespace
+
 std::uint64_t statement_count() {
     return g_statements_run;
 }
@@ -317,12 +331,14 @@ void count_statement_run() {
 
 query& query::exec() {
     ++g_statements_run;
+    let_windows_draw();
     if (!q_.exec())
         fail(QStringLiteral("exec"));
     return *this;
 }
 
 bool query::next() {
+    let_windows_draw();
     return q_.next();
 }
 
@@ -473,6 +489,21 @@ transaction::transaction(const QString& connection, writes target)
     run_plain(handle, begin, QStringLiteral("transaction"));
     ++depth;
     open_ = true;
+    // The program's own connection is the shared file's; a report's copy in memory, which the
+    // program's statements may be redirected to, has no file to lock.
+    if (depth_ == 0 && !private_only && connection_ == main_connection) {
+        holds_file_write_lock_ = true;
+        ++g_file_write_locks;
+    }
+}
+
+void transaction::end() {
+    open_ = false;
+    transaction_depths()[connection_] = depth_;
+    if (holds_file_write_lock_) {
+        holds_file_write_lock_ = false;
+        --g_file_write_locks;
+    }
 }
 
 namespace {
@@ -516,15 +547,13 @@ void transaction::commit() {
     QSqlDatabase handle = database(connection_);
     run_plain(handle, depth_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(depth_),
               QStringLiteral("transaction"));
-    open_ = false;
-    transaction_depths()[connection_] = depth_;
+    end();
 }
 
 void transaction::rollback() {
     if (!open_)
         return;
-    open_ = false;
-    transaction_depths()[connection_] = depth_;
+    end();
     if (!is_open(connection_))
         return;
     QString failure;

@@ -139,9 +139,11 @@ public:
     static bool is_active(const QString& connection = main_connection);
 
 private:
+    void end();
     QString connection_;
     int depth_ = 0;
     bool open_ = false;
+    bool holds_file_write_lock_ = false;
 };
 
 // While one of these is alive, the connection writes only its TEMP tables (a private copy of the

@@ -1,5 +1,6 @@
 #include "roster/auto/percent_complete_frm.h"
 
+#include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "roster/auto/percent_t5_complete_frm.h"
@@ -171,16 +172,17 @@ public:
             window->HScroll1->setValue(std::clamp(percent, 0, 100));
     }
     void refresh() override {
-        // The window is drawn on the screen as it shows, and a new value draws its bar at once;
-        // what a refresh has left to draw is a changed text. Callers refresh after every row of
-        // their work, thousands of times where the texts change a few times: drawing the whole
-        // window each time would slow the work down for nothing.
-        if (!texts_changed_)
-            return;
-        if (F* window = live_window()) {
-            window->repaint();
+        // Callers refresh after every row of their work, thousands of times where the texts change
+        // a few times: a changed text is marked to be drawn, and the window is drawn, as every other
+        // window the window system asks to draw, when the command next lets the windows be drawn,
+        // at most a tenth of a second later. After a Cancel the window is gone, and what lay under
+        // it is drawn again the same way.
+        if (texts_changed_) {
+            if (F* window = live_window())
+                window->update();
             texts_changed_ = false;
         }
+        draw_windows_now_and_then();
     }
     bool cancelled() const override { return false; }
     void close() override {
@@ -230,16 +232,21 @@ private:
 
 class qt_progress_windows final : public progress_service {
 public:
+    // The caller's hold on the window, and with it the record of a Cancel, is made before the
+    // window shows: the showing yields until the window is drawn, and a Cancel, Enter or Esc given
+    // then unloads the window and must count as at any later moment.
     std::unique_ptr<progress_window> open(progress_kind kind) override {
         if (kind == progress_kind::t5_export) {
             percent_t5_complete_frm& window = form<percent_t5_complete_frm>();
+            auto progress = std::make_unique<window_progress<percent_t5_complete_frm>>(&window);
             show_progress_holding_the_program(&window);
-            return std::make_unique<window_progress<percent_t5_complete_frm>>(&window);
+            return progress;
         }
         percent_complete_frm& window = form<percent_complete_frm>();
         window.set_cancel_offered(kind != progress_kind::general_not_yielding);
+        auto progress = std::make_unique<general_progress>(&window);
         show_progress_holding_the_program(&window);
-        return std::make_unique<general_progress>(&window);
+        return progress;
     }
 };
 
