@@ -1,9 +1,11 @@
-// A command that shows its progress window and runs on without returning to the message loop (the
-// week editor's reports, the week check report, the swap of preferred days off, the search for
-// hours): what the planner does to the editor meanwhile waits in the queue, and is never acted on,
-// during the command or after it. Its progress window is drawn as it shows, with a Cancel that does
-// not look pressable, since nothing could press it.
+// A command that shows its progress window and runs on, letting the loop run only to have the
+// windows drawn (the week editor's reports, the week check report, the swap of preferred days off,
+// the search for hours): what the planner does to the editor meanwhile is never acted on, during
+// the command or after it, while the windows are drawn again whenever the window system asks. Its
+// progress window is drawn as it shows, with a Cancel that does not look pressable, since it could
+// not stop the command.
 #include "platform/command_hold.h"
+#include "platform/events.h"
 #include "platform/progress.h"
 #include "reports/report_test_support.h"
 #include "roster/auto/percent_complete_frm.h"
@@ -50,8 +52,9 @@ void queue_the_planners_input(roster_frm& editor) {
     post_mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-// The program's progress windows, with a look at each as the command first moves its bar: the
-// planner's input is queued then, while the command runs on.
+// The program's progress windows, with a look at each as it opens and as the command first moves
+// its bar. The planner's input is queued as the window opens: it reaches the program at the first
+// event that the showing of the window lets through, while the command runs on.
 class watched_progress final : public progress_service {
 public:
     watched_progress() : real_((install_progress_windows(), set_progress_service(this))) {}
@@ -59,12 +62,16 @@ public:
     watched_progress(const watched_progress&) = delete;
     watched_progress& operator=(const watched_progress&) = delete;
 
+    std::function<void()> on_opening;
     std::function<void()> on_first_value;
+    std::function<void()> on_closing;
     bool cancel_offered = true;
     bool drawn = false;
     bool held = false;
 
     std::unique_ptr<progress_window> open(progress_kind kind) override {
+        if (const std::function<void()> act = std::exchange(on_opening, {}))
+            act();
         auto window = real_->open(kind);
         if (percent_complete_frm* shown = form_slot<percent_complete_frm>()) {
             cancel_offered = shown->Command1->isEnabled();
@@ -89,11 +96,38 @@ private:
         void update_percent_complete_bar() override { real_->update_percent_complete_bar(); }
         void refresh() override { real_->refresh(); }
         bool cancelled() const override { return real_->cancelled(); }
-        void close() override { real_->close(); }
+        void close() override {
+            if (const std::function<void()> act = std::exchange(owner_.on_closing, {}))
+                act();
+            real_->close();
+        }
         watched_progress& owner_;
         std::unique_ptr<progress_window> real_;
     };
     progress_service* real_;
+};
+
+// The commands that show a progress window whose Cancel cannot stop them.
+void commands() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("previews");
+    QTest::addColumn<QString>("closing_box");
+    QTest::newRow("managerial copy") << "mnuOption_Mangerial_Copy_All_Departments" << 1 << QString();
+    QTest::newRow("sign-on sheet") << "sign_on_sheet_for_current_day" << 1 << QString();
+    QTest::newRow("time slots") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd" << 1 << QString();
+    QTest::newRow("week check report") << "Auto_Check_By_Current_Location" << 1 << QString();
+    QTest::newRow("swap of preferred days off") << "swap_emps_assigned_pref_days_off" << 0 << QString();
+    QTest::newRow("hours for under-utilised staff")
+        << "Add" << 0 << QStringLiteral("Done. Completed finding hours for underutilised staff.");
+}
+
+struct paint_counter final : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 class test_progress_command_input : public QObject {
@@ -107,18 +141,7 @@ private Q_SLOTS:
         end_editor_session();
     }
 
-    void input_during_the_command_is_never_acted_on_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("previews");
-        QTest::addColumn<QString>("closing_box");
-        QTest::newRow("managerial copy") << "mnuOption_Mangerial_Copy_All_Departments" << 1 << QString();
-        QTest::newRow("sign-on sheet") << "sign_on_sheet_for_current_day" << 1 << QString();
-        QTest::newRow("time slots") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd" << 1 << QString();
-        QTest::newRow("week check report") << "Auto_Check_By_Current_Location" << 1 << QString();
-        QTest::newRow("swap of preferred days off") << "swap_emps_assigned_pref_days_off" << 0 << QString();
-        QTest::newRow("hours for under-utilised staff")
-            << "Add" << 0 << QStringLiteral("Done. Completed finding hours for underutilised staff.");
-    }
+    void input_during_the_command_is_never_acted_on_data() { commands(); }
     void input_during_the_command_is_never_acted_on() {
         QFETCH(QString, item);
         QFETCH(int, previews);
@@ -135,7 +158,7 @@ private Q_SLOTS:
         recording_previews shown;
         watched_progress progress;
         bool queued = false;
-        progress.on_first_value = [&] {
+        progress.on_opening = [&] {
             queue_the_planners_input(editor);
             queued = true;
         };
@@ -166,6 +189,49 @@ private Q_SLOTS:
         // Once the command has ended the editor takes input again.
         QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("button(1)")), Qt::LeftButton);
         QCOMPARE(current_week().current_day(), 2);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // While the command runs, the windows are drawn again whenever the window system asks (here:
+    // the editor's grid marked to be drawn as the command first moves its bar), not only once the
+    // command has ended.
+    void the_windows_are_drawn_again_during_the_command_data() { commands(); }
+    void the_windows_are_drawn_again_during_the_command() {
+        QFETCH(QString, item);
+        QFETCH(int, previews);
+        QFETCH(QString, closing_box);
+        test_environment env;
+        use_shipped_reports(env);
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        QWidget* viewport = editor.findChild<grid_control*>(QStringLiteral("Grid"))->viewport();
+        paint_counter paints;
+        viewport->installEventFilter(&paints);
+        recording_previews shown;
+        watched_progress progress;
+        int painted_at_the_mark = -1;
+        int painted_at_the_end = -1;
+        progress.on_first_value = [&] {
+            painted_at_the_mark = paints.count;
+            viewport->update();
+        };
+        progress.on_closing = [&] { painted_at_the_end = paints.count; };
+        // Every chance to draw is taken: the small fixture's command runs for less than the
+        // interval the program waits between two.
+        const window_drawing_interval_scope every_chance(std::chrono::milliseconds(0));
+
+        if (!closing_box.isEmpty())
+            env.boxes().expect(closing_box);
+        {
+            const event_dispatch_scope chosen;
+            trigger(editor, item.toLatin1().constData());
+        }
+
+        QVERIFY(painted_at_the_mark >= 0);
+        QVERIFY2(painted_at_the_end > painted_at_the_mark, "the grid was not drawn before the command ended");
+        QCOMPARE(int(shown.shown.size()), previews);
         CORVANE_VERIFY_BOXES(env);
     }
 };
