@@ -23,9 +23,10 @@ public:
 
 enum class progress_kind {
     general, // the scheduler's progress window, with Cancel
-    // The same window for a command that does not return to the message loop while it shows:
-    // its Cancel could never be pressed, so it is shown as not available.
-    general_not_yielding,
+    // The same window for a command that neither polls its Cancel nor can go on without its
+    // window (it lets the loop run only to have the windows drawn): Cancel is shown as not
+    // available.
+    general_without_cancel,
     t5_export, // the small file-export progress window, without Cancel
 };
 

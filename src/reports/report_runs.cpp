@@ -191,7 +191,7 @@ void guarded_report_command(report_control& control, bool with_files,
 }
 
 std::unique_ptr<progress_window> open_report_progress(const QString& text) {
-    std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QString());
     progress->set_label2(text);
     progress->refresh();

@@ -217,7 +217,7 @@ private slots:
     void opening_draws_the_window_and_holds_the_program_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("general") << int(progress_kind::general);
-        QTest::newRow("general, not yielding") << int(progress_kind::general_not_yielding);
+        QTest::newRow("general, without Cancel") << int(progress_kind::general_without_cancel);
         QTest::newRow("export") << int(progress_kind::t5_export);
     }
     void opening_draws_the_window_and_holds_the_program() {
@@ -285,10 +285,10 @@ private slots:
         QVERIFY(!copy_command_holds());
     }
 
-    // Where the command never lets the message loop run, nothing could press Cancel: it is shown
-    // disabled, and Enter and Esc leave the window and the command alone.
-    void cancel_of_a_command_that_does_not_yield_is_not_offered() {
-        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    // Where Cancel could not stop the command, it is shown disabled, and Enter and Esc leave the
+    // window and the command alone.
+    void cancel_of_a_command_it_cannot_stop_is_not_offered() {
+        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
         percent_complete_frm& f = form<percent_complete_frm>();
         QVERIFY(!f.Command1->isEnabled());
         QTest::keyClick(&f, Qt::Key_Return);
@@ -300,7 +300,7 @@ private slots:
         progress->close();
         QVERIFY(!is_loaded<percent_complete_frm>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The next command that yields offers it again.
+        // The next command that Cancel can stop offers it again.
         std::unique_ptr<progress_window> yielding = open_progress_window(progress_kind::general);
         QVERIFY(form<percent_complete_frm>().Command1->isEnabled());
     }

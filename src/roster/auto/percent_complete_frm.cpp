@@ -243,7 +243,7 @@ public:
             return progress;
         }
         percent_complete_frm& window = form<percent_complete_frm>();
-        window.set_cancel_offered(kind != progress_kind::general_not_yielding);
+        window.set_cancel_offered(kind != progress_kind::general_without_cancel);
         auto progress = std::make_unique<general_progress>(&window);
         show_progress_holding_the_program(&window);
         return progress;

@@ -57,8 +57,8 @@ public:
     // Redraws the bar for the current value without changing it.
     void update_percent_complete_bar();
 
-    // Whether Cancel can be pressed: not for a command that never lets the message loop run while
-    // the window shows. Then the button is shown disabled and Enter and Esc do nothing.
+    // Whether Cancel can be pressed: not for a command that Cancel could not stop. Then the button
+    // is shown disabled and Enter and Esc do nothing.
     void set_cancel_offered(bool offered);
 
     QWidget* Frame3D1;

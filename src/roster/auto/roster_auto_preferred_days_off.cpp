@@ -132,7 +132,7 @@ void swap_preferred_days_off() {
     if (!read_week_for_pass(QStringLiteral("no employees have been swapped off their preferred days off")))
         return;
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral(
         "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
     progress->refresh();

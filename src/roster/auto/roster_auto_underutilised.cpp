@@ -276,7 +276,7 @@ void find_hours_for_underutilised_staff(int& location_id) {
     float hours_found = 0;
     int employees_helped = 0;
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
     const QString heading = heading_text(location_id);
     progress->set_label3(heading);
     progress->set_label2(QString());

@@ -230,7 +230,7 @@ void add_staff_off_all_week(progress_window& progress) {
 } // namespace
 
 void auto_check_roster_report(int& location_id) {
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_not_yielding);
+    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral("Percent of Roster Checked :"));
     progress->refresh();
 
