@@ -135,6 +135,7 @@ private:
 
 inline constexpr std::uint64_t random_seed = 7;
 inline constexpr int ben = 2;
+inline constexpr int dev = 4;
 inline constexpr int eli = 5;
 
 // Eli Fox, a Waiter free all Monday, and the class's limits of hours.
