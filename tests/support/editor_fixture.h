@@ -2,10 +2,14 @@
 // A small organisation for the week editor's tests: three locations (the third without any
 // department), one department working at the first two, one class with two job descriptions, four
 // employees with bookings on Monday 7 December 2026 at the first location, and one requirement row;
-// and Ava's Monday booking, taken off the day in memory and counted in the file.
+// and Ava's Monday booking, taken off the day in memory and counted in the file. For the automatic
+// week: Eli Fox, a fifth employee, Waiters free all Monday, the class's hours and the Waiters'
+// requirement.
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "support/sql_helpers.h"
+
+#include <initializer_list>
 
 namespace corvane::test {
 
@@ -59,6 +63,41 @@ inline void unbook_ava_on_monday() {
 inline void limit_the_class_hours() {
     run(QStringLiteral("UPDATE Class SET Min_Hrs_Day = 2, Max_Hrs_Day = 8, Min_Hrs_Week = 0,"
                        " Max_Hrs_Week = 40 WHERE Class_Id = 1"));
+}
+
+// Eli Fox, a fifth employee of the organisation's class.
+inline void add_eli() {
+    run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
+                       " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
+}
+
+// The employees as Waiters free all Monday, and the class's limits of hours.
+inline void free_waiters_on_monday(std::initializer_list<int> employee_ids) {
+    for (int id : employee_ids) {
+        db::execute(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id,"
+                                   " Skill_Level) VALUES (:id, 1, 1)"),
+                    {{QStringLiteral(":id"), id}});
+        db::execute(
+            QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, start_period, end_period,"
+                           " use_date, \"date\") VALUES (:id, 1, 1, 96, 0, '2005-01-01 00:00:00')"),
+            {{QStringLiteral(":id"), id}});
+    }
+    limit_the_class_hours();
+}
+
+// The class's optimal hours, from which the automatic week draws its shift lengths.
+inline void give_the_class_optimal_hours() {
+    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
+                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
+}
+
+// The Waiters' requirement on Monday at the first location asks for at least `staff` in periods
+// first..last (the organisation's row asks for two at 09:45-10:15).
+inline void require_waiters(int first, int last, int staff) {
+    for (int period = first; period <= last; ++period)
+        run(QStringLiteral("UPDATE Parameter SET Period_%1 = MAX(Period_%1, %2) WHERE Job_Description_Id = 1")
+                .arg(period)
+                .arg(staff));
 }
 
 // Ava's Monday bookings in the file.

@@ -133,16 +133,15 @@ private:
     int reads_to_pass_;
 };
 
+inline constexpr std::uint64_t random_seed = 7;
+inline constexpr int ben = 2;
+inline constexpr int dev = 4;
+inline constexpr int eli = 5;
+
 // Eli Fox, a Waiter free all Monday, and the class's limits of hours.
 inline void add_a_waiter_free_on_monday() {
-    run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
-                       " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
-    run(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id, Skill_Level)"
-                       " VALUES (5, 1, 1)"));
-    run(QStringLiteral(
-        "INSERT INTO preference_times (employee_id, day_nr, start_period, end_period, use_date,"
-        " \"date\") VALUES (5, 1, 1, 96, 0, '2005-01-01 00:00:00')"));
-    limit_the_class_hours();
+    add_eli();
+    free_waiters_on_monday({eli});
 }
 
 // Runs the automatic week by the method (1 by required shifts, 2 by workforce requirements, after
@@ -174,10 +173,6 @@ inline void publish_under_the_lock(test_environment& env, roster_frm& editor, in
     QVERIFY2(lock.held(), "the lock was never taken");
 }
 
-inline constexpr std::uint64_t random_seed = 7;
-inline constexpr int ben = 2;
-inline constexpr int eli = 5;
-
 // The editor fixture with a required shift of two Waiters on Monday from 09:00 to 13:00, which Ava's
 // booking half fills and Eli Fox, free all day, can fill; Host, a third job description, with a
 // requirement on Monday and Dev's booking there; required shifts in use.
@@ -189,13 +184,10 @@ inline void add_required_shift_organisation() {
         " end_time24hr, fulfilled_staff_count, fulfilled) VALUES ('2026-12-07 00:00:00', 1, 0, 1, 1, 2,"
         " 37, '09.00', 52, '13.00', 0, 0)"));
     add_a_waiter_free_on_monday();
-    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
-                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
+    give_the_class_optimal_hours();
     // The Waiters' requirement, one from 09:00 to 13:00 beside its two at 09:45-10:15, is long enough
     // for a shift of the class's minimum.
-    for (int period = 37; period <= 52; ++period)
-        run(QStringLiteral("UPDATE Parameter SET Period_%1 = MAX(Period_%1, 1) WHERE Job_Description_Id = 1")
-                .arg(period));
+    require_waiters(37, 52, 1);
     run(QStringLiteral("INSERT INTO Job_Description (Job_Description_Id, Description) VALUES (3, 'Host')"));
     run(QStringLiteral("INSERT INTO class_job_description_pay_rate (class_id, job_description_id, pay_rate) "
                        "VALUES (1, 3, 2400)"));

@@ -18,6 +18,7 @@
 #include "roster/auto/scheduling_publish.h"
 #include "roster/dialogs/employee_picker_lists.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_queries.h"
@@ -449,6 +450,133 @@ private Q_SLOTS:
         }
         }
         CORVANE_VERIFY_BOXES(env);
+    }
+
+    void a_command_that_saves_the_unread_day_in_its_transaction_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("clash");      // a booking drawn over rows not read, not a requirement
+        QTest::addColumn<bool>("busy_first"); // another planner writes during the first try
+        const QString create = QStringLiteral("mnuOption_CreateReqShtsFromRosterBookgs");
+        const QString remove = QStringLiteral("mnuOption_RemoveEmployeeFromDay");
+        for (const QString& command : {create, remove}) {
+            const char* name = command == create ? "Create Required Shifts from Roster Bookings"
+                                                 : "Remove Employee From Day";
+            QTest::addRow("%s, a requirement drawn where the file asks for another", name)
+                << command << false << false;
+            QTest::addRow("%s, the same while another planner writes, then once the file is free", name)
+                << command << false << true;
+            QTest::addRow("%s, a booking drawn over rows not read", name) << command << true << false;
+        }
+    }
+    // A command that saves the shown day inside its own transaction, on the day that a saved
+    // automatic week left unread: the day is read and given the planner's changes first, so that a
+    // requirement drawn where the file asks for another number of staff is dropped and told once,
+    // after the command has done its work, and a booking over the file's is refused in one box
+    // with nothing done. While another planner writes, nothing is done and the day stays as the
+    // planner left it, unread, its requirement too.
+    void a_command_that_saves_the_unread_day_in_its_transaction() {
+        QFETCH(QString, command);
+        QFETCH(bool, clash);
+        QFETCH(bool, busy_first);
+        test_environment env;
+        add_required_shift_organisation();
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, QStringLiteral("Host"));
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        set_fixed_random_seed(random_seed);
+        exclusive_lock lock(planner_b);
+        publish_under_the_lock(env, editor, 2, lock, {week_saved_not_shown_box(2)});
+        if (QTest::currentTestFailed())
+            return;
+        lock.release();
+        QVERIFY(day_must_be_read_before_saving(1));
+        const QStringList run_left = bookings_and_shifts_in_file();
+        // The run took Dev's booking as a host; he works as a cook in the evening.
+        const QString devs_booking = QStringLiteral(
+            "4 job 2 actual 0 2026-12-07 17:00:00 - 2026-12-07 21:00:00 as '17:00'-'21:00' breaks 0");
+        QVERIFY(run_left.contains(devs_booking));
+        current_week().data.RemoveEmployeeFromRosterDay = -1;
+
+        grid_control& grid = *editor_control<grid_control>(editor, "Grid");
+        int removed = dev;
+        if (clash) {
+            // Ben, put on the day without his rows read, booked as a host where the file books him
+            // as a cook.
+            removed = ben;
+            add_employee_to_day(ben, 1, 1);
+            redraw_editor_after_placement();
+            env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
+            drag_cells(grid, 0, column_of(11), 0, column_of(12) - 1);
+        } else {
+            // Dev, put on the day with his rows and booked as a host from 14:00 to 15:00, and two
+            // more hosts from 07:00 to 08:00 where the file asks for one from 07:00 to 07:30.
+            QVERIFY(place_employee_on_day(dev, true));
+            redraw_editor_after_placement();
+            env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
+            drag_cells(grid, 0, column_of(14), 0, column_of(15) - 1);
+            drag_cells(grid, 0, column_of(7), 1, column_of(8) - 1, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+        }
+        CORVANE_VERIFY_BOXES(env);
+        env.boxes().clear();
+        const QStringList screen = editor_screen(editor);
+        const QStringList held = shown_day_in_memory();
+        const auto run_command = [&] {
+            editor.popup_employee_id = removed;
+            trigger(editor, command.toLatin1().constData());
+        };
+        // Nothing done: the file as the run left it, the day as the planner left it, unread and
+        // on the screen.
+        const auto nothing_done = [&](const QString& box) {
+            QCOMPARE(env.boxes().texts(), QStringList{box});
+            CORVANE_VERIFY_BOXES(env);
+            env.boxes().clear();
+            QCOMPARE(bookings_and_shifts_in_file(), run_left);
+            QCOMPARE(editor_screen(editor), screen);
+            QCOMPARE(shown_day_in_memory(), held);
+            QVERIFY(day_must_be_read_before_saving(1));
+            QVERIFY(day_has_unsaved_changes(1));
+        };
+
+        if (clash) {
+            env.boxes().expect(unread_day_clash_text());
+            run_command();
+            nothing_done(unread_day_clash_text());
+            return;
+        }
+        if (busy_first) {
+            exclusive_lock writing(planner_b, lock_kind::write);
+            writing.take();
+            env.boxes().expect(database_busy_text());
+            run_command();
+            writing.release();
+            nothing_done(database_busy_text());
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 2);
+        }
+
+        env.boxes().expect(unread_day_requirement_dropped_text());
+        run_command();
+        QCOMPARE(env.boxes().texts(), QStringList{unread_day_requirement_dropped_text()});
+        CORVANE_VERIFY_BOXES(env);
+        // The file's requirement stays; the command has done its work on the day saved: Dev's
+        // bookings taken off it, or his host's booking saved and a required shift made of it.
+        QStringList done = run_left;
+        if (command == QLatin1String("mnuOption_RemoveEmployeeFromDay"))
+            done.removeOne(devs_booking);
+        else
+            done << QStringLiteral("4 job 3 actual 0 2026-12-07 14:00:00 - 2026-12-07 15:00:00 as "
+                                   "'14:00'-'15:00' breaks 0")
+                 << QStringLiteral("required 2026-12-07 00:00:00 job 3 57-60 staff 0 fulfilled 0");
+        done.sort();
+        QCOMPARE(bookings_and_shifts_in_file(), done);
+        QVERIFY(!day_must_be_read_before_saving(1));
+        QVERIFY(!day_has_unsaved_changes(1));
+        QCOMPARE(get_period_requirement(1, column_of(7) + 1, 0, 0, 3), 1);
+        QCOMPARE(get_period_requirement(1, column_of(7) + 3, 0, 0, 3), 0);
+        QCOMPARE(is_employee_on_day(1, dev), command != QLatin1String("mnuOption_RemoveEmployeeFromDay"));
     }
 
     void a_check_that_cannot_read_the_day_back_leaves_it_to_be_read_data() {

@@ -19,6 +19,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_roster_shift_day.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/unread_day_read.h"
 
 namespace corvane {
 
@@ -333,16 +334,19 @@ bool create_required_shifts_from_roster_bookings() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    {
-        db::transaction transaction;
-        save_roster_day(day, location_id, class_id, job_description_id);
-        delete_required_shifts(roster_day_date(day), location_id, class_id, job_description_id);
-        create_required_shifts_from_bookings(day);
-        transaction.commit();
-    }
-    load_day_required_shifts(day, location_id, class_id, job_description_id);
-    display_roster_day(day, current_week().periods.split_parameter_grid);
-    return true;
+    return run_transaction_saving_day(
+        day, {location_id, class_id, job_description_id},
+        [&] {
+            db::transaction transaction;
+            save_roster_day(day, location_id, class_id, job_description_id);
+            delete_required_shifts(roster_day_date(day), location_id, class_id, job_description_id);
+            create_required_shifts_from_bookings(day);
+            transaction.commit();
+        },
+        [&] {
+            load_day_required_shifts(day, location_id, class_id, job_description_id);
+            display_roster_day(day, current_week().periods.split_parameter_grid);
+        });
 }
 
 } // namespace corvane

@@ -9,6 +9,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/unread_day_read.h"
 
 namespace corvane {
 
@@ -59,15 +60,18 @@ bool remove_employee_from_day(int employee_id) {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    {
-        db::transaction transaction;
-        save_roster_day(day, location_id, class_id, job_description_id, *actual);
-        delete_roster_bookings_by_employee_date(employee_id, roster_day_date(day), *actual);
-        transaction.commit();
-    }
-    current_roster_view().clear_roster_grids();
-    reload_shown_day();
-    return true;
+    return run_transaction_saving_day(
+        day, {location_id, class_id, job_description_id},
+        [&] {
+            db::transaction transaction;
+            save_roster_day(day, location_id, class_id, job_description_id, *actual);
+            delete_roster_bookings_by_employee_date(employee_id, roster_day_date(day), *actual);
+            transaction.commit();
+        },
+        [] {
+            current_roster_view().clear_roster_grids();
+            reload_shown_day();
+        });
 }
 
 void save_day_after_swap() {

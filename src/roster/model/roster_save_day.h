@@ -62,7 +62,8 @@ bool save_failure_already_told(const run_time_error& error);
 // day_save_refused, and the day in memory and the screen stay as they were. A requirement of the
 // planner's where the file asks for other numbers of staff is dropped, the file's kept: the save
 // writes the rest and then says unread_day_requirement_dropped_text() (inside a caller's
-// transaction, where nobody can be told, it refuses as for a booking).
+// transaction, where nobody can be told, it refuses as for a booking: a command that saves the day
+// inside a transaction of its own reads it first through run_transaction_saving_day).
 //
 // location, class and job description: the selection the day was shown with (the editor passes
 // its saved location and shown job description); they name the requirement rows and required

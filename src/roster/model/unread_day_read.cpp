@@ -7,6 +7,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
@@ -154,7 +155,7 @@ requirement_merge merge_unread_requirement(int day, const std::vector<int>& aske
 // period the file books otherwise) leave the day in memory and the screen as they were; the failure
 // is passed on, the clash told in one box (or only raised inside a caller's transaction) and raised
 // as a refusal.
-unread_day_merge read_unread_day_before_saving(int day, const day_save_selection& selection) {
+unread_day_merge read_unread_day_before_saving(int day, const day_save_selection& selection, bool show_day) {
     roster_day_record& d = current_week().data.days[day];
     const int per_day = current_week().periods.per_day;
     unread_day_merge found;
@@ -190,7 +191,8 @@ unread_day_merge read_unread_day_before_saving(int day, const day_save_selection
             // The planner's bookings are on the day and not yet in the file.
             if (found.planner_changes)
                 mark_day_changed(day);
-            show_day_if_shown(day);
+            if (show_day)
+                show_day_if_shown(day);
         }
     } catch (const run_time_error&) {
         restore_week_in_memory(std::move(before));
@@ -208,6 +210,47 @@ unread_day_merge read_unread_day_before_saving(int day, const day_save_selection
         throw day_save_refused(true, unread_day_clash_text());
     }
     return found;
+}
+
+bool run_transaction_saving_day(int day, const day_save_selection& selection,
+                                const std::function<void()>& transaction_work,
+                                const std::function<void()>& show_outcome) {
+    if (!day_must_be_read_before_saving(day)) {
+        transaction_work();
+        show_outcome();
+        return true;
+    }
+    // The merge drops a requirement of the planner's that it cannot keep: a transaction that fails
+    // afterwards puts the week back as the planner left it, and the screen, which has not shown the
+    // day read, still shows it so.
+    week_in_memory before = keep_week_in_memory();
+    unread_day_merge merged;
+    try {
+        merged = read_unread_day_before_saving(day, selection, false);
+    } catch (const run_time_error& error) {
+        if (save_failure_already_told(error))
+            return false;
+        throw;
+    }
+    try {
+        transaction_work();
+    } catch (...) {
+        restore_week_in_memory(std::move(before));
+        throw;
+    }
+    // Said over the command's outcome, which is in the file whatever becomes of showing it.
+    const auto tell_requirement_dropped = [&] {
+        if (merged.requirement_dropped)
+            message_box(unread_day_requirement_dropped_text(merged.requirement_for_no_line), mb_exclamation);
+    };
+    try {
+        show_outcome();
+    } catch (...) {
+        tell_requirement_dropped();
+        throw;
+    }
+    tell_requirement_dropped();
+    return true;
 }
 
 QString unread_day_clash_text() {

@@ -4,6 +4,7 @@
 // it, it is read from the file and the planner's positions and requirement are put into it, so
 // that the save writes them beside the file's rows rather than over them.
 #include <QString>
+#include <functional>
 
 namespace corvane {
 
@@ -33,15 +34,33 @@ struct unread_day_merge {
 };
 
 // Reads the unread day and puts the planner's positions and requirement into it, showing it when
-// it is the editor's. A requirement the planner typed goes into the requirement line of the
-// selection where the file asks for no staff at those periods; where the file asks for other
-// numbers (or there is no such line) it is dropped and the file's kept, which the answer tells. A
-// failure, a busy file included, or a booking of the planner's that cannot go beside the file's
-// rows leaves the day in memory and the screen as they were: the failure is passed on, the clash
-// told in one box (only raised inside a caller's transaction) as a day_save_refused. Inside a
-// caller's transaction a requirement that would be dropped is refused the same way, as nobody can
-// be told.
-unread_day_merge read_unread_day_before_saving(int day, const day_save_selection& selection);
+// it is the editor's (unless `show_day` is false: the caller shows it). A requirement the planner
+// typed goes into the requirement line of the selection where the file asks for no staff at those
+// periods; where the file asks for other numbers (or there is no such line) it is dropped and the
+// file's kept, which the answer tells. A failure, a busy file included, or a booking of the
+// planner's that cannot go beside the file's rows leaves the day in memory and the screen as they
+// were: the failure is passed on, the clash told in one box (only raised inside a caller's
+// transaction) as a day_save_refused. Inside a caller's transaction a requirement that would be
+// dropped is refused the same way, as nobody can be told: a command that saves the day inside a
+// transaction of its own goes through run_transaction_saving_day, which reads the day first.
+unread_day_merge read_unread_day_before_saving(int day, const day_save_selection& selection,
+                                               bool show_day = true);
+
+// Runs a command that saves the day inside a transaction of its own: `transaction_work`, the
+// transaction that saves the day (save_roster_day with `selection`) among its writes, then
+// `show_outcome`, which shows the command's outcome. A day left unread is first read and given the
+// planner's changes (read_unread_day_before_saving) outside any transaction, not shown, so that
+// what the merge finds can be told: a booking of the planner's on a time the file books otherwise
+// is told in its box and the answer is false, nothing done; a requirement of the planner's where
+// the file asks for other numbers of staff is dropped, the rest saved, and
+// unread_day_requirement_dropped_text() said after `show_outcome` (also when that fails: the work is
+// in the file). When the file stays busy for the read, or the transaction fails, the failure is
+// passed on with the week in memory as it was before the read (the planner's requirement
+// included), the day still to be read before it is saved, and the screen untouched. Any other day:
+// the two run as they are. True when the work was done.
+bool run_transaction_saving_day(int day, const day_save_selection& selection,
+                                const std::function<void()>& transaction_work,
+                                const std::function<void()>& show_outcome);
 
 // What the save says, once it has written the day, when the planner's requirement was dropped: the
 // file asks for other numbers of staff there, or (`for_no_line`) the day has no requirement line of

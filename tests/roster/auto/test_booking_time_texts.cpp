@@ -18,7 +18,6 @@
 
 #include <QTest>
 
-#include <initializer_list>
 #include <memory>
 
 using namespace corvane;
@@ -30,38 +29,6 @@ namespace {
 constexpr int ava = 1;
 constexpr int cara = 3;
 constexpr int eli = 5;
-
-// Eli Fox, a fifth employee of the editor organisation's class.
-void add_eli() {
-    run(QStringLiteral("INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number,"
-                       " Class_Id, Description_Id, Pay_Rate) VALUES (5, 1, 'Eli Fox', '0005', 1, 1, 2500)"));
-}
-
-// The employees as Waiters free all Monday; the class's limits of hours and its optimal hours, from
-// which the automatic week draws its shift lengths.
-void free_waiters_on_monday(std::initializer_list<int> employee_ids) {
-    for (int id : employee_ids) {
-        db::execute(QStringLiteral("INSERT INTO Employee_Job_Description (Employee_Id, Job_Description_Id,"
-                                   " Skill_Level) VALUES (:id, 1, 1)"),
-                    {{QStringLiteral(":id"), id}});
-        db::execute(
-            QStringLiteral("INSERT INTO preference_times (employee_id, day_nr, start_period, end_period,"
-                           " use_date, \"date\") VALUES (:id, 1, 1, 96, 0, '2005-01-01 00:00:00')"),
-            {{QStringLiteral(":id"), id}});
-    }
-    limit_the_class_hours();
-    run(QStringLiteral("UPDATE Class SET optimal_minimum_hours = 2, optimal_maximum_hours = 5,"
-                       " optimal_mean_hours = 4, standard_deviation = 30 WHERE Class_Id = 1"));
-}
-
-// The Waiters' requirement on Monday at the first location asks for at least `staff` in periods
-// first..last (the fixture's row asks for two at 09:45-10:15).
-void require_waiters(int first, int last, int staff) {
-    for (int period = first; period <= last; ++period)
-        run(QStringLiteral("UPDATE Parameter SET Period_%1 = MAX(Period_%1, %2) WHERE Job_Description_Id = 1")
-                .arg(period)
-                .arg(staff));
-}
 
 // Each booking as "employee start - finish as 'start text'-'finish text'" (NULL for a missing text).
 QStringList bookings(const QString& where = QStringLiteral("1 = 1")) {
@@ -94,6 +61,8 @@ private slots:
         set_requirement_row(0, 0);
         add_editor_organisation();
         add_eli();
+        // The shift lengths the automatic week draws.
+        give_the_class_optimal_hours();
     }
     void cleanup() {
         set_fixed_random_seed(std::nullopt);
