@@ -3,6 +3,7 @@
 // timer's tick, a queued call, a click on the main window) neither writes into the copy nor says it
 // saved: it waits for the command and then reaches the file, a click opens nothing, and the
 // progress window's Cancel still stops the command.
+#include "app/database_session.h"
 #include "data/ztable_roster_booking.h"
 #include "maintenance/organisation_edits.h"
 #include "platform/db/work_copy.h"

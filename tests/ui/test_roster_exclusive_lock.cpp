@@ -36,6 +36,7 @@
 using namespace corvane;
 using corvane::test::avas_monday_bookings;
 using corvane::test::lock_kind;
+using corvane::test::short_lock_wait;
 using corvane::test::test_environment;
 using corvane::test::unbook_ava_on_monday;
 

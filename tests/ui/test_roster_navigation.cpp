@@ -40,6 +40,7 @@
 using namespace corvane;
 using corvane::test::answer_calendar;
 using corvane::test::open_editor;
+using corvane::test::short_lock_wait;
 using corvane::test::test_environment;
 
 namespace test_roster_navigation_file {

@@ -12,6 +12,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
