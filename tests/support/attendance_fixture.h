@@ -2,9 +2,29 @@
 // Planned and attended work on Monday 7 December 2026 for the attendance tests, on top of the
 // editor's organisation: two locations, four employees of whom two share a name, and attendance
 // rows that overlap the plan at another location or at other times.
+#include "app/folders.h"
 #include "support/editor_fixture.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
 
 namespace corvane::test {
+
+// The configuration file of the test's program folder, which the attendance view reads, with its
+// one item: the attendance view's automatic refresh ("True" or "False").
+inline void write_attendance_configuration(const test_environment& env,
+                                           const QString& refresh = QStringLiteral("False")) {
+    g_home_directory = env.home();
+    g_configuration_folder = QStringLiteral("corvaneconfiguration/");
+    QDir().mkpath(g_home_directory + g_configuration_folder);
+    QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<configuration><RefreshTNAData>%1</RefreshTNAData></configuration>")
+                   .arg(refresh)
+                   .toUtf8());
+}
 
 // Ava Brook (1): planned 09:00-13:00 at Quay Kitchen, attended 10:00-14:00 at Arcade Cafe as Cook.
 // Ben Cole (2): planned 10:00-15:00 at Quay Kitchen, no attendance.

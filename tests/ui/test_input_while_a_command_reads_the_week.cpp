@@ -69,16 +69,6 @@ QStringList attendance_rows() {
     return rows;
 }
 
-// The program folder's configuration, which the attendance view reads: its automatic refresh off.
-void write_configuration_without_refresh(const test_environment& env) {
-    g_home_directory = env.home();
-    g_configuration_folder = QStringLiteral("corvaneconfiguration/");
-    QDir().mkpath(g_home_directory + g_configuration_folder);
-    QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<configuration><RefreshTNAData>False</RefreshTNAData></configuration>");
-}
-
 // The planner comes to the editor, clicks Tuesday's button and presses Ctrl+A (View 'Actual
 // Attendance'), as the window system gives them: through the application, shortcut first.
 void give_the_planners_input(roster_frm& editor) {
@@ -142,7 +132,7 @@ private Q_SLOTS:
         QFETCH(int, which);
         test_environment env;
         use_shipped_reports(env);
-        write_configuration_without_refresh(env);
+        write_attendance_configuration(env);
         add_organisation_with_an_exchange();
         update_user_preference(QStringLiteral("Last_Location"), 1);
         // With its menus on the bar: a shortcut lives only there.

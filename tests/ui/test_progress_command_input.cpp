@@ -4,6 +4,7 @@
 // the command or after it, while the windows are drawn again whenever the window system asks. Its
 // progress window is drawn as it shows, with a Cancel that does not look pressable, since it could
 // not stop the command.
+#include "app/preferences.h"
 #include "platform/command_hold.h"
 #include "platform/events.h"
 #include "platform/progress.h"
@@ -14,6 +15,7 @@
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
+#include "support/paint_counter.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -107,6 +109,16 @@ private:
     progress_service* real_;
 };
 
+// The editor's organisation with the shipped reports, the editor open on the Waiters.
+roster_frm& open_waiters_editor(const test_environment& env) {
+    use_shipped_reports(env);
+    add_editor_organisation();
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+    roster_frm& editor = open_editor();
+    pick_job_description(editor, QStringLiteral("Waiter"));
+    return editor;
+}
+
 // The commands that show a progress window whose Cancel cannot stop them.
 void commands() {
     QTest::addColumn<QString>("item");
@@ -120,15 +132,6 @@ void commands() {
     QTest::newRow("hours for under-utilised staff")
         << "Add" << 0 << QStringLiteral("Done. Completed finding hours for underutilised staff.");
 }
-
-struct paint_counter final : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 class test_progress_command_input : public QObject {
     Q_OBJECT
@@ -147,11 +150,7 @@ private Q_SLOTS:
         QFETCH(int, previews);
         QFETCH(QString, closing_box);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
-        pick_job_description(editor, QStringLiteral("Waiter"));
+        roster_frm& editor = open_waiters_editor(env);
         auto* grid = editor.findChild<grid_control*>(QStringLiteral("Grid"));
         QVERIFY(grid);
         const int selected_before = grid->sel_end_col() - grid->sel_start_col();
@@ -201,11 +200,7 @@ private Q_SLOTS:
         QFETCH(int, previews);
         QFETCH(QString, closing_box);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        roster_frm& editor = open_editor();
-        pick_job_description(editor, QStringLiteral("Waiter"));
+        roster_frm& editor = open_waiters_editor(env);
         QWidget* viewport = editor.findChild<grid_control*>(QStringLiteral("Grid"))->viewport();
         paint_counter paints;
         viewport->installEventFilter(&paints);

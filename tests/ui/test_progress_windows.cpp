@@ -6,6 +6,7 @@
 #include "platform/progress.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "roster/auto/percent_t5_complete_frm.h"
+#include "support/paint_counter.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
 #include "widgets/qt_services.h"
@@ -23,18 +24,10 @@
 #include <optional>
 
 using namespace corvane;
+using corvane::test::paint_counter;
 
 namespace test_progress_windows_file {
 namespace {
-
-struct paint_counter final : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
 
 class test_progress_windows : public QObject {
     Q_OBJECT
@@ -288,7 +281,8 @@ private slots:
     // Where Cancel could not stop the command, it is shown disabled, and Enter and Esc leave the
     // window and the command alone.
     void cancel_of_a_command_it_cannot_stop_is_not_offered() {
-        std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
+        std::unique_ptr<progress_window> progress =
+            open_progress_window(progress_kind::general_without_cancel);
         percent_complete_frm& f = form<percent_complete_frm>();
         QVERIFY(!f.Command1->isEnabled());
         QTest::keyClick(&f, Qt::Key_Return);

@@ -54,24 +54,12 @@ grid_control* grid(roster_frm& editor, const char* name) {
     return editor.findChild<grid_control*>(QString::fromLatin1(name));
 }
 
-// The configuration file of the test's program folder with its one item.
-void write_configuration(const test_environment& env, const QString& refresh) {
-    g_home_directory = env.home();
-    g_configuration_folder = QStringLiteral("corvaneconfiguration/");
-    QDir().mkpath(g_home_directory + g_configuration_folder);
-    QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("<configuration><RefreshTNAData>%1</RefreshTNAData></configuration>")
-                   .arg(refresh)
-                   .toUtf8());
-}
-
 // The attendance organisation with Quay Kitchen as the editor's last location, and the automatic
 // refresh switched off in the configuration.
 void prepare(const test_environment& env) {
     test::add_attendance_organisation();
     update_user_preference(QStringLiteral("Last_Location"), 1);
-    write_configuration(env, QStringLiteral("False"));
+    write_attendance_configuration(env, QStringLiteral("False"));
 }
 
 // The prepared organisation in the editor with its actual attendance in view.
@@ -380,7 +368,7 @@ private Q_SLOTS:
         QFETCH(int, refresh);
         test_environment env(test::database_kind::empty, QDateTime(today, QTime(9, 0)));
         prepare(env);
-        write_configuration(env, setting);
+        write_attendance_configuration(env, setting);
         roster_frm& editor = open_editor();
         editor.timer_time_and_attendance->stop();
         if (refresh == 100)

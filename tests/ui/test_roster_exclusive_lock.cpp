@@ -13,6 +13,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_week.h"
 #include "support/calendar_answers.h"
+#include "support/attendance_fixture.h"
 #include "support/editor_fixture.h"
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
@@ -60,16 +61,6 @@ dialog_answer retain_with_method() {
         g_while_confirming();
     apply_automatic_scheduling_method(g_method_item);
     return dialog_answer::retain_existing_bookings;
-}
-
-// The program folder's configuration, which the attendance view reads: its automatic refresh off.
-void write_configuration_without_refresh(const test_environment& env) {
-    g_home_directory = env.home();
-    g_configuration_folder = QStringLiteral("corvaneconfiguration/");
-    QDir().mkpath(g_home_directory + g_configuration_folder);
-    QFile file(g_home_directory + g_configuration_folder + QStringLiteral("config.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<configuration><RefreshTNAData>False</RefreshTNAData></configuration>");
 }
 
 class test_roster_exclusive_lock : public QObject {
@@ -315,7 +306,7 @@ private Q_SLOTS:
         if (command == u"requirement row")
             jobs.set_list_index(0);
         if (command == u"attendance timer") {
-            write_configuration_without_refresh(env);
+            write_attendance_configuration(env);
             test::trigger(editor, "mnuOption_ViewActualAttendance");
         }
         const QDate picked_week(2026, 11, 30);
