@@ -78,10 +78,6 @@ void draw_windows_now_and_then() {
     do_events();
 }
 
-std::chrono::milliseconds window_drawing_interval() {
-    return g_drawing_interval;
-}
-
 window_drawing_interval_scope::window_drawing_interval_scope(std::chrono::milliseconds interval)
     : previous_(std::exchange(g_drawing_interval, interval)) {}
 

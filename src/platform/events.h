@@ -20,7 +20,7 @@ void do_events();
 void do_events_until(const std::function<bool()>& done, std::chrono::milliseconds longest);
 
 // Inside a command that holds the program: yields as do_events does when the program has not
-// yielded for a while (window_drawing_interval), so that the windows are drawn again whenever the
+// yielded for a while (a tenth of a second), so that the windows are drawn again whenever the
 // window system asks (a window restored or uncovered, a progress window gone), while the hold
 // swallows the planner's input. Otherwise it returns at once: it is cheap enough to be called for
 // every statement and row of a long command (the database layer does, except while a transaction
@@ -28,9 +28,8 @@ void do_events_until(const std::function<bool()>& done, std::chrono::millisecond
 // input then), nor in code that one of the command's yields runs.
 void draw_windows_now_and_then();
 
-// How long a holding command may run without letting the windows be drawn: a tenth of a second.
-std::chrono::milliseconds window_drawing_interval();
-// Changes it while one lives (a test lets every chance yield); they nest.
+// How long a holding command may run without letting the windows be drawn, a tenth of a second,
+// changed while one of these lives (a test lets every chance yield); they nest.
 class window_drawing_interval_scope {
 public:
     explicit window_drawing_interval_scope(std::chrono::milliseconds interval);
