@@ -360,8 +360,11 @@ void run_timebar_report(report_control& control) {
 
 void run_timeslot_report(report_control& control, int department_id, bool coloured) {
     guarded_report_command(control, true, [&](std::unique_ptr<progress_window>& progress) {
-        current_week().data.days[current_week().current_day()].loaded = 0;
-        load_unloaded_days_for_location(0);
+        // Every day printed is read again for all locations, not only the shown one: a day that
+        // another command read for the editor's selection (a pass's week, a day left after an edit)
+        // holds only the staff booked there, so their bookings elsewhere would be missing from the
+        // rows and each of those employee-days would fail the reconciliation with the file.
+        reload_week_all_locations();
         progress = open_report_progress(QStringLiteral("Preparing Employee Report."));
         const report_run run;
         if (count_employees_by_department(department_id) == 0) {

@@ -40,7 +40,8 @@ void run_split_shift_report(report_control& control, std::optional<int> departme
 void run_timebar_report(report_control& control);
 // "R16-CORVANE-EmployeeTimeSlotDescription.rpt" (department 0), "R17-...ByDepartment.rpt" (a
 // department) or, coloured, "R18-CORVANE-EmployeeTimeSlotDescriptionCR11.rpt" in the "Report
-// Viewer".
+// Viewer". Every day of the week is read afresh with every location's bookings, whatever an
+// earlier command left in memory: a reconciliation box then means the rows and the file differ.
 void run_timeslot_report(report_control& control, int department_id, bool coloured = false);
 // "R07-CORVANE-HourVariance.rpt" for the editor's location and job description; refused with a
 // message while no single job description is selected or the requirement grid is split. Empties

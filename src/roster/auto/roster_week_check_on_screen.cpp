@@ -79,6 +79,13 @@ QList<int> all_employee_ids() {
 void auto_check_roster_on_screen(bool& actual) {
     (void)actual;
     roster_view& view = current_roster_view();
+    // The other days are read again for the whole location: one that another command left in
+    // memory (a pass reads the week for the editor's job description, a day left after an edit
+    // stays as read) would hold only that selection's staff, and the others would go unchecked.
+    // The shown day is checked as the editor holds it.
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        if (day != current_week().current_day())
+            current_week().data.days[day].loaded = 0;
     load_unloaded_days_for_location(get_current_location_id());
     int shown = current_week().current_day();
     display_roster_day(shown, current_week().periods.split_parameter_grid);
