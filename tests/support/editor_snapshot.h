@@ -83,7 +83,7 @@ inline QString cells_of(int employee_id) {
 }
 
 // The week in memory and the selection the editor keeps for the shown day: the week and the day,
-// the colour flags, the selection and what the next save and job-description change go by.
+// the colour flags, the selection and what the next save goes by.
 inline QStringList week_in_memory_of(const roster_frm& editor) {
     const roster_week& week = current_week();
     const roster_requirement_row current =
@@ -97,10 +97,9 @@ inline QStringList week_in_memory_of(const roster_frm& editor) {
                 .arg(week.job_description_id())
                 .arg(current.class_id.value_or(-1))
                 .arg(current.job_description_id.value_or(-1)),
-            QStringLiteral("saved location %1 shown job %2 save first %3")
+            QStringLiteral("saved location %1 shown job %2")
                 .arg(editor.saved_location_id)
-                .arg(editor.shown_job_description_id)
-                .arg(editor.save_before_job_description_change)};
+                .arg(editor.shown_job_description_id)};
 }
 
 } // namespace corvane::test

@@ -169,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(test::editor_screen(editor), screen_before);
         // The day in memory holds what it held; its edits are still to be saved unless the command
         // saved them before the lock.
-        const bool saved_before_lock = edited && taken == int(lock_taken::once_the_shown_day_saved);
+        const bool saved_before_lock = edited && (taken == int(lock_taken::once_the_shown_day_saved) ||
+                                                  command.startsWith(u"public holiday"));
         QCOMPARE(test::shown_day_in_memory().mid(1), memory_before.mid(1));
         QCOMPARE(day_has_unsaved_changes(1), edited && !saved_before_lock);
 
@@ -263,10 +264,11 @@ private Q_SLOTS:
                 << false << in_window
                 << database_busy_text(
                        QStringLiteral("The day could not be read again, so the day shown has not changed."));
+            // The edits are saved before the public holidays window opens.
             row(command, "edited") << true << in_window
                                    << database_busy_text(QStringLiteral(
-                                          "The day could not be read again, so your changes are still on the "
-                                          "screen and not saved."));
+                                          "Your changes have been saved. The day could not be read again, so "
+                                          "the day shown has not changed."));
         }
         const QString nothing_booked = database_busy_text(
             QStringLiteral("Nothing has been booked or cleared, and the day shown has not changed."));
@@ -418,7 +420,8 @@ private Q_SLOTS:
 
         // The editor shows what it showed, the selectors as they were; the week in memory holds what
         // it held, the edits still to be saved unless the command saved them before the lock.
-        const bool saved_before_lock = edited && taken == int(lock_taken::once_the_shown_day_saved);
+        const bool saved_before_lock = edited && (taken == int(lock_taken::once_the_shown_day_saved) ||
+                                                  command.startsWith(u"public holiday"));
         QCOMPARE(test::editor_screen(editor), screen_before);
         QCOMPARE(test::week_in_memory_of(editor), week_before);
         QCOMPARE(test::shown_day_in_memory().mid(1), memory_before.mid(1));

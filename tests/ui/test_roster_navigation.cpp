@@ -467,18 +467,18 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void job_description_changes_save_from_the_second_on() {
+    void job_description_changes_save_first() {
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
         frt_combo* jobs = combo(editor, "ClassJobDescriptionCombo");
         QCOMPARE(jobs->itemText(1), QStringLiteral("Cook"));
 
-        // The first change after opening drops what was done to the shown day.
+        // The first change after opening saves what was done to the shown day too.
         unbook(1, 2);
         jobs->set_list_index(1);
-        QCOMPARE(bookings_of(2, "2026-12-07").size(), 1);
-        QCOMPARE(current_week().data.days[1].employee_count, 2); // the cooks, read again
-        QVERIFY(booked_periods(1, 2) > 0);
+        QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
+        QCOMPARE(current_week().data.days[1].employee_count, 1); // the cooks, read again
+        QCOMPARE(booked_periods(1, 2), 0);
         QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("2"));
         QCOMPARE(editor.shown_job_description_id, 2);
         QVERIFY(editor.menu_item(QStringLiteral("View_Bookings_by_Job_Description_Colour"))->isChecked());
@@ -486,11 +486,10 @@ private Q_SLOTS:
         QVERIFY(!control<QLabel>(editor, QStringLiteral("JobDescriptionBarPicture"))->isHidden());
         QVERIFY(control<QLabel>(editor, QStringLiteral("LocationBarPicture"))->isHidden());
 
-        // The second one saves first.
-        unbook(1, 2);
+        // And so does the next one.
+        unbook(1, 4);
         jobs->set_list_index(2);
-        QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
-        QCOMPARE(bookings_of(4, "2026-12-07").size(), 1);
+        QVERIFY(bookings_of(4, "2026-12-07").isEmpty());
         QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
         QCOMPARE(current_week().data.days[1].employee_count, 2); // the waiters
         CORVANE_VERIFY_BOXES(env);
@@ -505,7 +504,7 @@ private Q_SLOTS:
         unbook(1, 2);
         mirror->set_row(2);
         Q_EMIT mirror->DblClick();
-        // Unlike a first pick in the list, the double click saves before it switches.
+        // As a pick in the list, the double click saves before it switches.
         QVERIFY(bookings_of(2, "2026-12-07").isEmpty());
         QCOMPARE(jobs->list_index(), 2);
         QCOMPARE(editor.requirement_mirror_text(0, 1), QStringLiteral("1"));
@@ -620,14 +619,13 @@ private Q_SLOTS:
         QCOMPARE(jobs->itemText(0), QStringLiteral("All Class / Job Descriptions"));
         QCOMPARE(jobs->itemText(1), QStringLiteral("FT/Cook"));
         QCOMPARE(editor.requirement_mirror_text(1, 0), QStringLiteral("1"));
-        QCOMPARE(editor.save_before_job_description_change, 0);
         QCOMPARE(get_user_preference(QStringLiteral("view_bookings_by_job_description")), 0);
         QCOMPARE(current_week().data.days[1].employee_count, 3);
 
-        // After a booking-type change the first job-description change drops again.
+        // After a booking-type change the first job-description change saves first too.
         unbook(1, 1);
         jobs->set_list_index(2);
-        QCOMPARE(bookings_of(1, "2026-12-07").size(), 1);
+        QVERIFY(bookings_of(1, "2026-12-07").isEmpty());
         CORVANE_VERIFY_BOXES(env);
     }
 
@@ -681,7 +679,7 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void set_public_holiday_drops_changes_and_rereads() {
+    void set_public_holiday_saves_changes_and_rereads() {
         test_environment env;
         roster_frm& editor = test::open_editor_on_organisation();
         unbook(1, 1);
@@ -692,8 +690,8 @@ private Q_SLOTS:
         });
         editor.menu_item(QStringLiteral("mnuOption_RosterSetPublicHoliday"))->trigger();
         QVERIFY(shown);
-        QCOMPARE(monday_bookings(), 4);
-        QVERIFY(booked_periods(1, 1) > 0);
+        QCOMPARE(monday_bookings(), 3);
+        QCOMPARE(booked_periods(1, 1), 0);
         QVERIFY(control<QCheckBox>(editor, QStringLiteral("Check1"))->isChecked());
         CORVANE_VERIFY_BOXES(env);
     }
@@ -729,7 +727,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(shown, window_shown);
         QCOMPARE(box->isChecked(), window_shown);
-        QCOMPARE(booked_periods(1, 1) > 0, window_shown); // a re-read drops the change
+        QCOMPARE(booked_periods(1, 1), 0);                 // the change stays
+        QCOMPARE(monday_bookings(), window_shown ? 3 : 4); // saved before the re-read
         if (right != 0)
             QCOMPARE(env.boxes().shown().first().style & mb_buttons_mask, int(mb_yes_no_cancel));
         // A checked box only unchecks on a press, until the day is drawn again.

@@ -510,7 +510,6 @@ private Q_SLOTS:
         QCOMPARE(grid.rows(), 3);
         QCOMPARE(popup_item->text(), QStringLiteral("&Collapse 'Workforce Requirements Grid'"));
         QVERIFY(view_item->isChecked());
-        QCOMPARE(editor.save_before_job_description_change, -1);
         // Row 0 is never edited: the current cell goes to row 1.
         grid.set_row(2);
         grid.set_row(0);

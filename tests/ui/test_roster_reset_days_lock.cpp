@@ -1,7 +1,8 @@
 // Commands that reset days of the week in memory and read them back, shut out by another planner
 // as they read the shown day. A command that has written nothing yet (Swap Employees off Preferred
-// Days Off, Find Hours for Under-utilised Staff) leaves the week in memory, the planner's drawing
-// and the screen as they were; one that wrote first (View Actual Attendance, the deletion of a
+// Days Off, Find Hours for Under-utilised Staff, which save a drawing of the shown day first and are
+// then shut out as they read the next day) leaves the week in memory, the planner's drawing and the
+// screen as they were; one that wrote first (View Actual Attendance, the deletion of a
 // required shift's bookings) leaves the day dropped, to be read before anything writes it, in the
 // view it had. Either way one box says what became of the work, and a later save neither writes
 // over what the file holds nor asks about another planner's changes that are this planner's own.
@@ -50,23 +51,20 @@ const char* menu_item_of(command c) {
     return "";
 }
 
-// The one box the command gives, shut out as it reads the shown day.
+// The one box the command gives, shut out as it reads the shown day (or, for the passes that
+// saved a drawing first, the next day of the week).
 QString busy_box(command c, bool drawing_on_screen) {
-    const QString unsaved = drawing_on_screen
-                                ? QStringLiteral(" Your changes are still on the screen and not saved.")
-                                : QString();
+    // The passes save a drawing before they read the week.
+    const QString saved = drawing_on_screen ? QStringLiteral("Your changes have been saved. ") : QString();
     switch (c) {
     case command::swap_days_off:
         return database_busy_text(
-            QStringLiteral(
-                "The week could not be read, so no employees have been swapped off their preferred "
-                "days off and the day shown has not changed.") +
-            unsaved);
+            saved + QStringLiteral("The week could not be read, so no employees have been swapped off their "
+                                   "preferred days off and the day shown has not changed."));
     case command::find_hours:
-        return database_busy_text(
-            QStringLiteral("The week could not be read, so no hours have been found for "
-                           "under-utilised staff and the day shown has not changed.") +
-            unsaved);
+        return database_busy_text(saved + QStringLiteral("The week could not be read, so no hours have been "
+                                                         "found for under-utilised staff and the day shown "
+                                                         "has not changed."));
     case command::view_attendance:
         return database_busy_text(
             (drawing_on_screen ? QStringLiteral("Your changes have been saved. ") : QString()) +
@@ -172,8 +170,13 @@ private Q_SLOTS:
                                               "currently selected 'Required Shift'?"),
                                mb_yes);
         env.boxes().expect(busy_box(c, !unread));
+        // A pass that saved the drawing keeps the shown day and reads the others.
+        const bool drawing_saved_first = !unread && !writes_first(c);
         {
-            lock_at_the_day_read_back hook(lock, QStringLiteral("2026-12-07 00:00:00"), reads_to_pass);
+            lock_at_the_day_read_back hook(lock,
+                                           drawing_saved_first ? QStringLiteral("2026-12-08 00:00:00")
+                                                               : QStringLiteral("2026-12-07 00:00:00"),
+                                           reads_to_pass);
             trigger(editor, menu_item_of(c));
         }
         QVERIFY2(lock.held(), "the lock was never taken");
@@ -193,6 +196,17 @@ private Q_SLOTS:
             QCOMPARE(day_on_screen(editor), QStringList());
             if (!unread && c == command::view_attendance)
                 QVERIFY(file_after.contains(drawn_booking));
+        } else if (drawing_saved_first) {
+            // Only the drawing was written: the shown day in memory, saved, and the screen are as
+            // they were.
+            QStringList expected = file_before;
+            expected << drawn_booking;
+            expected.sort();
+            QCOMPARE(file_after, expected);
+            QCOMPARE(shown_day_in_memory().mid(1), held_before.mid(1));
+            QVERIFY(!day_has_unsaved_changes(1));
+            QCOMPARE(editor_screen(editor), screen_before);
+            QVERIFY(!day_must_be_read_before_saving(1));
         } else {
             // Nothing was written: the week in memory, the drawing and the screen are as they were.
             QCOMPARE(file_after, file_before);

@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-bool read_week_for_pass(const QString& not_done, progress_window* progress) {
+bool read_week_for_pass(const QString& not_done, progress_window* progress, bool shown_day_saved) {
     try {
         // It puts the week back as it was when the file stays busy.
         load_unloaded_days();
@@ -21,9 +21,10 @@ bool read_week_for_pass(const QString& not_done, progress_window* progress) {
         if (progress)
             progress->close();
         report_database_busy(
-            error, with_changes_outcome(QStringLiteral("The week could not be read, so ") + not_done +
-                                            QStringLiteral(" and the day shown has not changed."),
-                                        false, day_has_unsaved_changes(current_week().current_day())));
+            error,
+            with_changes_outcome(QStringLiteral("The week could not be read, so ") + not_done +
+                                     QStringLiteral(" and the day shown has not changed."),
+                                 shown_day_saved, day_has_unsaved_changes(current_week().current_day())));
         return false;
     }
 }

@@ -124,13 +124,14 @@ bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) 
 
 } // namespace
 
-void swap_preferred_days_off() {
+bool swap_preferred_days_off(bool shown_day_saved) {
     if (!is_scheduled_booking_view())
-        return;
+        return false;
     const busy_guard busy;
     const int location_id = get_current_location_id();
-    if (!read_week_for_pass(QStringLiteral("no employees have been swapped off their preferred days off")))
-        return;
+    if (!read_week_for_pass(QStringLiteral("no employees have been swapped off their preferred days off"),
+                            nullptr, shown_day_saved))
+        return false;
 
     const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral(
@@ -163,6 +164,7 @@ void swap_preferred_days_off() {
     progress->close();
     for (int n = 0; n < 4; ++n)
         beep();
+    return true;
 }
 
 } // namespace corvane

@@ -267,9 +267,9 @@ bool find_hours_take_over_booking(int day, int location_id, int employee_id,
     return false;
 }
 
-void find_hours_for_underutilised_staff(int& location_id) {
+bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) {
     if (!is_scheduled_booking_view())
-        return;
+        return false;
     const busy_guard busy;
     bag_record helped;
     bag_initialise(helped);
@@ -287,8 +287,8 @@ void find_hours_for_underutilised_staff(int& location_id) {
     progress->update_percent_complete_bar();
 
     if (!read_week_for_pass(QStringLiteral("no hours have been found for under-utilised staff"),
-                            progress.get()))
-        return;
+                            progress.get(), shown_day_saved))
+        return false;
 
     // Nothing in the pass changes the options or the classes.
     const preference_read_scope preferences;
@@ -336,6 +336,7 @@ void find_hours_for_underutilised_staff(int& location_id) {
                 QString::number(employees_helped) + QStringLiteral(" Employees.\r\n\r\n") +
                 QStringLiteral("There are ") + QString::number(remaining) +
                 QStringLiteral(" Employees with too few hours for the week."));
+    return true;
 }
 
 } // namespace corvane

@@ -9,8 +9,10 @@ namespace corvane {
 struct roster_employee_record;
 
 // The pass over the editor's week at the location. Runs only in the scheduled view; shows its
-// progress and ends with a summary message.
-void find_hours_for_underutilised_staff(int& location_id);
+// progress and ends with a summary message. shown_day_saved: the command saved the shown day's
+// changes before it, as a busy file's box says. False when it did not run (another view, or a week
+// the busy file kept from being read).
+bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved = false);
 
 // The three ways of finding hours for employee `employee_id` (its daily minimum in `employee`) on
 // roster day `day`; each adds the hours gained to hours_found and answers whether it succeeded.

@@ -76,7 +76,6 @@ public:
     int selection_events_muted = 0;
     int saved_location_id = 0;
     int shown_job_description_id = 0;
-    int save_before_job_description_change = 0;
     // The booking-type entry the shown day was read for (-1: none): a change that cannot be made
     // puts the selector back on it.
     int shown_booking_type_index = -1;
@@ -357,7 +356,8 @@ public:
     void Check1_MouseDown();
     // After the public holidays changed: resets the week and shows the shown day as the file now
     // holds it, loaded with `mode`; a file that cannot be read leaves the week and the day shown.
-    void read_shown_day_again(int mode);
+    // changes_saved: the command saved the day's changes first, as a busy file's box says.
+    void read_shown_day_again(int mode, bool changes_saved);
     void Undo_Click();
     void toolbar_corvane_standard_ButtonClick(const QString& key);
     void ClassJobDescriptionCombo_GotFocus();
@@ -380,6 +380,18 @@ public:
     // and the command must not go on.
     bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
                         bool unedited_too = false, const QString& busy_outcome = QString());
+    // The save step of a command that reads the shown day's date again or writes over it (a week
+    // pass, an import, a deletion, the public holidays): save_shown_day with the selection the day
+    // was read for. When the save cannot be made, the box says that `not_done` (what the command
+    // has not done) and that the changes are still on the screen; false then, and the command must
+    // not run. A refusal the planner answered (another planner changed the day) adds no box.
+    bool save_shown_day_before(const QString& source, const QString& not_done);
+    // A pass over the week (Swap Days Off, Find Hours), run in the scheduled view only: the shown
+    // day is saved first (save_shown_day_before), so that the pass's reading of the week does not
+    // drop the planner's changes, and shown afterwards as the pass left it. `pass` is told whether
+    // the save wrote changes of the planner's, and answers whether it ran.
+    void run_week_pass(const QString& source, const QString& not_done,
+                       const std::function<bool(bool shown_day_saved)>& pass);
     // The unmuted steps of the selector handlers. The location, booking-type and job-description
     // changes read and write what they need before the shown day leaves the screen; false when they
     // could not (the selector is back on the entry of the day shown and the failure was told).

@@ -97,12 +97,15 @@ QString booking_type_not_changed_outcome(bool left_day_saved, bool changes_on_sc
                                 changes_on_screen);
 }
 
-// What became of the work when the shown day could not be read again (public holidays).
-QString day_not_read_again_outcome(bool changes_on_screen) {
-    return changes_on_screen ? QStringLiteral("The day could not be read again, so your changes are still on "
-                                              "the screen and not saved.")
-                             : QStringLiteral("The day could not be read again, so the day shown has not "
-                                              "changed.");
+// What became of the work when the shown day could not be read again (public holidays), its
+// changes saved first or not.
+QString day_not_read_again_outcome(bool changes_saved, bool changes_on_screen) {
+    if (changes_on_screen)
+        return QStringLiteral("The day could not be read again, so your changes are still on the screen and "
+                              "not saved.");
+    return with_changes_outcome(QStringLiteral("The day could not be read again, so the day shown has not "
+                                               "changed."),
+                                changes_saved, false);
 }
 
 } // namespace
@@ -132,6 +135,38 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
         return false;
     }
     return true;
+}
+
+bool roster_frm::save_shown_day_before(const QString& source, const QString& not_done) {
+    return save_shown_day(saved_location_id, shown_job_description_id, false, source, false,
+                          with_changes_outcome(QStringLiteral("The day shown could not be saved, so ") +
+                                                   not_done + QLatin1Char('.'),
+                                               false, true));
+}
+
+void roster_frm::run_week_pass(const QString& source, const QString& not_done,
+                               const std::function<bool(bool)>& pass) {
+    if (current_week().data.booking_view_mode != booking_view_scheduled)
+        return;
+    const int day = current_week().current_day();
+    const bool had_changes = day_has_unsaved_changes(day);
+    if (!save_shown_day_before(source, not_done))
+        return;
+    // The pass reads the week and saves the days it changes, the shown one among them; the screen
+    // would otherwise keep the picture from before it. A pass that did not run (the busy file kept
+    // the week from being read) left the week, and the screen, as they were.
+    const auto show_day = [&] {
+        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    };
+    bool ran = false;
+    try {
+        ran = pass(had_changes && !day_has_unsaved_changes(day));
+    } catch (...) {
+        show_day();
+        throw;
+    }
+    if (ran)
+        show_day();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -392,14 +427,10 @@ bool roster_frm::change_job_description() {
     }
     const int day = current_week().current_day();
     const bool had_changes = day_has_unsaved_changes(day);
-    const int save_first = save_before_job_description_change;
-    if (save_before_job_description_change != 0) {
-        if (!save_shown_day(saved_location_id, shown_job_description_id, false,
-                            QStringLiteral("ClassJobDescriptionCombo_Click"))) {
-            restore_job_description_combo(shown_class_id, shown_id);
-            return false;
-        }
-        save_before_job_description_change = 0;
+    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
+                        QStringLiteral("ClassJobDescriptionCombo_Click"))) {
+        restore_job_description_combo(shown_class_id, shown_id);
+        return false;
     }
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     const int index = combo.list_index();
@@ -415,14 +446,12 @@ bool roster_frm::change_job_description() {
         },
         [&](const run_time_error& error) {
             restore_job_description_combo(shown_class_id, shown_id);
-            save_before_job_description_change = save_first;
             report_database_busy(
                 error, choice_not_opened_outcome(QStringLiteral("job description"), had_changes, day));
         });
     if (!read)
         return false;
     show_chosen_job_description(day, index, class_id, job_description_id);
-    save_before_job_description_change = -1;
     return true;
 }
 
@@ -516,7 +545,6 @@ bool roster_frm::change_booking_type(int shown_index) {
     fill_class_job_description_combo(entries, view_by, split);
     selection_events_muted = 0;
     show_chosen_job_description(day, 0, class_id, 0);
-    save_before_job_description_change = 0;
     set_text_colour(ui->ClassJobDescriptionCombo, Qt::black);
     set_text_colour(ui->LocationCombo, Qt::blue);
     message_box(
@@ -541,7 +569,6 @@ void roster_frm::Grid2_DblClick() {
     const QString shown_text = requirement_mirror_text(0, 2);
     set_current_class_job_description(get_current_class_id(row), get_requirement_row_job_description_id(row),
                                       get_requirement_row_text(row));
-    save_before_job_description_change = -1;
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     combo.set_list_index(row);
     if (shown_job_description_id != combo.item_data(combo.list_index())) {
@@ -554,8 +581,13 @@ void roster_frm::Grid2_DblClick() {
 // Re-reading the shown day
 
 void roster_frm::mnuOption_RosterSetPublicHoliday_Click() {
+    // The day is read again from the file below: what was changed on it is saved first.
+    const bool had_changes = day_has_unsaved_changes(current_week().current_day());
+    if (!save_shown_day_before(QStringLiteral("mnuOption_RosterSetPublicHoliday"),
+                               QStringLiteral("the public holidays have not been opened")))
+        return;
     show_public_holidays();
-    read_shown_day_again(0);
+    read_shown_day_again(0, had_changes && !day_has_unsaved_changes(current_week().current_day()));
 }
 
 void roster_frm::Check1_MouseDown() {
@@ -568,11 +600,16 @@ void roster_frm::Check1_MouseDown() {
     if (message_box(QStringLiteral("Do you want to create a Public Holiday for this day?"),
                     mb_yes_no_cancel) != mb_yes)
         return;
+    const bool had_changes = day_has_unsaved_changes(current_week().current_day());
+    if (!save_shown_day_before(QStringLiteral("Check1"),
+                               QStringLiteral("no public holiday has been created")))
+        return;
     show_public_holidays();
-    read_shown_day_again(is_class_job_description_mode());
+    read_shown_day_again(is_class_job_description_mode(),
+                         had_changes && !day_has_unsaved_changes(current_week().current_day()));
 }
 
-void roster_frm::read_shown_day_again(int mode) {
+void roster_frm::read_shown_day_again(int mode, bool changes_saved) {
     const int day = current_week().current_day();
     const preference_read_scope preferences;
     const bool read = read_or_restore_week(
@@ -582,7 +619,8 @@ void roster_frm::read_shown_day_again(int mode) {
             read_display_options();
         },
         [&](const run_time_error& error) {
-            report_database_busy(error, day_not_read_again_outcome(day_has_unsaved_changes(day)));
+            report_database_busy(error,
+                                 day_not_read_again_outcome(changes_saved, day_has_unsaved_changes(day)));
         });
     if (!read)
         return;

@@ -229,9 +229,9 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
 }
 
 void roster_frm::swap_emps_assigned_pref_days_off_Click() {
-    if (!unflagged_save_allowed(current_week().data.booking_view_mode))
-        return;
-    swap_preferred_days_off();
+    run_week_pass(QStringLiteral("swap_emps_assigned_pref_days_off"),
+                  QStringLiteral("no employees have been swapped off their preferred days off"),
+                  [](bool shown_day_saved) { return swap_preferred_days_off(shown_day_saved); });
 }
 
 void roster_frm::mnuOption_SelectPrinterCorvaneReporting_Click() {

@@ -66,8 +66,15 @@ void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
         pick_date(this, get_user_preference(QStringLiteral("start_day")));
     if (!picked)
         return;
+    // The day is read again from the file below: what was changed on it is saved first.
+    if (!save_shown_day_before(QStringLiteral("mnoOption_copyRequirdShiftsWkCurrentWeek"),
+                               QStringLiteral("no 'Required Shifts' have been copied")))
+        return;
     const int day = current_week().current_day();
     copy_required_shifts_week(picked->date, current_week().data.week_start_date);
+    // A day saved stays as it is; one without changes is read afresh.
+    if (current_week().data.days[day].loaded != -1)
+        initialise_day(day);
     load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
                     get_current_job_description_id());
     clear_day_required_shifts(day);

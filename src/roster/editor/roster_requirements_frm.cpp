@@ -430,7 +430,6 @@ void roster_frm::toggle_parameter_grid_split(bool view_menu_item) {
         if (!view_menu_item)
             view_item->setChecked(true);
         // The shown day is saved when the job-description list moves to its first entry.
-        save_before_job_description_change = -1;
         ui->ClassJobDescriptionCombo->set_list_index(0);
         expand_parameter_grid(current_week().periods.split_parameter_grid);
         fill_parameter_grid(day, current_week().periods.split_parameter_grid,
@@ -564,6 +563,10 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
                            "week, for the current Location and Job Description?"),
             mb_yes_no | mb_exclamation) != mb_yes)
         return;
+    // The week is read again from the file below: what was changed on the shown day is saved first.
+    if (!save_shown_day_before(QStringLiteral("mnuOption_delete_wrkfce_reqs_current_wk"),
+                               QStringLiteral("no Workforce Requirements have been deleted")))
+        return;
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
     for (int d = 1; d <= 7; ++d)
@@ -577,10 +580,16 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
 }
 
 void roster_frm::Use_Weighting_Rules_Click() {
-    if (const std::optional<QString> file =
-            app_windows()->pick_file(QStringLiteral("Import Parameters Using Weighting Rules"),
-                                     QStringLiteral("Import Data from file :"), QString()))
-        import_parameters_using_weighting_rules(*file, -1);
+    const std::optional<QString> file =
+        app_windows()->pick_file(QStringLiteral("Import Parameters Using Weighting Rules"),
+                                 QStringLiteral("Import Data from file :"), QString());
+    if (!file)
+        return;
+    // The import reads the shown day again from the file: what was changed on it is saved first.
+    if (!save_shown_day_before(QStringLiteral("Use_Weighting_Rules"),
+                               QStringLiteral("nothing has been imported")))
+        return;
+    import_parameters_using_weighting_rules(*file, -1);
 }
 
 } // namespace corvane

@@ -42,9 +42,11 @@ void roster_frm::mnuOption_AutomaticallyGenerateRoster_Click() {
 }
 
 void roster_frm::Add_Click() {
-    // Neither saves the shown day first nor redraws it afterwards.
-    int location_id = get_current_location_id();
-    find_hours_for_underutilised_staff(location_id);
+    run_week_pass(QStringLiteral("Add"), QStringLiteral("no hours have been found for under-utilised staff"),
+                  [](bool shown_day_saved) {
+                      int location_id = get_current_location_id();
+                      return find_hours_for_underutilised_staff(location_id, shown_day_saved);
+                  });
 }
 
 void roster_frm::mnuOption_AutoCheckRosterOnScreen_Click() {
