@@ -1,17 +1,18 @@
 #pragma once
-// While a command works in a copy of the database file (a report filling its work tables in its
-// work copy, the automatic week in its private tables), whatever else the program started would
-// write into that copy and be lost with it, while being told as saved. So while such a command
-// runs, no other command starts: the window layer holds the input of every window that was open
-// when it began, as a modal window would, and a slot that an event loop inside the command (a
-// do_events yield, a box's exec) would run waits until the command has ended.
+// While a command runs, whatever else the program started in the middle of it would act on the
+// command's half-done work (a report's work copy, the automatic week's private tables, the week
+// being read, checked or saved) and could be lost with it while being told as done. So a command
+// that lets an event loop run holds the program: no other command starts meanwhile. The window
+// layer holds the input of every window that was open when the hold began, as a modal window
+// would, and a slot that an event loop inside the command (a do_events yield, a box's exec) would
+// run waits until the command has ended.
 //
-// The hold begins with the outermost copy_command_scope, which every kind of copy takes itself, and
-// lasts until the command has ended: until the event it runs in has been handled (the application
-// object marks each with an event_dispatch_scope), or at the end of the scope when it runs in none.
-// A long command that shows a progress window holds the program the same way from the showing of
-// that window, whether or not it works in a copy: what the planner does to the other windows
-// meanwhile waits in the queue and must never be acted on after the command. Before the hold ends,
+// The hold begins with the outermost copy_command_scope and lasts until the command has ended:
+// until the event it runs in has been handled (the application object marks each with an
+// event_dispatch_scope, and every command of the program runs inside one), or at the end of the
+// scope when it runs in none (a test's own steps). Every kind of copy takes a scope itself; so does
+// the showing of a progress window, and every yield of a command (do_events): a command is held
+// from its first yield, whether or not it works in a copy or shows a progress window. Before the hold ends,
 // the input still waiting is taken while it holds, so that it is swallowed too.
 #include <functional>
 
@@ -25,7 +26,8 @@ public:
     copy_command_scope& operator=(const copy_command_scope&) = delete;
 };
 
-// Whether a command that works in a copy holds the program now.
+// Whether a command holds the program now (it works in a copy, has shown a progress window or has
+// yielded).
 bool copy_command_holds();
 
 // Whether the code running now was dispatched by an event loop running inside the holding
@@ -46,8 +48,9 @@ struct command_hold_hooks {
 // Installs `hooks`; answers the ones installed before.
 command_hold_hooks set_command_hold_hooks(command_hold_hooks hooks);
 
-// Whether an event is being handled now: the code running is the handler of an event, a command
-// the planner started, rather than set-up code run before the program's loop.
+// Whether an event is being handled now. In the program, every command runs inside an event (the
+// start-up too, from the loop's first timer): outside one runs only code before the loop starts
+// (the program's set-up, which yields nothing) and a test's own steps, whose yield holds nothing.
 bool handling_an_event();
 
 // While one lives, an event is being handled (the application object's dispatch of it).

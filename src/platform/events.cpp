@@ -1,6 +1,7 @@
 #include "platform/events.h"
 
 #include "platform/command_hold.h"
+#include "platform/db/database.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -70,7 +71,10 @@ void do_events_until(const std::function<bool()>& done, std::chrono::millisecond
 }
 
 void draw_windows_now_and_then() {
-    if (!copy_command_holds() || inside_held_command_loop())
+    // Every caller passes here (the database layer for each statement and row, a progress window's
+    // refresh): while the program's connection holds the shared file's write lock, the other
+    // planners' saves wait for it, and a yield would keep them waiting as long as the windows take.
+    if (!copy_command_holds() || inside_held_command_loop() || db::file_write_lock_held())
         return;
     QElapsedTimer& since = since_last_yield();
     if (since.isValid() && since.elapsed() < g_drawing_interval.count())

@@ -10,7 +10,9 @@ namespace corvane {
 // A yield inside a command (code run while an event is handled) must never let what the planner
 // does meanwhile act in the middle of it: the yield holds the program (copy_command_scope) from its
 // start until the command has ended, if nothing holds it yet. So the hold begins no later than a
-// command's first yield, also where the command shows no progress window.
+// command's first yield, also where the command shows no progress window. Its callers yield
+// between the transactions of the shared file, never inside one (db::file_write_lock_held): the
+// other planners' saves would wait meanwhile.
 void do_events();
 
 // Yields as do_events does, once and then again and again, until `done` answers true or `longest`
@@ -23,9 +25,10 @@ void do_events_until(const std::function<bool()>& done, std::chrono::millisecond
 // yielded for a while (a tenth of a second), so that the windows are drawn again whenever the
 // window system asks (a window restored or uncovered, a progress window gone), while the hold
 // swallows the planner's input. Otherwise it returns at once: it is cheap enough to be called for
-// every statement and row of a long command (the database layer does, except while a transaction
-// holds the shared file's write lock). It never yields outside a hold (nothing would hold the
-// input then), nor in code that one of the command's yields runs.
+// every statement and row of a long command (the database layer does, and so does a progress
+// window's refresh). It never yields outside a hold (nothing would hold the input then), in code
+// that one of the command's yields runs, nor while a transaction of the program's connection holds
+// the shared file's write lock (db::file_write_lock_held: the other planners would wait meanwhile).
 void draw_windows_now_and_then();
 
 // How long a holding command may run without letting the windows be drawn, a tenth of a second,

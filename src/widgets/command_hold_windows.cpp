@@ -243,12 +243,18 @@ void show_progress_holding_the_program(QWidget* window) {
     const copy_command_scope hold;
     show_in_front_of_held_windows(window);
     // A Cancel pressed meanwhile hides the window and unloads it: a hidden window is never exposed.
+    // Each guarded pointer is read once per test, so that what is tested is what is used.
     const QPointer<QWidget> shown = window;
     const QPointer<QWindow> handle = window->windowHandle();
-    do_events_until([&] { return !shown || !shown->isVisible() || !handle || handle->isExposed(); },
-                    std::chrono::seconds(1));
-    if (shown && shown->isVisible())
-        shown->repaint();
+    do_events_until(
+        [&] {
+            const QWidget* still_shown = shown.data();
+            const QWindow* still_handle = handle.data();
+            return !still_shown || !still_shown->isVisible() || !still_handle || still_handle->isExposed();
+        },
+        std::chrono::seconds(1));
+    if (QWidget* still_shown = shown.data(); still_shown && still_shown->isVisible())
+        still_shown->repaint();
 }
 
 void take_input_given_during_command() {

@@ -1,7 +1,8 @@
 // A long command lets its windows be drawn now and then: it yields, held, when the program has
 // not yielded for a while, and never where a yield would let anything act in its place (no command
 // holds the program, the code is one of the command's own yields) or would keep other planners
-// waiting (a transaction holds the file's write lock).
+// waiting (a transaction holds the file's write lock, whoever asks for the yield). A transaction
+// on a private copy or on a copy in memory holds no lock of the file.
 #include "platform/command_hold.h"
 #include "platform/db/database.h"
 #include "platform/db/work_copy.h"
@@ -28,6 +29,9 @@ enum class place {
     yield_of_the_command,
     statement_of_a_command,
     statement_in_a_file_write,
+    chance_in_a_file_write,
+    statement_in_a_private_copy_write,
+    statement_in_a_file_write_from_a_private_copy,
     statement_in_a_work_copy_fill,
     statement_after_a_file_write,
 };
@@ -59,6 +63,12 @@ private slots:
         QTest::newRow("a statement of a command") << int(place::statement_of_a_command) << true;
         QTest::newRow("a statement while the file's write lock is held")
             << int(place::statement_in_a_file_write) << false;
+        QTest::newRow("a chance to draw (a progress window's refresh) while the file's write lock is held")
+            << int(place::chance_in_a_file_write) << false;
+        QTest::newRow("a statement of a write to a private copy")
+            << int(place::statement_in_a_private_copy_write) << true;
+        QTest::newRow("a statement of a write to the file while a private copy is open")
+            << int(place::statement_in_a_file_write_from_a_private_copy) << false;
         QTest::newRow("a statement of a fill of a copy in memory")
             << int(place::statement_in_a_work_copy_fill) << true;
         QTest::newRow("a statement after the file's write")
@@ -105,6 +115,28 @@ private slots:
             db::transaction write;
             ran = loop_ran_in(select_one);
             write.commit();
+            break;
+        }
+        case place::chance_in_a_file_write: {
+            db::transaction write;
+            ran = loop_ran_in(draw_windows_now_and_then);
+            write.commit();
+            break;
+        }
+        case place::statement_in_a_private_copy_write: {
+            // The automatic week's transactions write the connection's own tables alone.
+            const db::private_copy_scope private_writes;
+            db::transaction work;
+            ran = loop_ran_in(select_one);
+            work.commit();
+            break;
+        }
+        case place::statement_in_a_file_write_from_a_private_copy: {
+            // As the automatic week publishes what it worked out.
+            const db::private_copy_scope private_writes;
+            db::transaction publish(db::main_connection, db::transaction::writes::shared_file);
+            ran = loop_ran_in(select_one);
+            publish.commit();
             break;
         }
         case place::statement_in_a_work_copy_fill: {

@@ -5,9 +5,13 @@
 // progress window is drawn as it shows, with a Cancel that does not look pressable, since it could
 // not stop the command.
 #include "app/preferences.h"
+#include "interchange/interchange_fixture.h"
+#include "interchange/vendor_myob.h"
+#include "platform/error_report.h"
 #include "platform/command_hold.h"
 #include "platform/events.h"
 #include "platform/progress.h"
+#include "platform/run_time_error.h"
 #include "reports/report_test_support.h"
 #include "roster/auto/percent_complete_frm.h"
 #include "roster/editor/roster_frm.h"
@@ -24,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -65,8 +70,13 @@ public:
     watched_progress& operator=(const watched_progress&) = delete;
 
     std::function<void()> on_opening;
-    std::function<void()> on_first_value;
+    // Called as the command moves its bar, every time.
+    std::function<void()> on_value;
     std::function<void()> on_closing;
+    // Whether a refresh of the window may let the windows be drawn, as it does in the program.
+    // Kept from it, the command's other chances to draw are seen alone: its statements between
+    // two refreshes.
+    bool refresh_draws = true;
     bool cancel_offered = true;
     bool drawn = false;
     bool held = false;
@@ -92,11 +102,19 @@ private:
         void set_label3(const QString& text) override { real_->set_label3(text); }
         void set_value(int percent) override {
             real_->set_value(percent);
-            if (const std::function<void()> act = std::exchange(owner_.on_first_value, {}))
-                act();
+            if (owner_.on_value)
+                owner_.on_value();
         }
         void update_percent_complete_bar() override { real_->update_percent_complete_bar(); }
-        void refresh() override { real_->refresh(); }
+        void refresh() override {
+            if (owner_.refresh_draws) {
+                real_->refresh();
+                return;
+            }
+            // The program has yielded since the window showed: no interval passes meanwhile.
+            const window_drawing_interval_scope not_now(std::chrono::hours(1));
+            real_->refresh();
+        }
         bool cancelled() const override { return real_->cancelled(); }
         void close() override {
             if (const std::function<void()> act = std::exchange(owner_.on_closing, {}))
@@ -119,18 +137,38 @@ roster_frm& open_waiters_editor(const test_environment& env) {
     return editor;
 }
 
-// The commands that show a progress window whose Cancel cannot stop them.
+// The commands that show a progress window whose Cancel cannot stop them: the menu item, the
+// previews they show, the box they close with, and the move of their bar that comes after they have
+// read the week (the search for hours moves it once before: the week read's own yields would draw
+// whatever was marked then; and moves it again only for staff under their weekly minimum).
+struct command_row {
+    const char* name;
+    const char* item;
+    int previews;
+    QString closing_box;
+    int move_after_the_week_read;
+    QString weekly_minimum_sql;
+};
+
+QList<command_row> command_rows() {
+    return {
+        {"managerial copy", "mnuOption_Mangerial_Copy_All_Departments", 1, QString(), 1, QString()},
+        {"sign-on sheet", "sign_on_sheet_for_current_day", 1, QString(), 1, QString()},
+        {"time slots", "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd", 1, QString(), 1, QString()},
+        {"week check report", "Auto_Check_By_Current_Location", 1, QString(), 1, QString()},
+        {"swap of preferred days off", "swap_emps_assigned_pref_days_off", 0, QString(), 1, QString()},
+        {"hours for under-utilised staff", "Add", 0,
+         QStringLiteral("Done. Completed finding hours for underutilised staff."), 2,
+         QStringLiteral("UPDATE Class SET Min_Hrs_Week = 10")},
+    };
+}
+
 void commands() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("previews");
     QTest::addColumn<QString>("closing_box");
-    QTest::newRow("managerial copy") << "mnuOption_Mangerial_Copy_All_Departments" << 1 << QString();
-    QTest::newRow("sign-on sheet") << "sign_on_sheet_for_current_day" << 1 << QString();
-    QTest::newRow("time slots") << "mnuOption_ReportSplitShiftByLocjobDescAllDeptsStd" << 1 << QString();
-    QTest::newRow("week check report") << "Auto_Check_By_Current_Location" << 1 << QString();
-    QTest::newRow("swap of preferred days off") << "swap_emps_assigned_pref_days_off" << 0 << QString();
-    QTest::newRow("hours for under-utilised staff")
-        << "Add" << 0 << QStringLiteral("Done. Completed finding hours for underutilised staff.");
+    for (const command_row& row : command_rows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.item) << row.previews << row.closing_box;
 }
 
 class test_progress_command_input : public QObject {
@@ -192,23 +230,50 @@ private Q_SLOTS:
     }
 
     // While the command runs, the windows are drawn again whenever the window system asks (here:
-    // the editor's grid marked to be drawn as the command first moves its bar), not only once the
-    // command has ended.
-    void the_windows_are_drawn_again_during_the_command_data() { commands(); }
+    // the editor's grid marked to be drawn as the command moves its bar, once it has read the
+    // week), not only once the command has ended: at its progress window's refreshes, and between
+    // two of them at its statements.
+    void the_windows_are_drawn_again_during_the_command_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("previews");
+        QTest::addColumn<QString>("closing_box");
+        QTest::addColumn<int>("marked_at_move");
+        QTest::addColumn<QString>("weekly_minimum_sql");
+        QTest::addColumn<bool>("refresh_draws");
+        for (bool refresh_draws : {true, false}) {
+            for (const command_row& row : command_rows()) {
+                const QByteArray name =
+                    QByteArray(row.name) +
+                    (refresh_draws ? QByteArray() : QByteArray(", between two refreshes"));
+                QTest::newRow(name.constData())
+                    << QString::fromLatin1(row.item) << row.previews << row.closing_box
+                    << row.move_after_the_week_read << row.weekly_minimum_sql << refresh_draws;
+            }
+        }
+    }
     void the_windows_are_drawn_again_during_the_command() {
         QFETCH(QString, item);
         QFETCH(int, previews);
         QFETCH(QString, closing_box);
+        QFETCH(int, marked_at_move);
+        QFETCH(QString, weekly_minimum_sql);
+        QFETCH(bool, refresh_draws);
         test_environment env;
         roster_frm& editor = open_waiters_editor(env);
+        if (!weekly_minimum_sql.isEmpty())
+            run(weekly_minimum_sql);
         QWidget* viewport = editor.findChild<grid_control*>(QStringLiteral("Grid"))->viewport();
         paint_counter paints;
         viewport->installEventFilter(&paints);
         recording_previews shown;
         watched_progress progress;
+        progress.refresh_draws = refresh_draws;
         int painted_at_the_mark = -1;
         int painted_at_the_end = -1;
-        progress.on_first_value = [&] {
+        int moves = 0;
+        progress.on_value = [&] {
+            if (++moves != marked_at_move)
+                return;
             painted_at_the_mark = paints.count;
             viewport->update();
         };
@@ -227,6 +292,53 @@ private Q_SLOTS:
         QVERIFY(painted_at_the_mark >= 0);
         QVERIFY2(painted_at_the_end > painted_at_the_mark, "the grid was not drawn before the command ended");
         QCOMPARE(int(shown.shown.size()), previews);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The payroll export writes its rows in one transaction of the file and refreshes its progress
+    // window for every employee. The loop never runs while that transaction holds the file's write
+    // lock, for another planner's save would wait as long as the windows took; before and after
+    // it, the windows are drawn as in any command.
+    void the_export_never_yields_while_it_holds_the_files_write_lock() {
+        test_environment env;
+        add_organisation();
+        for (int id = 1; id <= 4; ++id)
+            add_employee(id, QStringLiteral("Employee %1").arg(id), QStringLiteral("10%1").arg(id), 2000);
+        start_week();
+        put_employees(1, {1, 2, 3, 4});
+        for (int position = 1; position <= 4; ++position)
+            book(1, position, period_at(9), period_at(13) - 1, front, cook);
+        // The program's own progress windows, whose refresh asks for a chance to draw.
+        install_progress_windows();
+        second_connection other_planner(env);
+        // At every turn of the loop: whether another planner could have begun to write then.
+        QList<bool> could_write;
+        QTimer every_turn;
+        every_turn.setInterval(0);
+        connect(&every_turn, &QTimer::timeout, this, [&] {
+            const short_lock_wait at_once(std::chrono::milliseconds(0));
+            exclusive_lock write(other_planner, lock_kind::write);
+            try {
+                write.take();
+                could_write << true;
+            } catch (const run_time_error& error) {
+                if (!is_database_busy(error))
+                    throw;
+                could_write << false;
+            }
+        });
+        every_turn.start();
+        const window_drawing_interval_scope every_chance(std::chrono::milliseconds(0));
+        env.boxes().expect(QStringLiteral("MYOB export complete: 4 rows"));
+        {
+            const event_dispatch_scope chosen;
+            QCOMPARE(create_myob_export(week_monday, week_monday, env.home() + QStringLiteral("PAYTSHT.INP")),
+                     4);
+        }
+        every_turn.stop();
+
+        QVERIFY2(!could_write.contains(false), "the loop ran while the export held the file's write lock");
+        QVERIFY(could_write.contains(true));
         CORVANE_VERIFY_BOXES(env);
     }
 };

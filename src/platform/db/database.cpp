@@ -312,14 +312,11 @@ namespace {
 // Outermost transactions of the program's own connection open that hold the file's write lock.
 int g_file_write_locks = 0;
 
-// A long command lets its windows be drawn now and then as it reads and writes; never while it
-// keeps the shared file's write lock, which would keep the other planners waiting meanwhile.
-void let_windows_draw() {
-    if (g_file_write_locks == 0)
-        draw_windows_now_and_then();
-}
-
 } // namespace
+
+bool file_write_lock_held() {
+    return g_file_write_locks > 0;
+}
 
 std::uint64_t statement_count() {
     return g_statements_run;
@@ -331,14 +328,16 @@ void count_statement_run() {
 
 query& query::exec() {
     ++g_statements_run;
-    let_windows_draw();
+    // A long command lets its windows be drawn now and then as it reads and writes (not while it
+    // holds the file's write lock: draw_windows_now_and_then sees to that).
+    draw_windows_now_and_then();
     if (!q_.exec())
         fail(QStringLiteral("exec"));
     return *this;
 }
 
 bool query::next() {
-    let_windows_draw();
+    draw_windows_now_and_then();
     return q_.next();
 }
 

@@ -60,6 +60,10 @@ public:
     // Binds a value by name (":name"); QDate/QDateTime become stored date texts, bool 0/1.
     query& bind(const QString& placeholder, const QVariant& value);
 
+    // Each may let the event loop run first, so that the windows are drawn while a long command
+    // reads and writes (draw_windows_now_and_then): code that runs them inside a command must
+    // expect the windows it uses to be drawn meanwhile. Never while the program's connection holds
+    // the shared file's write lock.
     query& exec();
     bool next();
 
@@ -145,6 +149,12 @@ private:
     bool open_ = false;
     bool holds_file_write_lock_ = false;
 };
+
+// Whether an outermost transaction of the program's own connection holds the shared file's write
+// lock now: every other planner's save waits meanwhile, so the program does not yield then. A
+// transaction inside a private_copy_scope, or on a connection that a redirect sends the program's
+// statements to (a report's copy in memory), holds no lock of the file.
+bool file_write_lock_held();
 
 // While one of these is alive, the connection writes only its TEMP tables (a private copy of the
 // tables it changes): its transactions begin without the shared file's write lock, so that other
