@@ -53,32 +53,6 @@ public:
     }
 };
 
-// A copy of the shipped database in `dir` with the instance generated and its week scheduled at
-// every site; the reports folder is the application folder's. False when the copy failed.
-bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& shipped) {
-    const QString path = dir.filePath(QStringLiteral("week.kdb"));
-    if (!QFile::copy(shipped, path)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(shipped));
-        return false;
-    }
-    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // The application folder holds the database folder and the reports folder beside it.
-    g_home_directory = QFileInfo(shipped).dir().absolutePath() + QStringLiteral("/../");
-    set_folder_globals();
-    db::open_database(path);
-    set_fixed_clock(make_datetime(bench_week_start, QTime(10, 0)));
-    set_fixed_random_seed(1);
-    generate_instance(employees, 1);
-    prepare_week();
-    for (int location = 1; location <= bench_locations; ++location) {
-        current_week().set_location_id(location);
-        automatically_generate_roster_by_workforce_requirements();
-    }
-    current_week().set_location_id(1);
-    prepare_week();
-    return true;
-}
-
 // A year of such weeks before the generated one: its bookings copied back week by week.
 void add_year_before_the_week() {
     db::transaction year;
@@ -113,6 +87,32 @@ struct installed_services {
 };
 
 } // namespace
+
+// A copy of the shipped database in `dir` with the instance generated and its week scheduled at
+// every site; the reports folder is the application folder's. False when the copy failed.
+bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& shipped) {
+    const QString path = dir.filePath(QStringLiteral("week.kdb"));
+    if (!QFile::copy(shipped, path)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(shipped));
+        return false;
+    }
+    QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The application folder holds the database folder and the reports folder beside it.
+    g_home_directory = QFileInfo(shipped).dir().absolutePath() + QStringLiteral("/../");
+    set_folder_globals();
+    db::open_database(path);
+    set_fixed_clock(make_datetime(bench_week_start, QTime(10, 0)));
+    set_fixed_random_seed(1);
+    generate_instance(employees, 1);
+    prepare_week();
+    for (int location = 1; location <= bench_locations; ++location) {
+        current_week().set_location_id(location);
+        automatically_generate_roster_by_workforce_requirements();
+    }
+    current_week().set_location_id(1);
+    prepare_week();
+    return true;
+}
 
 bool run_report_bench(int employees, int runs, const QString& shipped, bool with_year,
                       const QString& only_report) {

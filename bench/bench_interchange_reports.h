@@ -9,6 +9,8 @@
 // Returns false when a step failed.
 #include <QString>
 
+class QTemporaryDir;
+
 namespace corvane::bench {
 
 // with_year: a year of such weeks is added before the generated one first (as the archive has it);
@@ -17,5 +19,10 @@ bool run_report_bench(int employees, int runs, const QString& shipped, bool with
                       const QString& only_report = QString());
 bool run_t5_export_bench(int employees, int runs, const QString& shipped);
 bool run_archive_bench(int employees, int runs, const QString& shipped);
+
+// A copy of the shipped database in `dir`, opened, with the instance of `employees` staff generated
+// and its week scheduled at every site (through the roster view installed); false when the copy
+// failed.
+bool scheduled_week(const QTemporaryDir& dir, int employees, const QString& shipped);
 
 } // namespace corvane::bench

@@ -22,7 +22,11 @@
 // only the reports whose file name holds the text.
 // The ops day_load and day_redraw (--only day) load and redraw one day of 100 booked employees in
 // the week editor offscreen, in this process, 7 times each (median). --only punch_import imports a
-// 5 MB punch file of the generated staff (bench_punch_import.h).
+// 5 MB punch file of the generated staff (bench_punch_import.h). --only check_editor runs the week
+// check report twice from the week editor offscreen, on a scheduled week of 300 employees unless
+// --employees says otherwise: the first check of a session grows the editor's lists, the second
+// does not (bench_check_editor.h).
+#include "bench_check_editor.h"
 #include "bench_common.h"
 #include "bench_day.h"
 #include "bench_interchange_reports.h"
@@ -243,18 +247,27 @@ int main(int argc, char** argv) {
         }
     }
     const bool day_only = only == QLatin1String("day");
+    const bool check_editor = only == QLatin1String("check_editor");
     const bool standalone = only == QLatin1String("report") || only == QLatin1String("t5_export") ||
                             only == QLatin1String("archive") || only == QLatin1String("punch_import");
-    if (!only.isEmpty() && !day_only && !standalone && !is_known_op(only)) {
+    if (!only.isEmpty() && !day_only && !check_editor && !standalone && !is_known_op(only)) {
         std::fprintf(
             stderr,
-            "corvane_bench: unknown op %s (workforce, required, check, passes, day, report, t5_export, "
-            "archive, punch_import)\n",
+            "corvane_bench: unknown op %s (workforce, required, check, passes, day, check_editor, report, "
+            "t5_export, archive, punch_import)\n",
             qPrintable(only));
         return 2;
     }
     if (day_only)
         return run_day_bench(employees > 0 ? employees : 100, 7, shipped) ? 0 : 1;
+    if (check_editor) {
+        try {
+            return run_check_editor_bench(employees > 0 ? employees : 300, shipped) ? 0 : 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "corvane_bench: %s\n", e.what());
+            return 1;
+        }
+    }
     if (standalone) {
         const int n = employees > 0 ? employees : 200;
         try {

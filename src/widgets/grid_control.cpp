@@ -42,7 +42,12 @@ grid_control::grid_control(QWidget* parent) : QAbstractScrollArea(parent), back_
     viewport()->setAutoFillBackground(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    data_.changed = [this] { viewport()->update(); };
+    data_.changed = [this] {
+        if (drawing_holds_ > 0)
+            changed_while_drawing_held_ = true;
+        else
+            viewport()->update();
+    };
     data_.row_col_change = [this] {
         if (marks_current_cell_)
             viewport()->update();
@@ -65,6 +70,10 @@ grid_data& grid_control::synced() const {
 }
 
 void grid_control::sync_scroll_bars() {
+    if (drawing_holds_ > 0) {
+        changed_while_drawing_held_ = true;
+        return;
+    }
     grid_data& data = synced();
     syncing_bars_ = true;
     // Setting a policy lays the scroll area out again even when it stays the same: only a change
@@ -98,6 +107,19 @@ void grid_control::release_row_col_change(bool raise) {
     const bool moved = std::exchange(moved_while_held_, false);
     if (moved && raise)
         Q_EMIT RowColChange();
+}
+
+void grid_control::hold_drawing() {
+    ++drawing_holds_;
+}
+
+void grid_control::release_drawing() {
+    if (drawing_holds_ == 0 || --drawing_holds_ > 0)
+        return;
+    if (!std::exchange(changed_while_drawing_held_, false))
+        return;
+    sync_scroll_bars();
+    viewport()->update();
 }
 
 void grid_control::scroll_bar_moved() {

@@ -83,6 +83,16 @@ public:
     // Paints now; everything else only schedules a repaint.
     void refresh();
 
+    // While held, what the program changes in the grid (rows, cells, sizes, scrolling) neither
+    // schedules a repaint nor moves the scroll bars: a long command may grow it row by row without
+    // having it drawn at every chance the command gives the windows. What the window system asks
+    // for (an uncovering, a restore) is still drawn, from the grid as it is then, and refresh()
+    // still paints. When the last hold ends, a grid changed meanwhile is brought up to date once.
+    // hold_drawing() nests; use grid_drawing_hold.
+    void hold_drawing();
+    void release_drawing();
+    bool drawing_held() const { return drawing_holds_ > 0; }
+
     // Read-only views for painters and tests: no event, no move of the current cell.
     QString text_at(int row, int col) const { return data_.text_at(row, col); }
     QString picture_at(int row, int col) const { return data_.picture_at(row, col); }
@@ -141,6 +151,20 @@ private:
     bool marks_current_cell_ = false;
     int row_col_holds_ = 0;
     bool moved_while_held_ = false;
+    int drawing_holds_ = 0;
+    bool changed_while_drawing_held_ = false;
+};
+
+// Holds a grid's drawing for a scope (see hold_drawing).
+class grid_drawing_hold {
+public:
+    explicit grid_drawing_hold(grid_control& grid) : grid_(grid) { grid.hold_drawing(); }
+    ~grid_drawing_hold() { grid_.release_drawing(); }
+    grid_drawing_hold(const grid_drawing_hold&) = delete;
+    grid_drawing_hold& operator=(const grid_drawing_hold&) = delete;
+
+private:
+    grid_control& grid_;
 };
 
 // Holds a grid's RowColChange for a scope (see hold_row_col_change). release() ends the hold and

@@ -41,25 +41,41 @@ void grid_data::notify() const {
 // ---- shape
 
 void grid_data::resize_cells(int rows, int cols) {
-    std::vector<QString> texts(static_cast<std::size_t>(rows) * cols);
-    std::vector<QString> pictures(texts.size());
-    const int keep_rows = std::min(rows, rows_);
-    const int keep_cols = std::min(cols, cols_);
-    if (!texts_.empty()) {
-        for (int r = 0; r < keep_rows; ++r)
-            for (int c = 0; c < keep_cols; ++c) {
-                const std::size_t to = static_cast<std::size_t>(r) * cols + c;
-                texts[to] = std::move(texts_[index(r, c)]);
-                pictures[to] = std::move(pictures_[index(r, c)]);
-            }
+    const std::size_t cells = static_cast<std::size_t>(rows) * cols;
+    if (cols == cols_ && texts_.size() == static_cast<std::size_t>(rows_) * cols_) {
+        // Rows come and go at the end, where the cells of the rows kept already lie: the vectors grow
+        // by their own doubling, so a grid grown a row at a time costs a constant per row.
+        texts_.resize(cells);
+        pictures_.resize(cells);
+    } else {
+        std::vector<QString> texts(cells);
+        std::vector<QString> pictures(cells);
+        const int keep_rows = std::min(rows, rows_);
+        const int keep_cols = std::min(cols, cols_);
+        if (!texts_.empty()) {
+            for (int r = 0; r < keep_rows; ++r)
+                for (int c = 0; c < keep_cols; ++c) {
+                    const std::size_t to = static_cast<std::size_t>(r) * cols + c;
+                    texts[to] = std::move(texts_[index(r, c)]);
+                    pictures[to] = std::move(pictures_[index(r, c)]);
+                }
+        }
+        texts_ = std::move(texts);
+        pictures_ = std::move(pictures);
     }
-    texts_ = std::move(texts);
-    pictures_ = std::move(pictures);
+    const int old_rows = rows_;
+    if (cols != cols_)
+        col_edges_dirty_ = true;
     rows_ = rows;
     cols_ = cols;
     row_heights_.resize(rows, default_row_height);
     col_widths_.resize(cols, default_col_width);
-    edges_dirty_ = true;
+    // The edges of the rows kept stay as they are; only those of new rows are added.
+    if (!row_edges_dirty_) {
+        row_edges_.resize(static_cast<std::size_t>(rows) + 1);
+        for (int r = old_rows; r < rows; ++r)
+            row_edges_[r + 1] = row_edges_[r] + row_heights_[r];
+    }
 
     const int last_row = std::max(0, rows_ - 1);
     const int last_col = std::max(0, cols_ - 1);
@@ -242,7 +258,7 @@ void grid_data::set_row_height(int row, int twips) {
     if (twips < 0)
         throw run_time_error(err_invalid_argument, name, QStringLiteral("Invalid property value"));
     row_heights_[row] = twips;
-    edges_dirty_ = true;
+    row_edges_dirty_ = true;
     clamp_scroll();
     notify();
 }
@@ -257,30 +273,28 @@ void grid_data::set_col_width(int col, int twips) {
     if (twips < 0)
         throw run_time_error(err_invalid_argument, name, QStringLiteral("Invalid property value"));
     col_widths_[col] = twips;
-    edges_dirty_ = true;
+    col_edges_dirty_ = true;
     clamp_scroll();
     notify();
 }
 
-void grid_data::rebuild_edges() const {
-    row_edges_.assign(rows_ + 1, 0);
-    for (int r = 0; r < rows_; ++r)
-        row_edges_[r + 1] = row_edges_[r] + row_heights_[r];
-    col_edges_.assign(cols_ + 1, 0);
-    for (int c = 0; c < cols_; ++c)
-        col_edges_[c + 1] = col_edges_[c] + col_widths_[c];
-    edges_dirty_ = false;
-}
-
 int grid_data::row_edge(int row) const {
-    if (edges_dirty_)
-        rebuild_edges();
+    if (row_edges_dirty_) {
+        row_edges_.assign(static_cast<std::size_t>(rows_) + 1, 0);
+        for (int r = 0; r < rows_; ++r)
+            row_edges_[r + 1] = row_edges_[r] + row_heights_[r];
+        row_edges_dirty_ = false;
+    }
     return row_edges_[row];
 }
 
 int grid_data::col_edge(int col) const {
-    if (edges_dirty_)
-        rebuild_edges();
+    if (col_edges_dirty_) {
+        col_edges_.assign(static_cast<std::size_t>(cols_) + 1, 0);
+        for (int c = 0; c < cols_; ++c)
+            col_edges_[c + 1] = col_edges_[c] + col_widths_[c];
+        col_edges_dirty_ = false;
+    }
     return col_edges_[col];
 }
 
@@ -338,14 +352,32 @@ int grid_data::col_right_px(int col) const {
     return twips_to_px(col_edge(fixed_cols_) + col_edge(col + 1) - col_edge(left_col_));
 }
 
+namespace {
+
+// The first of [first, last) at which the rest, from there to the end, fits in `room` pixels; `last`
+// when none does. What is left only shrinks as the start moves on, so the search halves.
+template <class RestPx> int first_start_that_fits(int first, int last, int room, RestPx rest_px) {
+    int low = first;
+    int high = last;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (rest_px(middle) <= room)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
 int grid_data::max_top_row() const {
     if (rows_ <= fixed_rows_)
         return std::max(0, rows_ - 1);
     const int room = viewport_size().height() - twips_to_px(row_edge(fixed_rows_));
-    for (int t = fixed_rows_; t < rows_; ++t)
-        if (twips_to_px(row_edge(rows_) - row_edge(t)) <= room)
-            return t;
-    return rows_ - 1;
+    const int top = first_start_that_fits(
+        fixed_rows_, rows_, room, [this](int t) { return twips_to_px(row_edge(rows_) - row_edge(t)); });
+    return std::min(top, rows_ - 1);
 }
 
 int grid_data::max_left_col() const {
@@ -354,10 +386,9 @@ int grid_data::max_left_col() const {
     if (cols_ <= fixed_cols_)
         return cols_ - 1;
     const int room = viewport_size().width() - twips_to_px(col_edge(fixed_cols_));
-    for (int l = fixed_cols_; l < cols_; ++l)
-        if (twips_to_px(col_edge(cols_) - col_edge(l)) <= room)
-            return l;
-    return cols_ - 1;
+    const int left = first_start_that_fits(
+        fixed_cols_, cols_, room, [this](int l) { return twips_to_px(col_edge(cols_) - col_edge(l)); });
+    return std::min(left, cols_ - 1);
 }
 
 void grid_data::clamp_scroll() {

@@ -50,7 +50,8 @@ public:
     QString name;
 
     // Shape. Growing keeps the contents; shrinking drops cells and clamps the current cell,
-    // the selection and the scroll position.
+    // the selection and the scroll position. Rows added or dropped at the end cost a constant each
+    // over a run of them, however many rows the grid has.
     int rows() const { return rows_; }
     void set_rows(int rows);
     int cols() const { return cols_; }
@@ -157,7 +158,6 @@ private:
         bool operator==(const selection_state&) const = default;
     };
     void resize_cells(int rows, int cols);
-    void rebuild_edges() const;
     int row_edge(int row) const;
     int col_edge(int col) const;
     int row_top_px(int row) const;
@@ -190,10 +190,12 @@ private:
     std::vector<QString> pictures_;
     std::vector<int> row_heights_;
     std::vector<int> col_widths_;
-    // Cumulative twips: edge i is the top of row i (left of column i); built on demand.
+    // Cumulative twips: edge i is the top of row i (left of column i); built on demand, and kept
+    // up to date as rows are added or dropped at the end.
     mutable std::vector<int> row_edges_;
     mutable std::vector<int> col_edges_;
-    mutable bool edges_dirty_ = true;
+    mutable bool row_edges_dirty_ = true;
+    mutable bool col_edges_dirty_ = true;
     mutable selection_state raised_selection_; // as at the last selection_change
 };
 

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -169,6 +171,24 @@ void commands() {
     QTest::addColumn<QString>("closing_box");
     for (const command_row& row : command_rows())
         QTest::newRow(row.name) << QString::fromLatin1(row.item) << row.previews << row.closing_box;
+}
+
+// Forty more Waiters of the organisation's department, each booked at the Quay Kitchen on every day
+// of the editor's week: the week check puts them on the days in memory one by one, past the rows
+// the editor's lists have.
+void book_forty_waiters_all_week() {
+    run(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n WHERE i < 139) "
+        "INSERT INTO Employee (Employee_Id, Department_Id, Employee_Name, Employee_Number, Class_Id, "
+        "Description_Id, Pay_Rate) SELECT i, 1, 'Waiter ' || i, 'W' || i, 1, 1, 2500 FROM n"));
+    run(QStringLiteral(
+        "WITH RECURSIVE d(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM d WHERE k < 6) "
+        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+        "break_period_count, start_time, finish_time, start_datetime, finish_datetime) "
+        "SELECT e.Employee_Id, date('2026-12-07', '+' || k || ' days') || ' 00:00:00', 1, 1, 0, 0, "
+        "'09:00', '13:00', date('2026-12-07', '+' || k || ' days') || ' 09:00:00', "
+        "date('2026-12-07', '+' || k || ' days') || ' 13:00:00' FROM Employee e, d "
+        "WHERE e.Employee_Id >= 100"));
 }
 
 class test_progress_command_input : public QObject {
@@ -339,6 +359,61 @@ private Q_SLOTS:
 
         QVERIFY2(!could_write.contains(false), "the loop ran while the export held the file's write lock");
         QVERIFY(could_write.contains(true));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The week check reads the location's week into memory behind the screen, which grows the
+    // editor's lists row by row; with every chance to draw taken, none of them is drawn from the
+    // check's start to its end, and they are drawn once it has ended.
+    void the_week_check_draws_nothing_in_the_editors_grids_while_it_runs() {
+        test_environment env;
+        roster_frm& editor = open_waiters_editor(env);
+        book_forty_waiters_all_week();
+        QCoreApplication::processEvents();
+        // The lists whose rows the week read sets.
+        QList<grid_control*> grids;
+        for (const char* name : {"Grid", "Employee_List", "Class_Abrev_Grid"})
+            grids << editor.findChild<grid_control*>(QLatin1String(name));
+        QVERIFY(!grids.contains(nullptr));
+        std::vector<std::unique_ptr<paint_counter>> paints;
+        for (grid_control* grid : grids) {
+            paints.push_back(std::make_unique<paint_counter>());
+            grid->viewport()->installEventFilter(paints.back().get());
+        }
+        const auto painted = [&] {
+            QStringList names;
+            for (std::size_t i = 0; i < paints.size(); ++i)
+                names << QStringLiteral("%1: %2").arg(grids[int(i)]->objectName()).arg(paints[i]->count);
+            return names;
+        };
+        grid_control* list = grids[1];
+        const int rows_before = list->rows();
+        recording_previews shown;
+        watched_progress progress;
+        QStringList at_the_start;
+        QStringList at_the_end;
+        int rows_at_the_end = 0;
+        int list_paints_at_the_end = 0;
+        progress.on_opening = [&] { at_the_start = painted(); };
+        progress.on_closing = [&] {
+            at_the_end = painted();
+            rows_at_the_end = list->rows();
+            list_paints_at_the_end = paints[std::size_t(grids.indexOf(list))]->count;
+        };
+        const window_drawing_interval_scope every_chance(std::chrono::milliseconds(0));
+        {
+            const event_dispatch_scope chosen;
+            trigger(editor, "Auto_Check_By_Current_Location");
+        }
+
+        QVERIFY(!at_the_start.isEmpty());
+        QVERIFY2(rows_at_the_end > rows_before + 40, "the check did not grow the lists");
+        QCOMPARE(at_the_end.join(u' '), at_the_start.join(u' '));
+        QCOMPARE(int(shown.shown.size()), 1);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(paints[std::size_t(grids.indexOf(list))]->count > list_paints_at_the_end,
+                 "the list was not drawn after the check");
         CORVANE_VERIFY_BOXES(env);
     }
 };

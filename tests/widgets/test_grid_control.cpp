@@ -1,4 +1,5 @@
 #include "platform/run_time_error.h"
+#include "support/paint_counter.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/grid_control.h"
@@ -365,6 +366,38 @@ private Q_SLOTS:
         QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.centre_of(2, 2));
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(w.grid->row(), 2);
+    }
+
+    // A held grid grows and changes undrawn, its scroll bar left as it was; what the window system
+    // asks for is still drawn, and the release draws the grid once, with its bar brought up to date.
+    void a_held_grid_is_drawn_only_when_asked_until_the_release() {
+        grid_window w(5, 101);
+        corvane::test::paint_counter paints;
+        w.grid->viewport()->installEventFilter(&paints);
+        QCoreApplication::processEvents();
+        const int bar_maximum = w.grid->verticalScrollBar()->maximum();
+        {
+            const grid_drawing_hold held(*w.grid);
+            const int before = paints.count;
+            for (int rows = 6; rows <= 400; ++rows) {
+                w.grid->set_rows(rows);
+                QCoreApplication::processEvents();
+            }
+            w.grid->set_row(300);
+            w.grid->set_text(QStringLiteral("x"));
+            QCoreApplication::processEvents();
+            QCOMPARE(paints.count, before);
+            QCOMPARE(w.grid->verticalScrollBar()->maximum(), bar_maximum);
+
+            w.grid->viewport()->update(); // as an uncovering asks
+            QCoreApplication::processEvents();
+            QCOMPARE(paints.count, before + 1);
+        }
+        const int at_release = paints.count;
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, at_release + 1);
+        QCOMPARE(w.grid->verticalScrollBar()->maximum(), w.grid->data().max_top_row());
+        QVERIFY(w.grid->verticalScrollBar()->maximum() > bar_maximum);
     }
 
     void a_hidden_grid_scrolls_by_its_set_geometry() {

@@ -204,6 +204,68 @@ private Q_SLOTS:
         QCOMPARE(g.grid.row(), 0);
     }
 
+    // The editor's lists grow a row at a time while a week is read (one row per employee put on a
+    // day): the cells already there stay where they are, but for the few times the storage doubles,
+    // and the grid ends as one given its size at once, as it does after rows dropped again.
+    void a_grid_grown_a_row_at_a_time_keeps_its_cells_in_place_and_ends_as_one_sized_at_once() {
+        const int cols = 97;
+        const auto shaped = [](counted_grid& g) {
+            g.grid.set_fixed_rows(1);
+            g.grid.set_row_height(0, 300);
+            g.grid.set_client_size(QSize(600, 400), 16);
+        };
+        const auto write = [](counted_grid& g, int row, const QString& text) {
+            g.grid.set_row(row);
+            g.grid.set_col(row % cols);
+            g.grid.set_text(text);
+        };
+        counted_grid grown(1, cols);
+        shaped(grown);
+        write(grown, 0, QStringLiteral("first"));
+        int moves = 0;
+        const QString* first_cell = &grown.grid.text_at(0, 0);
+        for (int rows = 2; rows <= 3000; ++rows) {
+            grown.grid.set_rows(rows);
+            if (&grown.grid.text_at(0, 0) != first_cell) {
+                ++moves;
+                first_cell = &grown.grid.text_at(0, 0);
+            }
+            if (rows % 7 == 0)
+                write(grown, rows - 1, QString::number(rows - 1));
+        }
+        QVERIFY2(moves <= 40, qPrintable(QStringLiteral("the cells moved %1 times").arg(moves)));
+
+        counted_grid sized(3000, cols);
+        shaped(sized);
+        const auto same_shape = [&](int rows) {
+            QCOMPARE(grown.grid.rows(), rows);
+            QCOMPARE(grown.grid.max_top_row(), sized.grid.max_top_row());
+            QVERIFY(grown.grid.needs_vertical_bar());
+            grown.grid.set_top_row(rows - 1);
+            sized.grid.set_top_row(rows - 1);
+            QCOMPARE(grown.grid.top_row(), sized.grid.top_row());
+            QCOMPARE(grown.grid.row_pos(rows - 1), sized.grid.row_pos(rows - 1));
+            QCOMPARE(grown.grid.cell_rect(rows - 1, 3), sized.grid.cell_rect(rows - 1, 3));
+            QCOMPARE(grown.grid.cell_at(QPoint(30, 390)), sized.grid.cell_at(QPoint(30, 390)));
+            QCOMPARE(grown.grid.visible_cells().bottom, sized.grid.visible_cells().bottom);
+        };
+        same_shape(3000);
+        QCOMPARE(grown.grid.text_at(0, 0), QStringLiteral("first"));
+        for (int r = 6; r < 3000; r += 7)
+            QCOMPARE(grown.grid.text_at(r, r % cols), QString::number(r));
+        QCOMPARE(grown.grid.text_at(7, 7), QString());
+
+        // Dropped and grown again: the rows come back empty.
+        grown.grid.set_rows(1000);
+        sized.grid.set_rows(1000);
+        same_shape(1000);
+        grown.grid.set_rows(2000);
+        sized.grid.set_rows(2000);
+        same_shape(2000);
+        QCOMPARE(grown.grid.text_at(993, 993 % cols), QString::number(993));
+        QCOMPARE(grown.grid.text_at(1001, 1001 % cols), QString());
+    }
+
     void a_partly_shown_row_is_not_visible() {
         counted_grid g(10, 2);
         g.grid.set_client_size(QSize(600, 17 * 3 + 8), 16); // three rows and half of the fourth

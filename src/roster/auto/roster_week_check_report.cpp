@@ -230,7 +230,12 @@ void add_staff_off_all_week(progress_window& progress) {
 } // namespace
 
 void auto_check_roster_report(int& location_id) {
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
+    // The week read for the check puts the location's staff on the days in memory one by one, which
+    // grows the editor's lists: they are drawn once the check has ended, not at every chance the
+    // check gives the windows to be drawn.
+    const grids_drawing_hold grids_not_redrawn;
+    const std::unique_ptr<progress_window> progress =
+        open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral("Percent of Roster Checked :"));
     progress->refresh();
 

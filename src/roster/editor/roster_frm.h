@@ -558,6 +558,8 @@ public:
     void set_employee_list_row(int row) override;
     void set_employee_list_highlight(bool highlighted) override;
     void set_class_abrev_grid_rows(int rows) override;
+    void hold_grid_drawing() override;
+    void release_grid_drawing() override;
     void fill_employee_list(int day, int job_description_id) override;
     void redraw_tally_grid(int day) override;
     void display_roster_day(int day, int split) override;

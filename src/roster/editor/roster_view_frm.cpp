@@ -158,6 +158,16 @@ void roster_frm::set_class_abrev_grid_rows(int rows) {
     ui->Class_Abrev_Grid->set_rows(rows);
 }
 
+void roster_frm::hold_grid_drawing() {
+    for (grid_control* grid : findChildren<grid_control*>())
+        grid->hold_drawing();
+}
+
+void roster_frm::release_grid_drawing() {
+    for (grid_control* grid : findChildren<grid_control*>())
+        grid->release_drawing();
+}
+
 void roster_frm::set_undo_enabled(bool enabled) {
     menu_item(QStringLiteral("Undo"))->setEnabled(enabled);
 }

@@ -26,6 +26,14 @@ int last_visible_grid_row(roster_view& view) {
     return 0;
 }
 
+grids_drawing_hold::grids_drawing_hold() : view_(current_roster_view()) {
+    view_.hold_grid_drawing();
+}
+
+grids_drawing_hold::~grids_drawing_hold() {
+    view_.release_grid_drawing();
+}
+
 roster_view* set_roster_view(roster_view* view) {
     roster_view* previous = g_view;
     g_view = view;

@@ -96,6 +96,24 @@ public:
     // --- employee list commands ---
     // Repaints the rows of every employee on the day (after employees were put on it).
     virtual void redraw_day_employee_rows(int day) { (void)day; }
+    // --- a long command that reads the week behind the screen ---
+    // While held, what the model changes in the editor's grids (their rows, as employees are put on
+    // days) is not drawn until the release, while the windows are still drawn when the window
+    // system asks. Nests; use grids_drawing_hold.
+    virtual void hold_grid_drawing() {}
+    virtual void release_grid_drawing() {}
+};
+
+// Holds the drawing of the installed view's grids for a scope (see hold_grid_drawing).
+class grids_drawing_hold {
+public:
+    grids_drawing_hold();
+    ~grids_drawing_hold();
+    grids_drawing_hold(const grids_drawing_hold&) = delete;
+    grids_drawing_hold& operator=(const grids_drawing_hold&) = delete;
+
+private:
+    roster_view& view_;
 };
 
 // A view with nothing shown, nothing selected and nothing painted: the stand-in when no editor is

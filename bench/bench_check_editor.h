@@ -1,0 +1,15 @@
+#pragma once
+// The week check report as the planner runs it from the week editor, offscreen in this process, on
+// a generated week of `employees` staff scheduled at every site: the first check of the session,
+// which puts the site's staff on the days in memory and so grows the editor's lists, and a second
+// one, whose lists are already long enough. Prints
+//   bench op=check_editor employees=<n> first_seconds=<s> first_cpu_seconds=<c>
+//       second_seconds=<s> second_cpu_seconds=<c> list_rows=<rows after the first check>
+// Needs a QApplication. Returns false when a step failed.
+#include <QString>
+
+namespace corvane::bench {
+
+bool run_check_editor_bench(int employees, const QString& shipped);
+
+} // namespace corvane::bench
