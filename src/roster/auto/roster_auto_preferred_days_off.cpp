@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/pass_day_saves.h"
 #include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
@@ -89,8 +90,9 @@ private:
     QHash<QPair<int, int>, double> saved_hours_;
 };
 
-// Tries every other day and position for the employee on day `day`; true when an exchange was made.
-bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) {
+// Tries every other day and position for the employee on day `day`; true when an exchange was made,
+// the two days joined for their saves.
+bool exchange_day(pass_facts& facts, pass_day_saves& saves, int employee_id, int day, int location_id) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
     for (int other = 1; other <= 7; ++other) {
         if (other == day)
@@ -115,6 +117,7 @@ bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) 
             if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true)) {
                 facts.bookings_deleted(employee_id, day);
                 facts.bookings_deleted(receiver, other);
+                saves.join(day, other);
                 return true;
             }
         }
@@ -132,7 +135,8 @@ void swap_preferred_days_off() {
     if (!read_week_for_pass(QStringLiteral("no employees have been swapped off their preferred days off")))
         return;
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
+    const std::unique_ptr<progress_window> progress =
+        open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral(
         "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
     progress->refresh();
@@ -141,22 +145,27 @@ void swap_preferred_days_off() {
     const preference_read_scope preferences;
     const class_read_scope classes;
     pass_facts facts;
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    pass_day_saves saves(QStringLiteral("Swap Days Off"), location_id, class_id, job_description_id);
     for (int day = 1; day <= 7; ++day) {
         for (int employee_id : employees_booked_on_preferred_day_off(day)) {
             // A row of an employee not on the day in memory (booked only elsewhere, or already
             // exchanged away by an earlier row) has no shift here to exchange.
             if (find_employee_position(employee_id, day) == 0)
                 continue;
-            exchange_day(facts, employee_id, day, location_id);
+            exchange_day(facts, saves, employee_id, day, location_id);
         }
         progress->set_value(round_half_even(day / 7.0 * 49));
         progress->refresh();
     }
 
-    const int class_id = get_current_class_id(0);
-    const int job_description_id = get_current_job_description_id();
     for (int day = 1; day <= 7; ++day) {
-        save_roster_day(day, location_id, class_id, job_description_id);
+        if (!saves.save(day)) {
+            // The planner has been told what became of each day, in the question or the busy box.
+            progress->close();
+            return;
+        }
         progress->set_value(round_half_even(day / 7.0 * 49 + 49));
         progress->refresh();
     }
