@@ -149,6 +149,19 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
         new_date << !works_date(move.receiver_id, move.day);
     }
 
+    // The givers' rows go with the next save of their day, in the transaction that writes the
+    // receivers' shifts, which compares them with what was read as it does the day's own rows.
+    // They are handed off before the checks: a giver that receives another of the moves (an
+    // exchange) is checked without the shift it gives, as the file will hold it.
+    QList<QPair<int, int>> newly_handed_off; // day, employee
+    if (delete_givers_bookings)
+        for (const saved_position& giver : saved) {
+            QList<int>& handed_off = current_week().data.days[giver.day].handed_off_employee_ids;
+            if (!handed_off.contains(giver.employee_id)) {
+                handed_off << giver.employee_id;
+                newly_handed_off << qMakePair(giver.day, giver.employee_id);
+            }
+        }
     bool made = true;
     for (const position_hand_over& move : moves)
         current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
@@ -160,16 +173,10 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     if (!made) {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it)
             restore_position(*it);
+        for (const auto& [day, employee_id] : newly_handed_off)
+            current_week().data.days[day].handed_off_employee_ids.removeOne(employee_id);
         return false;
     }
-    // The givers' rows go with the next save of their day, in the transaction that writes the
-    // receivers' shifts, which compares them with what was read as it does the day's own rows.
-    if (delete_givers_bookings)
-        for (const saved_position& giver : saved) {
-            QList<int>& handed_off = current_week().data.days[giver.day].handed_off_employee_ids;
-            if (!handed_off.contains(giver.employee_id))
-                handed_off << giver.employee_id;
-        }
     for (const position_hand_over& move : moves)
         mark_day_changed(move.day);
     scheduling_facts_changed();
