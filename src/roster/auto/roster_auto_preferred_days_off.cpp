@@ -28,19 +28,22 @@ namespace corvane {
 
 namespace {
 
-// One row per saved booking of the day's date whose employee prefers the day's weekday off.
+// One row per saved booking of the day's date whose employee prefers the day's weekday off; the
+// planned rows of the employees handed off the day are left out, as its save deletes them.
 QList<int> employees_booked_on_preferred_day_off(int day) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
-    db::query q(QStringLiteral("SELECT R_B.Employee_Id FROM Roster_Booking R_B, Employee Emp"
+    db::query q(QStringLiteral("SELECT R_B.Employee_Id, R_B.Actual FROM Roster_Booking R_B, Employee Emp"
                                " WHERE R_B.\"Date\" = :date AND R_B.Employee_Id = Emp.Employee_Id"
                                " AND Emp.Preferred_Day_Off_%1 <> 0")
                     .arg(weekday),
                 QStringLiteral("swap_preferred_days_off"));
     q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.exec();
+    const QList<int>& handed_off = current_week().data.days[day].handed_off_employee_ids;
     QList<int> ids;
     while (q.next())
-        ids << q.integer(0);
+        if (q.integer(1) != 0 || !handed_off.contains(q.integer(0)))
+            ids << q.integer(0);
     return ids;
 }
 
@@ -75,10 +78,14 @@ public:
             minimum = minimums_.insert(other_id, hours_value(get_class_min_hrs_day_by_employee(other_id)));
         const QPair<int, int> key(employee_id, day);
         auto hours = saved_hours_.find(key);
-        if (hours == saved_hours_.end())
+        if (hours == saved_hours_.end()) {
+            // An employee handed off the day keeps only its attendance rows there once it is saved.
+            const int breaks = current_week().periods.include_breaks_in_total_hours;
             hours = saved_hours_.insert(
-                key, get_hours_on_day_employee_db(employee_id, day,
-                                                  current_week().periods.include_breaks_in_total_hours));
+                key, current_week().data.days[day].handed_off_employee_ids.contains(employee_id)
+                         ? get_attended_hours_on_day_employee_db(employee_id, day, breaks)
+                         : get_hours_on_day_employee_db(employee_id, day, breaks));
+        }
         return *hours >= *minimum;
     }
 

@@ -85,8 +85,10 @@ bool works_date(int employee_id, int day) {
 }
 
 // Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
-// one overlaps a booked cell.
+// one overlaps a booked cell. A receiver handed off the day earlier has none left once it is saved.
 bool take_in_other_bookings(const position_hand_over& move, int location_id) {
+    if (current_week().data.days[move.day].handed_off_employee_ids.contains(move.receiver_id))
+        return true;
     return take_in_saved_bookings(move.day, move.position, move.receiver_id, location_id, false);
 }
 
