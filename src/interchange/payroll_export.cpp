@@ -66,7 +66,14 @@ bool can_create_attache_t5_file() {
                            "Make sure all Employees have an Empoyee Number before using this option."));
         return false;
     }
-    save_shown_day();
+    try {
+        save_shown_day();
+    } catch (const run_time_error& error) {
+        // A refusal the planner has answered in the save's question needs no second box.
+        if (save_failure_already_told(error))
+            return false;
+        throw;
+    }
     return true;
 }
 
@@ -102,6 +109,9 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     try {
         save_shown_day();
     } catch (const run_time_error& error) {
+        // A refusal the planner has answered in the save's question needs no second box.
+        if (save_failure_already_told(error))
+            return false;
         report_error_unless_busy(
             error, QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source,
             QStringLiteral("Nothing was exported, and the changes on your screen have been kept."));

@@ -280,6 +280,9 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
             path = create_quicken_xml_file(current_day_only, current_week().current_day(), location_id,
                                            job_description_id);
         } catch (const run_time_error& error) {
+            // A refusal the planner has answered in the save's question needs no second box.
+            if (!saved && save_failure_already_told(error))
+                return false;
             report_command_error(
                 error, QStringLiteral("button_export_now_Click"),
                 saved

@@ -257,7 +257,14 @@ bool optimise_roster_day(int day, int location_id, int job_description_id) {
     mark_requirement_met(day);
     extend_shifts_to_requirements(day, location_id, job_description_id);
     const int class_id = get_current_class_id(0);
-    save_roster_day(day, location_id, class_id, job_description_id);
+    try {
+        save_roster_day(day, location_id, class_id, job_description_id);
+    } catch (const run_time_error& error) {
+        // The planner has answered the question about another planner's change: nothing more to say.
+        if (save_failure_already_told(error))
+            return false;
+        throw;
+    }
     if (!read_back_after_writing(
             days_reset::week,
             [&] {

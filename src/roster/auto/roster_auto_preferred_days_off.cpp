@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/pass_day_saves.h"
 #include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
@@ -27,19 +28,22 @@ namespace corvane {
 
 namespace {
 
-// One row per saved booking of the day's date whose employee prefers the day's weekday off.
+// One row per saved booking of the day's date whose employee prefers the day's weekday off; the
+// planned rows of the employees handed off the day are left out, as its save deletes them.
 QList<int> employees_booked_on_preferred_day_off(int day) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
-    db::query q(QStringLiteral("SELECT R_B.Employee_Id FROM Roster_Booking R_B, Employee Emp"
+    db::query q(QStringLiteral("SELECT R_B.Employee_Id, R_B.Actual FROM Roster_Booking R_B, Employee Emp"
                                " WHERE R_B.\"Date\" = :date AND R_B.Employee_Id = Emp.Employee_Id"
                                " AND Emp.Preferred_Day_Off_%1 <> 0")
                     .arg(weekday),
                 QStringLiteral("swap_preferred_days_off"));
     q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.exec();
+    const QList<int>& handed_off = current_week().data.days[day].handed_off_employee_ids;
     QList<int> ids;
     while (q.next())
-        ids << q.integer(0);
+        if (q.integer(1) != 0 || !handed_off.contains(q.integer(0)))
+            ids << q.integer(0);
     return ids;
 }
 
@@ -74,10 +78,14 @@ public:
             minimum = minimums_.insert(other_id, hours_value(get_class_min_hrs_day_by_employee(other_id)));
         const QPair<int, int> key(employee_id, day);
         auto hours = saved_hours_.find(key);
-        if (hours == saved_hours_.end())
+        if (hours == saved_hours_.end()) {
+            // An employee handed off the day keeps only its attendance rows there once it is saved.
+            const int breaks = current_week().periods.include_breaks_in_total_hours;
             hours = saved_hours_.insert(
-                key, get_hours_on_day_employee_db(employee_id, day,
-                                                  current_week().periods.include_breaks_in_total_hours));
+                key, current_week().data.days[day].handed_off_employee_ids.contains(employee_id)
+                         ? get_attended_hours_on_day_employee_db(employee_id, day, breaks)
+                         : get_hours_on_day_employee_db(employee_id, day, breaks));
+        }
         return *hours >= *minimum;
     }
 
@@ -89,8 +97,9 @@ private:
     QHash<QPair<int, int>, double> saved_hours_;
 };
 
-// Tries every other day and position for the employee on day `day`; true when an exchange was made.
-bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) {
+// Tries every other day and position for the employee on day `day`; true when an exchange was made,
+// the two days joined for their saves.
+bool exchange_day(pass_facts& facts, pass_day_saves& saves, int employee_id, int day, int location_id) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
     for (int other = 1; other <= 7; ++other) {
         if (other == day)
@@ -115,6 +124,7 @@ bool exchange_day(pass_facts& facts, int employee_id, int day, int location_id) 
             if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true)) {
                 facts.bookings_deleted(employee_id, day);
                 facts.bookings_deleted(receiver, other);
+                saves.join(day, other);
                 return true;
             }
         }
@@ -133,7 +143,8 @@ bool swap_preferred_days_off(bool shown_day_saved) {
                             nullptr, shown_day_saved))
         return false;
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
+    const std::unique_ptr<progress_window> progress =
+        open_progress_window(progress_kind::general_without_cancel);
     progress->set_label1(QStringLiteral(
         "Finding replacements for Employees with Prefered Days Off (within allocated staff) :"));
     progress->refresh();
@@ -142,22 +153,27 @@ bool swap_preferred_days_off(bool shown_day_saved) {
     const preference_read_scope preferences;
     const class_read_scope classes;
     pass_facts facts;
+    const int class_id = get_current_class_id(0);
+    const int job_description_id = get_current_job_description_id();
+    pass_day_saves saves(QStringLiteral("Swap Days Off"), location_id, class_id, job_description_id);
     for (int day = 1; day <= 7; ++day) {
         for (int employee_id : employees_booked_on_preferred_day_off(day)) {
             // A row of an employee not on the day in memory (booked only elsewhere, or already
             // exchanged away by an earlier row) has no shift here to exchange.
             if (find_employee_position(employee_id, day) == 0)
                 continue;
-            exchange_day(facts, employee_id, day, location_id);
+            exchange_day(facts, saves, employee_id, day, location_id);
         }
         progress->set_value(round_half_even(day / 7.0 * 49));
         progress->refresh();
     }
 
-    const int class_id = get_current_class_id(0);
-    const int job_description_id = get_current_job_description_id();
     for (int day = 1; day <= 7; ++day) {
-        save_roster_day(day, location_id, class_id, job_description_id);
+        if (!saves.save(day)) {
+            // The planner has been told what became of each day, in the question or the busy box.
+            progress->close();
+            return true;
+        }
         progress->set_value(round_half_even(day / 7.0 * 49 + 49));
         progress->refresh();
     }

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "roster/auto/pass_day_saves.h"
 #include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/roster_hand_over.h"
@@ -41,7 +42,11 @@ struct pass_state {
     utilisation_lists lists;
     QHash<QPair<int, int>, bool> definite_days_off; // by employee and weekday
     QHash<QPair<int, int>, bool> leave;             // by employee and roster day
+    pass_day_saves* saves = nullptr;
 };
+
+// The planner stopped the pass at a question about a day's save, or the file stayed busy.
+struct pass_stopped {};
 pass_state* g_pass = nullptr;
 
 // Makes the state the running pass's for its lifetime.
@@ -95,14 +100,21 @@ bool hand_over_telling_lists(const QList<position_hand_over>& moves, int locatio
     if (delete_givers_bookings && g_pass)
         for (const auto& [employee_id, date] : givers)
             g_pass->lists.planned_bookings_deleted(employee_id, date);
+    if (g_pass && g_pass->saves)
+        for (const position_hand_over& move : moves)
+            g_pass->saves->join(moves.first().day, move.day);
     return true;
 }
 
-// save_roster_day with the editor's class and job description; the pass's lists read the date again.
+// Saves the day with the editor's class and job description (and the days an exchange joins it
+// to); the pass's lists read the dates written again. Outside a pass, save_roster_day as it is.
 void save_pass_day(int day, int location_id) {
-    save_roster_day(day, location_id, get_current_class_id(0), get_current_job_description_id());
-    if (g_pass)
-        g_pass->lists.date_written(roster_day_date(day));
+    if (!g_pass || !g_pass->saves) {
+        save_roster_day(day, location_id, get_current_class_id(0), get_current_job_description_id());
+        return;
+    }
+    if (!g_pass->saves->save(day, [](int written) { g_pass->lists.date_written(roster_day_date(written)); }))
+        throw pass_stopped{};
 }
 
 double day_hours(int employee_id, int day) {
@@ -267,34 +279,13 @@ bool find_hours_take_over_booking(int day, int location_id, int employee_id,
     return false;
 }
 
-bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) {
-    if (!is_scheduled_booking_view())
-        return false;
-    const busy_guard busy;
-    bag_record helped;
-    bag_initialise(helped);
-    float hours_found = 0;
-    int employees_helped = 0;
+namespace {
 
-    const std::unique_ptr<progress_window> progress = open_progress_window(progress_kind::general_without_cancel);
-    const QString heading = heading_text(location_id);
-    progress->set_label3(heading);
-    progress->set_label2(QString());
-    progress->set_value(0);
-    progress->set_label1(QStringLiteral("Percent Complete:"));
-    progress->refresh();
-    progress->set_label3(heading + QStringLiteral("Loading the Roster for the week."));
-    progress->update_percent_complete_bar();
-
-    if (!read_week_for_pass(QStringLiteral("no hours have been found for under-utilised staff"),
-                            progress.get(), shown_day_saved))
-        return false;
-
-    // Nothing in the pass changes the options or the classes.
-    const preference_read_scope preferences;
-    const class_read_scope classes;
-    pass_state state{utilisation_lists(location_id, current_week().data.week_start_date), {}, {}};
-    const pass_scope held(state);
+// Steps 5 of the pass: each day's under-utilised staff, then the day's save. Raises pass_stopped
+// when a save stops the pass.
+void find_hours_over_week(pass_state& state, int location_id, progress_window& progress,
+                          const QString& heading, bag_record& helped, float& hours_found,
+                          int& employees_helped) {
     for (int day = 1; day <= 7; ++day) {
         const QList<utilisation_row> rows = state.lists.underutilised();
         for (int i = 0; i < rows.size(); ++i) {
@@ -303,14 +294,14 @@ bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) 
             employee.employee_Id = row.employee_id;
             employee.min_hrs_day = row.min_hrs_day;
             employee.min_hrs_week = row.min_hrs_week;
-            progress->set_value(round_half_even(i / double(rows.size()) * 100));
-            progress->refresh();
-            progress->set_label3(
+            progress.set_value(round_half_even(i / double(rows.size()) * 100));
+            progress.refresh();
+            progress.set_label3(
                 heading + QStringLiteral("Scanning '") + get_day_name(convert_roster_day_nr_to_weekday(day)) +
                 QStringLiteral("'\r\n") + QStringLiteral("Attempting to find more hours for Employee: ") +
                 row.employee_name);
-            progress->update_percent_complete_bar();
-            progress->refresh();
+            progress.update_percent_complete_bar();
+            progress.refresh();
 
             const int u = row.employee_id;
             bool found = false;
@@ -328,14 +319,60 @@ bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) 
         }
         save_pass_day(day, location_id);
     }
+}
+
+} // namespace
+
+bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) {
+    if (!is_scheduled_booking_view())
+        return false;
+    const busy_guard busy;
+    bag_record helped;
+    bag_initialise(helped);
+    float hours_found = 0;
+    int employees_helped = 0;
+
+    const std::unique_ptr<progress_window> progress =
+        open_progress_window(progress_kind::general_without_cancel);
+    const QString heading = heading_text(location_id);
+    progress->set_label3(heading);
+    progress->set_label2(QString());
+    progress->set_value(0);
+    progress->set_label1(QStringLiteral("Percent Complete:"));
+    progress->refresh();
+    progress->set_label3(heading + QStringLiteral("Loading the Roster for the week."));
+    progress->update_percent_complete_bar();
+
+    if (!read_week_for_pass(QStringLiteral("no hours have been found for under-utilised staff"),
+                            progress.get(), shown_day_saved))
+        return false;
+
+    // Nothing in the pass changes the options or the classes.
+    const preference_read_scope preferences;
+    const class_read_scope classes;
+    pass_day_saves saves(QStringLiteral("Find Hours"), location_id, get_current_class_id(0),
+                         get_current_job_description_id());
+    pass_state state{utilisation_lists(location_id, current_week().data.week_start_date), {}, {}, &saves};
+    const pass_scope held(state);
+    try {
+        find_hours_over_week(state, location_id, *progress, heading, helped, hours_found, employees_helped);
+    } catch (const pass_stopped&) {
+    }
     progress->close();
+    if (saves.stopped_on_busy_file())
+        return true; // its box has told what became of each day
 
     const int remaining = int(state.lists.underutilised().size());
-    message_box(QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n") +
-                QStringLiteral("Found ") + number_text(hours_found) + QStringLiteral(" extra hours for ") +
-                QString::number(employees_helped) + QStringLiteral(" Employees.\r\n\r\n") +
-                QStringLiteral("There are ") + QString::number(remaining) +
-                QStringLiteral(" Employees with too few hours for the week."));
+    message_box(
+        (saves.stopped() ? QStringLiteral("Stopped. Finding hours for underutilised staff was cancelled "
+                                          "at a day that another planner had changed. ") +
+                               saves.stop_outcome_text() + QStringLiteral("\r\n\r\n") +
+                               QStringLiteral("Before it stopped, it found ")
+                         : QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n"
+                                          "Found ")) +
+        number_text(hours_found) + QStringLiteral(" extra hours for ") + QString::number(employees_helped) +
+        QStringLiteral(" Employees.\r\n\r\n") + QStringLiteral("There are ") + QString::number(remaining) +
+        QStringLiteral(" Employees with too few hours for the week."));
     return true;
 }
 

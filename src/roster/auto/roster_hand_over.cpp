@@ -69,20 +69,26 @@ QString hours_minutes(const QDateTime& value) {
 }
 
 // Whether the employee already works the day's date (planned, at any location), so that taking a
-// shift there adds no working day for the class's work rules.
+// shift there adds no working day for the class's work rules. An employee handed off the day has
+// no planned rows left there once the day is saved.
 bool works_date(int employee_id, int day) {
-    return find_employee_position(employee_id, day) != 0 ||
-           db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :employee_id"
+    if (find_employee_position(employee_id, day) != 0)
+        return true;
+    if (current_week().data.days[day].handed_off_employee_ids.contains(employee_id))
+        return false;
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :employee_id"
                                      " AND \"Date\" = :date AND Actual = 0"),
                       {{QStringLiteral(":employee_id"), employee_id},
                        {QStringLiteral(":date"), roster_day_date(day)}},
                       QStringLiteral("try_hand_over"))
-                   .toInt() > 0;
+               .toInt() > 0;
 }
 
 // Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
-// one overlaps a booked cell.
+// one overlaps a booked cell. A receiver handed off the day earlier has none left once it is saved.
 bool take_in_other_bookings(const position_hand_over& move, int location_id) {
+    if (current_week().data.days[move.day].handed_off_employee_ids.contains(move.receiver_id))
+        return true;
     return take_in_saved_bookings(move.day, move.position, move.receiver_id, location_id, false);
 }
 
@@ -145,11 +151,20 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
         new_date << !works_date(move.receiver_id, move.day);
     }
 
-    db::transaction transaction;
-    bool made = true;
+    // The givers' rows go with the next save of their day, in the transaction that writes the
+    // receivers' shifts, which compares them with what was read as it does the day's own rows.
+    // They are handed off before the checks: a giver that receives another of the moves (an
+    // exchange) is checked without the shift it gives, as the file will hold it.
+    QList<QPair<int, int>> newly_handed_off; // day, employee
     if (delete_givers_bookings)
-        for (const saved_position& giver : saved)
-            delete_roster_bookings_by_employee_date(giver.employee_id, roster_day_date(giver.day), false);
+        for (const saved_position& giver : saved) {
+            QList<int>& handed_off = current_week().data.days[giver.day].handed_off_employee_ids;
+            if (!handed_off.contains(giver.employee_id)) {
+                handed_off << giver.employee_id;
+                newly_handed_off << qMakePair(giver.day, giver.employee_id);
+            }
+        }
+    bool made = true;
     for (const position_hand_over& move : moves)
         current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
     for (const position_hand_over& move : moves)
@@ -158,17 +173,14 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     for (int i = 0; i < moves.size(); ++i)
         made = made && keeps_limits(moves[i], new_date[i]);
     if (!made) {
-        transaction.rollback();
         for (auto it = saved.rbegin(); it != saved.rend(); ++it)
             restore_position(*it);
+        for (const auto& [day, employee_id] : newly_handed_off)
+            current_week().data.days[day].handed_off_employee_ids.removeOne(employee_id);
         return false;
     }
-    transaction.commit();
-    // The givers' rows deleted here are this planner's own change: a later save of their day must
-    // not take it for another planner's.
-    if (delete_givers_bookings)
-        for (const saved_position& giver : saved)
-            forget_employee_stored_bookings(giver.day, giver.employee_id, false);
+    for (const position_hand_over& move : moves)
+        mark_day_changed(move.day);
     scheduling_facts_changed();
     return true;
 }

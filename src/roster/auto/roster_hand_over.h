@@ -24,9 +24,10 @@ struct position_hand_over {
     int receiver_id = 0;
 };
 
-// Makes all the hand-overs or none. When delete_givers_bookings is set, the givers' saved planned
-// bookings of the handed dates are deleted at once (the day's save no longer sees the giver);
-// attendance rows are never touched. Returns whether the hand-overs were made.
+// Makes all the hand-overs or none, in memory: the days handed over hold unsaved changes. When
+// delete_givers_bookings is set, the givers' saved planned bookings of the handed dates are deleted
+// by the next save of each day (handed_off_employee_ids), with the receivers' shifts; attendance rows
+// are never touched. Writes nothing. Returns whether the hand-overs were made.
 bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings);
 
 // Takes the employee's saved bookings of the day's date at locations other than except_location_id

@@ -124,7 +124,14 @@ void auto_check_roster_on_screen_command() {
                   current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
+    try {
+        save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
+    } catch (const run_time_error& error) {
+        // The planner has answered the question about another planner's change: nothing more to say.
+        if (save_failure_already_told(error))
+            return;
+        throw;
+    }
     auto_check_roster_on_screen(actual);
     read_week_again_after_check(location_id, class_id, job_description_id);
 }

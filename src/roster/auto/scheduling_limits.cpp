@@ -39,8 +39,8 @@ bool is_any_window_full(const QList<QDate>& worked, const QDate& date, int for_d
     for (int offset = 1 - for_duration; offset <= 0; ++offset) {
         const QDate first = date.addDays(offset);
         const QDate last = first.addDays(for_duration - 1);
-        const auto in_window =
-            std::count_if(worked.cbegin(), worked.cend(), [&](const QDate& d) { return first <= d && d <= last; });
+        const auto in_window = std::count_if(worked.cbegin(), worked.cend(),
+                                             [&](const QDate& d) { return first <= d && d <= last; });
         if (in_window >= maximum_days)
             return true;
     }
@@ -53,6 +53,12 @@ bool is_available_for_shift_of(int employee_id, int day, int other_id) {
 }
 
 namespace {
+
+// Whether the employee was handed off the day by this planner: the day's next save deletes their
+// planned rows of its date, which the week's hours and rest therefore leave out.
+bool handed_off(int employee_id, int day) {
+    return current_week().data.days[day].handed_off_employee_ids.contains(employee_id);
+}
 
 QHash<QDate, double> saved_week_hours(int employee_id) {
     const QDate week_start = current_week().data.week_start_date;
@@ -79,7 +85,7 @@ double week_hours(int employee_id, int skipped_day, int count_breaks) {
             continue;
         if (find_employee_position(employee_id, day) > 0)
             hours += get_hours_on_day_employee(day, employee_id, count_breaks);
-        else
+        else if (!handed_off(employee_id, day))
             hours += saved.value(roster_day_date(day), 0.0);
     }
     return hours;
@@ -128,8 +134,16 @@ bool is_date_within_class_work_rules(int employee_id, const QDate& date, bool pr
             .bind(QStringLiteral(":date"), date)
             .exec();
         QList<QDate> worked;
-        while (q.next())
-            worked << db::date_from_db(q.value(0));
+        while (q.next()) {
+            const QDate worked_date = db::date_from_db(q.value(0));
+            // A date of the week the employee was handed off holds none of their planned rows
+            // once its day is saved.
+            const qint64 day = current_week().data.week_start_date.daysTo(worked_date) + 1;
+            if (day >= roster_first_day && day <= roster_last_day &&
+                handed_off(employee_id, static_cast<int>(day)))
+                continue;
+            worked << worked_date;
+        }
         if (is_any_window_full(worked, date, r.for_duration, r.maximum_days))
             return false;
     }
@@ -254,14 +268,21 @@ neighbour_bookings read_neighbour_bookings_in_week(int employee_id, int day) {
     // The loaded days that hold the employee: their cells stand for the saved planned bookings of
     // their dates, which the days' next saves replace.
     QList<int> held_days;
-    for (int other = 1; other <= 7; ++other)
-        if (other != day && find_employee_position(employee_id, other) > 0)
+    // And those it was handed off: their saves delete its planned bookings of their dates.
+    QList<int> left_out_days;
+    for (int other = 1; other <= 7; ++other) {
+        if (other == day)
+            continue;
+        if (find_employee_position(employee_id, other) > 0)
             held_days << other;
+        if (find_employee_position(employee_id, other) > 0 || handed_off(employee_id, other))
+            left_out_days << other;
+    }
     QStringList placeholders;
-    for (int i = 0; i < held_days.size(); ++i)
+    for (int i = 0; i < left_out_days.size(); ++i)
         placeholders << QStringLiteral(":held%1").arg(i);
     const QString not_held =
-        held_days.isEmpty()
+        left_out_days.isEmpty()
             ? QString()
             : QStringLiteral(" AND NOT (Actual = 0 AND \"Date\" IN (%1))").arg(placeholders.join(u','));
     db::query q(QStringLiteral("SELECT (SELECT MAX(finish_datetime) FROM Roster_Booking"
@@ -271,8 +292,8 @@ neighbour_bookings read_neighbour_bookings_in_week(int employee_id, int day) {
                     .arg(not_held),
                 QStringLiteral("read_neighbour_bookings_in_week"));
     q.bind(QStringLiteral(":employee_id"), employee_id).bind(QStringLiteral(":date"), roster_day_date(day));
-    for (int i = 0; i < held_days.size(); ++i)
-        q.bind(placeholders[i], roster_day_date(held_days[i]));
+    for (int i = 0; i < left_out_days.size(); ++i)
+        q.bind(placeholders[i], roster_day_date(left_out_days[i]));
     q.exec();
     neighbour_bookings result;
     if (q.next()) {

@@ -79,8 +79,15 @@ void save_day_after_swap() {
     if (!actual)
         return;
     const int job_description_id = get_current_job_description_id();
-    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                    job_description_id, *actual);
+    try {
+        save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
+                        job_description_id, *actual);
+    } catch (const run_time_error& error) {
+        // The planner has answered the question about another planner's change: nothing more to say.
+        if (save_failure_already_told(error))
+            return;
+        throw;
+    }
     current_roster_view().fill_employee_list(current_week().current_day(), job_description_id);
 }
 

@@ -20,8 +20,9 @@ QString swap_employee_refusal_text();
 // transaction, then reads the day again. The adherence view shows its refusal; without the
 // RemoveEmployeeFromRosterDay right nothing happens. A day left unread is read first
 // (run_transaction_saving_day): a booking of the planner's that cannot go beside the file's is told
-// and nothing is removed. False when nothing was removed. A failing statement leaves the database
-// and the day in memory as they were and goes to the caller.
+// and nothing is removed. False when nothing was removed. A failing statement, or a COMMIT that
+// cannot get the file (another planner reading it past the wait), leaves the database as it was and
+// the day in memory unsaved, with the planner's edits and Undo as before, and goes to the caller.
 bool remove_employee_from_day(int employee_id);
 
 // After the swap dialog has exchanged two employees: saves the shown day in the view's kind (the

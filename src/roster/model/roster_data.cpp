@@ -73,6 +73,7 @@ void initialise_day(int day) {
     // Until it has been read, a day left unread stays to be read before it is written.
     const bool unread = day_must_be_read_before_saving(day);
     d.stored = day_stored_state{};
+    d.handed_off_employee_ids.clear();
     if (unread)
         mark_day_unread(day);
     d.employee_count = 0;

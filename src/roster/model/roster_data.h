@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -126,6 +127,10 @@ struct roster_day_record {
     // What the database held of the rows a save replaces, when this planner last read or wrote
     // them; a save compares it with the database before it writes.
     day_stored_state stored;
+    // Employees whose positions this planner handed to others (a pass's exchange): the next save of
+    // the day deletes their planned rows of the date with the rest, so that the file never holds
+    // the old shift deleted and the new one not yet written.
+    QList<int> handed_off_employee_ids;
 };
 
 // The roster week; roster_week (roster_week.h) holds it.

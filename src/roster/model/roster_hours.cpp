@@ -199,6 +199,10 @@ double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks) 
     return booked_hours_on_day_db(employee_id, day, count_breaks, std::nullopt);
 }
 
+double get_attended_hours_on_day_employee_db(int employee_id, int day, int count_breaks) {
+    return booked_hours_on_day_db(employee_id, day, count_breaks, true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Ordinary hours and overtime
 
@@ -309,9 +313,8 @@ int is_employee_available_for_period_range(int employee_id, int day, int from_pe
     get_availability_range_details_by_employee_day(employee_id, convert_roster_day_nr_to_weekday(day), range);
     // The range's periods are actual periods at the resolution of roster_period_count, as the
     // conversion of the roster periods is, so the comparison holds for half hours too.
-    const bool inside =
-        convert_roster_period_to_actual_period(from_period) >= range.start_period &&
-        convert_roster_period_to_actual_period(to_period) <= range.end_period;
+    const bool inside = convert_roster_period_to_actual_period(from_period) >= range.start_period &&
+                        convert_roster_period_to_actual_period(to_period) <= range.end_period;
     return inside ? -1 : 0;
 }
 

@@ -61,6 +61,8 @@ float get_hours_on_week_employee_db(int employee_id, int count_breaks);
 // The rows on the date of the roster day (of every employee when employee_id is 0): booked
 // minutes in hours, plus break periods in hours when breaks count. 0 without rows.
 double get_hours_on_day_employee_db(int employee_id, int day, int count_breaks);
+// The same of its attendance rows only.
+double get_attended_hours_on_day_employee_db(int employee_id, int day, int count_breaks);
 
 // --- ordinary hours and overtime, split at the class's Max_Hrs_Day as stored ---
 

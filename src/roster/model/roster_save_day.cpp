@@ -90,7 +90,52 @@ void reload_day(int day, const day_save_selection& selection) {
     show_day_if_shown(day);
 }
 
+day_saves_until_commit* g_until_commit = nullptr;
+
+// The day in memory is what the file now holds (`stored`): nothing of it is left to save or to
+// undo. Inside a transaction of a caller that holds the marks (day_saves_until_commit), they wait
+// for its commit.
+void mark_day_saved(int day, std::optional<day_stored_state> stored) {
+    if (g_until_commit && db::transaction::is_active()) {
+        g_until_commit->hold(day, std::move(stored));
+        return;
+    }
+    roster_day_record& d = current_week().data.days[day];
+    if (stored)
+        d.stored = std::move(*stored);
+    d.handed_off_employee_ids.clear();
+    d.loaded = -1;
+    d.unsaved_changes = 0;
+    // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
+    current_week().notify_day_saved(day);
+}
+
 } // namespace
+
+day_saves_until_commit::day_saves_until_commit() : previous_(g_until_commit) {
+    g_until_commit = this;
+}
+
+day_saves_until_commit::~day_saves_until_commit() {
+    g_until_commit = previous_;
+}
+
+void day_saves_until_commit::hold(int day, std::optional<day_stored_state> stored) {
+    held_.push_back({day, std::move(stored)});
+}
+
+void day_saves_until_commit::committed() {
+    g_until_commit = previous_;
+    std::vector<held_day> held = std::move(held_);
+    held_.clear();
+    for (held_day& day : held)
+        mark_day_saved(day.day, std::move(day.stored));
+    g_until_commit = this;
+}
+
+bool day_saves_until_commit::overwrites(int day) const {
+    return overwrite_.contains(day);
+}
 
 QString day_changed_by_others_text() {
     return QStringLiteral("Another planner has saved changes to this day since you opened it. Your changes "
@@ -118,9 +163,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         unread = read_unread_day_before_saving(day, saved_for);
         if (!unread.planner_changes) {
             // Nothing of the planner's to write: the day in memory is what the file holds.
-            d.loaded = -1;
-            d.unsaved_changes = 0;
-            current_week().notify_day_saved(day);
+            mark_day_saved(day, std::nullopt);
             return;
         }
     }
@@ -160,7 +203,8 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     const bool requirement_rows = job_description_id != 0 || current_week().periods.split_parameter_grid != 0;
     const required_shift_record selection =
         required_shift_selection(day, location_id, class_id, job_description_id);
-    bool overwrite = false;
+    bool overwrite = g_until_commit && g_until_commit->overwrites(day);
+    std::optional<day_stored_state> written_state;
     for (;;) {
         {
             // Deleting the day's rows and writing them back go together: a failure in between must
@@ -175,13 +219,16 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                 if (required_shifts)
                     reset_required_shift_fulfilment(selection);
 
+                QList<int> employee_ids;
                 if (d.employee_count > 0) {
-                    QList<int> employee_ids;
                     for (int e = 1; e <= d.employee_count; ++e)
                         employee_ids << d.employees[e].employee_Id;
                     delete_roster_bookings_by_date_employees(date, employee_ids,
                                                              current_week().data.booking_view_mode);
                 }
+                for (int employee_id : d.handed_off_employee_ids)
+                    if (!employee_ids.contains(employee_id))
+                        delete_roster_bookings_by_employee_date(employee_id, date, false);
 
                 if (requirement_rows) {
                     delete_parameters_for_day(day);
@@ -203,7 +250,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
                     written << run.booking;
                 stored = saved_day_state(day, std::move(stored), written, requirement_rows);
                 transaction.commit();
-                d.stored = std::move(stored);
+                written_state = std::move(stored);
                 break;
             }
         }
@@ -223,10 +270,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         }
     }
 
-    d.loaded = -1;
-    d.unsaved_changes = 0;
-    // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
-    current_week().notify_day_saved(day);
+    mark_day_saved(day, std::move(written_state));
     if (unread.requirement_dropped)
         message_box(unread_day_requirement_dropped_text(unread.requirement_for_no_line), mb_exclamation);
 }

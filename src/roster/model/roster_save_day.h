@@ -6,9 +6,12 @@
 // break counting as one). The whole save is one transaction: when a statement fails, nothing of it stays
 // in the database, the day keeps its in-memory state and the run-time error goes to the caller.
 #include "platform/run_time_error.h"
+#include "roster/model/day_stored_state.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -68,10 +71,48 @@ bool save_failure_already_told(const run_time_error& error);
 // location, class and job description: the selection the day was shown with (the editor passes
 // its saved location and shown job description); they name the requirement rows and required
 // shifts to rewrite, not the bookings. actual: which cells are saved (absent or false the planned
-// ones, true the actual ones). Afterwards the day is loaded (-1) and the editor's Undo item is
-// disabled.
+// ones, true the actual ones). The planned bookings of the employees handed off the day
+// (handed_off_employee_ids) are deleted with the rest. Afterwards the day is loaded (-1), holds no
+// unsaved changes, and the editor's Undo item is disabled.
+//
+// Inside a caller's transaction the save's own writes are only a savepoint: the caller's COMMIT may
+// still fail (a reader keeping the file past the wait, a full disk) and take them back. A caller
+// that saves a day inside its transaction holds a day_saves_until_commit around it, so that the day
+// is marked saved only once the file holds it (run_transaction_saving_day does so).
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual = std::nullopt);
+
+// While one lives, save_roster_day inside a transaction marks no day saved: what it would mark
+// (the day loaded, without unsaved changes, its stored state, Undo disabled) is held until
+// committed(), which the holder calls once its outermost transaction has committed. Destroyed
+// without it (the transaction failed and the file was rolled back), the days stay as the planner
+// left them, unsaved, and Undo as it was.
+class day_saves_until_commit {
+public:
+    day_saves_until_commit();
+    ~day_saves_until_commit();
+    day_saves_until_commit(const day_saves_until_commit&) = delete;
+    day_saves_until_commit& operator=(const day_saves_until_commit&) = delete;
+
+    // The transaction has committed: the days saved in it are marked saved.
+    void committed();
+    // A save of the day inside the transaction replaces another planner's changes to its rows
+    // (the planner answered Save Anyway) rather than refusing.
+    void overwrite(int day) { overwrite_ << day; }
+    bool overwrites(int day) const;
+
+    // Used by save_roster_day.
+    void hold(int day, std::optional<day_stored_state> stored);
+
+private:
+    struct held_day {
+        int day = 0;
+        std::optional<day_stored_state> stored;
+    };
+    day_saves_until_commit* previous_;
+    std::vector<held_day> held_;
+    QList<int> overwrite_;
+};
 
 // Counts the day's shifts at the editor's current location and job description, planned and actual
 // alike, against the required shifts of that location, class and job description again, without saving any

@@ -216,7 +216,13 @@ bool run_transaction_saving_day(int day, const day_save_selection& selection,
                                 const std::function<void()>& transaction_work,
                                 const std::function<void()>& show_outcome) {
     if (!day_must_be_read_before_saving(day)) {
-        transaction_work();
+        // The day is marked saved once the transaction has committed: a COMMIT that fails rolls
+        // the file back, and the day stays unsaved, as the planner left it.
+        {
+            day_saves_until_commit saves;
+            transaction_work();
+            saves.committed();
+        }
         show_outcome();
         return true;
     }
@@ -233,7 +239,9 @@ bool run_transaction_saving_day(int day, const day_save_selection& selection,
         throw;
     }
     try {
+        day_saves_until_commit saves;
         transaction_work();
+        saves.committed();
     } catch (...) {
         restore_week_in_memory(std::move(before));
         throw;

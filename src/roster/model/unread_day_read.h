@@ -57,7 +57,8 @@ unread_day_merge read_unread_day_before_saving(int day, const day_save_selection
 // in the file). When the file stays busy for the read, or the transaction fails, the failure is
 // passed on with the week in memory as it was before the read (the planner's requirement
 // included), the day still to be read before it is saved, and the screen untouched. Any other day:
-// the two run as they are. True when the work was done.
+// the two run as they are, and a transaction that fails (its COMMIT included) leaves the day as it
+// was, unsaved, and Undo as it was (day_saves_until_commit). True when the work was done.
 bool run_transaction_saving_day(int day, const day_save_selection& selection,
                                 const std::function<void()>& transaction_work,
                                 const std::function<void()>& show_outcome);

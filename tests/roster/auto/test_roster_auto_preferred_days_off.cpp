@@ -188,6 +188,44 @@ private slots:
         QCOMPARE(saved_bookings(3, thursday), QStringList({QStringLiteral("1:09:00-17:00")}));
     }
 
+    // Employee 1, who gives its Monday shift for employee 2's Tuesday one, is checked as the file
+    // will hold it once the exchange is saved: without the Monday shift, which still stands in the
+    // file while the pass runs.
+    void the_giver_is_checked_without_the_shift_it_gives_data() {
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("weekly maximum met by the new week") << "week_maximum";
+        QTest::newRow("rest from Monday's late shift") << "rest";
+    }
+    void the_giver_is_checked_without_the_shift_it_gives() {
+        QFETCH(QString, limit);
+        scoped_roster_view installed(&view_);
+        const QDate wednesday = monday.addDays(2);
+        db::execute(QStringLiteral("DELETE FROM Roster_Booking"));
+        if (limit == "week_maximum") {
+            // 8 hours on Tuesday and 4 on Wednesday: at the maximum, not above it.
+            add_class(5, {.max_week = 12});
+            book_hours(1, monday, 9, 17);
+            book_hours(1, wednesday, 9, 13);
+            book_hours(2, tuesday, 9, 17);
+        } else {
+            // Monday's shift until 22:00 would leave 8 hours before Tuesday's from 6:00.
+            add_class(5, {.rest = 10});
+            book_hours(1, monday, 14, 22);
+            book_hours(2, tuesday, 6, 12);
+        }
+        set_employee_field(1, QStringLiteral("Class_Id"), 5);
+        const QStringList monday_shift = saved_bookings(1, monday);
+        const QStringList tuesday_shift = saved_bookings(2, tuesday);
+
+        write_availability_texts();
+        swap_preferred_days_off();
+
+        QCOMPARE(saved_bookings(1, monday), QStringList());
+        QCOMPARE(saved_bookings(2, monday), monday_shift);
+        QCOMPARE(saved_bookings(1, tuesday), tuesday_shift);
+        QCOMPARE(saved_bookings(2, tuesday), QStringList());
+    }
+
     void nothing_runs_outside_the_scheduled_view() {
         scoped_roster_view installed(&view_);
         current_week().data.booking_view_mode = booking_view_actual;

@@ -1,0 +1,65 @@
+#pragma once
+// How the passes over a whole week (Swap Employees off Preferred Days Off, Find Hours for
+// Under-utilised Staff) save their days while another planner may be saving the same week.
+//
+// A day that holds no change of this planner's or the pass's is saved as it was read; when another
+// planner has changed its rows meanwhile it is not written and nobody is asked: the other planner's
+// change stays, and the day is read again when it is next shown. A day that holds changes is saved
+// with every other changed day that an exchange of the pass joins it to, in one transaction, so
+// that no exchange is ever half in the file. When another planner has changed one of them, one
+// question names the day and says what each answer does: Save Anyway writes the pass's days over
+// the other planner's change, Cancel stops the pass with those days and every other changed day
+// not yet saved kept unsaved in memory. A file kept busy past the wait stops the pass the same way.
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace corvane {
+
+class run_time_error;
+
+class pass_day_saves {
+public:
+    // `command`: the pass's name as the planner knows it ("Swap Days Off"). The days are saved for
+    // the location, class and job description given.
+    pass_day_saves(QString command, int location_id, int class_id, int job_description_id);
+
+    // The pass has exchanged shifts between the two days: they are saved together or not at all.
+    void join(int day, int other_day);
+
+    // Saves the day and the changed days joined to it (nothing when this pass has saved the day and
+    // it holds no change since). True when the pass may go on; false once
+    // it has stopped (the planner's Cancel, or the file kept busy), the days not saved kept unsaved.
+    // `written` runs for each day this pass wrote or left to another planner's change, after it.
+    bool save(int day, const std::function<void(int day)>& written = {});
+
+    bool stopped() const { return stopped_; }
+    // Whether the pass has written the day (or left it to another planner's change).
+    bool saved(int day) const { return saved_days_.contains(day) || left_to_others_.contains(day); }
+    // When the file stayed busy: the failure, for the caller to tell with stop_outcome_text().
+    bool stopped_on_busy_file() const { return busy_; }
+
+    // What became of the week once the pass stopped: the days it saved, and those whose changes
+    // are kept on the screen unsaved.
+    QString stop_outcome_text() const;
+
+    // The question about a changed day that another planner has changed meanwhile.
+    QString question_text(int day) const;
+
+private:
+    QList<int> group_of(int day) const;
+    QList<int> unsaved_changed_days() const;
+    QString days_text(const QList<int>& days) const;
+
+    QString command_;
+    int location_id_;
+    int class_id_;
+    int job_description_id_;
+    QList<QPair<int, int>> joins_;
+    QList<int> saved_days_;
+    QList<int> left_to_others_;
+    bool stopped_ = false;
+    bool busy_ = false;
+};
+
+} // namespace corvane
