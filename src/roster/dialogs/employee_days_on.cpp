@@ -48,18 +48,21 @@ void load_and_show(int day, const editor_selection& s) {
 
 } // namespace
 
-void load_days_on_week(int employee_id) {
+bool load_days_on_week(int employee_id) {
     try {
         save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
                         get_current_job_description_id(),
                         current_week().data.booking_view_mode != booking_view_scheduled);
     } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change; the day stays as
-        // the answer left it, and the employee's week is shown from it.
-        if (!save_failure_already_told(error))
-            throw;
+        // The planner has answered the question about another planner's change, and the day may
+        // still hold unsaved changes: the window, whose day commands read the day again from the
+        // file, does not open.
+        if (save_failure_already_told(error))
+            return false;
+        throw;
     }
     load_employee_week_bookings(employee_id);
+    return true;
 }
 
 days_on_week read_days_on_week(int employee_id) {

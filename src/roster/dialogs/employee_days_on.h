@@ -28,8 +28,10 @@ struct days_on_week {
 };
 
 // Saves the shown day with the booking view's actual flag, then loads the employee's bookings of
-// every day of the week (at every location) into the week in memory.
-void load_days_on_week(int employee_id);
+// every day of the week (at every location) into the week in memory. False, loading nothing, when
+// the save was refused and the planner has answered its question (the day stays as the answer left
+// it).
+bool load_days_on_week(int employee_id);
 
 // The figures of the window for the employee.
 days_on_week read_days_on_week(int employee_id);

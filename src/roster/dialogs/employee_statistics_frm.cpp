@@ -42,7 +42,8 @@ dialog_answer show_employee_statistics(QWidget* parent, int employee_id) {
     bool jumped = false;
     {
         employee_statistics_frm window(employee_id, parent);
-        window.exec();
+        if (!window.save_refused())
+            window.exec();
         jumped = window.jumped();
     }
     if (!jumped)
@@ -84,7 +85,10 @@ employee_statistics_frm::employee_statistics_frm(int employee_id, QWidget* paren
     connect_guarded(ui_->Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     const wait_cursor hourglass;
-    load_days_on_week(employee_id_);
+    if (!load_days_on_week(employee_id_)) {
+        save_refused_ = true;
+        return;
+    }
     setup_form();
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Whether the window closed by jumping to a day.
     bool jumped() const { return jumped_; }
+    // The shown day's save before the window was refused and the planner has answered: it is not
+    // shown.
+    bool save_refused() const { return save_refused_; }
 
 public slots:
     void reject() override;
@@ -35,6 +38,7 @@ private:
     int employee_id_;
     bool loading_ = false;
     bool jumped_ = false;
+    bool save_refused_ = false;
 };
 
 // Shows the window modally over the parent for the employee; after a jump to a day (answered ok)

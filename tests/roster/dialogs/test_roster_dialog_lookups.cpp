@@ -1,8 +1,11 @@
+#include "platform/db/database.h"
 #include "roster/auto/pass_fixture.h"
 #include "roster/dialogs/employee_days_on.h"
+#include "roster/model/roster_data.h"
 #include "roster/dialogs/employees_available_search.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/roster_week.h"
 #include "support/test_environment.h"
@@ -251,6 +254,29 @@ private slots:
         QCOMPARE(read_days_on_week(1).total_hours, QStringLiteral(" 4"));
         current_week().periods.include_breaks_in_total_hours = -1;
         QCOMPARE(read_days_on_week(1).total_hours, QStringLiteral(" 5"));
+    }
+
+    // The window's day commands read the shown day again from the file: when its save before the
+    // window is refused and the planner answers Cancel, the employee's week is not read and the
+    // planner's edit stays unsaved in memory.
+    void days_on_week_is_not_read_when_the_planner_cancels_the_save() {
+        scoped_roster_view installed(&view_);
+        add_employee(1, 1);
+        add_employee(2, 1);
+        book_hours(1, monday, 9, 13);
+        book_hours(2, monday.addDays(2), 9, 13);
+        current_week().set_current_day(1);
+        load_roster_day(1, 1, 0, 0, 1);
+        int period = 70; // the planner's edit: a later quarter hour
+        set_cell(1, period, find_employee_position(1, 1), 1, 1, 0);
+        // Meanwhile another planner moves the shift in the file.
+        db::execute(QStringLiteral("UPDATE Roster_Booking SET start_datetime = :start WHERE Employee_Id = 1"),
+                    {{QStringLiteral(":start"), at(monday, 10)}});
+
+        env_->boxes().expect(day_changed_by_others_text(), int(day_changed_cancel));
+        QVERIFY(!load_days_on_week(2));
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(find_employee_position(2, 3), 0);
     }
 
     void jumping_to_a_day_shows_it_in_the_editor() {
