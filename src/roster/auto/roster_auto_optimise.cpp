@@ -14,6 +14,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/save_day_unless_answered.h"
 
 #include <QHash>
 
@@ -257,14 +258,8 @@ bool optimise_roster_day(int day, int location_id, int job_description_id) {
     mark_requirement_met(day);
     extend_shifts_to_requirements(day, location_id, job_description_id);
     const int class_id = get_current_class_id(0);
-    try {
-        save_roster_day(day, location_id, class_id, job_description_id);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return false;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(day, location_id, class_id, job_description_id))
+        return false;
     if (!read_back_after_writing(
             days_reset::week,
             [&] {

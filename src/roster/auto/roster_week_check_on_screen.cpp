@@ -18,6 +18,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/save_day_unless_answered.h"
 
 namespace corvane {
 
@@ -124,14 +125,9 @@ void auto_check_roster_on_screen_command() {
                   current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    try {
-        save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(current_week().current_day(), location_id, class_id,
+                                         job_description_id, actual))
+        return;
     auto_check_roster_on_screen(actual);
     read_week_again_after_check(location_id, class_id, job_description_id);
 }

@@ -24,6 +24,7 @@
 #include "roster/model/roster_week.h"
 #include "app/day_numbers.h"
 #include "data/ztable_class.h"
+#include "roster/model/save_day_unless_answered.h"
 
 #include <QDate>
 
@@ -278,14 +279,9 @@ void auto_check_roster_report_command(int checked_location_id) {
                         current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    try {
-        save_roster_day(current_week().current_day(), location_id, class_id, job_description_id, actual);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(current_week().current_day(), location_id, class_id,
+                                         job_description_id, actual))
+        return;
     {
         // The lines are written in a copy of the file that the report then reads (its run nests
         // into the copy): the file's Report_Line keeps the scheduling run's lines, and another

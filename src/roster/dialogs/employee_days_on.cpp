@@ -15,6 +15,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/save_day_unless_answered.h"
 
 namespace corvane {
 
@@ -49,18 +50,13 @@ void load_and_show(int day, const editor_selection& s) {
 } // namespace
 
 bool load_days_on_week(int employee_id) {
-    try {
-        save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                        get_current_job_description_id(),
-                        current_week().data.booking_view_mode != booking_view_scheduled);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change, and the day may
-        // still hold unsaved changes: the window, whose day commands read the day again from the
-        // file, does not open.
-        if (save_failure_already_told(error))
-            return false;
-        throw;
-    }
+    // When the planner has answered the question about another planner's change, the day may still
+    // hold unsaved changes: the window, whose day commands read the day again from the file, does
+    // not open.
+    if (!save_roster_day_unless_answered(current_week().current_day(), get_current_location_id(),
+                                         get_current_class_id(0), get_current_job_description_id(),
+                                         current_week().data.booking_view_mode != booking_view_scheduled))
+        return false;
     load_employee_week_bookings(employee_id);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/unread_day_read.h"
+#include "roster/model/save_day_unless_answered.h"
 
 namespace corvane {
 
@@ -79,15 +80,9 @@ void save_day_after_swap() {
     if (!actual)
         return;
     const int job_description_id = get_current_job_description_id();
-    try {
-        save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                        job_description_id, *actual);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(current_week().current_day(), get_current_location_id(),
+                                         get_current_class_id(0), job_description_id, *actual))
+        return;
     current_roster_view().fill_employee_list(current_week().current_day(), job_description_id);
 }
 

@@ -33,6 +33,7 @@
 #include "ui_roster_frm.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
+#include "roster/model/save_day_unless_answered.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,14 +212,8 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     recount_day_staff_allocated(day);
     mark_requirement_met(day);
     cut_back_shifts_to_requirements(day, location_id, job_description_id);
-    try {
-        save_roster_day(day, location_id, class_id, job_description_id);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(day, location_id, class_id, job_description_id))
+        return;
     const preference_read_scope preferences;
     if (!read_back_after_writing(
             days_reset::week,

@@ -31,6 +31,7 @@
 #include "widgets/guarded_slot.h"
 #include "widgets/input_codes.h"
 #include "widgets/twips.h"
+#include "roster/model/save_day_unless_answered.h"
 
 #include <QAction>
 #include <QCursor>
@@ -552,14 +553,9 @@ void roster_frm::Copy_Tallies_into_Parameters_For_Day_Click() {
             mb_yes_no | mb_question) != mb_yes)
         return;
     copy_period_tallies_to_requirements(day);
-    try {
-        save_roster_day(day, get_current_location_id(), get_current_class_id(0), job_description_id);
-    } catch (const run_time_error& error) {
-        // The planner has answered the question about another planner's change: nothing more to say.
-        if (save_failure_already_told(error))
-            return;
-        throw;
-    }
+    if (!save_roster_day_unless_answered(day, get_current_location_id(), get_current_class_id(0),
+                                         job_description_id))
+        return;
     int shown = day;
     display_roster_day(shown, current_week().periods.split_parameter_grid);
 }
