@@ -9,6 +9,7 @@
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
@@ -24,10 +25,13 @@ namespace {
 
 const QString source = QStringLiteral("create_attache_t5_file_frm");
 
-void save_shown_day() {
-    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                    get_current_job_description_id(),
-                    current_week().data.booking_view_mode == booking_view_actual);
+// Writes the shown day only when it holds unsaved changes (week_changes.h); whether it wrote.
+bool save_shown_day() {
+    return save_day_if_edited(
+        current_week().current_day(),
+        {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
+        current_week().data.booking_view_mode == booking_view_actual,
+        QStringLiteral("the export of the payroll file"));
 }
 
 void reload_week(const QDate& week_start) {
@@ -106,8 +110,9 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     if (path.isEmpty())
         return false;
 
+    bool changes_saved = false;
     try {
-        save_shown_day();
+        changes_saved = save_shown_day();
     } catch (const run_time_error& error) {
         // A refusal the planner has answered in the save's question needs no second box.
         if (save_failure_already_told(error))
@@ -154,9 +159,10 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     }
     // One box for a file another planner keeps, after the week is back.
     if (busy)
-        report_database_busy(*busy,
-                             QStringLiteral("Nothing was exported; the changes on your screen had been "
-                                            "saved before the export began."));
+        report_database_busy(*busy, changes_saved
+                                        ? QStringLiteral("Nothing was exported; the changes on your screen "
+                                                         "had been saved before the export began.")
+                                        : QStringLiteral("Nothing was exported."));
     return exported;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/run_time_error.h"
 #include "platform/text_lines.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
@@ -273,9 +274,10 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
         QString path;
         bool saved = false;
         try {
-            save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
-                            get_current_job_description_id(),
-                            current_week().data.booking_view_mode == booking_view_actual);
+            save_day_if_edited(current_week().current_day(),
+                               {location_id, get_current_class_id(0), get_current_job_description_id()},
+                               current_week().data.booking_view_mode == booking_view_actual,
+                               QStringLiteral("the export to Quickbooks"));
             saved = true;
             path = create_quicken_xml_file(current_day_only, current_week().current_day(), location_id,
                                            job_description_id);

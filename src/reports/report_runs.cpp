@@ -21,6 +21,7 @@
 #include "reports/report_variance_tables.h"
 #include "reports/report_work_tables.h"
 #include "reports/roster_copy_reports.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -228,10 +229,9 @@ bool report_booking_kind_actual() {
 void save_shown_day_for_report() {
     // An unedited day has nothing to write; the report reads the file, and the editor reads the
     // day again afterwards.
-    if (!day_has_unsaved_changes(current_week().current_day()))
-        return;
-    save_roster_day(current_week().current_day(), get_current_location_id(), get_current_class_id(0),
-                    get_current_job_description_id(), report_booking_kind_actual());
+    save_day_if_edited(current_week().current_day(),
+                       {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
+                       report_booking_kind_actual(), QStringLiteral("the report"));
 }
 
 void restore_editor_after_report() {

@@ -147,6 +147,7 @@ private Q_SLOTS:
         export_fixture fixture(env);
         // Two more hours typed into the shown day (14 December), not saved yet.
         book(1, 1, period_at(13), period_at(15) - 1, front, cook);
+        mark_day_changed(1);
         env.file_picks().answer(env.home() + QStringLiteral("PAYTSHT.INP"));
 
         QVERIFY(create_payroll_export(range(week_monday, week_monday), false));

@@ -324,6 +324,7 @@ private Q_SLOTS:
         book(1, 2, period_at(13), period_at(14) - 1, front, waiter);
         for (int p = period_at(13); p < period_at(14); ++p)
             current_week().data.days[1].cells(p, 2).actual = -1;
+        mark_day_changed(1);
         env.boxes().expect(QStringLiteral("Successful"));
 
         QVERIFY(export_quickbooks_now(true, waiter));

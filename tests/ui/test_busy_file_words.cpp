@@ -348,6 +348,8 @@ const QList<busy_place>& busy_places() {
              current_week().data.booking_view_mode = booking_view_scheduled;
              current_week().set_current_day(1);
              load_unloaded_days();
+             // An edit on the shown day, which the export saves first.
+             mark_day_changed(1);
              const QString path = env.home() + QStringLiteral("PAYTSHT.INP");
              env.file_picks().answer(path);
              return [view, installed, path] {

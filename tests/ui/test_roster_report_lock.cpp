@@ -138,13 +138,13 @@ private Q_SLOTS:
         const int changed = int(lock_taken::never);
         QTest::newRow("employee copy, another planner's change, Cancel")
             << "Employee_Copy_Selected_Location" << write << changed << true << int(day_changed_cancel)
-            << day_changed_by_others_text() << false;
+            << day_changed_by_others_text(QStringLiteral("the report")) << false;
         QTest::newRow("employee copy, another planner's change, Reload")
             << "Employee_Copy_Selected_Location" << write << changed << true << int(day_changed_reload)
-            << day_changed_by_others_text() << false;
+            << day_changed_by_others_text(QStringLiteral("the report")) << false;
         QTest::newRow("total labor cost, another planner's change, Cancel")
             << "Show_Total_Wages" << write << changed << true << int(day_changed_cancel)
-            << day_changed_by_others_text() << false;
+            << day_changed_by_others_text(QStringLiteral("the report")) << false;
     }
     void a_report_that_cannot_save_or_read_keeps_the_work() {
         QFETCH(QString, item);

@@ -500,6 +500,7 @@ private Q_SLOTS:
             d.cells(p, ben).job_description_id = 2;
             d.cells(p, ben).scheduled = -1;
         }
+        mark_day_changed(current_week().current_day());
         env.boxes().expect(
             QStringLiteral("Are you sure you want to select the 'Roster Bookings' for the currently "
                            "selected 'Required Shift'?"),

@@ -161,9 +161,9 @@ private Q_SLOTS:
         const QStringList screen_before = editor_screen(editor);
         const QStringList held_before = shown_day_in_memory();
 
-        // The shown day's reading is the first whole reading of its date outside a save, but for a
-        // day left unread that a save reads first.
-        const int reads_to_pass = unread && c == command::view_attendance ? 1 : 0;
+        // The shown day's reading is the first whole reading of its date outside a save: a day left
+        // unread and unedited is not saved, so nothing reads it first.
+        const int reads_to_pass = 0;
         if (c == command::delete_shift_bookings)
             // The day's one required shift is the required-shift grid's current row.
             env.boxes().expect(QStringLiteral("Are you sure you want to select the 'Roster Bookings' for the "

@@ -15,6 +15,8 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -29,6 +31,14 @@ namespace {
 QHash<QString, int>& transaction_depths() {
     static QHash<QString, int> depths;
     return depths;
+}
+
+// Per connection, one list per open transaction guard (outermost first) of what waits for the
+// outermost COMMIT: a savepoint released hands its list to the guard around it, a rollback drops it.
+using after_commit_levels = std::vector<std::vector<std::function<void()>>>;
+QHash<QString, after_commit_levels>& after_commit_work() {
+    static QHash<QString, after_commit_levels> work;
+    return work;
 }
 
 // Open private_copy_scope guards per connection.
@@ -237,6 +247,8 @@ void close_database(const QString& connection) {
             handle.close();
     }
     transaction_depths().remove(connection);
+    // A transaction cut off by the closing never commits.
+    after_commit_work().remove(connection);
     QSqlDatabase::removeDatabase(connection);
 }
 
@@ -488,6 +500,7 @@ transaction::transaction(const QString& connection, writes target)
     run_plain(handle, begin, QStringLiteral("transaction"));
     ++depth;
     open_ = true;
+    after_commit_work()[connection_].emplace_back();
     // The program's own connection is the shared file's; a report's copy in memory, which the
     // program's statements may be redirected to, has no file to lock.
     if (depth_ == 0 && !private_only && connection_ == main_connection) {
@@ -499,6 +512,10 @@ transaction::transaction(const QString& connection, writes target)
 void transaction::end() {
     open_ = false;
     transaction_depths()[connection_] = depth_;
+    // This guard's level leaves the stack: whatever else ends it decides what becomes of its work.
+    after_commit_levels& levels = after_commit_work()[connection_];
+    if (levels.size() > static_cast<std::size_t>(depth_))
+        levels.resize(static_cast<std::size_t>(depth_));
     if (holds_file_write_lock_) {
         holds_file_write_lock_ = false;
         --g_file_write_locks;
@@ -546,12 +563,42 @@ void transaction::commit() {
     QSqlDatabase handle = database(connection_);
     run_plain(handle, depth_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE sp%1").arg(depth_),
               QStringLiteral("transaction"));
+    std::vector<std::function<void()>> done = take_level_work();
     end();
+    if (depth_ > 0) {
+        // Released into the transaction around it: its work waits for that one's outcome.
+        after_commit_levels& levels = after_commit_work()[connection_];
+        auto& outer = levels[static_cast<std::size_t>(depth_) - 1];
+        for (auto& work : done)
+            outer.push_back(std::move(work));
+        return;
+    }
+    for (auto& work : done)
+        work();
+}
+
+std::vector<std::function<void()>> transaction::take_level_work() {
+    after_commit_levels& levels = after_commit_work()[connection_];
+    if (levels.size() <= static_cast<std::size_t>(depth_))
+        return {};
+    return std::exchange(levels[static_cast<std::size_t>(depth_)], {});
+}
+
+void transaction::after_commit(std::function<void()> work, const QString& connection) {
+    const QString routed = routed_connection(connection);
+    after_commit_levels& levels = after_commit_work()[routed];
+    if (transaction_depths().value(routed, 0) == 0 || levels.empty()) {
+        work();
+        return;
+    }
+    levels.back().push_back(std::move(work));
 }
 
 void transaction::rollback() {
     if (!open_)
         return;
+    // Nothing of this transaction reaches the file, and so nothing waits for its commit.
+    take_level_work();
     end();
     if (!is_open(connection_))
         return;

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -142,8 +144,15 @@ public:
     // the write lock would keep every other user waiting).
     static bool is_active(const QString& connection = main_connection);
 
+    // Runs `work` once what the connection's open transactions wrote is in the file: at once when
+    // no transaction guard is open, else after the outermost guard's COMMIT. A guard that rolls back
+    // (an inner savepoint, or the outermost at any time, its failed COMMIT included) drops the work
+    // registered inside it, so that nothing is counted as written that the file does not hold.
+    static void after_commit(std::function<void()> work, const QString& connection = main_connection);
+
 private:
     void end();
+    std::vector<std::function<void()>> take_level_work();
     QString connection_;
     int depth_ = 0;
     bool open_ = false;

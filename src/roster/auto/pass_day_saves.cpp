@@ -9,6 +9,11 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
+#include "roster/model/week_changes.h"
+#include "roster/model/week_in_memory.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -19,13 +24,6 @@ namespace corvane {
 namespace {
 
 enum pass_day_answer : int { pass_day_save_anyway = 0, pass_day_cancel = 1 };
-
-// Whether the day holds something that no save has written: the planner's edit or the pass's
-// exchange.
-bool day_holds_changes(int day) {
-    const roster_day_record& d = current_week().data.days[day];
-    return d.unsaved_changes != 0 || !d.handed_off_employee_ids.isEmpty();
-}
 
 QString day_name(int day) {
     return get_day_name(convert_roster_day_nr_to_weekday(day));
@@ -54,19 +52,19 @@ QList<int> pass_day_saves::group_of(int day) const {
     for (qsizetype i = 0; i < group.size(); ++i)
         for (const auto& [a, b] : joins_) {
             const int other = a == group[i] ? b : b == group[i] ? a : 0;
-            if (other != 0 && !group.contains(other) && day_holds_changes(other))
+            if (other != 0 && !group.contains(other) && day_has_unsaved_changes(other))
                 group << other;
         }
     std::sort(group.begin(), group.end());
     return group;
 }
 
-QList<int> pass_day_saves::unsaved_changed_days() const {
-    QList<int> days;
-    for (int day = roster_first_day; day <= roster_last_day; ++day)
-        if (day_holds_changes(day))
-            days << day;
-    return days;
+void pass_day_saves::stop() {
+    stopped_ = true;
+    for (int day : days_with_unsaved_changes()) {
+        drop_day_changes(day);
+        dropped_ << day;
+    }
 }
 
 QString pass_day_saves::days_text(const QList<int>& days) const {
@@ -76,23 +74,31 @@ QString pass_day_saves::days_text(const QList<int>& days) const {
     return joined_names(names);
 }
 
-QString pass_day_saves::stop_outcome_text() const {
+QString pass_day_saves::saved_days_text() const {
     QList<int> saved = saved_days_;
     std::sort(saved.begin(), saved.end());
     saved.erase(std::unique(saved.begin(), saved.end()), saved.end());
-    const QList<int> kept = unsaved_changed_days();
-    QString text = saved.isEmpty()
-                       ? QStringLiteral("No day has been saved.")
-                       : days_text(saved) + (saved.size() == 1 ? QStringLiteral(" has been saved.")
-                                                               : QStringLiteral(" have been saved."));
-    if (!kept.isEmpty())
-        text += QStringLiteral(" The changes to ") + days_text(kept) +
-                QStringLiteral(" have not been saved and stay in the roster you are editing.");
+    if (saved.isEmpty())
+        return QStringLiteral("No day has been saved.");
+    return days_text(saved) +
+           (saved.size() == 1 ? QStringLiteral(" has been saved.") : QStringLiteral(" have been saved."));
+}
+
+QString pass_day_saves::stop_outcome_text() const {
+    QList<int> dropped = dropped_;
+    std::sort(dropped.begin(), dropped.end());
+    QString text = saved_days_text();
+    if (!dropped.isEmpty())
+        text += QStringLiteral(" The changes ") + command_ + QStringLiteral(" made to ") +
+                days_text(dropped) + QStringLiteral(" have not been saved: ") +
+                (dropped.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
+                QStringLiteral(" what the file holds.");
     return text;
 }
 
 QString pass_day_saves::question_text(int day) const {
     const QString date = QLocale::c().toString(roster_day_date(day), QStringLiteral("d MMMM yyyy"));
+    const QList<int> unsaved = days_with_unsaved_changes();
     return QStringLiteral("Another planner has saved changes to ") + day_name(day) + u' ' + date +
            QStringLiteral(" since ") + command_ + QStringLiteral(" read the week, and ") + command_ +
            QStringLiteral(" has changed that day too. Nothing of it has been saved yet.\r\n\r\n"
@@ -100,14 +106,17 @@ QString pass_day_saves::question_text(int day) const {
            command_ +
            QStringLiteral(" left it, over the other planner's changes.\r\n"
                           "Cancel stops ") +
-           command_ + QStringLiteral(": ") + stop_outcome_text();
+           command_ + QStringLiteral(": ") + saved_days_text() + QStringLiteral(" The changes it made to ") +
+           days_text(unsaved) + QStringLiteral(" are dropped, and ") +
+           (unsaved.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
+           QStringLiteral(" what the file holds.");
 }
 
 bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
     if (stopped_)
         return false;
     // Saved with a day an exchange joins it to, and not changed since.
-    if (saved(day) && !day_holds_changes(day))
+    if (saved(day) && !day_has_unsaved_changes(day))
         return true;
     QList<int> group = group_of(day);
     QList<int> left_to_others;
@@ -115,20 +124,16 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
     for (;;) {
         int refused_day = 0;
         try {
-            day_saves_until_commit saves;
-            for (int d : overwrite)
-                saves.overwrite(d);
-            {
-                // The days joined by an exchange are written together or not at all.
-                db::transaction transaction;
-                for (int d : group) {
-                    refused_day = d;
-                    save_roster_day(d, location_id_, class_id_, job_description_id_);
-                }
-                refused_day = 0;
-                transaction.commit();
+            const save_anyway_scope save_anyway(overwrite);
+            // The days joined by an exchange are written together or not at all; each counts as
+            // saved once the transaction has committed.
+            db::transaction transaction;
+            for (int d : group) {
+                refused_day = d;
+                save_roster_day(d, location_id_, class_id_, job_description_id_);
             }
-            saves.committed();
+            refused_day = 0;
+            transaction.commit();
             break;
         } catch (const day_save_refused& refused) {
             // Inside the transaction the save refuses without asking; nothing has been written.
@@ -137,12 +142,12 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
         } catch (const run_time_error& error) {
             if (!is_database_busy(error))
                 throw;
-            stopped_ = true;
+            stop();
             busy_ = true;
             report_database_busy(error, command_ + QStringLiteral(" has stopped. ") + stop_outcome_text());
             return false;
         }
-        if (!day_holds_changes(refused_day)) {
+        if (!day_has_unsaved_changes(refused_day)) {
             // Nothing of this planner's there: the other planner's change stays, and the day is read
             // again when it is next shown.
             current_week().data.days[refused_day].loaded = 0;
@@ -159,7 +164,7 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
             overwrite << refused_day;
             continue;
         }
-        stopped_ = true;
+        stop();
         return false;
     }
     saved_days_ += group;
@@ -171,6 +176,23 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
             written(d);
     }
     return true;
+}
+
+void show_shown_day_after_pass() {
+    const int day = current_week().current_day();
+    if (current_week().data.days[day].loaded != -1)
+        read_or_restore_week(
+            [day] {
+                initialise_day(day);
+                load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
+                                get_current_class_id(0), get_current_job_description_id());
+            },
+            [](const run_time_error& error) {
+                report_database_busy(error, QStringLiteral("The day shown could not be read again, so it is "
+                                                           "shown as it was; it is read again when you next "
+                                                           "show it."));
+            });
+    current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 } // namespace corvane

@@ -8,8 +8,11 @@
 // with every other changed day that an exchange of the pass joins it to, in one transaction, so
 // that no exchange is ever half in the file. When another planner has changed one of them, one
 // question names the day and says what each answer does: Save Anyway writes the pass's days over
-// the other planner's change, Cancel stops the pass with those days and every other changed day
-// not yet saved kept unsaved in memory. A file kept busy past the wait stops the pass the same way.
+// the other planner's change, Cancel stops the pass. A file kept busy past the wait stops it too.
+// A stopped pass drops every change of the week that it has not saved: an exchange kept in memory
+// with one of its days would be saved apart from the other, or dropped apart, by whatever the
+// planner did next. Those days are read again, as the file holds them, when next shown; the
+// planner's own changes were saved before the pass began (the shown day's) or are not in the week.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -40,7 +43,7 @@ public:
     bool stopped_on_busy_file() const { return busy_; }
 
     // What became of the week once the pass stopped: the days it saved, and those whose changes
-    // are kept on the screen unsaved.
+    // it dropped.
     QString stop_outcome_text() const;
 
     // The question about a changed day that another planner has changed meanwhile.
@@ -48,8 +51,10 @@ public:
 
 private:
     QList<int> group_of(int day) const;
-    QList<int> unsaved_changed_days() const;
+    // Stops the pass: every change of the week not saved is dropped (and listed in dropped_).
+    void stop();
     QString days_text(const QList<int>& days) const;
+    QString saved_days_text() const;
 
     QString command_;
     int location_id_;
@@ -58,8 +63,14 @@ private:
     QList<QPair<int, int>> joins_;
     QList<int> saved_days_;
     QList<int> left_to_others_;
+    QList<int> dropped_;
     bool stopped_ = false;
     bool busy_ = false;
 };
+
+// Shows the editor's day as the pass left it: read again first when the pass dropped it or left it
+// to another planner's change (not loaded), so that the screen never shows what the file does not
+// hold. A busy file leaves the day as memory holds it, to be read when next shown, and says so.
+void show_shown_day_after_pass();
 
 } // namespace corvane

@@ -18,6 +18,7 @@
 #include "roster/auto/scheduling_held_facts.h"
 #include "roster/auto/scheduling_publish.h"
 #include "roster/auto/scheduling_removal.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_requirements_day.h"
@@ -129,13 +130,13 @@ void update_days_off_totals(progress_window& progress) {
 // day's edits are still on screen, unsaved.
 bool save_edited_days(int location_id, int job_description_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        const roster_day_record& d = current_week().data.days[day];
         // A booking drawn in the editor also marks its day to be read again (`loaded` 0): the
         // unsaved edit, not how the day was last read, says what must be saved.
-        if (d.unsaved_changes == 0)
+        if (!day_has_unsaved_changes(day))
             continue;
         try {
-            save_roster_day(day, location_id, get_current_class_id(0), job_description_id);
+            save_day_if_edited(day, {location_id, get_current_class_id(0), job_description_id}, std::nullopt,
+                               QStringLiteral("the automatic roster"));
         } catch (const run_time_error& error) {
             if (!save_failure_already_told(error))
                 report_command_error(error,

@@ -336,6 +336,7 @@ bool create_required_shifts_from_roster_bookings() {
     const int job_description_id = get_current_job_description_id();
     return run_transaction_saving_day(
         day, {location_id, class_id, job_description_id},
+        QStringLiteral("Create Required Shifts from Roster Bookings"),
         [&] {
             db::transaction transaction;
             save_roster_day(day, location_id, class_id, job_description_id);

@@ -9,7 +9,9 @@
 #include "data/ztable_location.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
+#include "platform/run_time_error.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
 #include "roster/auto/pass_day_saves.h"
@@ -36,6 +38,14 @@ QString week_dates() {
     return QStringLiteral(":d0, :d1, :d2, :d3, :d4, :d5, :d6");
 }
 
+// Hours found for one employee by one hand-over, and the days it changed that are not saved yet:
+// a pass that stops counts only what is in the file.
+struct pass_finding {
+    int employee_id = 0;
+    float hours = 0;
+    QList<int> unsaved_days;
+};
+
 // What the running pass holds: the lists, and the definite days off and leave it has asked about,
 // which nothing in the pass changes. None outside a pass.
 struct pass_state {
@@ -43,6 +53,8 @@ struct pass_state {
     QHash<QPair<int, int>, bool> definite_days_off; // by employee and weekday
     QHash<QPair<int, int>, bool> leave;             // by employee and roster day
     pass_day_saves* saves = nullptr;
+    QList<int> last_hand_over_days; // the days the last hand-over changed
+    QList<pass_finding> findings;
 };
 
 // The planner stopped the pass at a question about a day's save, or the file stayed busy.
@@ -103,6 +115,12 @@ bool hand_over_telling_lists(const QList<position_hand_over>& moves, int locatio
     if (g_pass && g_pass->saves)
         for (const position_hand_over& move : moves)
             g_pass->saves->join(moves.first().day, move.day);
+    if (g_pass) {
+        g_pass->last_hand_over_days.clear();
+        for (const position_hand_over& move : moves)
+            if (!g_pass->last_hand_over_days.contains(move.day))
+                g_pass->last_hand_over_days << move.day;
+    }
     return true;
 }
 
@@ -113,7 +131,12 @@ void save_pass_day(int day, int location_id) {
         save_roster_day(day, location_id, get_current_class_id(0), get_current_job_description_id());
         return;
     }
-    if (!g_pass->saves->save(day, [](int written) { g_pass->lists.date_written(roster_day_date(written)); }))
+    const auto written = [](int written_day) {
+        g_pass->lists.date_written(roster_day_date(written_day));
+        for (pass_finding& finding : g_pass->findings)
+            finding.unsaved_days.removeAll(written_day);
+    };
+    if (!g_pass->saves->save(day, written))
         throw pass_stopped{};
 }
 
@@ -304,6 +327,7 @@ void find_hours_over_week(pass_state& state, int location_id, progress_window& p
             progress.refresh();
 
             const int u = row.employee_id;
+            const float hours_before = hours_found;
             bool found = false;
             if (is_employee_booked_at_location(u, location_id, day)) {
                 found = find_hours_swap_same_day(day, location_id, u, employee, hours_found) ||
@@ -312,6 +336,8 @@ void find_hours_over_week(pass_state& state, int location_id, progress_window& p
                        !has_leave_on(u, day)) {
                 found = find_hours_take_over_booking(day, location_id, u, employee, hours_found);
             }
+            if (found)
+                state.findings << pass_finding{u, hours_found - hours_before, state.last_hand_over_days};
             if (found && !bag_contains(helped, u)) {
                 bag_add(helped, u);
                 ++employees_helped;
@@ -352,22 +378,47 @@ bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) 
     const class_read_scope classes;
     pass_day_saves saves(QStringLiteral("Find Hours"), location_id, get_current_class_id(0),
                          get_current_job_description_id());
-    pass_state state{utilisation_lists(location_id, current_week().data.week_start_date), {}, {}, &saves};
+    pass_state state{
+        utilisation_lists(location_id, current_week().data.week_start_date), {}, {}, &saves, {}, {}};
     const pass_scope held(state);
     try {
         find_hours_over_week(state, location_id, *progress, heading, helped, hours_found, employees_helped);
     } catch (const pass_stopped&) {
     }
     progress->close();
+    // The closing words come over the day shown as the pass left it.
+    show_shown_day_after_pass();
     if (saves.stopped_on_busy_file())
         return true; // its box has told what became of each day
+    if (saves.stopped()) {
+        // Only what is in the file counts: the hours of the exchanges the stop dropped are not.
+        hours_found = 0;
+        QList<int> helped_employees;
+        for (const pass_finding& finding : state.findings)
+            if (finding.unsaved_days.isEmpty()) {
+                hours_found += finding.hours;
+                if (!helped_employees.contains(finding.employee_id))
+                    helped_employees << finding.employee_id;
+            }
+        employees_helped = int(helped_employees.size());
+    }
 
-    const int remaining = int(state.lists.underutilised().size());
+    int remaining = int(state.lists.underutilised().size());
+    if (saves.stopped()) {
+        // The lists followed the exchanges the stop dropped: the file tells what is left.
+        try {
+            remaining = int(
+                utilisation_lists(location_id, current_week().data.week_start_date).underutilised().size());
+        } catch (const run_time_error& error) {
+            if (!is_database_busy(error))
+                throw;
+        }
+    }
     message_box(
         (saves.stopped() ? QStringLiteral("Stopped. Finding hours for underutilised staff was cancelled "
                                           "at a day that another planner had changed. ") +
                                saves.stop_outcome_text() + QStringLiteral("\r\n\r\n") +
-                               QStringLiteral("Before it stopped, it found ")
+                               QStringLiteral("Before it stopped, it saved ")
                          : QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n"
                                           "Found ")) +
         number_text(hours_found) + QStringLiteral(" extra hours for ") + QString::number(employees_helped) +

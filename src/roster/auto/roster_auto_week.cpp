@@ -19,6 +19,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/scheduling_publish.h"
 #include "roster/auto/scheduling_removal.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_prefetch.h"
 #include "roster/model/roster_hours.h"
@@ -122,8 +123,9 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
     // is cancelled) the command stops with the edits on screen and nothing removed; the save's own
     // message is the only one.
     try {
-        save_roster_day(current_week().current_day(), location_id, get_current_class_id(0),
-                        job_description_id);
+        save_day_if_edited(current_week().current_day(),
+                           {location_id, get_current_class_id(0), job_description_id}, std::nullopt,
+                           QStringLiteral("the automatic roster"));
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_command_error(error,

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/text_lines.h"
 #include "roster/auto/roster_week_check.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
@@ -18,7 +19,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
-#include "roster/model/save_day_unless_answered.h"
+#include "roster/model/week_changes.h"
 
 namespace corvane {
 
@@ -125,8 +126,10 @@ void auto_check_roster_on_screen_command() {
                   current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    if (!save_roster_day_unless_answered(current_week().current_day(), location_id, class_id,
-                                         job_description_id, actual))
+    // The check goes through the shown day as memory holds it: an unedited day is not written.
+    if (!save_day_first(current_week().current_day(), {location_id, class_id, job_description_id}, actual,
+                        QStringLiteral("the roster check"), QStringLiteral("auto_check_roster_on_screen"),
+                        QStringLiteral("the roster has not been checked"), unedited_day::kept_as_held))
         return;
     auto_check_roster_on_screen(actual);
     read_week_again_after_check(location_id, class_id, job_description_id);

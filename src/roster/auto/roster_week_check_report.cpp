@@ -11,6 +11,7 @@
 #include "platform/progress.h"
 #include "platform/text_lines.h"
 #include "roster/auto/roster_week_check.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/hours_value.h"
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
@@ -24,7 +25,7 @@
 #include "roster/model/roster_week.h"
 #include "app/day_numbers.h"
 #include "data/ztable_class.h"
-#include "roster/model/save_day_unless_answered.h"
+#include "roster/model/week_changes.h"
 
 #include <QDate>
 
@@ -279,8 +280,9 @@ void auto_check_roster_report_command(int checked_location_id) {
                         current_week().data.booking_view_mode == booking_view_adherence;
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    if (!save_roster_day_unless_answered(current_week().current_day(), location_id, class_id,
-                                         job_description_id, actual))
+    if (!save_day_first(current_week().current_day(), {location_id, class_id, job_description_id}, actual,
+                        QStringLiteral("the roster check"), QStringLiteral("auto_check_roster_report"),
+                        QStringLiteral("the roster has not been checked")))
         return;
     {
         // The lines are written in a copy of the file that the report then reads (its run nests

@@ -5,6 +5,7 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
@@ -15,7 +16,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
 #include "roster/model/roster_week.h"
-#include "roster/model/save_day_unless_answered.h"
+#include "roster/model/week_changes.h"
 
 namespace corvane {
 
@@ -53,9 +54,12 @@ bool load_days_on_week(int employee_id) {
     // When the planner has answered the question about another planner's change, the day may still
     // hold unsaved changes: the window, whose day commands read the day again from the file, does
     // not open.
-    if (!save_roster_day_unless_answered(current_week().current_day(), get_current_location_id(),
-                                         get_current_class_id(0), get_current_job_description_id(),
-                                         current_week().data.booking_view_mode != booking_view_scheduled))
+    if (!save_day_first(
+            current_week().current_day(),
+            {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
+            current_week().data.booking_view_mode != booking_view_scheduled,
+            QStringLiteral("Employee Days On"), QStringLiteral("load_days_on_week"),
+            QStringLiteral("the days on have not been shown")))
         return false;
     load_employee_week_bookings(employee_id);
     return true;

@@ -21,6 +21,7 @@
 #include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/week_in_memory.h"
@@ -111,9 +112,13 @@ bool roster_frm::switch_booking_view(int view_mode) {
     const bool had_changes = day_has_unsaved_changes(day);
     const int save_location = saved_location_id != 0 ? saved_location_id : get_current_location_id();
     try {
-        // A failing save ends the switch here: the day stays in memory as it was.
-        save_roster_day(day, save_location, get_current_class_id(0), shown_job_description_id,
-                        previous != booking_view_scheduled);
+        // Every day that holds changes is saved under the kind of rows it was edited in, the shown
+        // day first; a failing save ends the switch here, the days in memory as they were.
+        const day_save_selection selection{save_location, get_current_class_id(0), shown_job_description_id};
+        const QString command = QStringLiteral("the change of view");
+        save_day_if_edited(day, selection, previous != booking_view_scheduled, command);
+        for (int other : days_with_unsaved_changes())
+            save_day_if_edited(other, selection, previous != booking_view_scheduled, command);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_command_error(error, QStringLiteral("switch_booking_view"));
@@ -146,6 +151,11 @@ bool roster_frm::switch_booking_view(int view_mode) {
         });
     if (!read)
         return false;
+    // The other days in memory hold the old view's cells: each is read again, in the new view, when
+    // it is next shown, so that none is shown, or saved, with the other kind of rows.
+    for (int other = roster_first_day; other <= roster_last_day; ++other)
+        if (other != day)
+            current_week().data.days[other].loaded = 0;
     if (view_mode == booking_view_scheduled &&
         (previous == booking_view_actual || previous == booking_view_adherence))
         hide_actual_times_grid();

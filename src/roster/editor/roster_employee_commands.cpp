@@ -62,7 +62,7 @@ bool remove_employee_from_day(int employee_id) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
     return run_transaction_saving_day(
-        day, {location_id, class_id, job_description_id},
+        day, {location_id, class_id, job_description_id}, QStringLiteral("Remove Employee From Day"),
         [&] {
             db::transaction transaction;
             save_roster_day(day, location_id, class_id, job_description_id, *actual);

@@ -18,6 +18,7 @@
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_changes.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "ui_roster_frm.h"
@@ -501,8 +502,25 @@ void roster_frm::Form_Resize() {
 
 bool roster_frm::save_on_leaving(const QString& source, const QString& busy_outcome) {
     // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
-    return save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
-                          busy_outcome);
+    if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
+                        busy_outcome))
+        return false;
+    // Any other day that holds changes leaves with the editor too: it is saved as the shown one is.
+    const int mode = current_week().data.booking_view_mode;
+    if (mode != booking_view_scheduled && mode != booking_view_actual && mode != booking_view_adherence)
+        return true;
+    try {
+        for (int day : days_with_unsaved_changes())
+            save_day_if_edited(
+                day, {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
+                mode == booking_view_actual || mode == booking_view_adherence, QString());
+    } catch (const run_time_error& error) {
+        if (!save_failure_already_told(error))
+            report_command_error(error, source,
+                                 busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -541,10 +559,17 @@ void roster_frm::exit_roster_Click() {
 }
 
 bool roster_frm::may_close() {
-    if (!day_has_unsaved_changes(current_week().current_day()))
+    const QList<int> days = days_with_unsaved_changes();
+    if (days.isEmpty())
         return true;
-    const QString day_name = get_day_name(convert_roster_day_nr_to_weekday(current_week().current_day()));
-    switch (message_box(QStringLiteral("Save the changes to ") + day_name + QStringLiteral("?"),
+    // Every day that holds changes is named: the shown one is not the only one a command may leave.
+    QStringList names;
+    for (int day : days)
+        names << get_day_name(convert_roster_day_nr_to_weekday(day));
+    const QString day_names = names.size() == 1 ? names.first()
+                                                : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                                                      QStringLiteral(" and ") + names.last();
+    switch (message_box(QStringLiteral("Save the changes to ") + day_names + QStringLiteral("?"),
                         mb_yes_no_cancel | mb_question)) {
     case mb_yes:
         return save_on_leaving(QStringLiteral("roster_frm"));

@@ -379,18 +379,20 @@ public:
     // `busy_outcome`, by default that the changes are kept), the day keeps its changes in memory
     // and the command must not go on.
     bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
-                        bool unedited_too = false, const QString& busy_outcome = QString());
+                        bool unedited_too = false, const QString& busy_outcome = QString(),
+                        const QString& command = QString());
     // The save step of a command that reads the shown day's date again or writes over it (a week
     // pass, an import, a deletion, the public holidays): save_shown_day with the selection the day
     // was read for. When the save cannot be made, the box says that `not_done` (what the command
     // has not done) and that the changes are still on the screen; false then, and the command must
-    // not run. A refusal the planner answered (another planner changed the day) adds no box.
-    bool save_shown_day_before(const QString& source, const QString& not_done);
+    // not run. A refusal the planner answered (another planner changed the day) adds no box; its
+    // question names `command` (as the planner knows it) and says what each answer does to it.
+    bool save_shown_day_before(const QString& source, const QString& not_done, const QString& command);
     // A pass over the week (Swap Days Off, Find Hours), run in the scheduled view only: the shown
     // day is saved first (save_shown_day_before), so that the pass's reading of the week does not
     // drop the planner's changes, and shown afterwards as the pass left it. `pass` is told whether
     // the save wrote changes of the planner's, and answers whether it ran.
-    void run_week_pass(const QString& source, const QString& not_done,
+    void run_week_pass(const QString& source, const QString& not_done, const QString& command,
                        const std::function<bool(bool shown_day_saved)>& pass);
     // The unmuted steps of the selector handlers. The location, booking-type and job-description
     // changes read and write what they need before the shown day leaves the screen; false when they

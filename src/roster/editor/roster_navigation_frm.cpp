@@ -22,6 +22,7 @@
 #include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
+#include "roster/auto/pass_day_saves.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/display_options.h"
 #include "roster/editor/roster_frm.h"
@@ -29,6 +30,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/week_in_memory.h"
@@ -111,7 +113,7 @@ QString day_not_read_again_outcome(bool changes_saved, bool changes_on_screen) {
 } // namespace
 
 bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
-                                bool unedited_too, const QString& busy_outcome) {
+                                bool unedited_too, const QString& busy_outcome, const QString& command) {
     const int mode = current_week().data.booking_view_mode;
     if (!always && !is_editing_view_mode(mode))
         return true;
@@ -119,15 +121,14 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     // A day not read since the week was dropped (a saved automatic week that the busy file kept from
     // being shown) holds nothing of the planner's: writing it would only empty the day in the file.
     const bool never_read = !current_week().data.days[day].stored.taken;
-    if ((!unedited_too || never_read) && !day_has_unsaved_changes(day)) {
-        // Nothing to write: writing the copy in memory back could only replace what another planner
-        // saved since it was read. It is read again when shown, with whatever they saved.
-        current_week().data.days[day].loaded = 0;
-        return true;
-    }
+    const day_save_selection selection{location_id, get_current_class_id(0), job_description_id};
+    const bool actual = mode == booking_view_actual || mode == booking_view_adherence;
     try {
-        save_roster_day(day, location_id, get_current_class_id(0), job_description_id,
-                        mode == booking_view_actual || mode == booking_view_adherence);
+        // The toolbar's save writes the day as asked; every other command by the week's one rule.
+        if (unedited_too && !never_read)
+            save_roster_day(day, selection, actual, command);
+        else
+            save_day_if_edited(day, selection, actual, command);
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_command_error(error, source,
@@ -137,27 +138,28 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     return true;
 }
 
-bool roster_frm::save_shown_day_before(const QString& source, const QString& not_done) {
+bool roster_frm::save_shown_day_before(const QString& source, const QString& not_done,
+                                       const QString& command) {
     return save_shown_day(saved_location_id, shown_job_description_id, false, source, false,
                           with_changes_outcome(QStringLiteral("The day shown could not be saved, so ") +
                                                    not_done + QLatin1Char('.'),
-                                               false, true));
+                                               false, true),
+                          command);
 }
 
-void roster_frm::run_week_pass(const QString& source, const QString& not_done,
+void roster_frm::run_week_pass(const QString& source, const QString& not_done, const QString& command,
                                const std::function<bool(bool)>& pass) {
     if (current_week().data.booking_view_mode != booking_view_scheduled)
         return;
     const int day = current_week().current_day();
     const bool had_changes = day_has_unsaved_changes(day);
-    if (!save_shown_day_before(source, not_done))
+    if (!save_shown_day_before(source, not_done, command))
         return;
     // The pass reads the week and saves the days it changes, the shown one among them; the screen
-    // would otherwise keep the picture from before it. A pass that did not run (the busy file kept
-    // the week from being read) left the week, and the screen, as they were.
-    const auto show_day = [&] {
-        display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
-    };
+    // would otherwise keep the picture from before it. A day the pass dropped or left to another
+    // planner's change is read again first. A pass that did not run (the busy file kept the week
+    // from being read) left the week, and the screen, as they were.
+    const auto show_day = [] { show_shown_day_after_pass(); };
     bool ran = false;
     try {
         ran = pass(had_changes && !day_has_unsaved_changes(day));
@@ -584,7 +586,8 @@ void roster_frm::mnuOption_RosterSetPublicHoliday_Click() {
     // The day is read again from the file below: what was changed on it is saved first.
     const bool had_changes = day_has_unsaved_changes(current_week().current_day());
     if (!save_shown_day_before(QStringLiteral("mnuOption_RosterSetPublicHoliday"),
-                               QStringLiteral("the public holidays have not been opened")))
+                               QStringLiteral("the public holidays have not been opened"),
+                               QStringLiteral("Set Public Holiday")))
         return;
     show_public_holidays();
     read_shown_day_again(0, had_changes && !day_has_unsaved_changes(current_week().current_day()));
@@ -601,8 +604,8 @@ void roster_frm::Check1_MouseDown() {
                     mb_yes_no_cancel) != mb_yes)
         return;
     const bool had_changes = day_has_unsaved_changes(current_week().current_day());
-    if (!save_shown_day_before(QStringLiteral("Check1"),
-                               QStringLiteral("no public holiday has been created")))
+    if (!save_shown_day_before(QStringLiteral("Check1"), QStringLiteral("no public holiday has been created"),
+                               QStringLiteral("the public holiday")))
         return;
     show_public_holidays();
     read_shown_day_again(is_class_job_description_mode(),

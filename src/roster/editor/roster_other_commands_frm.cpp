@@ -233,6 +233,7 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
 void roster_frm::swap_emps_assigned_pref_days_off_Click() {
     run_week_pass(QStringLiteral("swap_emps_assigned_pref_days_off"),
                   QStringLiteral("no employees have been swapped off their preferred days off"),
+                  QStringLiteral("Swap Days Off"),
                   [](bool shown_day_saved) { return swap_preferred_days_off(shown_day_saved); });
 }
 

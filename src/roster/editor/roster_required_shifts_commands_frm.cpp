@@ -7,6 +7,7 @@
 #include "platform/run_time_error.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/editor/roster_frm.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/required_shift_edits.h"
 #include "roster/model/read_after_writing.h"
 #include "roster/model/roster_data.h"
@@ -68,7 +69,8 @@ void roster_frm::mnoOption_copyRequirdShiftsWkCurrentWeek_Click() {
         return;
     // The day is read again from the file below: what was changed on it is saved first.
     if (!save_shown_day_before(QStringLiteral("mnoOption_copyRequirdShiftsWkCurrentWeek"),
-                               QStringLiteral("no 'Required Shifts' have been copied")))
+                               QStringLiteral("no 'Required Shifts' have been copied"),
+                               QStringLiteral("the copy of the 'Required Shifts'")))
         return;
     const int day = current_week().current_day();
     copy_required_shifts_week(picked->date, current_week().data.week_start_date);
@@ -107,8 +109,9 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
     // The shown day is saved first, as a day button saves it: the reload below must not drop the
     // user's unsaved changes.
     try {
-        save_roster_day(day, saved_location_id, get_current_class_id(0), shown_job_description_id,
-                        current_week().data.booking_view_mode != booking_view_scheduled);
+        save_day_if_edited(day, {saved_location_id, get_current_class_id(0), shown_job_description_id},
+                           current_week().data.booking_view_mode != booking_view_scheduled,
+                           QStringLiteral("the deletion of the required shift's bookings"));
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))
             report_command_error(

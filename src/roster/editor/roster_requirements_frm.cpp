@@ -568,7 +568,8 @@ void roster_frm::mnuOption_delete_wrkfce_reqs_current_wk_Click() {
         return;
     // The week is read again from the file below: what was changed on the shown day is saved first.
     if (!save_shown_day_before(QStringLiteral("mnuOption_delete_wrkfce_reqs_current_wk"),
-                               QStringLiteral("no Workforce Requirements have been deleted")))
+                               QStringLiteral("no Workforce Requirements have been deleted"),
+                               QStringLiteral("the deletion of the week's Workforce Requirements")))
         return;
     const int location_id = get_current_location_id();
     const int job_description_id = get_current_job_description_id();
@@ -590,7 +591,8 @@ void roster_frm::Use_Weighting_Rules_Click() {
         return;
     // The import reads the shown day again from the file: what was changed on it is saved first.
     if (!save_shown_day_before(QStringLiteral("Use_Weighting_Rules"),
-                               QStringLiteral("nothing has been imported")))
+                               QStringLiteral("nothing has been imported"),
+                               QStringLiteral("the import of the requirements")))
         return;
     import_parameters_using_weighting_rules(*file, -1);
 }

@@ -43,7 +43,7 @@ void roster_frm::mnuOption_AutomaticallyGenerateRoster_Click() {
 
 void roster_frm::Add_Click() {
     run_week_pass(QStringLiteral("Add"), QStringLiteral("no hours have been found for under-utilised staff"),
-                  [](bool shown_day_saved) {
+                  QStringLiteral("Find Hours"), [](bool shown_day_saved) {
                       int location_id = get_current_location_id();
                       return find_hours_for_underutilised_staff(location_id, shown_day_saved);
                   });

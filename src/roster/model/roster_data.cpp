@@ -110,7 +110,8 @@ void mark_day_changed(int day) {
 }
 
 bool day_has_unsaved_changes(int day) {
-    return current_week().data.days[day].unsaved_changes != 0;
+    const roster_day_record& d = current_week().data.days[day];
+    return d.unsaved_changes != 0 || !d.handed_off_employee_ids.isEmpty();
 }
 
 void set_cell(int day, int& period, int position, int location_id, int job_description_id, int actual) {

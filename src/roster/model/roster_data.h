@@ -183,7 +183,9 @@ void initialise_day(int day);
 // week's listeners (cells_changed). Every edit of the day in memory calls it; loading, saving and resetting
 // the day clear the mark.
 void mark_day_changed(int day);
-// Whether the day holds such an edit.
+// Whether the day holds something that no save has written: such an edit, or employees handed off
+// it (a pass's exchange), whose rows its next save deletes. The one test of "the file does not hold
+// this day as memory does" (week_changes.h).
 bool day_has_unsaved_changes(int day);
 // Writes one cell: location, job description, break 0 and the actual flag (texts and the scheduled
 // flag stay). A period above the week's periods per day is lowered to it, in the caller's

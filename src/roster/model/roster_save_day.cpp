@@ -74,72 +74,73 @@ required_shift_record required_shift_selection(int day, int location_id, int cla
     return selection;
 }
 
-int ask_about_day_changed_by_others() {
+} // namespace
+
+int ask_about_day_changed_by_others(const QString& command) {
     return message_box_choice(
-        day_changed_by_others_text(),
+        day_changed_by_others_text(command),
         {QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"), QStringLiteral("Cancel")},
         day_changed_cancel, day_changed_cancel, mb_exclamation);
 }
+
+namespace {
 
 // The day as the database holds it now, read for the selection it is saved with (read_day_for_save)
 // and shown when it is the editor's day.
 // When another planner keeps the file past the wait, the day keeps the planner's changes: the
 // failure is passed on with the day as it was.
-void reload_day(int day, const day_save_selection& selection) {
+} // namespace
+
+void reload_day_as_filed(int day, const day_save_selection& selection) {
     read_or_restore_week([&] { read_day_for_save(day, selection); }, pass_busy_failure_on);
     show_day_if_shown(day);
 }
 
-day_saves_until_commit* g_until_commit = nullptr;
+namespace {
+
+const QList<int>* g_save_anyway = nullptr;
 
 // The day in memory is what the file now holds (`stored`): nothing of it is left to save or to
-// undo. Inside a transaction of a caller that holds the marks (day_saves_until_commit), they wait
-// for its commit.
+// undo. Inside a transaction, only once its outermost COMMIT has put the day in the file: a
+// transaction that rolls back, at any level, leaves the day as the planner left it.
 void mark_day_saved(int day, std::optional<day_stored_state> stored) {
-    if (g_until_commit && db::transaction::is_active()) {
-        g_until_commit->hold(day, std::move(stored));
-        return;
-    }
-    roster_day_record& d = current_week().data.days[day];
-    if (stored)
-        d.stored = std::move(*stored);
-    d.handed_off_employee_ids.clear();
-    d.loaded = -1;
-    d.unsaved_changes = 0;
-    // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
-    current_week().notify_day_saved(day);
+    db::transaction::after_commit([day, stored = std::move(stored)]() mutable {
+        roster_day_record& d = current_week().data.days[day];
+        if (stored)
+            d.stored = std::move(*stored);
+        d.handed_off_employee_ids.clear();
+        d.loaded = -1;
+        d.unsaved_changes = 0;
+        // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.
+        current_week().notify_day_saved(day);
+    });
 }
 
 } // namespace
 
-day_saves_until_commit::day_saves_until_commit() : previous_(g_until_commit) {
-    g_until_commit = this;
+save_anyway_scope::save_anyway_scope(QList<int> days) : days_(std::move(days)), previous_(g_save_anyway) {
+    g_save_anyway = &days_;
 }
 
-day_saves_until_commit::~day_saves_until_commit() {
-    g_until_commit = previous_;
-}
-
-void day_saves_until_commit::hold(int day, std::optional<day_stored_state> stored) {
-    held_.push_back({day, std::move(stored)});
-}
-
-void day_saves_until_commit::committed() {
-    g_until_commit = previous_;
-    std::vector<held_day> held = std::move(held_);
-    held_.clear();
-    for (held_day& day : held)
-        mark_day_saved(day.day, std::move(day.stored));
-    g_until_commit = this;
-}
-
-bool day_saves_until_commit::overwrites(int day) const {
-    return overwrite_.contains(day);
+save_anyway_scope::~save_anyway_scope() {
+    g_save_anyway = previous_;
 }
 
 QString day_changed_by_others_text() {
     return QStringLiteral("Another planner has saved changes to this day since you opened it. Your changes "
                           "have not been saved.");
+}
+
+QString day_changed_by_others_text(const QString& command) {
+    if (command.isEmpty())
+        return day_changed_by_others_text();
+    return day_changed_by_others_text() +
+           QStringLiteral("\r\n\r\nNothing of %1 has been done yet.\r\n"
+                          "Reload shows the day as the other planner saved it, without your changes, and "
+                          "does not do %1.\r\n"
+                          "Save Anyway saves your changes over theirs, then does %1.\r\n"
+                          "Cancel keeps your changes on the screen, not saved, and does not do %1.")
+               .arg(command);
 }
 
 day_save_refused::day_save_refused(bool user_told)
@@ -156,8 +157,15 @@ bool save_failure_already_told(const run_time_error& error) {
 
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual) {
+    save_roster_day(day, {location_id, class_id, job_description_id}, actual, QString());
+}
+
+void save_roster_day(int day, const day_save_selection& saved_for, std::optional<bool> actual,
+                     const QString& command) {
+    const int location_id = saved_for.location_id;
+    const int class_id = saved_for.class_id;
+    const int job_description_id = saved_for.job_description_id;
     roster_day_record& d = current_week().data.days[day];
-    const day_save_selection saved_for{location_id, class_id, job_description_id};
     unread_day_merge unread;
     if (day_must_be_read_before_saving(day)) {
         unread = read_unread_day_before_saving(day, saved_for);
@@ -203,7 +211,7 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
     const bool requirement_rows = job_description_id != 0 || current_week().periods.split_parameter_grid != 0;
     const required_shift_record selection =
         required_shift_selection(day, location_id, class_id, job_description_id);
-    bool overwrite = g_until_commit && g_until_commit->overwrites(day);
+    bool overwrite = g_save_anyway && g_save_anyway->contains(day);
     std::optional<day_stored_state> written_state;
     for (;;) {
         {
@@ -258,12 +266,12 @@ void save_roster_day(int day, int location_id, int class_id, int job_description
         // transaction would still hold the lock, so then the save only refuses.
         if (db::transaction::is_active())
             throw day_save_refused(false);
-        switch (ask_about_day_changed_by_others()) {
+        switch (ask_about_day_changed_by_others(command)) {
         case day_changed_save_anyway:
             overwrite = true;
             continue;
         case day_changed_reload:
-            reload_day(day, saved_for);
+            reload_day_as_filed(day, saved_for);
             throw day_save_refused(true);
         default:
             throw day_save_refused(true);

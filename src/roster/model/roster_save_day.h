@@ -7,6 +7,7 @@
 // in the database, the day keeps its in-memory state and the run-time error goes to the caller.
 #include "platform/run_time_error.h"
 #include "roster/model/day_stored_state.h"
+#include "roster/model/unread_day_read.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,9 @@ namespace corvane {
 // The question a save asks when another planner has changed the day's rows since this planner read
 // them, and its answers (the index of each button).
 QString day_changed_by_others_text();
+// The same question asked by the save that a command makes before it goes on: it names the command
+// (as the planner knows it) and says what each answer does to it. Empty: the plain question.
+QString day_changed_by_others_text(const QString& command);
 // What a save tells when the day had not been read since its week was dropped, and bookings the
 // planner made on it cannot go beside what the file holds: a booking on a time the file books
 // otherwise for the same employee.
@@ -25,6 +29,10 @@ QString unread_day_clash_text();
 enum day_changed_answer : int { day_changed_reload = 0, day_changed_save_anyway = 1, day_changed_cancel = 2 };
 
 inline constexpr int err_day_changed_by_others = 3002;
+
+// Asks day_changed_by_others_text(command) with the answers Reload, Save Anyway and Cancel (the
+// default); returns the answer. Never inside a transaction.
+int ask_about_day_changed_by_others(const QString& command);
 
 // A save that wrote nothing because another planner had changed the day's rows; a command that
 // saves and goes on stops here as on a failed save. user_told: the question was shown (a save inside
@@ -76,42 +84,32 @@ bool save_failure_already_told(const run_time_error& error);
 // unsaved changes, and the editor's Undo item is disabled.
 //
 // Inside a caller's transaction the save's own writes are only a savepoint: the caller's COMMIT may
-// still fail (a reader keeping the file past the wait, a full disk) and take them back. A caller
-// that saves a day inside its transaction holds a day_saves_until_commit around it, so that the day
-// is marked saved only once the file holds it (run_transaction_saving_day does so).
+// still fail (a reader keeping the file past the wait, a full disk), or the caller roll back, and
+// take them back. So the day is marked saved only once the outermost transaction has committed
+// (db::transaction::after_commit); until then it keeps its unsaved changes.
 void save_roster_day(int day, int location_id, int class_id, int job_description_id,
                      std::optional<bool> actual = std::nullopt);
+// The same for a command that saves the day before it goes on: its question names `command`.
+void save_roster_day(int day, const day_save_selection& selection, std::optional<bool> actual,
+                     const QString& command);
 
-// While one lives, save_roster_day inside a transaction marks no day saved: what it would mark
-// (the day loaded, without unsaved changes, its stored state, Undo disabled) is held until
-// committed(), which the holder calls once its outermost transaction has committed. Destroyed
-// without it (the transaction failed and the file was rolled back), the days stay as the planner
-// left them, unsaved, and Undo as it was.
-class day_saves_until_commit {
+// The day read again as the file holds it now, for the selection it is saved with, and shown when
+// it is the editor's: the planner's unsaved changes to it are dropped (the question's Reload). A
+// busy file passes the failure on with the day as it was.
+void reload_day_as_filed(int day, const day_save_selection& selection);
+
+// While one lives, a save of one of `days` replaces another planner's changes to the day's rows
+// rather than refusing: the planner has answered Save Anyway. Scopes nest; the innermost holds.
+class save_anyway_scope {
 public:
-    day_saves_until_commit();
-    ~day_saves_until_commit();
-    day_saves_until_commit(const day_saves_until_commit&) = delete;
-    day_saves_until_commit& operator=(const day_saves_until_commit&) = delete;
-
-    // The transaction has committed: the days saved in it are marked saved.
-    void committed();
-    // A save of the day inside the transaction replaces another planner's changes to its rows
-    // (the planner answered Save Anyway) rather than refusing.
-    void overwrite(int day) { overwrite_ << day; }
-    bool overwrites(int day) const;
-
-    // Used by save_roster_day.
-    void hold(int day, std::optional<day_stored_state> stored);
+    explicit save_anyway_scope(QList<int> days);
+    ~save_anyway_scope();
+    save_anyway_scope(const save_anyway_scope&) = delete;
+    save_anyway_scope& operator=(const save_anyway_scope&) = delete;
 
 private:
-    struct held_day {
-        int day = 0;
-        std::optional<day_stored_state> stored;
-    };
-    day_saves_until_commit* previous_;
-    std::vector<held_day> held_;
-    QList<int> overwrite_;
+    QList<int> days_;
+    const QList<int>* previous_;
 };
 
 // Counts the day's shifts at the editor's current location and job description, planned and actual

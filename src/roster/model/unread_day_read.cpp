@@ -212,16 +212,34 @@ unread_day_merge read_unread_day_before_saving(int day, const day_save_selection
     return found;
 }
 
-bool run_transaction_saving_day(int day, const day_save_selection& selection,
+bool run_transaction_saving_day(int day, const day_save_selection& selection, const QString& command,
                                 const std::function<void()>& transaction_work,
                                 const std::function<void()>& show_outcome) {
     if (!day_must_be_read_before_saving(day)) {
         // The day is marked saved once the transaction has committed: a COMMIT that fails rolls
         // the file back, and the day stays unsaved, as the planner left it.
-        {
-            day_saves_until_commit saves;
-            transaction_work();
-            saves.committed();
+        QList<int> save_anyway;
+        for (;;) {
+            try {
+                const save_anyway_scope overwrite(save_anyway);
+                transaction_work();
+                break;
+            } catch (const day_save_refused& refused) {
+                if (refused.user_told() || refused.description() != day_changed_by_others_text())
+                    throw;
+            }
+            // Another planner has changed the day: nothing was written, and with the transaction
+            // rolled back the planner can be asked, in words that say what becomes of the command.
+            switch (ask_about_day_changed_by_others(command)) {
+            case day_changed_save_anyway:
+                save_anyway << day;
+                continue;
+            case day_changed_reload:
+                reload_day_as_filed(day, selection);
+                return false;
+            default:
+                return false;
+            }
         }
         show_outcome();
         return true;
@@ -239,9 +257,7 @@ bool run_transaction_saving_day(int day, const day_save_selection& selection,
         throw;
     }
     try {
-        day_saves_until_commit saves;
         transaction_work();
-        saves.committed();
     } catch (...) {
         restore_week_in_memory(std::move(before));
         throw;

@@ -58,8 +58,12 @@ unread_day_merge read_unread_day_before_saving(int day, const day_save_selection
 // passed on with the week in memory as it was before the read (the planner's requirement
 // included), the day still to be read before it is saved, and the screen untouched. Any other day:
 // the two run as they are, and a transaction that fails (its COMMIT included) leaves the day as it
-// was, unsaved, and Undo as it was (day_saves_until_commit). True when the work was done.
-bool run_transaction_saving_day(int day, const day_save_selection& selection,
+// was, unsaved, and Undo as it was (db::transaction::after_commit). True when the work was done.
+// When another planner has changed the day, nothing is written and, once the transaction has rolled
+// back, the question names `command`: Save Anyway runs the transaction again, writing the day over
+// their change; Reload reads the day again as the file holds it and Cancel keeps it as it is, and
+// the answer is then false, the command not done.
+bool run_transaction_saving_day(int day, const day_save_selection& selection, const QString& command,
                                 const std::function<void()>& transaction_work,
                                 const std::function<void()>& show_outcome);
 
