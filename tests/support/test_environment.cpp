@@ -43,6 +43,8 @@ const char* const folders[] = {"corvanereports",
 
 void (*g_install_window_hold)() = nullptr;
 
+test_environment* g_live_environment = nullptr;
+
 bool has_windows() {
     const QCoreApplication* application = QCoreApplication::instance();
     return application && application->inherits("QApplication");
@@ -86,6 +88,8 @@ void test_environment::build_database_file(const QString& path, database_kind ki
 }
 
 test_environment::test_environment(database_kind kind, const QDateTime& now) {
+    if (g_live_environment)
+        g_live_environment->end();
     if (!dir_.isValid())
         qFatal("cannot create a temporary folder");
     QDir root(dir_.path());
@@ -113,9 +117,19 @@ test_environment::test_environment(database_kind kind, const QDateTime& now) {
         build_database_file(database_file(), kind);
         db::open_database(database_file());
     }
+    g_live_environment = this;
 }
 
 test_environment::~test_environment() {
+    end();
+}
+
+void test_environment::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    if (g_live_environment == this)
+        g_live_environment = nullptr;
     db::close_database(db::main_connection);
     if (window_hold_installed_)
         set_command_hold_hooks(previous_hold_hooks_);
@@ -157,6 +171,24 @@ void exclusive_lock::take() {
 }
 
 void exclusive_lock::release() {
+    if (!held_)
+        return;
+    held_ = false;
+    planner_.execute(QStringLiteral("ROLLBACK"));
+}
+
+reader_lock::reader_lock(second_connection& planner) : planner_(planner) {
+    planner_.execute(QStringLiteral("BEGIN"));
+    // A deferred transaction takes its read lock with its first read.
+    planner_.execute(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
+    held_ = true;
+}
+
+reader_lock::~reader_lock() {
+    release();
+}
+
+void reader_lock::release() {
     if (!held_)
         return;
     held_ = false;

@@ -26,6 +26,11 @@ enum class database_kind {
 // at the temporary folder, per-user settings in the temporary folder, scripted message boxes, file
 // picks and progress windows, the clock fixed at `now`, and, in a test with windows, the program's
 // hold of a command that works in a copy of the file (below).
+//
+// One environment lives at a time. A new one ends the one still alive first: a test's cleanup that
+// fails before it ends its environment (a QVERIFY there returns at once) would otherwise leave it to
+// end inside the next test, closing that test's database and putting back the services from before
+// it, so that every later test of the program would fail or stop it.
 class test_environment {
 public:
     explicit test_environment(database_kind kind = database_kind::empty,
@@ -50,6 +55,9 @@ public:
     recording_progress& progress() { return progress_; }
 
 private:
+    // Gives back everything the environment changed; once only.
+    void end();
+
     QTemporaryDir dir_;
     scripted_message_boxes boxes_;
     scripted_file_picks picks_;
@@ -60,6 +68,7 @@ private:
     command_hold_hooks previous_hold_hooks_;
     bool window_hold_installed_ = false;
     QStringList previous_folders_;
+    bool ended_ = false;
 };
 
 // The window side of the hold of a command that works in a copy of the file
@@ -111,6 +120,23 @@ public:
 private:
     second_connection& planner_;
     lock_kind kind_;
+    bool held_ = false;
+};
+
+// Another planner reading the file in a transaction they keep open, on their connection: the program
+// reads on, and cannot commit a write until they end it. Held from construction until `release()` or
+// the end of its life.
+class reader_lock {
+public:
+    explicit reader_lock(second_connection& planner);
+    ~reader_lock();
+    reader_lock(const reader_lock&) = delete;
+    reader_lock& operator=(const reader_lock&) = delete;
+
+    void release();
+
+private:
+    second_connection& planner_;
     bool held_ = false;
 };
 

@@ -91,28 +91,6 @@ QString write_weighting_file(const test_environment& env) {
     return path;
 }
 
-// Another planner reading the file in a transaction they keep open: the program reads on, and
-// cannot commit a write until they end it.
-class reader_lock {
-public:
-    explicit reader_lock(second_connection& planner) : planner_(planner) {
-        planner_.execute(QStringLiteral("BEGIN"));
-        planner_.execute(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
-    }
-    ~reader_lock() { release(); }
-    reader_lock(const reader_lock&) = delete;
-    reader_lock& operator=(const reader_lock&) = delete;
-    void release() {
-        if (held_)
-            planner_.execute(QStringLiteral("ROLLBACK"));
-        held_ = false;
-    }
-
-private:
-    second_connection& planner_;
-    bool held_ = true;
-};
-
 class test_roster_commands_save_the_shown_day : public QObject {
     Q_OBJECT
 
@@ -212,9 +190,13 @@ private Q_SLOTS:
             std::optional<reader_lock> reading;
             if (busy)
                 reading.emplace(planner_b);
-            if (c == command::public_holiday_box)
-                editor.Check1_MouseDown();
-            else
+            if (c == command::public_holiday_box) {
+                // Pressed as the planner presses it, through the editor's handling of its events.
+                auto* holiday_box = editor_control<QCheckBox>(editor, "Check1");
+                QVERIFY(holiday_box);
+                QTest::mousePress(holiday_box, Qt::LeftButton);
+                QTest::mouseRelease(holiday_box, Qt::LeftButton);
+            } else
                 trigger(editor, c == command::swap_days_off        ? "swap_emps_assigned_pref_days_off"
                                 : c == command::find_hours         ? "Add"
                                 : c == command::set_public_holiday ? "mnuOption_RosterSetPublicHoliday"

@@ -83,12 +83,10 @@ private Q_SLOTS:
             // Another planner reads the file from before the command until past its wait.
             second_connection planner_b(env);
             const short_lock_wait wait;
-            planner_b.execute(QStringLiteral("BEGIN"));
-            planner_b.execute(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
+            reader_lock reading(planner_b);
             env.boxes().expect(database_busy_text());
             editor.popup_employee_id = 2; // Ben
             trigger(editor, command.toLatin1().constData());
-            planner_b.execute(QStringLiteral("ROLLBACK"));
         }
 
         QCOMPARE(env.boxes().texts(), QStringList{database_busy_text()});

@@ -2,10 +2,10 @@
 // the same week after the pass has read it: a day the pass did not change is never written over the
 // other planner's change and nobody is asked about it; a day it did change is asked about once, and
 // Cancel there leaves no exchange half in the file, the days unsaved in memory, and no further box.
+#include "acting_progress.h"
 #include "pass_fixture.h"
 #include "platform/error_report.h"
 #include "platform/message_box.h"
-#include "platform/progress.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/auto/roster_auto_underutilised.h"
@@ -28,43 +28,6 @@ const QDate monday = scheduling_week_start;
 const QDate tuesday = monday.addDays(1);
 const QDate thursday = monday.addDays(3);
 const QDate saturday = monday.addDays(5);
-
-// Progress windows that let another planner act once, the first time a window's first or third
-// line shows the cue: the moment the pass has read the week and not yet saved anything.
-class acting_on_label final : public progress_service {
-public:
-    acting_on_label(QString cue, std::function<void()> act)
-        : cue_(std::move(cue)), act_(std::move(act)), previous_(set_progress_service(this)) {}
-    ~acting_on_label() override { set_progress_service(previous_); }
-    acting_on_label(const acting_on_label&) = delete;
-    acting_on_label& operator=(const acting_on_label&) = delete;
-
-    bool acted() const { return !act_; }
-    std::unique_ptr<progress_window> open(progress_kind) override { return std::make_unique<window>(*this); }
-
-private:
-    struct window final : progress_window {
-        explicit window(acting_on_label& owner) : owner_(owner) {}
-        void set_label1(const QString& text) override { owner_.shown(text); }
-        void set_label2(const QString&) override {}
-        void set_label3(const QString& text) override { owner_.shown(text); }
-        void set_value(int) override {}
-        void refresh() override {}
-        bool cancelled() const override { return false; }
-        void close() override {}
-        acting_on_label& owner_;
-    };
-    void shown(const QString& text) {
-        if (act_ && text.contains(cue_)) {
-            const std::function<void()> act = std::move(act_);
-            act_ = nullptr;
-            act();
-        }
-    }
-    QString cue_;
-    std::function<void()> act_;
-    progress_service* previous_;
-};
 
 // The other planner lengthens the employee's booking of the date from 17:00 to 18:00.
 void lengthen_booking(second_connection& planner, int employee_id, const QDate& date) {
@@ -134,13 +97,15 @@ private slots:
         book_hours(3, thursday, 9, 17);
         write_availability_texts();
         second_connection planner_b(*env_);
-        acting_on_label acting(QStringLiteral("Finding replacements"),
-                               [&] { lengthen_booking(planner_b, 3, thursday); });
+        // The pass's first line shows once it has read the week, before it saves anything.
+        acting_progress acting;
+        acting.on_label1(QStringLiteral("Finding replacements"),
+                         [&] { lengthen_booking(planner_b, 3, thursday); });
         scoped_roster_view installed(&view_);
 
         QCOMPARE(run_pass([] { swap_preferred_days_off(); }), QString());
 
-        QVERIFY(acting.acted());
+        QCOMPARE(acting.pending(), QStringList{});
         QCOMPARE(env_->boxes().texts(), QStringList());
         QCOMPARE(saved_bookings(3, thursday), QStringList{QStringLiteral("1:09:00-18:00")});
         const QStringList shift{QStringLiteral("1:09:00-17:00")};
@@ -171,8 +136,9 @@ private slots:
         book_hours(2, tuesday, 9, 17);
         write_availability_texts();
         second_connection planner_b(*env_);
-        acting_on_label acting(QStringLiteral("Finding replacements"),
-                               [&] { lengthen_booking(planner_b, 1, monday); });
+        acting_progress acting;
+        acting.on_label1(QStringLiteral("Finding replacements"),
+                         [&] { lengthen_booking(planner_b, 1, monday); });
         scoped_roster_view installed(&view_);
         env_->boxes().expect(swap_question_on_monday(), answer);
 
@@ -216,7 +182,8 @@ private slots:
         book_hours(3, saturday, 9, 17);
         write_availability_texts();
         second_connection planner_b(*env_);
-        acting_on_label acting(QStringLiteral("Scanning"), [&] { lengthen_booking(planner_b, 3, saturday); });
+        acting_progress acting;
+        acting.on_label3(QStringLiteral("Scanning"), [&] { lengthen_booking(planner_b, 3, saturday); });
         const QString closing = QStringLiteral(
             "Done. Completed finding hours for underutilised staff.\r\n\r\nFound 24 extra hours for 1 "
             "Employees.\r\n\r\nThere are 0 Employees with too few hours for the week.");
@@ -226,7 +193,7 @@ private slots:
         int location = 1;
         QCOMPARE(run_pass([&] { find_hours_for_underutilised_staff(location); }), QString());
 
-        QVERIFY(acting.acted());
+        QCOMPARE(acting.pending(), QStringList{});
         QCOMPARE(env_->boxes().texts(), QStringList{closing});
         QCOMPARE(saved_bookings(3, saturday), QStringList{QStringLiteral("1:09:00-18:00")});
         for (int d = 0; d < 3; ++d) {
