@@ -55,8 +55,8 @@ QString swap_question_on_monday() {
         "Another planner has saved changes to Monday 7 December 2026 since Swap Days Off read the week, and "
         "Swap Days Off has changed that day too. Nothing of it has been saved yet.\r\n\r\nSave Anyway writes "
         "the day as Swap Days Off left it, over the other planner's changes.\r\nCancel stops Swap Days Off: "
-        "No day has been saved. The changes to Monday and Tuesday have not been saved and stay in the "
-        "roster you are editing.");
+        "No day has been saved. The changes it made to Monday and Tuesday are dropped, and those days show "
+        "what the file holds.");
 }
 
 class test_pass_saves_beside_another_planner : public QObject {
@@ -124,7 +124,7 @@ private slots:
     }
     // Another planner lengthens the Monday shift that the pass then hands from employee 1 to
     // employee 2: one question, in the pass's words. Cancel writes nothing of the exchange (employee
-    // 2 keeps the Tuesday shift in the file), keeps both days unsaved in memory and shows nothing
+    // 2 keeps the Tuesday shift in the file), drops both days from memory and shows nothing
     // more; Save Anyway writes the exchange over the other planner's change.
     void another_planners_change_on_an_exchanged_day_is_asked_about() {
         QFETCH(int, answer);
@@ -153,10 +153,12 @@ private slots:
             QCOMPARE(saved_bookings(2, tuesday), shift);
             QCOMPARE(saved_bookings(2, monday), QStringList());
             QCOMPARE(saved_bookings(1, tuesday), QStringList());
-            QVERIFY(day_has_unsaved_changes(1));
-            QVERIFY(day_has_unsaved_changes(2));
-            QCOMPARE(find_employee_position(2, 1), 1);
-            QCOMPARE(find_employee_position(1, 2), 1);
+            // Neither half of the exchange stays in memory to be saved apart from the other: both
+            // days are read again, as the file holds them, when next shown.
+            for (int day : {1, 2}) {
+                QVERIFY(!day_has_unsaved_changes(day));
+                QVERIFY(current_week().data.days[day].loaded != -1);
+            }
         } else {
             QCOMPARE(saved_bookings(1, monday), QStringList());
             QCOMPARE(saved_bookings(2, monday), shift);
