@@ -157,7 +157,7 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
     const bool actual = view_saves_actual_rows();
     const saved_cells before = keep_position(day, q_position);
     d.employees[q_position].employee_Id = partner_id;
-    if (!take_in_saved_bookings(day, q_position, partner_id, 0, actual)) {
+    if (!take_in_saved_bookings(day, q_position, partner_id, actual)) {
         put_back_position(day, q_position, before);
         message_box(employee_name(partner_id) +
                     QStringLiteral(" already has bookings on this day that overlap the shift of ") +

@@ -99,7 +99,8 @@ private:
 
 // Tries every other day and position for the employee on day `day`; true when an exchange was made,
 // the two days joined for their saves.
-bool exchange_day(pass_facts& facts, pass_day_saves& saves, int employee_id, int day, int location_id) {
+bool exchange_day(pass_facts& facts, pass_day_saves& saves, int employee_id, int day, int location_id,
+                  int job_description_id) {
     const int weekday = convert_roster_day_nr_to_weekday(day);
     for (int other = 1; other <= 7; ++other) {
         if (other == day)
@@ -121,7 +122,8 @@ bool exchange_day(pass_facts& facts, pass_day_saves& saves, int employee_id, int
                 !facts.meets_daily_minimum_of(receiver, other, employee_id))
                 continue;
             const int position = get_employee_position(employee_id, day);
-            if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id, true)) {
+            if (try_hand_over({{day, position, receiver}, {other, j, employee_id}}, location_id,
+                              job_description_id, true)) {
                 facts.bookings_deleted(employee_id, day);
                 facts.bookings_deleted(receiver, other);
                 saves.join(day, other);
@@ -162,7 +164,7 @@ bool swap_preferred_days_off(bool shown_day_saved) {
             // exchanged away by an earlier row) has no shift here to exchange.
             if (find_employee_position(employee_id, day) == 0)
                 continue;
-            exchange_day(facts, saves, employee_id, day, location_id);
+            exchange_day(facts, saves, employee_id, day, location_id, job_description_id);
         }
         progress->set_value(round_half_even(day / 7.0 * 49));
         progress->refresh();

@@ -107,7 +107,7 @@ bool hand_over_telling_lists(const QList<position_hand_over>& moves, int locatio
         if (move.position >= 1 && move.position <= current_week().data.days[move.day].employee_count)
             givers << qMakePair(current_week().data.days[move.day].employees[move.position].employee_Id,
                                 roster_day_date(move.day));
-    if (!try_hand_over(moves, location_id, delete_givers_bookings))
+    if (!try_hand_over(moves, location_id, get_current_job_description_id(), delete_givers_bookings))
         return false;
     if (delete_givers_bookings && g_pass)
         for (const auto& [employee_id, date] : givers)

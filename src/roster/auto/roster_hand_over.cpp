@@ -11,6 +11,7 @@
 #include "roster/model/roster_booked_runs.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
+#include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/ztable_leave_day.h"
@@ -45,11 +46,17 @@ void restore_position(const saved_position& saved) {
         d.cells(p, saved.position) = saved.cells[static_cast<std::size_t>(p - 1)];
 }
 
-bool holds_only_location(int day, int position, int location_id) {
+// Whether every booked cell of the position is work the planner was shown: at the location, and of
+// the job description when one is shown. The day holds all of a giver's rows of the date; the others
+// stay with the giver only when the position holds none of them.
+bool holds_only_shown_work(int day, int position, int location_id, int job_description_id) {
     const roster_day_record& d = current_week().data.days[day];
     for (int p = 1; p <= roster_period_slots; ++p) {
-        const int cell_location = d.cells(p, position).location_id;
-        if (cell_location != 0 && cell_location != location_id)
+        const roster_cell& cell = d.cells(p, position);
+        if (cell.location_id == 0)
+            continue;
+        if (cell.location_id != location_id ||
+            (job_description_id != 0 && cell.job_description_id != job_description_id))
             return false;
     }
     return true;
@@ -84,12 +91,14 @@ bool works_date(int employee_id, int day) {
                .toInt() > 0;
 }
 
-// Takes the receiver's saved planned bookings of the date elsewhere into the position; false when
-// one overlaps a booked cell. A receiver handed off the day earlier has none left once it is saved.
-bool take_in_other_bookings(const position_hand_over& move, int location_id) {
-    if (current_week().data.days[move.day].handed_off_employee_ids.contains(move.receiver_id))
+// Takes the receiver's saved planned bookings of the date into the position; false when one overlaps
+// a booked cell. The day holds none of them when the receiver was not on it, every one when it was
+// (they are in the position it gives in the same hand-over, or it would hold two). A receiver handed
+// off the day earlier has none left once it is saved.
+bool take_in_receivers_bookings(const position_hand_over& move, bool was_on_day) {
+    if (was_on_day || current_week().data.days[move.day].handed_off_employee_ids.contains(move.receiver_id))
         return true;
-    return take_in_saved_bookings(move.day, move.position, move.receiver_id, location_id, false);
+    return take_in_saved_bookings(move.day, move.position, move.receiver_id, false);
 }
 
 // The longest run of consecutive booked cells of the position, in hours.
@@ -137,18 +146,21 @@ bool keeps_limits(const position_hand_over& move, bool new_date) {
 
 } // namespace
 
-bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool delete_givers_bookings) {
+bool try_hand_over(const QList<position_hand_over>& moves, int location_id, int job_description_id,
+                   bool delete_givers_bookings) {
     for (const position_hand_over& move : moves) {
         if (move.position < 1 || move.position > current_week().data.days[move.day].employee_count)
             return false;
-        if (!holds_only_location(move.day, move.position, location_id))
+        if (!holds_only_shown_work(move.day, move.position, location_id, job_description_id))
             return false;
     }
     std::vector<saved_position> saved;
     QList<bool> new_date;
+    QList<bool> was_on_day;
     for (const position_hand_over& move : moves) {
         saved.push_back(save_position(move.day, move.position));
         new_date << !works_date(move.receiver_id, move.day);
+        was_on_day << (find_employee_position(move.receiver_id, move.day) != 0);
     }
 
     // The givers' rows go with the next save of their day, in the transaction that writes the
@@ -167,9 +179,9 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     bool made = true;
     for (const position_hand_over& move : moves)
         current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
-    for (const position_hand_over& move : moves)
-        made = made && count_positions(move.day, move.receiver_id) == 1 &&
-               take_in_other_bookings(move, location_id);
+    for (int i = 0; i < moves.size(); ++i)
+        made = made && count_positions(moves[i].day, moves[i].receiver_id) == 1 &&
+               take_in_receivers_bookings(moves[i], was_on_day[i]);
     for (int i = 0; i < moves.size(); ++i)
         made = made && keeps_limits(moves[i], new_date[i]);
     if (!made) {
@@ -185,18 +197,18 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, bool
     return true;
 }
 
-bool take_in_saved_bookings(int day, int position, int employee_id, int except_location_id, bool actual) {
+bool take_in_saved_bookings(int day, int position, int employee_id, bool actual) {
     roster_day_record& d = current_week().data.days[day];
-    db::query q(
-        QStringLiteral("SELECT Location_Id, Job_Description_Id, start_time, finish_time, start_datetime,"
-                       " finish_datetime FROM Roster_Booking WHERE Employee_Id = :employee_id"
-                       " AND \"Date\" = :date AND Actual = :actual AND Location_Id <> :location_id"),
-        QStringLiteral("take_in_saved_bookings"));
+    db::query q(QStringLiteral("SELECT Location_Id, Job_Description_Id, break_period_count, start_time,"
+                               " finish_time, start_datetime, finish_datetime FROM Roster_Booking"
+                               " WHERE Employee_Id = :employee_id AND \"Date\" = :date AND Actual = :actual"
+                               " ORDER BY start_datetime"),
+                QStringLiteral("take_in_saved_bookings"));
     q.bind(QStringLiteral(":employee_id"), employee_id);
     q.bind(QStringLiteral(":date"), roster_day_date(day));
     q.bind(QStringLiteral(":actual"), actual ? 1 : 0);
-    q.bind(QStringLiteral(":location_id"), except_location_id);
     q.exec();
+    std::vector<stored_break> breaks;
     while (q.next()) {
         const int first = convert_24_hour_time_to_roster_period(
             hours_minutes(q.datetime(QStringLiteral("start_datetime"))), 0);
@@ -216,7 +228,10 @@ bool take_in_saved_bookings(int day, int position, int employee_id, int except_l
             cell.actual = actual ? -1 : 0;
             cell.scheduled = actual ? 0 : -1;
         }
+        breaks.push_back({last, q.integer(QStringLiteral("break_period_count"))});
     }
+    // Once every row is in: a row's breaks lie between it and the next booked cell.
+    mark_stored_breaks(day, position, breaks);
     return true;
 }
 

@@ -42,42 +42,6 @@ QString view_filter() {
     }
 }
 
-// A loaded row's last period and the break periods it was stored with.
-struct stored_break {
-    int end_period = 0;
-    int count = 0;
-};
-
-// The gaps between runs give no break after a run whose gap is longer than the class's break,
-// while a save stores with each run the break cells between it and the next booked cell. Each
-// row's stored count is made good with break cells on the free periods right after its run, within
-// that gap, so that saving the day without an edit writes every row back as it was. A count larger
-// than its gap, or a count after the day's last run, marks no more than the gap holds: those cells
-// are no breaks between bookings, and the next save writes the count the cells give.
-void mark_stored_breaks(roster_day_record& d, int position, const std::vector<stored_break>& rows) {
-    const int per_day = current_week().periods.per_day;
-    for (const stored_break& row : rows) {
-        if (row.count <= 0 || row.end_period < 1 || row.end_period >= per_day)
-            continue;
-        int next_booked = row.end_period + 1;
-        while (next_booked <= per_day && d.cells(next_booked, position).location_id <= 0)
-            ++next_booked;
-        if (next_booked > per_day)
-            continue;
-        int marked = 0;
-        for (int p = row.end_period + 1; p < next_booked; ++p)
-            if (d.cells(p, position).break_flag == -1)
-                ++marked;
-        for (int p = row.end_period + 1; p < next_booked && marked < row.count; ++p) {
-            roster_cell& cell = d.cells(p, position);
-            if (cell.break_flag != -1) {
-                cell.break_flag = -1;
-                ++marked;
-            }
-        }
-    }
-}
-
 QString hours_minutes(const QDateTime& value) {
     return value.time().toString(QStringLiteral("HH:mm"));
 }
@@ -109,6 +73,37 @@ QString control_period_columns() {
 
 QString booking_view_filter() {
     return view_filter();
+}
+
+// The gaps between runs give no break after a run whose gap is longer than the class's break,
+// while a save stores with each run the break cells between it and the next booked cell. Each
+// row's stored count is made good with break cells on the free periods right after its run, within
+// that gap, so that saving the day without an edit writes every row back as it was. A count larger
+// than its gap, or a count after the day's last run, marks no more than the gap holds: those cells
+// are no breaks between bookings, and the next save writes the count the cells give.
+void mark_stored_breaks(int day, int position, const std::vector<stored_break>& rows) {
+    roster_day_record& d = current_week().data.days[day];
+    const int per_day = current_week().periods.per_day;
+    for (const stored_break& row : rows) {
+        if (row.count <= 0 || row.end_period < 1 || row.end_period >= per_day)
+            continue;
+        int next_booked = row.end_period + 1;
+        while (next_booked <= per_day && d.cells(next_booked, position).location_id <= 0)
+            ++next_booked;
+        if (next_booked > per_day)
+            continue;
+        int marked = 0;
+        for (int p = row.end_period + 1; p < next_booked; ++p)
+            if (d.cells(p, position).break_flag == -1)
+                ++marked;
+        for (int p = row.end_period + 1; p < next_booked && marked < row.count; ++p) {
+            roster_cell& cell = d.cells(p, position);
+            if (cell.break_flag != -1) {
+                cell.break_flag = -1;
+                ++marked;
+            }
+        }
+    }
 }
 
 void load_roster_day(int day, int location_id, int mode, int class_id, int job_description_id) {
@@ -234,7 +229,7 @@ void load_employee_day_bookings(int day, int employee_id) {
         }
     }
     assign_employee_breaks(day, position, 0);
-    mark_stored_breaks(d, position, stored_breaks);
+    mark_stored_breaks(day, position, stored_breaks);
 }
 
 void load_day_requirements(int day, int location_id, int class_id, int job_description_id, int mode) {

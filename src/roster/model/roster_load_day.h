@@ -9,6 +9,7 @@
 // 102 both kinds. Location id 999 stands for all locations.
 
 #include <QString>
+#include <vector>
 
 namespace corvane {
 
@@ -26,6 +27,14 @@ void load_day_bookings(int day, int location_id, int job_description_id);
 // viewed kind the employee has on the date, into its booking lists and cells; then flags the short
 // gaps between its runs as breaks.
 void load_employee_day_bookings(int day, int employee_id);
+// A row read onto a day: its last period and the break periods it was stored with.
+struct stored_break {
+    int end_period = 0;
+    int count = 0;
+};
+// Marks the breaks stored with the rows read into the position as break cells after their runs, so
+// that the day's next save writes each row's break count back as it was (as far as its gap holds).
+void mark_stored_breaks(int day, int position, const std::vector<stored_break>& rows);
 // The condition on Actual (" AND Actual = 0" and the like) that selects the viewed kind of booking;
 // empty when both kinds are viewed.
 QString booking_view_filter();
