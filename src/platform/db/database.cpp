@@ -118,14 +118,20 @@ int lock_wait_in_force_ms() {
     return scopes.empty() ? g_lock_wait_ms : scopes.back().wait_ms;
 }
 
-// Gives every open connection the wait in force.
+// Gives every open connection the wait in force. Set on the engine's handle, not by a statement:
+// a connection may be inside a statement of its own when the wait changes (a report's reading
+// connection, whose statement rule refuses every PRAGMA, while a handler that one of the report's
+// yields runs sets a wait), and a refused statement would fail the change and mark the report's
+// query as refused.
 void apply_lock_wait() {
     const int wait_ms = lock_wait_in_force_ms();
     for (const QString& name : QSqlDatabase::connectionNames()) {
-        QSqlDatabase handle = QSqlDatabase::database(name, false);
-        if (handle.isOpen() && handle.driverName() == QLatin1String("QSQLITE"))
-            run_plain(handle, QStringLiteral("PRAGMA busy_timeout = %1").arg(wait_ms),
-                      QStringLiteral("set_lock_wait"));
+        const QSqlDatabase handle = QSqlDatabase::database(name, false);
+        if (!handle.isOpen() || handle.driverName() != QLatin1String("QSQLITE"))
+            continue;
+        sqlite3* connection = sqlite_connection(name);
+        if (sqlite3_busy_timeout(connection, wait_ms) != SQLITE_OK)
+            raise(QStringLiteral("set_lock_wait"), QString::fromUtf8(sqlite3_errmsg(connection)));
     }
 }
 
