@@ -162,6 +162,17 @@ void configure(QSqlDatabase& handle) {
     run_plain(handle, QStringLiteral("PRAGMA synchronous = FULL"), QStringLiteral("open_database"));
 }
 
+// The engine's handle of the program's own connection while it is open: whether it holds the
+// shared file's write lock is asked for every statement and row (file_write_lock_held), too often
+// to look the connection up by its name each time.
+sqlite3* g_program_handle = nullptr;
+
+// Keeps the handle of `connection` when it is the program's own, just opened.
+void remember_if_program_connection(const QString& connection) {
+    if (connection == main_connection)
+        g_program_handle = sqlite_connection(connection);
+}
+
 QSqlDatabase open_handle(const QString& path, const QString& connection) {
     keep_freed_heap_for_reuse();
     close_database(connection);
@@ -175,6 +186,7 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
         QSqlDatabase::removeDatabase(connection);
         raise(QStringLiteral("open_database"), QStringLiteral("Cannot open %1: %2").arg(path, error));
     }
+    remember_if_program_connection(connection);
     return handle;
 }
 
@@ -221,6 +233,7 @@ QSqlDatabase open_read_only_database(const QString& path, const QString& connect
         raise(QStringLiteral("open_read_only_database"),
               QStringLiteral("Cannot open %1: %2").arg(path, error));
     }
+    remember_if_program_connection(connection);
     return handle;
 }
 
@@ -235,6 +248,8 @@ QSqlDatabase create_database(const QString& path, const QString& connection) {
 void close_database(const QString& connection) {
     if (!QSqlDatabase::contains(connection))
         return;
+    if (connection == main_connection)
+        g_program_handle = nullptr;
     statement_caches().remove(connection);
     drop_positional_statements(connection);
     {
@@ -313,15 +328,12 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
 
 std::uint64_t g_statements_run = 0;
 
-namespace {
-
-// Outermost transactions of the program's own connection open that hold the file's write lock.
-int g_file_write_locks = 0;
-
-} // namespace
-
 bool file_write_lock_held() {
-    return g_file_write_locks > 0;
+    // SQLite's own state, whichever transaction took the lock: a write to the file inside a private
+    // copy's deferred transaction (a savepoint of it, or a statement of its own) takes the lock
+    // there, and the lock lasts until that outer transaction ends. Writes to the TEMP tables alone
+    // leave the file's state as it was.
+    return g_program_handle && sqlite3_txn_state(g_program_handle, "main") == SQLITE_TXN_WRITE;
 }
 
 std::uint64_t statement_count() {
@@ -494,21 +506,11 @@ transaction::transaction(const QString& connection, writes target)
     run_plain(handle, begin, QStringLiteral("transaction"));
     ++depth;
     open_ = true;
-    // The program's own connection is the shared file's; a report's copy in memory, which the
-    // program's statements may be redirected to, has no file to lock.
-    if (depth_ == 0 && !private_only && connection_ == main_connection) {
-        holds_file_write_lock_ = true;
-        ++g_file_write_locks;
-    }
 }
 
 void transaction::end() {
     open_ = false;
     transaction_depths()[connection_] = depth_;
-    if (holds_file_write_lock_) {
-        holds_file_write_lock_ = false;
-        --g_file_write_locks;
-    }
 }
 
 namespace {
