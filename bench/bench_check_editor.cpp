@@ -49,9 +49,9 @@ struct timed {
     double cpu_seconds = 0;
 };
 
-// The menu command, as the program runs it: inside the event that chose it, with the program's
-// progress window and its chances to draw the windows. No preview service is installed, so the
-// report is laid out and not shown.
+// The menu command, as the program runs it: inside the event that chose it, held from its first
+// yield until that event has been handled, with the program's progress window and its chances to
+// draw the windows. No preview service is installed, so the report is laid out and not shown.
 timed run_check_command(roster_frm& editor) {
     QAction* command = find_menu_action(&editor, QStringLiteral("Auto_Check_By_Current_Location"));
     QElapsedTimer timer;

@@ -5,7 +5,9 @@
 // one, whose lists are already long enough. Prints
 //   bench op=check_editor employees=<n> first_seconds=<s> first_cpu_seconds=<c>
 //       second_seconds=<s> second_cpu_seconds=<c> list_rows=<rows after the first check>
-// Needs a QApplication. Returns false when a step failed.
+// Needs a QApplication with the program's hold of a command installed (install_command_hold, as
+// corvane_bench's main installs it), so that the editor's timers wait while the check runs, as they
+// do in the program. Returns false when a step failed or a box came up.
 #include <QString>
 
 namespace corvane::bench {

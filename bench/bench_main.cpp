@@ -38,6 +38,8 @@
 #include "platform/clock.h"
 #include "platform/db/database.h"
 #include "platform/random.h"
+#include "widgets/command_hold_windows.h"
+#include "widgets/guarded_application.h"
 
 #include <QApplication>
 #include <QDir>
@@ -196,7 +198,11 @@ int main(int argc, char** argv) {
     // The day redraw paints the editor's grids: windows without a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QApplication app(argc, argv);
+    // The program's application object and its hold of a command, as its main() installs them: a
+    // command's yields hold the windows open when it began, and a timer's tick or another slot of
+    // theirs waits until the command has ended instead of acting in the middle of it.
+    guarded_application app(argc, argv);
+    install_command_hold();
     QStringList args = app.arguments().mid(1);
     QString only;
     QString keep_dir;

@@ -3,6 +3,7 @@
 #include "platform/db/positional_statement.h"
 #include "platform/db/sql_script.h"
 #include "platform/db/sqlite_guard.h"
+#include "platform/db/work_copy.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "support/sql_helpers.h"
@@ -114,6 +115,32 @@ private:
     bool released_ = false;
     std::thread thread_;
 };
+
+// Where the program's connection stands when it is asked whether it holds the file's write lock.
+enum class lock_place {
+    no_transaction,
+    file_transaction,
+    private_copy_writing_its_own_tables,
+    file_write_nested_in_a_private_copy,
+    private_copy_after_its_nested_file_write,
+    private_copy_writing_the_file_itself,
+    fill_of_a_copy_in_memory,
+    after_a_private_copy_that_wrote_the_file,
+};
+
+// Whether another planner could take the file's write lock at once.
+bool another_planner_could_write(test::second_connection& planner) {
+    const test::short_lock_wait at_once(std::chrono::milliseconds(0));
+    test::exclusive_lock write(planner, test::lock_kind::write);
+    try {
+        write.take();
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error))
+            throw;
+        return false;
+    }
+    return true;
+}
 
 class test_database : public QObject {
     Q_OBJECT
@@ -505,6 +532,93 @@ private Q_SLOTS:
             outer.reset();
         }
         QCOMPARE(waits(), QStringLiteral("15000|15000|15000|15000"));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // Whether the program holds the file's write lock is what SQLite holds, whichever transaction
+    // took it, as another planner finds it: a write to the file inside a private copy's transaction
+    // (a savepoint of it, or a statement of its own) holds it until that transaction ends; a
+    // private copy's writes to its own TEMP tables and a fill of a copy in memory hold none.
+    void the_write_lock_is_told_as_sqlite_holds_it_data() {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("no transaction") << int(lock_place::no_transaction) << false;
+        QTest::newRow("a transaction of the file") << int(lock_place::file_transaction) << true;
+        QTest::newRow("a private copy writing its own tables")
+            << int(lock_place::private_copy_writing_its_own_tables) << false;
+        QTest::newRow("a write to the file nested in a private copy's transaction")
+            << int(lock_place::file_write_nested_in_a_private_copy) << true;
+        QTest::newRow("a private copy's transaction after its nested write to the file")
+            << int(lock_place::private_copy_after_its_nested_file_write) << true;
+        QTest::newRow("a private copy's transaction writing the file itself")
+            << int(lock_place::private_copy_writing_the_file_itself) << true;
+        QTest::newRow("a fill of a copy in memory") << int(lock_place::fill_of_a_copy_in_memory) << false;
+        QTest::newRow("after a private copy's transaction that wrote the file")
+            << int(lock_place::after_a_private_copy_that_wrote_the_file) << false;
+    }
+    void the_write_lock_is_told_as_sqlite_holds_it() {
+        QFETCH(int, where);
+        QFETCH(bool, held);
+        test_environment env;
+        test::second_connection planner(env);
+        db::execute(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        std::optional<db::private_copy_scope> private_writes;
+        std::optional<db::work_copy> copy;
+        std::optional<db::work_copy_fill> fill;
+        std::optional<db::transaction> outer;
+        std::optional<db::transaction> inner;
+        const auto write = [](const QString& table) {
+            db::execute(QStringLiteral("INSERT INTO %1 (n) SELECT COUNT(*) FROM main.t").arg(table));
+        };
+        const auto begin_private_copy = [&] {
+            private_writes.emplace();
+            db::execute(QStringLiteral("CREATE TEMP TABLE t (n INTEGER)"));
+            outer.emplace();
+            write(QStringLiteral("temp.t"));
+        };
+        const auto write_the_file_nested = [&] {
+            inner.emplace(db::main_connection, db::transaction::writes::shared_file);
+            write(QStringLiteral("main.t"));
+        };
+        switch (lock_place(where)) {
+        case lock_place::no_transaction:
+            write(QStringLiteral("main.t"));
+            break;
+        case lock_place::file_transaction:
+            outer.emplace();
+            break;
+        case lock_place::private_copy_writing_its_own_tables:
+            begin_private_copy();
+            break;
+        case lock_place::file_write_nested_in_a_private_copy:
+            begin_private_copy();
+            write_the_file_nested();
+            break;
+        case lock_place::private_copy_after_its_nested_file_write:
+            begin_private_copy();
+            write_the_file_nested();
+            inner->commit();
+            write(QStringLiteral("temp.t"));
+            break;
+        case lock_place::private_copy_writing_the_file_itself:
+            begin_private_copy();
+            write(QStringLiteral("main.t"));
+            break;
+        case lock_place::fill_of_a_copy_in_memory:
+            copy.emplace();
+            fill.emplace();
+            outer.emplace();
+            write(QStringLiteral("t"));
+            break;
+        case lock_place::after_a_private_copy_that_wrote_the_file:
+            begin_private_copy();
+            write_the_file_nested();
+            inner->commit();
+            outer->commit();
+            break;
+        }
+        QCOMPARE(db::file_write_lock_held(), held);
+        QCOMPARE(another_planner_could_write(planner), !held);
         CORVANE_VERIFY_BOXES(env);
     }
 

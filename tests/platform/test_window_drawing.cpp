@@ -32,6 +32,7 @@ enum class place {
     chance_in_a_file_write,
     statement_in_a_private_copy_write,
     statement_in_a_file_write_from_a_private_copy,
+    statement_in_a_file_write_nested_in_a_private_copy_write,
     statement_in_a_work_copy_fill,
     statement_after_a_file_write,
 };
@@ -69,6 +70,8 @@ private slots:
             << int(place::statement_in_a_private_copy_write) << true;
         QTest::newRow("a statement of a write to the file while a private copy is open")
             << int(place::statement_in_a_file_write_from_a_private_copy) << false;
+        QTest::newRow("a statement of a write to the file nested in a private copy's write")
+            << int(place::statement_in_a_file_write_nested_in_a_private_copy_write) << false;
         QTest::newRow("a statement of a fill of a copy in memory")
             << int(place::statement_in_a_work_copy_fill) << true;
         QTest::newRow("a statement after the file's write")
@@ -137,6 +140,16 @@ private slots:
             db::transaction publish(db::main_connection, db::transaction::writes::shared_file);
             ran = loop_ran_in(select_one);
             publish.commit();
+            break;
+        }
+        case place::statement_in_a_file_write_nested_in_a_private_copy_write: {
+            const db::private_copy_scope private_writes;
+            db::transaction work;
+            db::transaction publish(db::main_connection, db::transaction::writes::shared_file);
+            db::execute(QStringLiteral("CREATE TABLE IF NOT EXISTS drawn (n INTEGER)"));
+            ran = loop_ran_in(select_one);
+            publish.commit();
+            work.commit();
             break;
         }
         case place::statement_in_a_work_copy_fill: {

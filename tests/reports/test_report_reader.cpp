@@ -1,6 +1,7 @@
 // A report definition's SQL runs on a read-only connection of its own: whatever a definition holds,
 // the program's connection keeps its settings, saves still work and other planners still read.
 #include "platform/db/database.h"
+#include "platform/events.h"
 #include "reports/report_errors.h"
 #include "reports/report_query.h"
 #include "reports/report_reader.h"
@@ -8,12 +9,14 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <sqlite3.h>
@@ -318,6 +321,66 @@ private slots:
         test_environment env;
         add_department(1);
         QCOMPARE(read_report_query(sql).rows.size(), rows);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A wait for the file set while a report reads (the week editor's grid tick sets one, and a
+    // yield of the report's query may run it) reaches every open connection without a statement
+    // that the report's rule would refuse: setting it fails nothing, the report's query is not
+    // marked as refused and reads its rows, and the program's connection has the wait.
+    void a_wait_for_the_file_set_while_a_report_reads_data() {
+        QTest::addColumn<bool>("from_a_yield_of_the_query");
+        QTest::newRow("set beside an open reader") << false;
+        QTest::newRow("set by a handler that the query's yield runs") << true;
+    }
+    void a_wait_for_the_file_set_while_a_report_reads() {
+        QFETCH(bool, from_a_yield_of_the_query);
+        test_environment env;
+        add_department(1);
+        add_department(2);
+        const QString sql = QStringLiteral("SELECT Department_Name FROM Department ORDER BY Department_Id");
+        struct set_wait {
+            bool ran = false;
+            bool reader_open = false;
+            int wait_in_force = -1;
+            failure failed;
+        };
+        // Shared with the queued call, which outlives a failed test when no yield ran it.
+        const auto seen = std::make_shared<set_wait>();
+        const auto set_a_wait = [seen] {
+            seen->ran = true;
+            seen->reader_open = QSqlDatabase::contains(QStringLiteral("corvane_report_0"));
+            seen->failed = failure_of([&] {
+                const db::lock_wait_scope at_once(std::chrono::milliseconds(0));
+                seen->wait_in_force = db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt();
+            });
+        };
+        report_rows read;
+        failure report_failed;
+        if (from_a_yield_of_the_query) {
+            // The first statement of the query lets the loop run the waiting call.
+            const window_drawing_interval_scope every_chance(std::chrono::milliseconds(0));
+            QMetaObject::invokeMethod(QCoreApplication::instance(), set_a_wait, Qt::QueuedConnection);
+            report_failed = failure_of([&] { read = read_report_query(sql); });
+        } else {
+            report_failed = failure_of([&] {
+                const report_reader reader;
+                set_a_wait();
+                db::query q(sql, QStringLiteral("test"), reader.connection());
+                q.exec();
+                while (q.next())
+                    read.rows << QVariantList{q.value(0)};
+                reader.raise_if_stopped();
+            });
+        }
+        QVERIFY(seen->ran);
+        QVERIFY(seen->reader_open);
+        QCOMPARE(report_failed.description, QString());
+        QCOMPARE(seen->failed.description, QString());
+        QCOMPARE(seen->wait_in_force, 0);
+        QCOMPARE(read.rows.size(), 2);
+        QCOMPARE(read.rows.last().value(0).toString(), QStringLiteral("Department 2"));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 15000);
         CORVANE_VERIFY_BOXES(env);
     }
 

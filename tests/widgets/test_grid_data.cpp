@@ -42,6 +42,38 @@ int pictured_cells(const grid_data& grid, const QString& name) {
     return count;
 }
 
+// The sizes of `count` rows (or columns) in twips: `sizes` itself when it names every one, else
+// `sizes` repeated from the first.
+QList<int> sizes_of(int count, const QList<int>& sizes) {
+    if (sizes.size() == count)
+        return sizes;
+    QList<int> all;
+    for (int i = 0; i < count; ++i)
+        all << sizes[i % sizes.size()];
+    return all;
+}
+
+// The last position a grid may scroll to along one direction, found the plain way: from the first
+// line that scrolls (past the fixed ones), the first whose lines up to the end fit in what the view
+// leaves beside the fixed lines; the last line when none does, and when every line is fixed.
+int scanned_max_start(const QList<int>& sizes, int fixed, int view_px) {
+    const int count = int(sizes.size());
+    if (count <= fixed)
+        return std::max(0, count - 1);
+    int fixed_twips = 0;
+    for (int i = 0; i < fixed; ++i)
+        fixed_twips += sizes[i];
+    const int room = view_px - twips_to_px(fixed_twips);
+    for (int start = fixed; start < count; ++start) {
+        int rest_twips = 0;
+        for (int i = start; i < count; ++i)
+            rest_twips += sizes[i];
+        if (twips_to_px(rest_twips) <= room)
+            return start;
+    }
+    return count - 1;
+}
+
 class test_grid_data : public QObject {
     Q_OBJECT
 
@@ -202,6 +234,75 @@ private Q_SLOTS:
         QVERIFY(g.grid.cell_rect(0, 100).right() < g.grid.viewport_size().width());
         QCOMPARE(g.events, 0); // scrolling raises nothing and leaves the current cell
         QCOMPARE(g.grid.row(), 0);
+    }
+
+    // The last top row and left column a grid scrolls to, over shapes of every kind, down the rows
+    // and across the columns alike, against a plain scan of the sizes; setting a position past the
+    // end clamps to the same line.
+    void the_last_scroll_position_is_the_first_from_which_the_rest_fits_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fixed");
+        QTest::addColumn<QList<int>>("sizes"); // twips, repeated when fewer than count
+        QTest::addColumn<int>("extent");       // the client's pixels along the direction
+        QTest::addColumn<int>("crosswise");    // and across it: below one line's size, a bar takes room
+        QTest::addColumn<int>("expected");     // worked out by hand, where a shape makes it plain
+        const QList<int> line{255};            // 17 px
+        QTest::newRow("empty") << 0 << 0 << line << 100 << 1000 << 0;
+        QTest::newRow("one line that fits") << 1 << 0 << line << 100 << 1000 << 0;
+        QTest::newRow("one line larger than the view") << 1 << 0 << QList<int>{3000} << 100 << 1000 << 0;
+        QTest::newRow("the view exactly twenty lines") << 30 << 0 << line << 340 << 1000 << 10;
+        QTest::newRow("a pixel short of twenty lines") << 30 << 0 << line << 339 << 1000 << 11;
+        QTest::newRow("a pixel past twenty lines") << 30 << 0 << line << 341 << 1000 << 10;
+        QTest::newRow("the view exactly the whole grid") << 10 << 0 << line << 170 << 1000 << 0;
+        QTest::newRow("the view larger than the grid") << 10 << 1 << line << 2000 << 1000 << 1;
+        QTest::newRow("mixed sizes") << 40 << 0 << QList<int>{255, 600, 120, 1000, 45} << 300 << 1000 << -1;
+        QTest::newRow("mixed sizes with fixed lines")
+            << 41 << 2 << QList<int>{400, 255, 600, 120, 1000, 45} << 300 << 1000 << -1;
+        QTest::newRow("mixed sizes, a bar across")
+            << 40 << 1 << QList<int>{255, 600, 120, 1000, 45} << 300 << 10 << -1;
+        QTest::newRow("sizes off the pixels (rounding)")
+            << 50 << 0 << QList<int>{7, 22, 38} << 20 << 1000 << -1;
+        QTest::newRow("hidden lines among the others")
+            << 30 << 1 << QList<int>{255, 0, 0, 510} << 200 << 1000 << -1;
+        QTest::newRow("hidden lines at the end")
+            << 12 << 0 << QList<int>{255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0} << 40 << 1000 << 7;
+        QTest::newRow("every line hidden") << 20 << 0 << QList<int>{0} << 50 << 1000 << 0;
+        QTest::newRow("every line fixed") << 5 << 5 << line << 50 << 1000 << 4;
+        QTest::newRow("fixed lines larger than the view") << 10 << 3 << QList<int>{1500} << 150 << 1000 << 9;
+        QTest::newRow("the last line alone larger than the view")
+            << 6 << 0 << QList<int>{255, 255, 255, 255, 255, 3000} << 100 << 1000 << 5;
+        QTest::newRow("a long list") << 2000 << 1 << QList<int>{255, 270, 240} << 500 << 10 << -1;
+    }
+    void the_last_scroll_position_is_the_first_from_which_the_rest_fits() {
+        QFETCH(int, count);
+        QFETCH(int, fixed);
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, extent);
+        QFETCH(int, crosswise);
+        QFETCH(int, expected);
+        const QList<int> all = sizes_of(count, sizes);
+        for (const bool across : {false, true}) {
+            grid_data grid;
+            // One line the other way: 17 px high, 64 px wide.
+            grid.set_rows(across ? 1 : count);
+            grid.set_cols(across ? count : 1);
+            for (int i = 0; i < count; ++i)
+                across ? grid.set_col_width(i, all[i]) : grid.set_row_height(i, all[i]);
+            across ? grid.set_fixed_cols(fixed) : grid.set_fixed_rows(fixed);
+            grid.set_client_size(across ? QSize(extent, crosswise) : QSize(crosswise, extent), 16);
+            const QSize view = grid.viewport_size();
+            const int scanned = scanned_max_start(all, fixed, across ? view.width() : view.height());
+            const int found = across ? grid.max_left_col() : grid.max_top_row();
+            const QString where = across ? QStringLiteral("columns") : QStringLiteral("rows");
+            QVERIFY2(found == scanned,
+                     qPrintable(QStringLiteral("%1: %2, scanned %3").arg(where).arg(found).arg(scanned)));
+            if (expected >= 0)
+                QVERIFY2(scanned == expected, qPrintable(where));
+            if (count == 0)
+                continue;
+            across ? grid.set_left_col(count - 1) : grid.set_top_row(count - 1);
+            QCOMPARE(across ? grid.left_col() : grid.top_row(), scanned);
+        }
     }
 
     // The editor's lists grow a row at a time while a week is read (one row per employee put on a

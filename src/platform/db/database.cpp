@@ -128,14 +128,20 @@ int lock_wait_in_force_ms() {
     return scopes.empty() ? g_lock_wait_ms : scopes.back().wait_ms;
 }
 
-// Gives every open connection the wait in force.
+// Gives every open connection the wait in force. Set on the engine's handle, not by a statement:
+// a connection may be inside a statement of its own when the wait changes (a report's reading
+// connection, whose statement rule refuses every PRAGMA, while a handler that one of the report's
+// yields runs sets a wait), and a refused statement would fail the change and mark the report's
+// query as refused.
 void apply_lock_wait() {
     const int wait_ms = lock_wait_in_force_ms();
     for (const QString& name : QSqlDatabase::connectionNames()) {
-        QSqlDatabase handle = QSqlDatabase::database(name, false);
-        if (handle.isOpen() && handle.driverName() == QLatin1String("QSQLITE"))
-            run_plain(handle, QStringLiteral("PRAGMA busy_timeout = %1").arg(wait_ms),
-                      QStringLiteral("set_lock_wait"));
+        const QSqlDatabase handle = QSqlDatabase::database(name, false);
+        if (!handle.isOpen() || handle.driverName() != QLatin1String("QSQLITE"))
+            continue;
+        sqlite3* connection = sqlite_connection(name);
+        if (sqlite3_busy_timeout(connection, wait_ms) != SQLITE_OK)
+            raise(QStringLiteral("set_lock_wait"), QString::fromUtf8(sqlite3_errmsg(connection)));
     }
 }
 
@@ -166,6 +172,17 @@ void configure(QSqlDatabase& handle) {
     run_plain(handle, QStringLiteral("PRAGMA synchronous = FULL"), QStringLiteral("open_database"));
 }
 
+// The engine's handle of the program's own connection while it is open: whether it holds the
+// shared file's write lock is asked for every statement and row (file_write_lock_held), too often
+// to look the connection up by its name each time.
+sqlite3* g_program_handle = nullptr;
+
+// Keeps the handle of `connection` when it is the program's own, just opened.
+void remember_if_program_connection(const QString& connection) {
+    if (connection == main_connection)
+        g_program_handle = sqlite_connection(connection);
+}
+
 QSqlDatabase open_handle(const QString& path, const QString& connection) {
     keep_freed_heap_for_reuse();
     close_database(connection);
@@ -179,6 +196,7 @@ QSqlDatabase open_handle(const QString& path, const QString& connection) {
         QSqlDatabase::removeDatabase(connection);
         raise(QStringLiteral("open_database"), QStringLiteral("Cannot open %1: %2").arg(path, error));
     }
+    remember_if_program_connection(connection);
     return handle;
 }
 
@@ -225,6 +243,7 @@ QSqlDatabase open_read_only_database(const QString& path, const QString& connect
         raise(QStringLiteral("open_read_only_database"),
               QStringLiteral("Cannot open %1: %2").arg(path, error));
     }
+    remember_if_program_connection(connection);
     return handle;
 }
 
@@ -239,6 +258,8 @@ QSqlDatabase create_database(const QString& path, const QString& connection) {
 void close_database(const QString& connection) {
     if (!QSqlDatabase::contains(connection))
         return;
+    if (connection == main_connection)
+        g_program_handle = nullptr;
     statement_caches().remove(connection);
     drop_positional_statements(connection);
     {
@@ -319,15 +340,12 @@ query& query::bind(const QString& placeholder, const QVariant& value) {
 
 std::uint64_t g_statements_run = 0;
 
-namespace {
-
-// Outermost transactions of the program's own connection open that hold the file's write lock.
-int g_file_write_locks = 0;
-
-} // namespace
-
 bool file_write_lock_held() {
-    return g_file_write_locks > 0;
+    // SQLite's own state, whichever transaction took the lock: a write to the file inside a private
+    // copy's deferred transaction (a savepoint of it, or a statement of its own) takes the lock
+    // there, and the lock lasts until that outer transaction ends. Writes to the TEMP tables alone
+    // leave the file's state as it was.
+    return g_program_handle && sqlite3_txn_state(g_program_handle, "main") == SQLITE_TXN_WRITE;
 }
 
 std::uint64_t statement_count() {
@@ -501,12 +519,6 @@ transaction::transaction(const QString& connection, writes target)
     ++depth;
     open_ = true;
     after_commit_work()[connection_].emplace_back();
-    // The program's own connection is the shared file's; a report's copy in memory, which the
-    // program's statements may be redirected to, has no file to lock.
-    if (depth_ == 0 && !private_only && connection_ == main_connection) {
-        holds_file_write_lock_ = true;
-        ++g_file_write_locks;
-    }
 }
 
 void transaction::end() {
@@ -516,10 +528,6 @@ void transaction::end() {
     after_commit_levels& levels = after_commit_work()[connection_];
     if (levels.size() > static_cast<std::size_t>(depth_))
         levels.resize(static_cast<std::size_t>(depth_));
-    if (holds_file_write_lock_) {
-        holds_file_write_lock_ = false;
-        --g_file_write_locks;
-    }
 }
 
 namespace {

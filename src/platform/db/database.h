@@ -156,13 +156,14 @@ private:
     QString connection_;
     int depth_ = 0;
     bool open_ = false;
-    bool holds_file_write_lock_ = false;
 };
 
-// Whether an outermost transaction of the program's own connection holds the shared file's write
-// lock now: every other planner's save waits meanwhile, so the program does not yield then. A
-// transaction inside a private_copy_scope, or on a connection that a redirect sends the program's
-// statements to (a report's copy in memory), holds no lock of the file.
+// Whether the program's own connection holds the shared file's write lock now, as SQLite holds it
+// (whichever transaction, or savepoint of one, took it): every other planner's save waits
+// meanwhile, so the program does not yield then. A transaction inside a private_copy_scope that
+// writes only the connection's TEMP tables, and one on a connection that a redirect sends the
+// program's statements to (a report's copy in memory), hold no lock of the file. Cheap enough to
+// ask for every statement and row.
 bool file_write_lock_held();
 
 // While one of these is alive, the connection writes only its TEMP tables (a private copy of the
