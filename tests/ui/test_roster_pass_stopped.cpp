@@ -3,6 +3,7 @@
 // exchange half done, whatever the planner does next in the editor: no day of the exchange is saved
 // apart from the other, none is dropped without a word, no question about another planner's change
 // comes for a day the planner did not edit, and the closing words count only what was saved.
+#include "../roster/auto/acting_progress.h"
 #include "../roster/auto/pass_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlite_guard.h"
@@ -62,43 +63,6 @@ void add_organisation_with_an_exchange() {
     write_availability_texts();
     update_user_preference(QStringLiteral("Last_Location"), 1);
 }
-
-// Progress windows through which another planner acts once, the first time a window's first or
-// third line shows the cue: the pass has read the week and has not yet saved the day concerned.
-class acting_on_cue final : public progress_service {
-public:
-    acting_on_cue(QString cue, std::function<void()> act)
-        : cue_(std::move(cue)), act_(std::move(act)), previous_(set_progress_service(this)) {}
-    ~acting_on_cue() override { set_progress_service(previous_); }
-    acting_on_cue(const acting_on_cue&) = delete;
-    acting_on_cue& operator=(const acting_on_cue&) = delete;
-
-    bool acted() const { return !act_; }
-    std::unique_ptr<progress_window> open(progress_kind) override { return std::make_unique<window>(*this); }
-
-private:
-    struct window final : progress_window {
-        explicit window(acting_on_cue& owner) : owner_(owner) {}
-        void set_label1(const QString& text) override { owner_.shown(text); }
-        void set_label2(const QString&) override {}
-        void set_label3(const QString& text) override { owner_.shown(text); }
-        void set_value(int) override {}
-        void refresh() override {}
-        bool cancelled() const override { return false; }
-        void close() override {}
-        acting_on_cue& owner_;
-    };
-    void shown(const QString& text) {
-        if (act_ && text.contains(cue_)) {
-            const std::function<void()> act = std::move(act_);
-            act_ = nullptr;
-            act();
-        }
-    }
-    QString cue_;
-    std::function<void()> act_;
-    progress_service* previous_;
-};
 
 // Another planner reading the file in a transaction they keep open, from the program's first
 // statement on Tuesday's date inside a transaction of its own: the exchange's save has begun, and
@@ -328,7 +292,8 @@ private Q_SLOTS:
         {
             second_connection planner_b(env);
             exclusive_lock writing(planner_b, lock_kind::write);
-            acting_on_cue acting(QStringLiteral("Finding replacements"), [&] {
+            acting_progress acting;
+            acting.on_label1(QStringLiteral("Finding replacements"), [&] {
                 if (stop(how) != stop::busy_reading)
                     lengthen_booking(planner_b, third, thursday);
                 if (stop(how) == stop::busy_writing)
@@ -344,7 +309,7 @@ private Q_SLOTS:
                                                      ? QStringLiteral("No day has been saved.")
                                                      : QStringLiteral("Monday has been saved.")));
             trigger(editor, "swap_emps_assigned_pref_days_off");
-            QVERIFY(acting.acted());
+            QCOMPARE(acting.pending(), QStringList{});
             QVERIFY(!reading || reading->taken());
         }
         CORVANE_VERIFY_BOXES(env);
@@ -520,9 +485,10 @@ private Q_SLOTS:
         env.boxes().expect(closing);
         {
             second_connection planner_b(env);
-            acting_on_cue acting(cue, [&] { lengthen_booking(planner_b, 2, changed); });
+            acting_progress acting;
+            acting.on_label3(cue, [&] { lengthen_booking(planner_b, 2, changed); });
             trigger(editor, "Add");
-            QVERIFY(acting.acted());
+            QCOMPARE(acting.pending(), QStringList{});
         }
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(env.boxes().texts().size(), 2);
