@@ -500,29 +500,6 @@ void roster_frm::Form_Resize() {
     setup_height_of_hour_divider_lines();
 }
 
-bool roster_frm::save_on_leaving(const QString& source, const QString& busy_outcome) {
-    // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
-    if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
-                        busy_outcome))
-        return false;
-    // Any other day that holds changes leaves with the editor too: it is saved as the shown one is.
-    const int mode = current_week().data.booking_view_mode;
-    if (mode != booking_view_scheduled && mode != booking_view_actual && mode != booking_view_adherence)
-        return true;
-    try {
-        for (int day : days_with_unsaved_changes())
-            save_day_if_edited(
-                day, {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
-                mode == booking_view_actual || mode == booking_view_adherence, QString());
-    } catch (const run_time_error& error) {
-        if (!save_failure_already_told(error))
-            report_command_error(error, source,
-                                 busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 // What became of the work when Exit Roster could not get the file: the editor stays open, with the

@@ -110,6 +110,21 @@ QString day_not_read_again_outcome(bool changes_saved, bool changes_on_screen) {
                                 changes_saved, false);
 }
 
+// Runs a save of the editor's; false when it failed: the failure was reported under `source` (a
+// busy file with `busy_outcome`, by default that the changes are kept), unless the planner has
+// answered the question about another planner's change.
+bool saved_or_told(const QString& source, const QString& busy_outcome, const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const run_time_error& error) {
+        if (!save_failure_already_told(error))
+            report_command_error(error, source,
+                                 busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
@@ -123,19 +138,30 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     const bool never_read = !current_week().data.days[day].stored.taken;
     const day_save_selection selection{location_id, get_current_class_id(0), job_description_id};
     const bool actual = mode == booking_view_actual || mode == booking_view_adherence;
-    try {
+    return saved_or_told(source, busy_outcome, [&] {
         // The toolbar's save writes the day as asked; every other command by the week's one rule.
         if (unedited_too && !never_read)
             save_roster_day(day, selection, actual, command);
         else
             save_day_if_edited(day, selection, actual, command);
-    } catch (const run_time_error& error) {
-        if (!save_failure_already_told(error))
-            report_command_error(error, source,
-                                 busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
+    });
+}
+
+bool roster_frm::save_on_leaving(const QString& source, const QString& busy_outcome) {
+    // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
+    if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
+                        busy_outcome))
         return false;
-    }
-    return true;
+    // Any other day that holds changes leaves with the editor too: it is saved as the shown one is.
+    const int mode = current_week().data.booking_view_mode;
+    if (!is_editing_view_mode(mode))
+        return true;
+    return saved_or_told(source, busy_outcome, [&] {
+        for (int day : days_with_unsaved_changes())
+            save_day_if_edited(
+                day, {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
+                mode == booking_view_actual || mode == booking_view_adherence, QString());
+    });
 }
 
 bool roster_frm::save_shown_day_before(const QString& source, const QString& not_done,
