@@ -413,8 +413,14 @@ void load_unloaded_days_for_location(int location_id, int job_description_id) {
 }
 
 void load_employee_week_bookings(int employee_id) {
-    for (int day = roster_first_day; day <= roster_last_day; ++day)
+    for (int day = roster_first_day; day <= roster_last_day; ++day) {
+        // Reading the employee's rows is no edit of the day: a day the planner has not changed must
+        // not be written, over what another planner saved since, nor named as holding changes.
+        roster_day_record& d = current_week().data.days[day];
+        const int unsaved = d.unsaved_changes;
         load_employee_day_bookings(day, employee_id);
+        d.unsaved_changes = unsaved;
+    }
 }
 
 void load_week_all_locations() {

@@ -54,7 +54,8 @@ void load_unloaded_days();
 // Every day 0 to 7 that is not loaded: reset and loaded for the location and the job description
 // (0: every job description), with mode and class 0.
 void load_unloaded_days_for_location(int location_id, int job_description_id = 0);
-// load_employee_day_bookings for days 0 to 7, loaded or not, without resetting anything.
+// load_employee_day_bookings for days 0 to 7, loaded or not, without resetting anything; each day
+// keeps its unsaved mark as it was.
 void load_employee_week_bookings(int employee_id);
 // Resets the week and loads days 0 to 7 for all locations.
 void load_week_all_locations();
