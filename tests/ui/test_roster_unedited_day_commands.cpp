@@ -162,6 +162,40 @@ private Q_SLOTS:
         QCOMPARE(cells_of(1), booked_hours({{9, 14}}));
         QCOMPARE(bookings_and_shifts_in_file(), file_changed);
     }
+
+    // Remove Employee From Day on the unedited day: only the employee's rows go, with no question,
+    // and the other planner's change to Ava stays; the day shown then holds it.
+    void removing_an_employee_from_an_unedited_day_keeps_another_planners_change() {
+        test_environment env;
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor();
+        current_week().data.RemoveEmployeeFromRosterDay = -1;
+        QVERIFY(days_marked_unsaved().isEmpty());
+        {
+            second_connection planner_b(env);
+            QCOMPARE(planner_b.execute(
+                         QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime = "
+                                        "'2026-12-07 14:00:00' WHERE Employee_Id = 1")),
+                     1);
+        }
+        const auto rows_of = [](int employee_id) {
+            return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :e"
+                                             " AND \"Date\" = '2026-12-07 00:00:00'"),
+                              {{QStringLiteral(":e"), employee_id}})
+                .toInt();
+        };
+        QVERIFY(rows_of(2) > 0);
+
+        editor.popup_employee_id = 2; // Ben
+        trigger(editor, "mnuOption_RemoveEmployeeFromDay");
+
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(rows_of(2), 0);
+        QVERIFY(bookings_in_file().contains(avas_longer_booking));
+        QVERIFY(days_marked_unsaved().isEmpty());
+        QCOMPARE(cells_of(1), booked_hours({{9, 14}}));
+    }
 };
 
 CORVANE_TEST_MAIN(test_roster_unedited_day_commands)

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
@@ -65,7 +66,9 @@ bool remove_employee_from_day(int employee_id) {
         day, {location_id, class_id, job_description_id}, QStringLiteral("Remove Employee From Day"),
         [&] {
             db::transaction transaction;
-            save_roster_day(day, location_id, class_id, job_description_id, *actual);
+            // An unedited day has nothing of the planner's to write: only the employee's rows go.
+            save_day_if_edited(day, {location_id, class_id, job_description_id}, *actual,
+                               QStringLiteral("Remove Employee From Day"));
             delete_roster_bookings_by_employee_date(employee_id, roster_day_date(day), *actual);
             transaction.commit();
         },

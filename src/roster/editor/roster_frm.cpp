@@ -542,7 +542,8 @@ bool roster_frm::may_close() {
     // Every day that holds changes is named: the shown one is not the only one a command may leave.
     QStringList names;
     for (int day : days)
-        names << get_day_name(convert_roster_day_nr_to_weekday(day));
+        names << (day >= 1 ? get_day_name(convert_roster_day_nr_to_weekday(day))
+                           : QStringLiteral("the day before the week"));
     const QString day_names = names.size() == 1 ? names.first()
                                                 : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
                                                       QStringLiteral(" and ") + names.last();
