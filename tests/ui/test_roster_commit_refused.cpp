@@ -12,6 +12,7 @@
 #include "support/editor_session.h"
 #include "support/saved_week_lock.h"
 #include "support/sql_helpers.h"
+#include "support/stored_state_text.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -30,18 +31,6 @@ namespace {
 const QString avas_shift_to_the_break =
     QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 1 AND Actual = 0 AND \"Date\" = "
                    "'2026-12-07 00:00:00' AND finish_datetime = '2026-12-07 11:00:00'");
-
-// What the day remembers of the file, group by group.
-QStringList stored_groups(const day_stored_state& stored) {
-    QStringList groups;
-    for (auto it = stored.bookings.cbegin(); it != stored.bookings.cend(); ++it)
-        groups << it.key() + u' ' + QString::fromLatin1(it.value().digest.toHex());
-    for (auto it = stored.parameters.cbegin(); it != stored.parameters.cend(); ++it)
-        groups << QStringLiteral("requirement ") + it.key() + u' ' +
-                      QString::fromLatin1(it.value().digest.toHex());
-    groups.sort();
-    return groups;
-}
 
 class test_roster_commit_refused : public QObject {
     Q_OBJECT

@@ -11,7 +11,9 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_week.h"
+#include "day_save_fixture.h"
 #include "roster_day_fixture.h"
+#include "support/stored_state_text.h"
 #include "support/fake_roster_view.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
@@ -24,58 +26,10 @@
 
 using namespace corvane;
 using namespace corvane::test;
+using namespace corvane::test::day_save;
 
 namespace test_save_inside_transaction_file {
 namespace {
-
-// Tuesday 5 January 2027, roster day 2 of a week without sample bookings.
-const QDate week_start(2027, 1, 4);
-constexpr int day = 2;
-const QDate day_date(2027, 1, 5);
-constexpr int location = 1;
-constexpr int job = 3;
-
-// A planned booking row of the day, hours from..to.
-void book_row(int employee_id, int location_id, int from, int to) {
-    const QTime start(from, 0);
-    const QTime finish(to, 0);
-    db::execute(QStringLiteral("INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id,"
-                               " Job_Description_Id, Actual, break_period_count, start_time, finish_time,"
-                               " start_datetime, finish_datetime) VALUES (:id, :date, :location, :job, 0,"
-                               " 0, :start, :finish, :start_at, :finish_at)"),
-                {{QStringLiteral(":id"), employee_id},
-                 {QStringLiteral(":date"), day_date},
-                 {QStringLiteral(":location"), location_id},
-                 {QStringLiteral(":job"), job},
-                 {QStringLiteral(":start"), start.toString(QStringLiteral("HH:mm"))},
-                 {QStringLiteral(":finish"), finish.toString(QStringLiteral("HH:mm"))},
-                 {QStringLiteral(":start_at"), QDateTime(day_date, start)},
-                 {QStringLiteral(":finish_at"), QDateTime(day_date, finish)}});
-}
-
-// The planned rows of the day as "employee@location from-to", sorted.
-QStringList planned_rows() {
-    db::query q(QStringLiteral("SELECT Employee_Id, Location_Id, start_time, finish_time FROM Roster_Booking"
-                               " WHERE \"Date\" = :date AND Actual = 0 ORDER BY 1, 2, 3"));
-    q.bind(QStringLiteral(":date"), day_date);
-    q.exec();
-    QStringList rows;
-    while (q.next())
-        rows << QStringLiteral("%1@%2 %3-%4").arg(q.integer(0)).arg(q.integer(1)).arg(q.text(2), q.text(3));
-    return rows;
-}
-
-// What a day remembers of the file, group by group.
-QStringList stored_groups(const day_stored_state& stored) {
-    QStringList groups;
-    for (auto it = stored.bookings.cbegin(); it != stored.bookings.cend(); ++it)
-        groups << it.key() + u' ' + QString::fromLatin1(it.value().digest.toHex());
-    for (auto it = stored.parameters.cbegin(); it != stored.parameters.cend(); ++it)
-        groups << QStringLiteral("requirement ") + it.key() + u' ' +
-                      QString::fromLatin1(it.value().digest.toHex());
-    groups.sort();
-    return groups;
-}
 
 // The file before the save: Margaret and Grace at the location, Robert at the second location.
 const QStringList rows_before = {"1@1 08:00-12:00", "7@1 09:00-13:00", "14@2 07:00-09:00"};
@@ -87,9 +41,9 @@ const QStringList rows_saved = {"1@1 08:00-12:00", "7@1 09:00-13:00", "12@1 14:0
 void open_day_with_an_unsaved_booking() {
     use_roster_day_scale(96, 1);
     current_week().set_current_day(day);
-    book_row(margaret, location, 8, 12);
-    book_row(grace, location, 9, 13);
-    book_row(robert, 2, 7, 9);
+    book_row(db::main_connection, margaret, location, 8, 12);
+    book_row(db::main_connection, grace, location, 9, 13);
+    book_row(db::main_connection, robert, 2, 7, 9);
     initialise_roster_week();
     load_roster_day(day, location, 0, 0, job);
     QCOMPARE(current_week().data.days[day].employee_count, 2);
