@@ -36,6 +36,12 @@ QString joined_names(const QStringList& names) {
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
+// What the dropped days show afterwards.
+QString shown_as_filed(const QList<int>& days) {
+    return (days.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
+           QStringLiteral(" what the file holds.");
+}
+
 } // namespace
 
 pass_day_saves::pass_day_saves(QString command, int location_id, int class_id, int job_description_id)
@@ -90,9 +96,7 @@ QString pass_day_saves::stop_outcome_text() const {
     QString text = saved_days_text();
     if (!dropped.isEmpty())
         text += QStringLiteral(" The changes ") + command_ + QStringLiteral(" made to ") +
-                days_text(dropped) + QStringLiteral(" have not been saved: ") +
-                (dropped.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
-                QStringLiteral(" what the file holds.");
+                days_text(dropped) + QStringLiteral(" have not been saved: ") + shown_as_filed(dropped);
     return text;
 }
 
@@ -107,9 +111,7 @@ QString pass_day_saves::question_text(int day) const {
            QStringLiteral(" left it, over the other planner's changes.\r\n"
                           "Cancel stops ") +
            command_ + QStringLiteral(": ") + saved_days_text() + QStringLiteral(" The changes it made to ") +
-           days_text(unsaved) + QStringLiteral(" are dropped, and ") +
-           (unsaved.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
-           QStringLiteral(" what the file holds.");
+           days_text(unsaved) + QStringLiteral(" are dropped, and ") + shown_as_filed(unsaved);
 }
 
 bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
