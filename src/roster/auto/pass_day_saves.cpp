@@ -29,13 +29,6 @@ QString day_name(int day) {
     return get_day_name(convert_roster_day_nr_to_weekday(day));
 }
 
-// "Monday", "Monday and Tuesday", "Monday, Tuesday and Friday".
-QString joined_names(const QStringList& names) {
-    if (names.size() <= 1)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
-}
-
 // What the dropped days show afterwards.
 QString shown_as_filed(const QList<int>& days) {
     return (days.size() == 1 ? QStringLiteral("that day shows") : QStringLiteral("those days show")) +
@@ -74,10 +67,7 @@ void pass_day_saves::stop() {
 }
 
 QString pass_day_saves::days_text(const QList<int>& days) const {
-    QStringList names;
-    for (int day : days)
-        names << day_name(day);
-    return joined_names(names);
+    return day_names_text(days);
 }
 
 QString pass_day_saves::saved_days_text() const {

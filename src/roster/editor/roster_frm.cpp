@@ -540,14 +540,7 @@ bool roster_frm::may_close() {
     if (days.isEmpty())
         return true;
     // Every day that holds changes is named: the shown one is not the only one a command may leave.
-    QStringList names;
-    for (int day : days)
-        names << (day >= 1 ? get_day_name(convert_roster_day_nr_to_weekday(day))
-                           : QStringLiteral("the day before the week"));
-    const QString day_names = names.size() == 1 ? names.first()
-                                                : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
-                                                      QStringLiteral(" and ") + names.last();
-    switch (message_box(QStringLiteral("Save the changes to ") + day_names + QStringLiteral("?"),
+    switch (message_box(QStringLiteral("Save the changes to ") + day_names_text(days) + QStringLiteral("?"),
                         mb_yes_no_cancel | mb_question)) {
     case mb_yes:
         return save_on_leaving(QStringLiteral("roster_frm"));

@@ -1,11 +1,11 @@
 #include "roster/model/week_changes.h"
 
+#include "app/day_numbers.h"
 #include "platform/error_report.h"
 #include "platform/run_time_error.h"
 #include "roster/model/changes_outcome.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_save_day.h"
-#include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/unread_day_read.h"
 
@@ -17,6 +17,16 @@ QList<int> days_with_unsaved_changes() {
         if (day_has_unsaved_changes(day))
             days << day;
     return days;
+}
+
+QString day_names_text(const QList<int>& days) {
+    QStringList names;
+    for (int day : days)
+        names << (day >= 1 ? get_day_name(convert_roster_day_nr_to_weekday(day))
+                           : QStringLiteral("the day before the week"));
+    if (names.size() <= 1)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
 }
 
 void drop_day_changes(int day) {
@@ -54,15 +64,6 @@ bool save_day_first(int day, const day_save_selection& selection, std::optional<
         return false;
     }
     return true;
-}
-
-bool save_shown_day_first(const QString& command, const QString& source, const QString& not_done,
-                          unedited_day unedited) {
-    const int mode = current_week().data.booking_view_mode;
-    return save_day_first(
-        current_week().current_day(),
-        {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
-        mode == booking_view_actual || mode == booking_view_adherence, command, source, not_done, unedited);
 }
 
 } // namespace corvane

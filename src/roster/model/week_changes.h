@@ -21,6 +21,10 @@ namespace corvane {
 // The days, 0 to 7, that hold something no save has written.
 QList<int> days_with_unsaved_changes();
 
+// The days' names as a planner reads them: "Monday", "Monday and Tuesday", "Monday, Tuesday and
+// Friday"; day 0 is "the day before the week".
+QString day_names_text(const QList<int>& days);
+
 // Drops what the day holds that the file does not (an edit, a pass's exchange): the day is read
 // again, as the file holds it, when it is next shown or a command reads the week.
 void drop_day_changes(int day);
@@ -44,10 +48,5 @@ bool save_day_if_edited(int day, const day_save_selection& selection, std::optio
 bool save_day_first(int day, const day_save_selection& selection, std::optional<bool> actual,
                     const QString& command, const QString& source, const QString& not_done,
                     unedited_day unedited = unedited_day::read_again);
-
-// save_day_first for the editor's shown day, with the selection of the editor (its current
-// location, class and job description) and the kind of rows its booking view saves.
-bool save_shown_day_first(const QString& command, const QString& source, const QString& not_done,
-                          unedited_day unedited = unedited_day::read_again);
 
 } // namespace corvane
