@@ -171,7 +171,7 @@ QString swap_question_on_thursday() {
     return QStringLiteral(
         "Another planner has saved changes to Thursday 10 December 2026 since Swap Days Off read the week, "
         "and "
-        "Swap Days Off has changed that day too. Nothing of it has been saved yet.\r\n\r\nSave Anyway writes "
+        "Swap Days Off has changed that day too. That day has not been saved yet.\r\n\r\nSave Anyway writes "
         "the day as Swap Days Off left it, over the other planner's changes.\r\nCancel stops Swap Days Off: "
         "Monday has been saved. The changes it made to Tuesday and Thursday are dropped, and those days show "
         "what the file holds.");
@@ -474,7 +474,7 @@ private Q_SLOTS:
             QStringLiteral("Another planner has saved changes to ") + day_name +
             QStringLiteral(
                 " December 2026 since Find Hours read the week, and Find Hours has changed that day "
-                "too. Nothing of it has been saved yet.");
+                "too. That day has not been saved yet.");
         const QString closing =
             QStringLiteral(
                 "Stopped. Finding hours for underutilised staff was cancelled at a day that another "

@@ -95,7 +95,7 @@ QString pass_day_saves::question_text(int day) const {
     const QList<int> unsaved = days_with_unsaved_changes();
     return QStringLiteral("Another planner has saved changes to ") + day_name(day) + u' ' + date +
            QStringLiteral(" since ") + command_ + QStringLiteral(" read the week, and ") + command_ +
-           QStringLiteral(" has changed that day too. Nothing of it has been saved yet.\r\n\r\n"
+           QStringLiteral(" has changed that day too. That day has not been saved yet.\r\n\r\n"
                           "Save Anyway writes the day as ") +
            command_ +
            QStringLiteral(" left it, over the other planner's changes.\r\n"

@@ -53,7 +53,7 @@ QString run_pass(const std::function<void()>& pass) {
 QString swap_question_on_monday() {
     return QStringLiteral(
         "Another planner has saved changes to Monday 7 December 2026 since Swap Days Off read the week, and "
-        "Swap Days Off has changed that day too. Nothing of it has been saved yet.\r\n\r\nSave Anyway writes "
+        "Swap Days Off has changed that day too. That day has not been saved yet.\r\n\r\nSave Anyway writes "
         "the day as Swap Days Off left it, over the other planner's changes.\r\nCancel stops Swap Days Off: "
         "No day has been saved. The changes it made to Monday and Tuesday are dropped, and those days show "
         "what the file holds.");
