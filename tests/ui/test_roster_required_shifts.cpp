@@ -167,12 +167,17 @@ private Q_SLOTS:
         for (const char* name : {"RequiredShiftDBGrid", "required_shifts_grid", "required_shifts_tally_grid"})
             QVERIFY2(grid(editor, name).isVisible(), name);
         QVERIFY(test::editor_child<QPushButton>(editor, "add_required_shift_button").isVisible());
-        QVERIFY(!editor.Picture1[0]->isVisible());
-        QVERIFY(!editor.Picture1[4]->isVisible());
         grid_control& list = grid(editor, "RequiredShiftDBGrid");
         QCOMPARE(list.text_at(0, 1), QStringLiteral("Start Time (24Hr)"));
         // The period grids start right of the list, Grid below the bar.
         QCOMPARE(grid(editor, "Grid").x(), list.x() + list.width());
+        // The divider lines move with the hours: none stands over the list, line 0 closes the
+        // first hour shown.
+        const grid_control& hours = grid(editor, "hour_grid");
+        const int first_edge = hours.viewport()->mapTo(&editor, hours.cell_rect(0, 0).topRight()).x() + 1;
+        QVERIFY(editor.Picture1[0]->isVisible());
+        QVERIFY(qAbs(editor.Picture1[0]->mapTo(&editor, QPoint(0, 0)).x() - first_edge) <= 1);
+        QVERIFY(editor.Picture1[0]->x() > list.x() + list.width());
         QVERIFY(grid(editor, "Grid").y() > grid(editor, "required_shifts_grid").y());
 
         item->trigger();

@@ -262,30 +262,21 @@ void roster_frm::timer_time_and_attendance_Timer() {
 void roster_frm::show_actual_times_grid() {
     grid_control& list = *ui->actual_times_grid;
     list.setVisible(true);
-    set_left_twips(*ui->Grid, left_twips(list) + width_twips(list));
-    for (QWidget* beside : {static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid),
-                            static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->tally_grid)})
-        set_left_twips(*beside, left_twips(*ui->Grid));
-    align_hour_bars();
-    for (grid_control* shown :
-         {ui->Grid, ui->tally_grid, ui->hour_grid, ui->parameter_grid, ui->control_grid})
+    // The period grids, the required-shift time bar among them, make room for the list together.
+    lay_out_columns();
+    for (grid_control* shown : {ui->Grid, ui->tally_grid, ui->hour_grid, ui->parameter_grid, ui->control_grid,
+                                ui->required_shifts_grid, ui->required_shifts_tally_grid})
         shown->refresh();
-    set_top_twips(*ui->labelprompt_actual_times,
-                  top_twips(*ui->Grid) - height_twips(*ui->labelprompt_actual_times));
     ui->labelprompt_actual_times->setVisible(true);
     update();
 }
 
 void roster_frm::hide_actual_times_grid() {
-    set_left_twips(*ui->Grid, left_twips(*ui->Employee_List) + width_twips(*ui->Employee_List));
-    for (QWidget* beside : {static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid),
-                            static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->tally_grid)})
-        set_left_twips(*beside, left_twips(*ui->Grid));
-    align_hour_bars();
     if (actual_times_editor)
         actual_times_editor->hide();
     ui->actual_times_grid->setVisible(false);
     ui->labelprompt_actual_times->setVisible(false);
+    lay_out_columns();
 }
 
 // ------------------------------------------------------------------------------------------------

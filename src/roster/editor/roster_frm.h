@@ -151,6 +151,11 @@ public:
     bool columns_past_the_day_folded() const;
     void setup_colwidths();
     void allign_grids_to_employee_grid();
+    // Across the window, for the views shown: the names, the attendance list, the period grids
+    // from one left edge, the captions, the required-shift list's width and the divider lines.
+    void lay_out_columns();
+    // The attendance list and its caption level with Grid, the list as tall as the names.
+    void place_attendance_list();
     // The room the "Hour " caption keeps at the right of the booking-type selector, in pixels.
     int hour_caption_width() const;
     // The selectors at the window's text size, and the left column wide enough to show them.

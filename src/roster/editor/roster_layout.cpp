@@ -62,6 +62,25 @@ std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch
     return lefts;
 }
 
+editor_columns lay_out_editor_columns(const editor_columns_input& input) {
+    editor_columns columns;
+    const int beside_names = input.names_width + input.attendance_list_width;
+    if (!input.required_shift_view) {
+        columns.names_left = 0;
+        columns.attendance_list_left = input.names_width;
+        columns.period_grids_left = beside_names;
+        return columns;
+    }
+    // Line 5 of the layout without the view, which only the names precede: a place fixed by the
+    // widths alone, whatever stood where before.
+    const int line5 = divider_lefts(input.names_width, input.hour_col_width, input.hour_pitch_extra, 5)[5];
+    columns.period_grids_left = std::max(line5, beside_names);
+    columns.attendance_list_left = columns.period_grids_left - input.attendance_list_width;
+    columns.names_left = columns.attendance_list_left - input.names_width;
+    columns.required_shift_list_width = columns.period_grids_left;
+    return columns;
+}
+
 QString location_bar_picture_name(int location_id) {
     return QStringLiteral("BAR") + QString::number(30 - location_id % 30);
 }

@@ -28,6 +28,28 @@ int requirement_col_width(int requirements_by, int hour_col_width, int grid_line
 // `pitch_extra` is what a grid line adds to the hour grid's column pitch.
 std::vector<int> divider_lefts(int hour_grid_left, int hour_col_width, int pitch_extra, int hour_columns);
 
+// What stands left of the period grids, in twips. The employee names always, and the attendance
+// list between them and the period grids while it shows. In the required-shift view the list of
+// required shifts takes the room above them: it reaches as far as divider line 5 stands without
+// the view (further where the names and the attendance list need more), the period grids start at
+// its right edge, and the names and the attendance list stand right against them.
+struct editor_columns_input {
+    int names_width = 0;
+    int attendance_list_width = 0; // 0 while the list is hidden
+    bool required_shift_view = false;
+    int hour_col_width = 0;
+    int hour_pitch_extra = 0; // what a grid line adds to the hour grid's column pitch
+};
+
+struct editor_columns {
+    int names_left = 0;
+    int attendance_list_left = 0;      // right of the names, whether or not the list shows
+    int period_grids_left = 0;         // every grid of the day's periods: the hours, Grid, the time bar
+    int required_shift_list_width = 0; // from the window's left edge to the period grids
+};
+
+editor_columns lay_out_editor_columns(const editor_columns_input& input);
+
 // The gap between the day buttons and the strip of days to their right.
 inline constexpr int day_strip_gap_twips = 50;
 

@@ -69,6 +69,8 @@ void roster_frm::setup_grids() {
     setup_colwidths();
 
     grid_control& actual = *ui->actual_times_grid;
+    // The list shows from the attendance view on; a layout set up again meanwhile keeps it.
+    actual.setVisible(frm_initialised != 0 && !actual.isHidden());
     actual.set_cols(3);
     actual.set_rows(50);
     actual.setFrameShape(QFrame::NoFrame);
@@ -96,10 +98,7 @@ void roster_frm::setup_grids() {
     setup_grid_tops();
     // Heights measured from the tops just set, so that Grid reaches the day buttons at once.
     setup_grid_heights();
-    set_left_twips(actual, left_twips(*ui->Employee_List) + width_twips(*ui->Employee_List));
-    if (current_week().data.booking_view_mode == booking_view_actual)
-        set_left_twips(grid, left_twips(actual) + width_twips(actual));
-    align_hour_bars();
+    lay_out_columns();
     setup_height_of_hour_divider_lines(true);
     ui->tally_grid->set_row_height(0, ui->hour_grid->row_height(0));
     ui->tally_grid->set_row_height(1, 90);
@@ -110,7 +109,57 @@ void roster_frm::setup_grids() {
     select_grid_cells(grid, 0, 0, 0, 0);
     ui->Label10->setText(get_reference_field_value(3, 2));
     fill_hour_grid();
-    actual.setVisible(false);
+}
+
+void roster_frm::lay_out_columns() {
+    grid_control& names = *ui->Employee_List;
+    grid_control& list = *ui->actual_times_grid;
+    const bool shift_view = get_user_preference(QStringLiteral("view_required_shifts")) != 0;
+    editor_columns_input input;
+    input.names_width = width_twips(names);
+    input.attendance_list_width = list.isHidden() ? 0 : width_twips(list);
+    input.required_shift_view = shift_view;
+    input.hour_col_width = ui->hour_grid->col_width(0);
+    input.hour_pitch_extra = ui->hour_grid->grid_line_width() * 15;
+    const editor_columns columns = lay_out_editor_columns(input);
+
+    set_left_twips(names, columns.names_left);
+    const int names_right = columns.names_left + input.names_width;
+    set_left_twips(*ui->Class_Abrev_Grid, names_right - width_twips(*ui->Class_Abrev_Grid));
+    set_left_twips(list, columns.attendance_list_left);
+    set_left_twips(*ui->labelprompt_actual_times, columns.attendance_list_left);
+    for (QWidget* period_grid :
+         {static_cast<QWidget*>(ui->Grid), static_cast<QWidget*>(ui->tally_grid),
+          static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->parameter_grid),
+          static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid),
+          static_cast<QWidget*>(ui->required_shifts_tally_grid)})
+        set_left_twips(*period_grid, columns.period_grids_left);
+    if (shift_view)
+        set_width_twips(*ui->RequiredShiftDBGrid,
+                        columns.required_shift_list_width - left_twips(*ui->RequiredShiftDBGrid));
+
+    // The captions of the hour and requirement rows: over the names, or in the required-shift view
+    // against the period grids, above the list of shifts.
+    set_left_twips(*ui->workforce_tally_panel, columns.names_left);
+    const int captions_left = shift_view ? columns.period_grids_left - input.names_width : columns.names_left;
+    for (QWidget* caption :
+         {static_cast<QWidget*>(ui->hour_label), static_cast<QWidget*>(ui->AllJDAllClassJDCombo),
+          static_cast<QWidget*>(ui->Label10), static_cast<QWidget*>(ui->ClassJobDescriptionCombo),
+          static_cast<QWidget*>(ui->Grid2)})
+        set_left_twips(*caption, captions_left);
+    set_left_twips(*ui->JobDescriptionBarPicture,
+                   captions_left + input.names_width - width_twips(*ui->JobDescriptionBarPicture));
+
+    fit_widths_to_window();
+    place_attendance_list();
+    align_hour_bars();
+}
+
+void roster_frm::place_attendance_list() {
+    const int grid_top = top_twips(*ui->Grid);
+    set_top_twips(*ui->actual_times_grid, grid_top + ui->Grid->grid_line_width() * 15);
+    set_height_twips(*ui->actual_times_grid, height_twips(*ui->Employee_List));
+    set_top_twips(*ui->labelprompt_actual_times, grid_top - height_twips(*ui->labelprompt_actual_times));
 }
 
 void roster_frm::fit_widths_to_window() {
@@ -332,10 +381,8 @@ void roster_frm::align_hour_bars() {
     for (int i = 0; i < static_cast<int>(lefts.size()) && i < Picture1.size(); ++i) {
         set_left_twips(*Picture1[i], lefts[i]);
         set_width_twips(*Picture1[i], 15);
-        if (i >= 2) {
-            Picture1[i]->setVisible(i <= last_line);
-            Picture1[i]->raise();
-        }
+        Picture1[i]->setVisible(i <= last_line);
+        Picture1[i]->raise();
     }
 }
 

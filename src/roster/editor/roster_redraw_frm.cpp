@@ -247,15 +247,14 @@ void roster_frm::expand_parameter_grid(int& split) {
     const int grid_top = tally_top + height_twips(*ui->tally_grid);
     set_top_twips(*ui->Grid, grid_top);
     for (QWidget* beside :
-         {static_cast<QWidget*>(ui->Employee_List), static_cast<QWidget*>(ui->Class_Abrev_Grid),
-          static_cast<QWidget*>(ui->actual_times_grid)})
+         {static_cast<QWidget*>(ui->Employee_List), static_cast<QWidget*>(ui->Class_Abrev_Grid)})
         set_top_twips(*beside, grid_top);
-    set_top_twips(*ui->labelprompt_actual_times, grid_top - height_twips(*ui->labelprompt_actual_times));
     set_height_twips(*ui->Grid2, height_twips(requirements));
     const int grid_height = top_twips(*ui->button_box) - grid_top;
     set_height_twips(*ui->Grid, grid_height);
     set_height_twips(*ui->Employee_List, grid_height);
     set_height_twips(*ui->Class_Abrev_Grid, grid_height);
+    place_attendance_list();
     frt_combo& combo = *ui->ClassJobDescriptionCombo;
     grid_control& mirror = *ui->Grid2;
     for (int i = 1; i < combo.list_count() && i < mirror.rows(); ++i) {
@@ -316,15 +315,14 @@ void roster_frm::show_collapsed_parameter_grid(int list_index, int& split) {
     const int grid_top = tally_top + height_twips(tally) - grid_overlap();
     set_top_twips(*ui->Grid, grid_top);
     for (QWidget* beside :
-         {static_cast<QWidget*>(ui->Employee_List), static_cast<QWidget*>(ui->Class_Abrev_Grid),
-          static_cast<QWidget*>(ui->actual_times_grid)})
+         {static_cast<QWidget*>(ui->Employee_List), static_cast<QWidget*>(ui->Class_Abrev_Grid)})
         set_top_twips(*beside, grid_top);
-    set_top_twips(*ui->labelprompt_actual_times, grid_top - height_twips(*ui->labelprompt_actual_times));
     set_height_twips(*ui->Grid2, height_twips(requirements));
     const int grid_height = top_twips(*ui->button_box) - grid_top;
     set_height_twips(*ui->Grid, grid_height);
     set_height_twips(*ui->Employee_List, grid_height);
     set_height_twips(*ui->Class_Abrev_Grid, grid_height);
+    place_attendance_list();
 }
 
 void roster_frm::fill_hour_grid() {

@@ -181,6 +181,7 @@ void roster_frm::layout_required_shift_grids(int shift_count) {
             set_height_twips(*ui->Class_Abrev_Grid, beside);
         }
     }
+    place_attendance_list();
     const int row_height = ui->parameter_grid->row_height(0);
     for (int r = 0; r < bar.rows(); ++r) {
         bar.set_row_height(r, row_height);

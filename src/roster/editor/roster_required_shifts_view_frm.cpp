@@ -70,35 +70,13 @@ void roster_frm::show_required_shifts_grid() {
         control->setVisible(true);
     grid_control& list = *ui->RequiredShiftDBGrid;
     grid_control& bar = *ui->required_shifts_grid;
+    grid_control& names = *ui->Employee_List;
     const int row_height = ui->parameter_grid->row_height(0);
     for (int r = 0; r < bar.rows(); ++r) {
         bar.set_row_height(r, row_height);
         if (r < list.rows())
             list.set_row_height(r, row_height);
     }
-
-    // Across: the list takes the first hours' room, the period grids start at divider line 5.
-    if (Picture1.size() > 5)
-        set_width_twips(list, left_twips(*Picture1[5]) - left_twips(list));
-    for (int i = 0; i <= 4 && i < Picture1.size(); ++i)
-        Picture1[i]->setVisible(false);
-    const int x = left_twips(list) + width_twips(list);
-    for (QWidget* period_grid :
-         {static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->hour_grid),
-          static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->required_shifts_tally_grid),
-          static_cast<QWidget*>(ui->required_shifts_grid), static_cast<QWidget*>(ui->tally_grid),
-          static_cast<QWidget*>(ui->Grid)})
-        set_left_twips(*period_grid, x);
-    set_left_twips(*ui->workforce_tally_panel,
-                   left_twips(*ui->tally_grid) - width_twips(*ui->workforce_tally_panel));
-    grid_control& names = *ui->Employee_List;
-    set_left_twips(names, left_twips(*ui->Grid) - width_twips(names) + w);
-    set_left_twips(*ui->Class_Abrev_Grid,
-                   left_twips(names) + names.col_width(0) + w - width_twips(*ui->Class_Abrev_Grid));
-    set_left_twips(*ui->actual_times_grid,
-                   left_twips(*ui->Class_Abrev_Grid) + width_twips(*ui->Class_Abrev_Grid));
-    if (current_week().data.booking_view_mode == booking_view_actual)
-        set_left_twips(*ui->Grid, left_twips(*ui->actual_times_grid) + width_twips(*ui->actual_times_grid));
 
     // Down: the tally and Grid under the list.
     const int tally_top = top_twips(list) + 10 + height_twips(list) - w;
@@ -109,17 +87,6 @@ void roster_frm::show_required_shifts_grid() {
     set_top_twips(names, grid_top);
     set_top_twips(*ui->Class_Abrev_Grid, grid_top);
 
-    // The captions left of the period grids.
-    if (Picture1.size() > 5) {
-        const int line5 = left_twips(*Picture1[5]);
-        set_left_twips(*ui->hour_label, line5 - width_twips(*ui->hour_label));
-        for (QWidget* caption :
-             {static_cast<QWidget*>(ui->AllJDAllClassJDCombo), static_cast<QWidget*>(ui->Label10),
-              static_cast<QWidget*>(ui->ClassJobDescriptionCombo), static_cast<QWidget*>(ui->Grid2)})
-            set_left_twips(*caption, left_twips(*ui->hour_label));
-        set_left_twips(*ui->JobDescriptionBarPicture, line5 - width_twips(*ui->JobDescriptionBarPicture));
-    }
-
     const int grid_height = top_twips(*ui->button_box) - top_twips(*ui->Grid);
     if (grid_height > 0) {
         set_height_twips(*ui->Grid, grid_height);
@@ -129,14 +96,8 @@ void roster_frm::show_required_shifts_grid() {
     const int bar_height = top_twips(*ui->workforce_tally_panel) - top_twips(bar);
     if (bar_height > 0)
         set_height_twips(bar, bar_height);
-    const int width = form_width() - left_twips(*ui->Grid);
-    set_width_twips(*ui->Grid, width);
-    for (QWidget* period_grid :
-         {static_cast<QWidget*>(ui->tally_grid), static_cast<QWidget*>(ui->hour_grid),
-          static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->required_shifts_tally_grid),
-          static_cast<QWidget*>(ui->control_grid), static_cast<QWidget*>(ui->required_shifts_grid)})
-        set_width_twips(*period_grid, width);
-    fold_columns_past_the_day();
+    // Across: the list takes the first hours' room, the period grids start at its right edge.
+    lay_out_columns();
 
     static const char* const headers[] = {"Seq Nr", "Start Time (24Hr)", "End Time (24Hr)", "Staff Count"};
     frm_loading = -1;
@@ -155,21 +116,8 @@ void roster_frm::hide_required_shifts_grid() {
     const int v = ui->tally_grid->grid_line_width() * 15;
     for (QWidget* control : view_controls(*ui))
         control->setVisible(false);
-    for (int i = 0; i <= 4 && i < Picture1.size(); ++i)
-        Picture1[i]->setVisible(true);
 
     grid_control& names = *ui->Employee_List;
-    set_left_twips(names, 0);
-    set_left_twips(*ui->Grid, left_twips(names) + width_twips(names));
-    set_left_twips(*ui->Class_Abrev_Grid,
-                   left_twips(names) + width_twips(names) - width_twips(*ui->Class_Abrev_Grid));
-    for (QWidget* period_grid :
-         {static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->tally_grid),
-          static_cast<QWidget*>(ui->hour_grid), static_cast<QWidget*>(ui->control_grid)})
-        set_left_twips(*period_grid, left_twips(*ui->Grid));
-    set_left_twips(*ui->actual_times_grid,
-                   left_twips(*ui->Class_Abrev_Grid) + width_twips(*ui->Class_Abrev_Grid));
-
     const int tally_top = top_twips(*ui->parameter_grid) + height_twips(*ui->parameter_grid) - v;
     set_top_twips(*ui->tally_grid, tally_top);
     const int grid_top = tally_top + height_twips(*ui->tally_grid) - v;
@@ -184,30 +132,13 @@ void roster_frm::hide_required_shifts_grid() {
     set_top_twips(*ui->Grid2, requirements_top);
     set_top_twips(*ui->workforce_tally_panel, tally_top);
 
-    set_left_twips(*ui->hour_label, left_twips(*ui->Grid) - width_twips(*ui->hour_label));
-    for (QWidget* caption :
-         {static_cast<QWidget*>(ui->AllJDAllClassJDCombo), static_cast<QWidget*>(ui->Label10),
-          static_cast<QWidget*>(ui->ClassJobDescriptionCombo)})
-        set_left_twips(*caption, left_twips(*ui->hour_label));
-    set_left_twips(*ui->JobDescriptionBarPicture,
-                   left_twips(*ui->ClassJobDescriptionCombo) + width_twips(*ui->ClassJobDescriptionCombo));
-    set_left_twips(*ui->Grid2, left_twips(*ui->hour_label));
-    set_left_twips(*ui->workforce_tally_panel, left_twips(*ui->hour_label));
-
     const int grid_height = top_twips(*ui->button_box) - top_twips(*ui->Grid);
     if (grid_height > 0) {
         set_height_twips(*ui->Grid, grid_height);
         set_height_twips(names, grid_height - ui->Grid->row_height(0));
         set_height_twips(*ui->Class_Abrev_Grid, grid_height - ui->Grid->row_height(0));
     }
-    const int width = form_width() - left_twips(*ui->Grid);
-    set_width_twips(*ui->Grid, width);
-    for (QWidget* period_grid :
-         {static_cast<QWidget*>(ui->tally_grid), static_cast<QWidget*>(ui->hour_grid),
-          static_cast<QWidget*>(ui->parameter_grid), static_cast<QWidget*>(ui->control_grid),
-          static_cast<QWidget*>(ui->required_shifts_grid)})
-        set_width_twips(*period_grid, width);
-    fold_columns_past_the_day();
+    lay_out_columns();
     update();
 }
 

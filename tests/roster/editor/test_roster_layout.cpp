@@ -109,6 +109,46 @@ private Q_SLOTS:
         QCOMPARE(divider_lefts(0, 580, 15, 2)[2], 580 + 2 * 595);
     }
 
+    // Left of the period grids: the names, then the attendance list while it shows. The
+    // required-shift view starts the period grids where line 5 stands without it (names 2,040
+    // wide: 2,040 + 580 + 5 x 595 = 5,595), further only where the names and the list need more,
+    // and puts the names and the list right against them.
+    void columns_left_of_the_period_grids_data() {
+        QTest::addColumn<int>("list_width");
+        QTest::addColumn<bool>("shift_view");
+        QTest::addColumn<int>("names_left");
+        QTest::addColumn<int>("list_left");
+        QTest::addColumn<int>("grids_left");
+        QTest::addColumn<int>("shift_list_width");
+        QTest::newRow("the plan") << 0 << false << 0 << 2040 << 2040 << 0;
+        QTest::newRow("the attendance list") << 2256 << false << 0 << 2040 << 4296 << 0;
+        QTest::newRow("required shifts") << 0 << true << 3555 << 5595 << 5595 << 5595;
+        QTest::newRow("both, the list narrower than the first hours")
+            << 2256 << true << 1299 << 3339 << 5595 << 5595;
+        QTest::newRow("both, the list just as wide") << 3555 << true << 0 << 2040 << 5595 << 5595;
+        QTest::newRow("both, the list wider") << 4640 << true << 0 << 2040 << 6680 << 6680;
+    }
+    void columns_left_of_the_period_grids() {
+        QFETCH(int, list_width);
+        QFETCH(bool, shift_view);
+        QFETCH(int, names_left);
+        QFETCH(int, list_left);
+        QFETCH(int, grids_left);
+        QFETCH(int, shift_list_width);
+        editor_columns_input input;
+        input.names_width = 2040;
+        input.attendance_list_width = list_width;
+        input.required_shift_view = shift_view;
+        input.hour_col_width = 580;
+        input.hour_pitch_extra = 15;
+        const editor_columns columns = lay_out_editor_columns(input);
+        QCOMPARE(columns.names_left, names_left);
+        QCOMPARE(columns.attendance_list_left, list_left);
+        QCOMPARE(columns.period_grids_left, grids_left);
+        if (shift_view)
+            QCOMPARE(columns.required_shift_list_width, shift_list_width);
+    }
+
     void hour_labels_follow_the_start_data() {
         QTest::addColumn<int>("start_period");
         QTest::addColumn<int>("per_hour");
