@@ -18,6 +18,7 @@
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
 #include "roster/model/ztable_employee_availability_day.h"
 #include "roster/model/roster_week.h"
 #include "support/editor_fixture.h"
@@ -151,7 +152,12 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.answer(), dialog_answer::ok);
         QCOMPARE(get_employee_id_at_position(1, position), 3);
+        // The hand-over is the day's to save: until then the file keeps the shift under employee 1.
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(saved_bookings(1, monday), QStringList({"1:09:00-17:00"}));
+        save_roster_day(1, 1, 0, 1, false);
         QCOMPARE(saved_bookings(1, monday), QStringList());
+        QCOMPARE(saved_bookings(3, monday), QStringList({"1:09:00-17:00"}));
         CORVANE_VERIFY_BOXES(env);
     }
 

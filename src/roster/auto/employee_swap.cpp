@@ -3,7 +3,6 @@
 #include "app/day_numbers.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_employee_list.h"
-#include "data/ztable_roster_booking.h"
 #include "platform/db/database.h"
 #include "platform/message_box.h"
 #include "roster/auto/candidate_list.h"
@@ -151,13 +150,17 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
     if (p_position != 0) {
         d.employees[q_position].employee_Id = partner_id;
         d.employees[p_position].employee_Id = first_employee_id;
+        mark_day_changed(day);
         return true;
     }
 
     const bool actual = view_saves_actual_rows();
     const saved_cells before = keep_position(day, q_position);
     d.employees[q_position].employee_Id = partner_id;
-    if (!take_in_saved_bookings(day, q_position, partner_id, actual)) {
+    // A partner handed off the day earlier has no rows left there once the day is saved: its rows
+    // of the date are in the position it gave.
+    const bool partner_handed_off = d.handed_off_employee_ids.contains(partner_id);
+    if (!partner_handed_off && !take_in_saved_bookings(day, q_position, partner_id, actual)) {
         put_back_position(day, q_position, before);
         message_box(employee_name(partner_id) +
                     QStringLiteral(" already has bookings on this day that overlap the shift of ") +
@@ -165,13 +168,12 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
                     QStringLiteral(".\r\n\r\nChoose another Employee, or move those bookings first."));
         return false;
     }
-    try {
-        delete_roster_bookings_by_employee_date(first_employee_id, roster_day_date(day), actual);
-        forget_employee_stored_bookings(day, first_employee_id, actual);
-    } catch (...) {
-        put_back_position(day, q_position, before);
-        throw;
-    }
+    // The first employee's rows go with the day's next save, in the transaction that writes the
+    // partner's shift and first compares them with what was read: until then the file keeps the
+    // shift under the first employee, never under nobody.
+    if (!d.handed_off_employee_ids.contains(first_employee_id))
+        d.handed_off_employee_ids << first_employee_id;
+    mark_day_changed(day);
     return true;
 }
 

@@ -32,11 +32,12 @@ QList<swap_candidate> find_swap_candidates(int first_employee_id, int day, const
 QString swap_partner_week_hours_text(int employee_id);
 
 // Exchanges the two employees' places on the day when the partner is on it; otherwise hands the
-// first employee's place to the partner: the first employee's saved bookings of the date of the
-// kind the booking view saves are deleted at once, and the partner's saved bookings of that kind
-// on the date (at any location) are taken into the place so that the day's save keeps them. A
-// hand-over whose taken-in bookings overlap the shift is refused with a message and changes
-// nothing. Returns whether a swap was made.
+// first employee's place to the partner: the partner's saved bookings of the date of the kind the
+// booking view saves (at any location) are taken into the place, and the first employee's bookings
+// of that kind are deleted by the day's next save (handed_off_employee_ids), in the transaction
+// that writes the partner's shift. Either way the day holds an unsaved change and the file is not
+// written. A hand-over whose taken-in bookings overlap the shift is refused with a message and
+// changes nothing. Returns whether a swap was made.
 bool swap_employees_on_day(int first_employee_id, int partner_id, int day);
 
 } // namespace corvane

@@ -82,11 +82,18 @@ void save_day_after_swap() {
     const std::optional<bool> actual = booking_view_actual_flag();
     if (!actual)
         return;
+    const int day = current_week().current_day();
     const int job_description_id = get_current_job_description_id();
-    if (!save_roster_day_unless_answered(current_week().current_day(), get_current_location_id(),
-                                         get_current_class_id(0), job_description_id, *actual))
-        return;
-    current_roster_view().fill_employee_list(current_week().current_day(), job_description_id);
+    // The list shows the day as memory holds it whatever became of the save: the swap saved, the
+    // swap kept on the screen unsaved (Cancel, a busy file), or the day read again (Reload).
+    try {
+        save_roster_day_unless_answered(day, get_current_location_id(), get_current_class_id(0),
+                                        job_description_id, *actual);
+    } catch (...) {
+        current_roster_view().fill_employee_list(day, job_description_id);
+        throw;
+    }
+    current_roster_view().fill_employee_list(day, job_description_id);
 }
 
 void reload_shown_day() {

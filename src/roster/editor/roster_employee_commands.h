@@ -25,9 +25,9 @@ QString swap_employee_refusal_text();
 // the day in memory unsaved, with the planner's edits and Undo as before, and goes to the caller.
 bool remove_employee_from_day(int employee_id);
 
-// After the swap dialog has exchanged two employees: saves the shown day in the view's kind (the
-// dialog may already have deleted rows of an employee who is not on the day) and refills the
-// employee list.
+// After the swap dialog has exchanged two employees: saves the shown day in the view's kind (with
+// it go the rows of an employee the swap took off the day) and refills the employee list, also when
+// the save was refused or failed and the swap stays on the screen unsaved.
 void save_day_after_swap();
 
 // Empties the week in memory and reads the shown day again for the editor's current location,

@@ -104,12 +104,6 @@ void retake_employee_stored_state(int day, int employee_id) {
     }
 }
 
-void forget_employee_stored_bookings(int day, int employee_id, bool actual) {
-    day_stored_state& state = current_week().data.days[day].stored;
-    if ((state.taken || day_must_be_read_before_saving(day)) && state.date == roster_day_date(day))
-        state.bookings.remove(booking_group_key(employee_id, actual));
-}
-
 bool day_rows_changed(int day, const day_stored_state& now, bool requirement_rows) {
     const roster_day_record& d = current_week().data.days[day];
     const day_stored_state& then = d.stored;
@@ -122,8 +116,9 @@ bool day_rows_changed(int day, const day_stored_state& now, bool requirement_row
                                   booking_group_key(d.employees[e].employee_Id, actual)))
                 return true;
     for (int employee_id : d.handed_off_employee_ids)
-        if (row_group_differs(then.bookings, now.bookings, booking_group_key(employee_id, false)))
-            return true;
+        for (bool actual : kinds)
+            if (row_group_differs(then.bookings, now.bookings, booking_group_key(employee_id, actual)))
+                return true;
     if (requirement_rows)
         for (int i = 1; i <= d.workforce_requirements.upper_bound(); ++i) {
             const workforce_requirement_record& row = d.workforce_requirements[i];
@@ -143,9 +138,10 @@ day_stored_state saved_day_state(int day, day_stored_state before,
     for (int e = 1; e <= d.employee_count; ++e)
         for (bool actual : saved_kinds(current_week().data.booking_view_mode))
             bookings.add_empty({d.employees[e].employee_Id, actual ? 1 : 0});
-    // And the planned bookings of the employees handed off the day.
+    // And those of the employees handed off the day.
     for (int employee_id : d.handed_off_employee_ids)
-        bookings.add_empty({employee_id, 0});
+        for (bool actual : saved_kinds(current_week().data.booking_view_mode))
+            bookings.add_empty({employee_id, actual ? 1 : 0});
     for (const roster_booking_record& b : written)
         // The columns of booking_groups(), as insert_roster_booking binds them.
         bookings.add({b.employee_id, db::flag_to_db(b.actual)},

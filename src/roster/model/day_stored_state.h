@@ -54,16 +54,12 @@ void take_day_stored_state(int day);
 // planner's own write to them or a reading of them; a day whose state was never taken stays so,
 // except a day to be read before saving, which remembers the employee as read.
 void retake_employee_stored_state(int day, int employee_id);
-// This planner deleted the employee's bookings of one kind (attendance when `actual` is set, else
-// planned) on the day's date: the remembered state holds none of them, as the database now does,
-// and the other kind stays as it was read. Reads nothing; a day whose state was never taken stays
-// so (one to be read before saving forgets what it remembers of the employee's rows of that kind).
-void forget_employee_stored_bookings(int day, int employee_id, bool actual);
 
 // Whether another planner has changed the rows a save of the day would replace since the day's state
 // was taken, `now` being what the database holds (read_day_stored_state): the bookings of the day's
-// employees of the kind the view mode saves, and, when `requirement_rows` is set, the requirement
-// rows of the day's requirement lines. False when the state was never taken.
+// employees, and of the employees handed off it, of the kind the view mode saves, and, when
+// `requirement_rows` is set, the requirement rows of the day's requirement lines. False when the
+// state was never taken.
 bool day_rows_changed(int day, const day_stored_state& now, bool requirement_rows);
 
 // What the database holds after a save of the day: `before` (read in the save's

@@ -127,9 +127,9 @@ struct roster_day_record {
     // What the database held of the rows a save replaces, when this planner last read or wrote
     // them; a save compares it with the database before it writes.
     day_stored_state stored;
-    // Employees whose positions this planner handed to others (a pass's exchange): the next save of
-    // the day deletes their planned rows of the date with the rest, so that the file never holds
-    // the old shift deleted and the new one not yet written.
+    // Employees whose positions this planner handed to others (a pass's exchange, the swap window):
+    // the next save of the day deletes their rows of the date of the kind the view saves with the
+    // rest, so that the file never holds the old shift deleted and the new one not yet written.
     QList<int> handed_off_employee_ids;
 };
 

@@ -236,7 +236,8 @@ void save_roster_day(int day, const day_save_selection& saved_for, std::optional
                 }
                 for (int employee_id : d.handed_off_employee_ids)
                     if (!employee_ids.contains(employee_id))
-                        delete_roster_bookings_by_employee_date(employee_id, date, false);
+                        delete_roster_bookings_by_date_employees(date, {employee_id},
+                                                                 current_week().data.booking_view_mode);
 
                 if (requirement_rows) {
                     delete_parameters_for_day(day);

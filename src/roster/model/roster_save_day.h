@@ -79,9 +79,9 @@ bool save_failure_already_told(const run_time_error& error);
 // location, class and job description: the selection the day was shown with (the editor passes
 // its saved location and shown job description); they name the requirement rows and required
 // shifts to rewrite, not the bookings. actual: which cells are saved (absent or false the planned
-// ones, true the actual ones). The planned bookings of the employees handed off the day
-// (handed_off_employee_ids) are deleted with the rest. Afterwards the day is loaded (-1), holds no
-// unsaved changes, and the editor's Undo item is disabled.
+// ones, true the actual ones). The bookings of the kind the view mode saves of the employees
+// handed off the day (handed_off_employee_ids) are deleted with the rest. Afterwards the day is
+// loaded (-1), holds no unsaved changes, and the editor's Undo item is disabled.
 //
 // Inside a caller's transaction the save's own writes are only a savepoint: the caller's COMMIT may
 // still fail (a reader keeping the file past the wait, a full disk), or the caller roll back, and

@@ -1,5 +1,6 @@
 #include "pass_fixture.h"
 #include "roster/auto/employee_swap.h"
+#include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
@@ -111,7 +112,11 @@ private slots:
         QVERIFY(swap_employees_on_day(1, 2, 1));
         QCOMPARE(get_employee_id_at_position(1, first), 2);
         QCOMPARE(get_employee_id_at_position(1, partner), 1);
+        // The exchange is the planner's to save.
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
         save_roster_day(1, 1, 0, 1, false);
+        QVERIFY(!day_has_unsaved_changes(1));
         QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:10:00-14:00")}));
         QCOMPARE(saved_bookings(2, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
     }
@@ -137,13 +142,41 @@ private slots:
         load_monday(view_mode);
         const int first = find_employee_position(1, 1);
 
+        const QStringList first_before = saved_bookings(1, monday);
+        const QStringList partner_before = saved_bookings(3, monday);
         QVERIFY(swap_employees_on_day(1, 3, 1));
         QCOMPARE(get_employee_id_at_position(1, first), 3);
-        // The first employee's rows of the view's kind went at once.
-        QCOMPARE(saved_bookings(1, monday), first_after);
+        // Nothing is written until the day is saved: the file keeps the shift under the first
+        // employee.
+        QVERIFY(day_has_unsaved_changes(1));
+        QCOMPARE(saved_bookings(1, monday), first_before);
+        QCOMPARE(saved_bookings(3, monday), partner_before);
+        // The save takes the first employee's rows of the view's kind with it.
         save_roster_day(1, 1, 0, 1, view_mode != booking_view_scheduled);
+        QVERIFY(!day_has_unsaved_changes(1));
         QCOMPARE(saved_bookings(1, monday), first_after);
         QCOMPARE(saved_bookings(3, monday), partner_after);
+    }
+
+    // An employee swapped off the day and then taken back onto it before the day is saved: its rows
+    // still in the file are the ones its old place holds, so they are not taken in a second time.
+    void employee_swapped_off_and_back_before_the_save() {
+        scoped_roster_view installed(&view_);
+        add_employee(3, 1);
+        load_monday(booking_view_scheduled);
+        const int first = find_employee_position(1, 1);
+        const int second = find_employee_position(2, 1);
+
+        QVERIFY(swap_employees_on_day(1, 3, 1)); // 3 takes 1's 09:00-17:00
+        QVERIFY(swap_employees_on_day(2, 1, 1)); // 1 takes 2's 10:00-14:00
+        CORVANE_VERIFY_BOXES(*env_);
+        QCOMPARE(get_employee_id_at_position(1, first), 3);
+        QCOMPARE(get_employee_id_at_position(1, second), 1);
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
+        save_roster_day(1, 1, 0, 1, false);
+        QCOMPARE(saved_bookings(1, monday), QStringList({QStringLiteral("1:10:00-14:00")}));
+        QCOMPARE(saved_bookings(2, monday), QStringList());
+        QCOMPARE(saved_bookings(3, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
     }
 
     void hand_over_refused_where_the_partner_works_elsewhere_meanwhile() {
