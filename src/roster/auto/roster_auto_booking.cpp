@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/run_time_error.h"
 #include "roster/auto/candidate_list.h"
+#include "roster/auto/roster_auto_breaks.h"
 #include "roster/auto/scheduling_limits.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
@@ -19,7 +20,6 @@
 #include <cmath>
 
 namespace corvane {
-
 
 namespace {
 
@@ -72,11 +72,26 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
             continue;
 
         taken.insert(c.employee_id);
-        ++k;
         load_employee_day_bookings(day, c.employee_id);
         const int position = add_employee_to_day(c.employee_id, day, 0);
-        allocate_employee_periods(position, day, location_id, job_description_id, first_period, last, -1,
-                                  start_text, finish_text);
+        // The candidate's bookings of other job descriptions and locations on the day stay as they
+        // are: the range's compulsory break is placed among its own periods, and a candidate whose
+        // range would join his other work into a run too long for his class's break, wherever that
+        // break went, is passed over.
+        const position_step step(day, position);
+        book_employee_periods(position, day, location_id, job_description_id, first_period, last, start_text,
+                              finish_text);
+        const roster_employee_record& booked = current_week().data.days[day].employees[position];
+        if (booked.has_compulsory_break != 0 &&
+            get_hours_on_day_employee(day, c.employee_id,
+                                      current_week().periods.include_breaks_in_total_hours) >
+                booked.hrs_before_break)
+            open_breaks_keeping_other_work(day, position, location_id, job_description_id, -1);
+        if (!step.keeps_other_work(location_id, job_description_id)) {
+            step.take_back();
+            continue;
+        }
+        ++k;
         if (k == n)
             break;
     }
@@ -84,8 +99,8 @@ int find_employees_for_period_range(int day, int location_id, int job_descriptio
     return k;
 }
 
-bool can_employee_work_range(int day, int first_period, int last_period, const roster_employee_record& employee,
-                             bool strict_with_preference_times) {
+bool can_employee_work_range(int day, int first_period, int last_period,
+                             const roster_employee_record& employee, bool strict_with_preference_times) {
     bool result = true;
     const double range_hours = double(last_period - first_period + 1) / current_week().periods.per_hour;
     const double week = get_week_hours_all_bookings(employee.employee_Id,

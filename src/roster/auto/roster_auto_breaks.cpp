@@ -10,6 +10,8 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -93,6 +95,131 @@ void assign_all_employee_breaks(int day, int display_breaks) {
         if (hours > hours_value(get_class_hrs_before_break_by_id(employee.Class_Id)))
             reposition_employee_breaks(employee, day, e, display_breaks);
     }
+}
+
+bool is_other_work(const roster_cell& cell, int location_id, int job_description_id) {
+    return cell.location_id > 0 &&
+           (cell.location_id != location_id || cell.job_description_id != job_description_id);
+}
+
+void open_breaks_keeping_other_work(int day, int position, int location_id, int job_description_id,
+                                    int display_breaks) {
+    roster_day_record& d = current_week().data.days[day];
+    const int per_day = current_week().periods.per_day;
+    const int class_id = d.employees[position].class_id;
+    const int before_break =
+        get_class_hrs_before_break_periods_by_id(class_id, current_week().periods.per_hour);
+    const int length =
+        get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
+    // Whether a break may start at period k: none of its periods holds other work.
+    const auto fits = [&](int k) {
+        for (int p = k; p <= std::min(k + length - 1, per_day); ++p)
+            if (is_other_work(d.cells(p, position), location_id, job_description_id))
+                return false;
+        return true;
+    };
+    // As the model's marking, the day's last slot is never scanned.
+    int run_start = 0; // 0: no run open
+    for (int j = 1; j < roster_period_slots; ++j) {
+        const bool booked = d.cells(j, position).location_id > 0;
+        if (run_start == 0) {
+            if (booked)
+                run_start = j;
+            continue;
+        }
+        if (booked)
+            continue;
+        // The run run_start..j - 1 has ended.
+        if (j - run_start < before_break) {
+            run_start = 0;
+            continue;
+        }
+        int first = run_start + before_break;
+        const bool moved = !fits(first);
+        if (moved) {
+            first = 0;
+            for (int k = run_start + before_break - 1; k > run_start; --k)
+                if (fits(k)) {
+                    first = k;
+                    break;
+                }
+        }
+        run_start = 0;
+        if (first == 0)
+            continue;
+        const int last = std::min(first + length - 1, per_day);
+        for (int k = first; k <= last; ++k) {
+            roster_cell& cell = d.cells(k, position);
+            cell.break_flag = -1;
+            if (cell.location_id > 0) {
+                roster_period_record& figures = d.periods[k];
+                figures.staff_allocated -= 1;
+                if (figures.required_staff > figures.staff_allocated)
+                    figures.requirement_met = 0;
+            }
+            cell.location_id = 0;
+            cell.job_description_id = 0;
+        }
+        if (display_breaks != 0 && first <= last)
+            mark_grid_breaks(position - 1, first - 1, last - 1);
+        // What follows a break placed early is a run of its own, which may need a break too.
+        if (moved && last + 1 < j)
+            j = last;
+    }
+}
+
+position_step::position_step(int day, int position)
+    : day_(day), position_(position), column_(roster_period_slots + 1),
+      figures_(current_week().data.days[day].periods) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int p = 1; p <= roster_period_slots; ++p)
+        column_[p] = d.cells(p, position);
+}
+
+bool position_step::keeps_other_work(int location_id, int job_description_id) const {
+    const roster_day_record& d = current_week().data.days[day_];
+    const auto changed = [&](int p) {
+        const roster_cell& now = d.cells(p, position_);
+        const roster_cell& before = column_[p];
+        return now.location_id != before.location_id || now.job_description_id != before.job_description_id ||
+               now.start_time != before.start_time || now.finish_time != before.finish_time;
+    };
+    for (int p = 1; p <= roster_period_slots; ++p)
+        if (is_other_work(column_[p], location_id, job_description_id) && changed(p))
+            return false;
+    const roster_employee_record& employee = d.employees[position_];
+    if (employee.has_compulsory_break == 0)
+        return true;
+    const int per_hour = current_week().periods.per_hour;
+    const int before_break = get_class_hrs_before_break_periods_by_id(employee.class_id, per_hour);
+    const int length = get_class_length_of_compulsory_break_periods_by_id(employee.class_id, per_hour);
+    if (before_break <= 0 || length <= 0)
+        return true;
+    int p = 1;
+    while (p <= roster_period_slots) {
+        if (d.cells(p, position_).location_id <= 0) {
+            ++p;
+            continue;
+        }
+        bool holds_other_work = false;
+        bool holds_change = false;
+        const int start = p;
+        for (; p <= roster_period_slots && d.cells(p, position_).location_id > 0; ++p) {
+            holds_other_work =
+                holds_other_work || is_other_work(d.cells(p, position_), location_id, job_description_id);
+            holds_change = holds_change || changed(p);
+        }
+        if (holds_other_work && holds_change && p - start > before_break)
+            return false;
+    }
+    return true;
+}
+
+void position_step::take_back() const {
+    roster_day_record& d = current_week().data.days[day_];
+    for (int p = 1; p <= roster_period_slots; ++p)
+        d.cells(p, position_) = column_[p];
+    d.periods = figures_;
 }
 
 } // namespace corvane

@@ -8,6 +8,9 @@
 // periods-per-hour factor, rounded half to even); F is the position's first booked period (0 when
 // none). Nothing here saves the day or marks it as changed; callers do that.
 #include "roster/model/roster_breaks.h"
+#include "roster/model/roster_data.h"
+
+#include <vector>
 
 namespace corvane {
 
@@ -31,5 +34,40 @@ bool is_period_within_break_window(int day, int position, int period, int period
 // For every position whose employee's hours on the day exceed the class's Hrs_Before_Break (in
 // hours), opens the compulsory breaks. An employee without a row is measured against class 0.
 void assign_all_employee_breaks(int day, int display_breaks);
+
+// Work of another location or job description than the one being scheduled: the scheduler never
+// writes or frees such a cell, and counts it as work when it places breaks.
+bool is_other_work(const roster_cell& cell, int location_id, int job_description_id);
+
+// Opens the compulsory break in every run of the position at least H periods long, as
+// reposition_employee_breaks does, but never on a cell of other work: where the B periods from H
+// after the run's start hold such a cell, the break takes the latest B periods before them that hold
+// none (after the run's first period), so that the work before it stays within H; the part of the
+// run after a break placed so is looked at again. A run with no such place is left as it is.
+void open_breaks_keeping_other_work(int day, int position, int location_id, int job_description_id,
+                                    int display_breaks);
+
+// One step of the scheduler on one position (a booking, a period added to a shift), which it takes
+// back when the step did not keep the position's other work: the cells and the day's period figures
+// as they were when the step began.
+class position_step {
+public:
+    position_step(int day, int position);
+
+    // Whether no cell of other work changed since the step began, and, for an employee whose class
+    // has a compulsory break, no run of booked cells that holds other work and a cell the step
+    // changed is longer than H periods.
+    bool keeps_other_work(int location_id, int job_description_id) const;
+    // The position's cells and the day's period figures as they were.
+    void take_back() const;
+    // The position's cell of period p as it was.
+    const roster_cell& cell_before(int p) const { return column_[static_cast<std::size_t>(p)]; }
+
+private:
+    int day_;
+    int position_;
+    std::vector<roster_cell> column_; // by period, index 0 unused
+    bounded_array<roster_period_record, 1, roster_period_slots> figures_;
+};
 
 } // namespace corvane

@@ -128,25 +128,38 @@ public:
     // books the cells of the break it moves, and a break opened at a shift's very end lies past
     // it, on periods nobody checked: where one of those is outside the employee's availability
     // the step is taken back, so that growing a shift never books the employee when he is not
-    // available. Returns whether the step was kept.
+    // available. So is a step that would join the shift to the employee's work of another job
+    // description or location into a run too long for his class's break. Returns whether the step
+    // was kept.
     bool extend_backward(int e, int p) {
-        std::vector<roster_cell> column(roster_period_slots + 1);
-        for (int q = 1; q <= roster_period_slots; ++q)
-            column[q] = d_.cells(q, e);
-        const auto figures = d_.periods;
+        const position_step step(day_, e);
         book(e, p);
         remark_breaks(e);
+        if (!step.keeps_other_work(location_id_, job_description_id_)) {
+            step.take_back();
+            return false;
+        }
         for (int q = 1; q <= roster_period_slots; ++q) {
-            if (q == p || column[q].location_id > 0 || d_.cells(q, e).location_id <= 0)
+            if (q == p || d_.cells(q, e).location_id <= 0 || step.cell_before(q).location_id > 0)
                 continue;
             if (!is_range_within_day_availability(d_.employees[e].employee_Id, day_, q, q)) {
-                for (int r = 1; r <= roster_period_slots; ++r)
-                    d_.cells(r, e) = column[r];
-                d_.periods = figures;
+                step.take_back();
                 return false;
             }
         }
         return true;
+    }
+
+    // Books p at the end of position e's shift, unless that joins the shift to the employee's work
+    // of another job description or location into a run too long for his class's break (this pass
+    // marks no breaks again). Returns whether the step was kept.
+    bool extend_forward(int e, int p) {
+        const position_step step(day_, e);
+        book(e, p);
+        if (step.keeps_other_work(location_id_, job_description_id_))
+            return true;
+        step.take_back();
+        return false;
     }
 
     // Marks the position's breaks again; staff_allocated then follows the cells once more.
@@ -156,7 +169,9 @@ public:
         assign_employee_breaks(day_, e, 0);
         set_employee_break_cells(employee, day_, e, current_week().periods.per_hour, location_id_,
                                  job_description_id_);
-        reposition_employee_breaks(employee, day_, e, 0);
+        // The break goes among the periods of the location and job description worked: the
+        // employee's other work on the day is never freed for it.
+        open_breaks_keeping_other_work(day_, e, location_id_, job_description_id_, 0);
         assign_employee_breaks(day_, e, 0);
         recount_day_staff_allocated_for_location_job(day_, location_id_, job_description_id_);
         for (int p = 1; p <= roster_period_slots; ++p) {
@@ -238,7 +253,8 @@ void extend_shifts_to_requirements(int day, int location_id, int job_description
         for (int e = 1; e <= count; ++e) {
             if (!work.may_extend(e, p, p - 1, false))
                 continue;
-            work.book(e, p);
+            if (!work.extend_forward(e, p))
+                continue;
             if (d.periods[p].staff_allocated >= d.periods[p].required_staff) {
                 d.periods[p].requirement_met = -1;
                 break;

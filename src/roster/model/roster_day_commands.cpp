@@ -203,10 +203,9 @@ void apply_employee_bookings_to_cells(int day, int position) {
     }
 }
 
-void allocate_employee_periods(int position, int day, int location_id, int job_description_id,
-                               int from_period, int to_period, int paint,
-                               const std::optional<QString>& start_time,
-                               const std::optional<QString>& finish_time) {
+void book_employee_periods(int position, int day, int location_id, int job_description_id, int from_period,
+                           int to_period, const std::optional<QString>& start_time,
+                           const std::optional<QString>& finish_time) {
     roster_day_record& d = current_week().data.days[day];
     mark_day_changed(day);
     for (int p = from_period; p <= to_period; ++p) {
@@ -221,7 +220,15 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
         if (figures.staff_allocated >= figures.required_staff)
             figures.requirement_met = -1;
     }
-    const roster_employee_record& employee = d.employees[position];
+}
+
+void allocate_employee_periods(int position, int day, int location_id, int job_description_id,
+                               int from_period, int to_period, int paint,
+                               const std::optional<QString>& start_time,
+                               const std::optional<QString>& finish_time) {
+    book_employee_periods(position, day, location_id, job_description_id, from_period, to_period, start_time,
+                          finish_time);
+    const roster_employee_record& employee = current_week().data.days[day].employees[position];
     if (employee.has_compulsory_break == 0)
         return;
     const double hours = get_hours_on_day_employee(day, employee.employee_Id,

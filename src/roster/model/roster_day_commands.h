@@ -48,6 +48,11 @@ void allocate_employee_periods(int position, int day, int location_id, int job_d
                                int from_period, int to_period, int paint,
                                const std::optional<QString>& start_time = std::nullopt,
                                const std::optional<QString>& finish_time = std::nullopt);
+// The booking of allocate_employee_periods without its re-marking of breaks, for a caller that
+// places the breaks itself.
+void book_employee_periods(int position, int day, int location_id, int job_description_id, int from_period,
+                           int to_period, const std::optional<QString>& start_time = std::nullopt,
+                           const std::optional<QString>& finish_time = std::nullopt);
 
 // Every cell of the position, periods 1..current_week().periods.per_day, becomes free. The flag is not used
 // (callers pass 0). Period counts are not touched.
