@@ -40,7 +40,8 @@ enum class command {
     swap_days_off,
     find_hours,
     import_required_shifts,
-    set_start_day
+    set_start_day,
+    optimise
 };
 
 constexpr int ava = 1;
@@ -63,6 +64,8 @@ QString command_name(command c) {
         return QStringLiteral("Import Required Shifts");
     case command::set_start_day:
         return QStringLiteral("Set Start Day of Week");
+    case command::optimise:
+        return QStringLiteral("Optimise Roster");
     }
     return QString();
 }
@@ -97,6 +100,8 @@ const char* menu_item(command c) {
         return "Import_REquired_Shifts_via_CSV";
     case command::set_start_day:
         return "Set_Start_Day_Of_Week";
+    case command::optimise:
+        return "mnuOption_Optimise_Roster";
     }
     return "";
 }
@@ -134,6 +139,9 @@ bool command_done(command c, test_environment& env) {
                                   " AND required_staff_count = 2")) > 0;
     case command::set_start_day:
         return get_user_preference(QStringLiteral("start_day")) == 2;
+    case command::optimise:
+        return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 3"
+                                    " AND start_datetime = '2026-12-07 11:00:00'")) == 1;
     }
     return false;
 }
@@ -158,9 +166,10 @@ private Q_SLOTS:
     void the_question_names_the_command_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("answer"); // -1: nobody else changed the day, nothing is asked
-        const command commands[] = {command::remove_employee,        command::required_shifts_from_bookings,
-                                    command::swap_days_off,          command::find_hours,
-                                    command::import_required_shifts, command::set_start_day};
+        const command commands[] = {
+            command::remove_employee, command::required_shifts_from_bookings, command::swap_days_off,
+            command::find_hours,      command::import_required_shifts,        command::set_start_day,
+            command::optimise};
         for (command c : commands) {
             const QByteArray name = command_name(c).toUtf8();
             QTest::addRow("%s, Reload", name.constData()) << int(c) << int(day_changed_reload);
@@ -178,6 +187,12 @@ private Q_SLOTS:
         add_editor_organisation();
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         update_user_preference(QStringLiteral("Last_Location"), 1);
+        // Two Waiters asked for at 11:00-12:00, where Ava works: Optimise grows Cara's shift back to
+        // 11:00.
+        if (c == command::optimise) {
+            free_waiters_on_monday({ava, 2, cara, 4});
+            require_waiters(column_of(11) + 1, column_of(12), 2);
+        }
         roster_frm& editor = open_editor_window();
         pick_job_description(editor, QStringLiteral("Waiter"));
         current_week().data.RemoveEmployeeFromRosterDay = -1;
