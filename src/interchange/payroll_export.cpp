@@ -9,12 +9,14 @@
 #include "platform/file_pick.h"
 #include "platform/message_box.h"
 #include "platform/run_time_error.h"
-#include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_save_day.h"
 #include "roster/model/roster_selection.h"
+#include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/shown_day_read_again.h"
+#include "roster/model/week_changes.h"
 #include "roster/model/week_in_memory.h"
 
 #include <optional>
@@ -72,6 +74,9 @@ bool can_create_attache_t5_file() {
     }
     try {
         save_shown_day();
+        // The day stays shown beside the window: an unedited day, left to be read again, is read
+        // and drawn now, so that it shows what another planner may have saved to it since.
+        read_shown_day_again_if_marked();
     } catch (const run_time_error& error) {
         // A refusal the planner has answered in the save's question needs no second box.
         if (save_failure_already_told(error))
@@ -148,6 +153,8 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
     }
     try {
         reload_week(shown_week);
+        // The week is read again as the file holds it: the day shown follows.
+        display_current_roster_day();
     } catch (const run_time_error& error) {
         if (!is_database_busy(error)) {
             report_error(QStringLiteral("Error: create_attache_t5_file: ") + error.description(), source);

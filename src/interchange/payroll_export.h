@@ -24,12 +24,14 @@ bool take_to_date(payroll_export_range& range, const std::optional<QDate>& picke
 QString export_date_label(const QDate& date);
 
 // The editor command's check: every employee has an Employee_Number. Otherwise the message and
-// false. When it passes the shown day is saved.
+// false. When it passes the shown day is saved (an unedited day is not written: it is read again as
+// the file holds it and drawn).
 bool can_create_attache_t5_file();
 
 // OK: checks the dates, asks for the output file, saves the shown day, loads the range (all
-// locations when use_actual_punch_times), runs the export and puts the editor's week back. A
-// failure is reported and the week put back all the same. True when the export ran to its end.
+// locations when use_actual_punch_times), runs the export and puts the editor's week back, read
+// again, and draws the shown day. A failure is reported and the week put back all the same. True when the
+// export ran to its end.
 bool create_payroll_export(const payroll_export_range& range, bool use_actual_punch_times);
 
 } // namespace corvane

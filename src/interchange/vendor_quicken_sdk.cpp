@@ -272,25 +272,31 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
         const wait_cursor waiting;
         const int location_id = get_current_location_id();
         QString path;
-        bool saved = false;
+        // Whether the save step has run, and whether it wrote the planner's changes (an unedited
+        // day is not written).
+        bool save_done = false;
+        bool changes_saved = false;
         try {
-            save_day_if_edited(current_week().current_day(),
-                               {location_id, get_current_class_id(0), get_current_job_description_id()},
-                               current_week().data.booking_view_mode == booking_view_actual,
-                               QStringLiteral("the export to Quickbooks"));
-            saved = true;
+            changes_saved =
+                save_day_if_edited(current_week().current_day(),
+                                   {location_id, get_current_class_id(0), get_current_job_description_id()},
+                                   current_week().data.booking_view_mode == booking_view_actual,
+                                   QStringLiteral("the export to Quickbooks"));
+            save_done = true;
             path = create_quicken_xml_file(current_day_only, current_week().current_day(), location_id,
                                            job_description_id);
         } catch (const run_time_error& error) {
             // A refusal the planner has answered in the save's question needs no second box.
-            if (!saved && save_failure_already_told(error))
+            if (!save_done && save_failure_already_told(error))
                 return false;
             report_command_error(
                 error, QStringLiteral("button_export_now_Click"),
-                saved
+                !save_done
+                    ? QStringLiteral("Nothing was exported, and the changes on your screen have been kept.")
+                : changes_saved
                     ? QStringLiteral("Nothing was exported; the changes on your screen had been saved before "
                                      "the export began.")
-                    : QStringLiteral("Nothing was exported, and the changes on your screen have been kept."));
+                    : QStringLiteral("Nothing was exported."));
             display_current_roster_day();
             return false;
         }

@@ -369,6 +369,47 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // Another planner keeps the file from the start of the export: its box says what became of the
+    // shown day. Unedited, nothing was written, and the box says only that nothing was exported;
+    // with an edit, the save could not be made and the edit is still on the screen.
+    void the_busy_box_says_what_was_saved_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("unedited day") << false << QStringLiteral("Nothing was exported.");
+        QTest::newRow("edited day (control)")
+            << true << QStringLiteral("Nothing was exported, and the changes on your screen have been kept.");
+    }
+    void the_busy_box_says_what_was_saved() {
+        QFETCH(bool, edited);
+        QFETCH(QString, outcome);
+        test_environment env;
+        export_fixture fixture(env);
+        installed_processor installed;
+        if (edited) {
+            book(1, 2, period_at(13), period_at(14) - 1, front, waiter);
+            for (int p = period_at(13); p < period_at(14); ++p)
+                current_week().data.days[1].cells(p, 2).actual = -1;
+            mark_day_changed(1);
+        }
+        const int rows_before = count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking"));
+        second_connection other(env);
+        const short_lock_wait wait;
+        {
+            exclusive_lock lock(other);
+            lock.take();
+            env.boxes().expect(outcome);
+            QVERIFY(!export_quickbooks_now(true, waiter));
+        }
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts().size(), 1);
+        QVERIFY(env.boxes().texts().first().contains(QStringLiteral("\r\n\r\n") + outcome +
+                                                     QStringLiteral(" Please try again in a moment.")));
+        QVERIFY(!env.boxes().texts().first().contains(QStringLiteral("had been saved")));
+        QVERIFY(installed.processor.calls.isEmpty());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking")), rows_before);
+        QCOMPARE(day_has_unsaved_changes(1), edited);
+    }
+
     void editor_command_checks_data() {
         QTest::addColumn<int>("view_mode");
         QTest::addColumn<int>("job_description_id");

@@ -4,6 +4,7 @@
 // edit on the screen unsaved, neither doing the command; Save Anyway saves the edit over the other
 // planner's change, then does it. Never an error box.
 #include "app/preferences.h"
+#include "dialogs/generic_select_frm.h"
 #include "platform/message_box.h"
 #include "roster/editor/roster_frm.h"
 #include "roster/model/roster_data.h"
@@ -14,13 +15,17 @@
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
 #include "support/editor_snapshot.h"
+#include "support/recording_windows.h"
 #include "support/saved_week_lock.h"
+#include "support/shown_dialog.h"
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/grid_control.h"
 
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -29,7 +34,15 @@ using namespace corvane::test::saved_week;
 namespace test_roster_commands_name_the_question_file {
 namespace {
 
-enum class command { remove_employee, required_shifts_from_bookings, swap_days_off, find_hours };
+enum class command {
+    remove_employee,
+    required_shifts_from_bookings,
+    swap_days_off,
+    find_hours,
+    import_required_shifts,
+    set_start_day,
+    optimise
+};
 
 constexpr int ava = 1;
 constexpr int cara = 3;
@@ -47,8 +60,30 @@ QString command_name(command c) {
         return QStringLiteral("Swap Days Off");
     case command::find_hours:
         return QStringLiteral("Find Hours");
+    case command::import_required_shifts:
+        return QStringLiteral("Import Required Shifts");
+    case command::set_start_day:
+        return QStringLiteral("Set Start Day of Week");
+    case command::optimise:
+        return QStringLiteral("Optimise Roster");
     }
     return QString();
+}
+
+// The question's first words, as every save asks them.
+const QString day_changed_words = QStringLiteral(
+    "Another planner has saved changes to this day since you opened it. Your changes have not been saved.");
+
+// The question a command asks, in the words the planner reads.
+QString question_naming(const QString& command) {
+    return day_changed_words +
+           QStringLiteral(
+               "\r\n\r\nNothing of %1 has been done yet.\r\n"
+               "Reload shows the day as the other planner saved it, without your changes, and does "
+               "not do %1.\r\n"
+               "Save Anyway saves your changes over theirs, then does %1.\r\n"
+               "Cancel keeps your changes on the screen, not saved, and does not do %1.")
+               .arg(command);
 }
 
 const char* menu_item(command c) {
@@ -61,6 +96,12 @@ const char* menu_item(command c) {
         return "swap_emps_assigned_pref_days_off";
     case command::find_hours:
         return "Add";
+    case command::import_required_shifts:
+        return "Import_REquired_Shifts_via_CSV";
+    case command::set_start_day:
+        return "Set_Start_Day_Of_Week";
+    case command::optimise:
+        return "mnuOption_Optimise_Roster";
     }
     return "";
 }
@@ -92,8 +133,24 @@ bool command_done(command c, test_environment& env) {
         return false;
     case command::find_hours:
         return !env.boxes().texts().filter(find_hours_done).isEmpty();
+    case command::import_required_shifts:
+        return count(
+                   QStringLiteral("SELECT COUNT(*) FROM required_shift WHERE \"date\" = '2026-12-07 00:00:00'"
+                                  " AND required_staff_count = 2")) > 0;
+    case command::set_start_day:
+        return get_user_preference(QStringLiteral("start_day")) == 2;
+    case command::optimise:
+        return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = 3"
+                                    " AND start_datetime = '2026-12-07 11:00:00'")) == 1;
     }
     return false;
+}
+
+// Ava's Monday finish in the file: 13:00 as the editor read it, 14:00 as the other planner saved it.
+QString avas_finish_in_file() {
+    return db::scalar(QStringLiteral("SELECT finish_datetime FROM Roster_Booking WHERE Employee_Id = 1"
+                                     " AND \"Date\" = '2026-12-07 00:00:00'"))
+        .toString();
 }
 
 class test_roster_commands_name_the_question : public QObject {
@@ -109,8 +166,10 @@ private Q_SLOTS:
     void the_question_names_the_command_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("answer"); // -1: nobody else changed the day, nothing is asked
-        const command commands[] = {command::remove_employee, command::required_shifts_from_bookings,
-                                    command::swap_days_off, command::find_hours};
+        const command commands[] = {
+            command::remove_employee, command::required_shifts_from_bookings, command::swap_days_off,
+            command::find_hours,      command::import_required_shifts,        command::set_start_day,
+            command::optimise};
         for (command c : commands) {
             const QByteArray name = command_name(c).toUtf8();
             QTest::addRow("%s, Reload", name.constData()) << int(c) << int(day_changed_reload);
@@ -128,6 +187,12 @@ private Q_SLOTS:
         add_editor_organisation();
         update_user_preference(QStringLiteral("use_required_shifts"), -1);
         update_user_preference(QStringLiteral("Last_Location"), 1);
+        // Two Waiters asked for at 11:00-12:00, where Ava works: Optimise grows Cara's shift back to
+        // 11:00.
+        if (c == command::optimise) {
+            free_waiters_on_monday({ava, 2, cara, 4});
+            require_waiters(column_of(11) + 1, column_of(12), 2);
+        }
         roster_frm& editor = open_editor_window();
         pick_job_description(editor, QStringLiteral("Waiter"));
         current_week().data.RemoveEmployeeFromRosterDay = -1;
@@ -157,12 +222,34 @@ private Q_SLOTS:
         const QStringList file_before = bookings_and_shifts_in_file();
         QVERIFY(!command_done(c, env));
 
-        const QString question = day_changed_by_others_text(command_name(c));
+        if (changed_by_others)
+            QCOMPARE(avas_finish_in_file(), QStringLiteral("2026-12-07 14:00:00"));
+        const QString question = question_naming(command_name(c));
         if (changed_by_others)
             env.boxes().expect(question, answer);
         const bool done = !changed_by_others || answer == day_changed_save_anyway;
         if (done && c == command::find_hours)
             env.boxes().expect(find_hours_done);
+        if (done && c == command::import_required_shifts)
+            env.boxes().expect(QStringLiteral("File Import: Successful"));
+        // The import's file and the start day picked (Tuesday), each asked before the save.
+        recording_windows picker;
+        const scoped_app_windows windows(&picker);
+        if (c == command::import_required_shifts) {
+            const QString path = env.home() + QStringLiteral("shifts.csv");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("2,0600,0800\r\n");
+            file.close();
+            picker.picker_answers << path;
+        }
+        if (c == command::set_start_day)
+            QTimer::singleShot(0, this, [] {
+                QTRY_VERIFY(shown_dialog<generic_select_frm>() != nullptr);
+                generic_select_frm& pick = *shown_dialog<generic_select_frm>();
+                pick.Combo1->setCurrentIndex(pick.Combo1->findText(QStringLiteral("Tuesday")));
+                QTest::mouseClick(pick.Command1, Qt::LeftButton);
+            });
         editor.popup_employee_id = cara;
         trigger(editor, menu_item(c));
 
@@ -172,12 +259,12 @@ private Q_SLOTS:
         if (changed_by_others) {
             // One question, in the words that name the command, and the editor's answers.
             QCOMPARE(env.boxes().texts().first(), question);
-            QCOMPARE(env.boxes().texts().filter(day_changed_by_others_text()).size(), 1);
+            QCOMPARE(env.boxes().texts().filter(day_changed_words).size(), 1);
             QCOMPARE(env.boxes().choice_buttons(),
                      (QList<QStringList>{{QStringLiteral("&Reload"), QStringLiteral("&Save Anyway"),
                                           QStringLiteral("Cancel")}}));
         } else {
-            QCOMPARE(env.boxes().texts().filter(day_changed_by_others_text()).size(), 0);
+            QCOMPARE(env.boxes().texts().filter(day_changed_words).size(), 0);
         }
         QCOMPARE(command_done(c, env), done);
         // What the screen shows of the day is what memory holds of it.
@@ -186,9 +273,12 @@ private Q_SLOTS:
         QCOMPARE(day_on_screen(editor), on_screen);
 
         if (done) {
-            // The edit is in the file, over the other planner's change when there was one.
+            // The edit is in the file, over the other planner's change when there was one: the
+            // day as the editor holds it replaced theirs, Ava back to 13:00.
             QCOMPARE(requirement_in_file(), 3);
             QVERIFY(!day_has_unsaved_changes(1));
+            if (changed_by_others)
+                QCOMPARE(avas_finish_in_file(), QStringLiteral("2026-12-07 13:00:00"));
             return;
         }
         // Not done: the command changed nothing in the file, and nothing of the edit is there.

@@ -421,6 +421,8 @@ private slots:
         employee_statistics_frm window(3);
         window.show();
         QVERIFY(find_employee_position(3, 1) != 0);
+        // What the opening drew (the shown day read again as the file holds it) is not the close's.
+        view.calls.clear();
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QCOMPARE(find_employee_position(3, 1), 0);

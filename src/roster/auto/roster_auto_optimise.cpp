@@ -14,7 +14,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
-#include "roster/model/save_day_unless_answered.h"
+#include "roster/model/shown_day_read_again.h"
 
 #include <QHash>
 
@@ -268,14 +268,25 @@ bool is_scheduled_booking_view() {
 }
 
 bool optimise_roster_day(int day, int location_id, int job_description_id) {
-    if (!is_scheduled_booking_view())
+    // Every cell the extension books takes the job description: with all of them shown there is
+    // none to give it.
+    if (!is_scheduled_booking_view() || job_description_id <= 0)
         return false;
-    recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
-    mark_requirement_met(day);
-    extend_shifts_to_requirements(day, location_id, job_description_id);
     const int class_id = get_current_class_id(0);
-    if (!save_roster_day_unless_answered(day, location_id, class_id, job_description_id))
+    const day_rework done = rework_day_and_save(
+        day, {location_id, class_id, job_description_id}, QStringLiteral("Optimise Roster"),
+        QStringLiteral("optimise_roster_day"), QStringLiteral("the day has not been optimised"), [&] {
+            recount_day_staff_allocated_for_location_job(day, location_id, job_description_id);
+            mark_requirement_met(day);
+            extend_shifts_to_requirements(day, location_id, job_description_id);
+        });
+    if (done == day_rework::not_done)
         return false;
+    if (done == day_rework::unchanged) {
+        // Nothing extended and nothing written: the day is shown as the file holds it.
+        display_roster_day(day, current_week().periods.split_parameter_grid);
+        return true;
+    }
     if (!read_back_after_writing(
             days_reset::week,
             [&] {

@@ -30,8 +30,11 @@ void extend_shifts_to_requirements(int day, int location_id, int job_description
 // bookings run only then (their menu items are disabled in the other views).
 bool is_scheduled_booking_view();
 
-// In the scheduled view only: recounts, marks, extends, saves, resets the week, reloads and
-// redraws the day. Returns whether it ran.
+// In the scheduled view and for one job description only: saves the planner's changes to the day
+// first (the question names Optimise Roster) or reads the unedited day again as the file holds it,
+// then recounts, marks and extends. When that changed the day it saves it, resets the week, reloads
+// and redraws the day; when it changed nothing, nothing is written and the day read is redrawn.
+// Returns whether it ran.
 bool optimise_roster_day(int day, int location_id, int job_description_id);
 
 } // namespace corvane

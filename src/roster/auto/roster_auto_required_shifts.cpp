@@ -5,9 +5,11 @@
 #include "data/ztable_roster_shift.h"
 #include "platform/busy.h"
 #include "platform/db/database.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "roster/auto/roster_auto_optimise.h"
+#include "roster/model/day_stored_state.h"
 #include "roster/model/required_shift_record.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_load_day.h"
@@ -20,6 +22,7 @@
 #include "roster/model/ztable_roster_shift_day.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/unread_day_read.h"
+#include "roster/model/week_in_memory.h"
 
 namespace corvane {
 
@@ -334,12 +337,25 @@ bool create_required_shifts_from_roster_bookings() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
+    const day_save_selection selection{location_id, class_id, job_description_id};
+    // A day without unsaved changes is not written: its copy in memory may be older than what
+    // another planner has saved since. The shifts are made from the day as the file holds it.
+    if (!day_has_unsaved_changes(day) && !day_must_be_read_before_saving(day)) {
+        const bool read = read_or_restore_week([&] { read_day_for_save(day, selection); },
+                                               [](const run_time_error& error) {
+                                                   report_database_busy(
+                                                       error, QStringLiteral("No required shifts have been "
+                                                                             "created."));
+                                               });
+        if (!read)
+            return false;
+    }
     return run_transaction_saving_day(
-        day, {location_id, class_id, job_description_id},
-        QStringLiteral("Create Required Shifts from Roster Bookings"),
+        day, selection, QStringLiteral("Create Required Shifts from Roster Bookings"),
         [&] {
             db::transaction transaction;
-            save_roster_day(day, location_id, class_id, job_description_id);
+            if (day_has_unsaved_changes(day))
+                save_roster_day(day, location_id, class_id, job_description_id);
             delete_required_shifts(roster_day_date(day), location_id, class_id, job_description_id);
             create_required_shifts_from_bookings(day);
             transaction.commit();

@@ -54,8 +54,9 @@ void create_required_shifts_from_requirements(int day, int location_id, int clas
 void auto_create_required_shifts_for_location_job_description();
 
 // The command "... from Roster Bookings for current Location / Job Description" on the shown day, in
-// the scheduled view only: saves the day and replaces its required shifts by those its bookings
-// form, in one transaction. A day left unread is read first (run_transaction_saving_day): a booking
+// the scheduled view only: saves the planner's changes to the day (a day without any is read again
+// as the file holds it, not written) and replaces its required shifts by those its bookings form, in
+// one transaction. A day left unread is read first (run_transaction_saving_day): a booking
 // of the planner's that cannot go beside the file's is told and nothing is done. Returns whether it
 // ran.
 bool create_required_shifts_from_roster_bookings();

@@ -5,7 +5,8 @@
 #include "data/ztable_department.h"
 #include "data/ztable_employee.h"
 #include "data/ztable_job_description.h"
-#include "roster/model/week_changes.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_hours.h"
 #include "roster/model/roster_load_day.h"
@@ -16,6 +17,7 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/shown_day_read_again.h"
 #include "roster/model/week_changes.h"
 
 namespace corvane {
@@ -61,6 +63,16 @@ bool load_days_on_week(int employee_id) {
             QStringLiteral("Employee Days On"), QStringLiteral("load_days_on_week"),
             QStringLiteral("the days on have not been shown")))
         return false;
+    // The day stays shown under the window: an unedited day, left to be read again, is read and
+    // drawn now, so that it shows what another planner may have saved to it since it was read.
+    try {
+        read_shown_day_again_if_marked();
+    } catch (const run_time_error& error) {
+        report_command_error(error, QStringLiteral("load_days_on_week"),
+                             QStringLiteral("The day shown could not be read again, so the days on have not "
+                                            "been shown."));
+        return false;
+    }
     load_employee_week_bookings(employee_id);
     return true;
 }

@@ -27,10 +27,11 @@ struct days_on_week {
     std::array<days_on_column, 8> days{}; // roster days 1 to 7 (element 0 unused)
 };
 
-// Saves the shown day with the booking view's actual flag, then loads the employee's bookings of
-// every day of the week (at every location) into the week in memory. False, loading nothing, when
-// the save was refused and the planner has answered its question (the day stays as the answer left
-// it).
+// Saves the shown day with the booking view's actual flag (an unedited day is not written: it is
+// read again as the file holds it and drawn), then loads the employee's bookings of every day of the
+// week (at every location) into the week in memory. False, loading nothing, when the save was refused
+// and the planner has answered its question (the day stays as the answer left it), or when the save
+// or the reading failed (one box said so).
 bool load_days_on_week(int employee_id);
 
 // The figures of the window for the employee.

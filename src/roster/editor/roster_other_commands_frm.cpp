@@ -33,7 +33,7 @@
 #include "ui_roster_frm.h"
 #include "widgets/guarded_slot.h"
 #include "widgets/window_registry.h"
-#include "roster/model/save_day_unless_answered.h"
+#include "roster/model/shown_day_read_again.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,8 +150,9 @@ void roster_frm::Import_REquired_Shifts_via_CSV_Click() {
     if (!file || file->isEmpty())
         return;
     // The day is read again from the database below: what was changed on it is saved first.
-    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
-                        QStringLiteral("Import_REquired_Shifts_via_CSV")))
+    if (!save_shown_day_before(QStringLiteral("Import_REquired_Shifts_via_CSV"),
+                               QStringLiteral("no required shifts have been imported"),
+                               QStringLiteral("Import Required Shifts")))
         return;
     import_required_shifts_file(*file);
     const int location_id = get_current_location_id();
@@ -197,6 +198,12 @@ void roster_frm::mnuOption_AutoAssignBreaks_Click() {
 void roster_frm::mnuOption_Optimise_Roster_Click() {
     if (!unflagged_save_allowed(current_week().data.booking_view_mode))
         return;
+    // The shifts it extends take the job description shown, as a drag's booking does: with all of
+    // them shown it refuses as the drag does.
+    if (current_week().periods.split_parameter_grid != 0 || get_current_job_description_id() == 0) {
+        refuse_for_want_of_job_description(true);
+        return;
+    }
     optimise_roster_day(current_week().current_day(), get_current_location_id(),
                         get_current_job_description_id());
 }
@@ -209,11 +216,21 @@ void roster_frm::Intelligent_Cut_Back_for_current_day_Click() {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    recount_day_staff_allocated(day);
-    mark_requirement_met(day);
-    cut_back_shifts_to_requirements(day, location_id, job_description_id);
-    if (!save_roster_day_unless_answered(day, location_id, class_id, job_description_id))
+    const day_rework done = rework_day_and_save(
+        day, {location_id, class_id, job_description_id}, QStringLiteral("Intelligent Cut Back"),
+        QStringLiteral("Intelligent_Cut_Back_for_current_day"),
+        QStringLiteral("the day has not been cut back"), [&] {
+            recount_day_staff_allocated(day);
+            mark_requirement_met(day);
+            cut_back_shifts_to_requirements(day, location_id, job_description_id);
+        });
+    if (done == day_rework::not_done)
         return;
+    if (done == day_rework::unchanged) {
+        // Nothing cut back and nothing written: the day is shown as the file holds it.
+        display_roster_day(day, current_week().periods.split_parameter_grid);
+        return;
+    }
     const preference_read_scope preferences;
     if (!read_back_after_writing(
             days_reset::week,
@@ -255,8 +272,9 @@ void roster_frm::Set_Start_Day_Of_Week_Click() {
     if (start_day < 1 || start_day > 7)
         return;
     // The week is read again below: what was changed on the shown day is saved first.
-    if (!save_shown_day(saved_location_id, shown_job_description_id, false,
-                        QStringLiteral("Set_Start_Day_Of_Week")))
+    if (!save_shown_day_before(QStringLiteral("Set_Start_Day_Of_Week"),
+                               QStringLiteral("the start day of the week has not been changed"),
+                               QStringLiteral("Set Start Day of Week")))
         return;
     update_user_preference(QStringLiteral("start_day"), start_day);
     update();

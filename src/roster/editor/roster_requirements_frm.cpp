@@ -9,6 +9,8 @@
 #include "data/ztable_roster_booking.h"
 #include "platform/busy.h"
 #include "platform/message_box.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
 
 #include "platform/text_lines.h"
 #include "roster/dialogs/required_staff_levels.h"
@@ -24,6 +26,7 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/shown_day_read_again.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
@@ -595,6 +598,16 @@ void roster_frm::Use_Weighting_Rules_Click() {
                                QStringLiteral("the import of the requirements")))
         return;
     import_parameters_using_weighting_rules(*file, -1);
+    // An import that stopped before it read the day back leaves an unedited day to be read again:
+    // it is read and drawn now, as the file holds it.
+    try {
+        read_shown_day_again_if_marked();
+    } catch (const run_time_error& error) {
+        report_command_error(
+            error, QStringLiteral("Use_Weighting_Rules"),
+            QStringLiteral("The day shown could not be read again, so it is shown as it was; "
+                           "it is read again when you next show it."));
+    }
 }
 
 } // namespace corvane

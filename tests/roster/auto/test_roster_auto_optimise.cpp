@@ -345,6 +345,8 @@ private slots:
         current_week().data.booking_view_mode = view;
         put_on_monday(1);
         book(1, 1, 41, 64, 1, 1);
+        // The booking is the planner's, not saved yet.
+        mark_day_changed(1);
         require(1, 37, 64, 1, 0);
         QCOMPARE(optimise_roster_day(1, 1, 1), runs);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0")), runs ? 1 : 0);

@@ -203,6 +203,8 @@ private slots:
         add_employee(1, 1);
         put_employees(1, {1});
         book(1, 1, 37, 68, 1, 1);
+        // The booking is the planner's, not saved yet.
+        mark_day_changed(1);
         run(QStringLiteral("INSERT INTO required_shift (\"date\", location_id, class_id, job_description_id,"
                            " schedule_sequence_nr, required_staff_count, start_period, end_period)"
                            " VALUES ('2026-12-07 00:00:00', 1, 0, 1, 1, 3, 1, 4)"));
