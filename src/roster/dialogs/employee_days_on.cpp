@@ -16,7 +16,6 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/ztable_leave_day.h"
 #include "roster/model/roster_week.h"
-#include "roster/model/week_changes.h"
 
 namespace corvane {
 
