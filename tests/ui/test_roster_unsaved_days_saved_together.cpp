@@ -270,14 +270,6 @@ private Q_SLOTS:
             QCOMPARE(env.boxes().texts().filter(QStringLiteral("Another planner")),
                      QStringList{question_about_tuesday(command)});
         }
-        if (in_the_way == obstacle::refused_write) {
-            const QStringList errors = env.boxes().texts().filter(QStringLiteral("Error: "));
-            QCOMPARE(errors.size(), 1);
-            QVERIFY2(errors.front().endsWith(QStringLiteral(
-                         "None of your changes to Monday and Tuesday have been saved. They are still on the "
-                         "screen.")),
-                     qPrintable(errors.front()));
-        }
 
         const bool saved = command != leaving::week_change &&
                            (in_the_way == obstacle::none || answer == day_changed_save_anyway);
@@ -299,6 +291,15 @@ private Q_SLOTS:
         // Neither day reached the file, and the command was not done.
         QCOMPARE(caras_rows("2026-12-07"), monday_in_file);
         QCOMPARE(caras_rows("2026-12-08"), tuesday_before);
+        // The one box says so of both days.
+        if (in_the_way == obstacle::refused_write) {
+            const QStringList errors = env.boxes().texts().filter(QStringLiteral("Error: "));
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.front().endsWith(QStringLiteral(
+                         "None of your changes to Monday and Tuesday have been saved. They are still on the "
+                         "screen.")),
+                     qPrintable(errors.front()));
+        }
         flush_unloads();
         QVERIFY(is_loaded<roster_frm>());
         QCOMPARE(current_week().data.booking_view_mode, booking_view_scheduled);
