@@ -8,6 +8,8 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
+#include <QScopeGuard>
+#include <QSqlDatabase>
 #include <QTest>
 #include <optional>
 
@@ -223,6 +225,101 @@ private Q_SLOTS:
             next.commit();
         }
         QCOMPARE(log.ran, QStringList{QStringLiteral("next")});
+    }
+
+    // A work that raises once the outermost COMMIT has gone through stops none of the others: they
+    // all run, in order, and commit() then passes the first failure on, with the rows in the file
+    // and the transaction ended.
+    void every_work_runs_when_one_raises() {
+        second_connection planner(*env_);
+        work_log log(planner);
+        QStringList ran;
+        std::optional<run_time_error> failure;
+        {
+            db::transaction outer;
+            insert(1);
+            log.add(QStringLiteral("before"));
+            db::transaction::after_commit([&] {
+                ran << QStringLiteral("first failure");
+                throw run_time_error(err_database, QStringLiteral("work"), QStringLiteral("first"));
+            });
+            {
+                db::transaction inner;
+                insert(2);
+                log.add(QStringLiteral("inside"));
+                db::transaction::after_commit([&] {
+                    ran << QStringLiteral("second failure");
+                    throw run_time_error(err_database, QStringLiteral("work"), QStringLiteral("second"));
+                });
+                inner.commit();
+            }
+            log.add(QStringLiteral("after"));
+            try {
+                outer.commit();
+            } catch (const run_time_error& error) {
+                failure = error;
+            }
+        }
+        QVERIFY2(failure, "the work's failure was not passed on");
+        QCOMPARE(failure->description(), QStringLiteral("first"));
+        QCOMPARE(ran, (QStringList{QStringLiteral("first failure"), QStringLiteral("second failure")}));
+        QCOMPARE(log.ran,
+                 (QStringList{QStringLiteral("before"), QStringLiteral("inside"), QStringLiteral("after")}));
+        QCOMPARE(log.seen_in_file, (QList<int>{2, 2, 2}));
+        QCOMPARE(log.open_when_run, (QList<bool>{false, false, false}));
+        QVERIFY(!db::transaction::is_active());
+        QCOMPARE(count_rows(QStringLiteral("t")), 2);
+
+        log.ran.clear();
+        {
+            db::transaction next;
+            log.add(QStringLiteral("next"));
+            next.commit();
+        }
+        QCOMPARE(log.ran, QStringList{QStringLiteral("next")});
+    }
+
+    // Work for the program's own connection registered while a redirect sends the program's
+    // statements to another connection (a report's copy) waits for the program's transaction:
+    // it runs after its COMMIT and never when it rolls back.
+    void program_work_waits_for_the_program_under_a_redirect_data() {
+        QTest::addColumn<bool>("program_commits");
+        QTest::newRow("the program's transaction commits") << true;
+        QTest::newRow("the program's transaction rolls back") << false;
+    }
+    void program_work_waits_for_the_program_under_a_redirect() {
+        QFETCH(bool, program_commits);
+        // The copy: a database in memory of its own.
+        const QString copy = QStringLiteral("after_commit_copy");
+        {
+            QSqlDatabase memory = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), copy);
+            memory.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(memory.open());
+        }
+        const auto close_copy = qScopeGuard([&] {
+            QSqlDatabase::database(copy).close();
+            QSqlDatabase::removeDatabase(copy);
+        });
+        QStringList ran;
+        {
+            db::transaction program;
+            insert(1);
+            {
+                const db::connection_redirect redirect(copy);
+                // Inside the redirect a transaction runs on the other connection, and ends there.
+                db::transaction elsewhere;
+                db::transaction::after_program_commit([&] { ran << QStringLiteral("program"); });
+                elsewhere.commit();
+                db::transaction::after_program_commit([&] { ran << QStringLiteral("no transaction there"); });
+            }
+            QCOMPARE(ran, QStringList());
+            if (program_commits)
+                program.commit();
+        }
+        QCOMPARE(ran, program_commits
+                          ? (QStringList{QStringLiteral("program"), QStringLiteral("no transaction there")})
+                          : QStringList());
+        QCOMPARE(count_rows(QStringLiteral("t")), program_commits ? 1 : 0);
     }
 
 private:

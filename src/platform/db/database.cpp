@@ -15,6 +15,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <limits>
@@ -581,8 +582,19 @@ void transaction::commit() {
             outer.push_back(std::move(work));
         return;
     }
-    for (auto& work : done)
-        work();
+    // The COMMIT has gone through: every work runs, whatever one of them raises, and the first
+    // failure is passed on once all have run.
+    std::exception_ptr first_failure;
+    for (auto& work : done) {
+        try {
+            work();
+        } catch (...) {
+            if (!first_failure)
+                first_failure = std::current_exception();
+        }
+    }
+    if (first_failure)
+        std::rethrow_exception(first_failure);
 }
 
 std::vector<std::function<void()>> transaction::take_level_work() {
@@ -593,7 +605,14 @@ std::vector<std::function<void()>> transaction::take_level_work() {
 }
 
 void transaction::after_commit(std::function<void()> work, const QString& connection) {
-    const QString routed = routed_connection(connection);
+    register_after_commit(std::move(work), routed_connection(connection));
+}
+
+void transaction::after_program_commit(std::function<void()> work) {
+    register_after_commit(std::move(work), main_connection);
+}
+
+void transaction::register_after_commit(std::function<void()> work, const QString& routed) {
     after_commit_levels& levels = after_commit_work()[routed];
     if (transaction_depths().value(routed, 0) == 0 || levels.empty()) {
         work();

@@ -148,9 +148,17 @@ public:
     // no transaction guard is open, else after the outermost guard's COMMIT. A guard that rolls back
     // (an inner savepoint, or the outermost at any time, its failed COMMIT included) drops the work
     // registered inside it, so that nothing is counted as written that the file does not hold.
+    // When the outermost COMMIT has gone through, every work registered runs even when one raises;
+    // the first failure is then passed on by commit(), with the transaction ended and in the file.
+    // The connection is the one a statement addressed to it runs on (routed_connection).
     static void after_commit(std::function<void()> work, const QString& connection = main_connection);
+    // The same for the program's own connection whatever redirect is in force: work that counts
+    // what the program's file holds (a day marked saved) waits for the program's transaction, not
+    // for a copy's.
+    static void after_program_commit(std::function<void()> work);
 
 private:
+    static void register_after_commit(std::function<void()> work, const QString& routed);
     void end();
     std::vector<std::function<void()>> take_level_work();
     QString connection_;
@@ -161,14 +169,18 @@ private:
 // Whether the program's own connection holds the shared file's write lock now, as SQLite holds it
 // (whichever transaction, or savepoint of one, took it): every other planner's save waits
 // meanwhile, so the program does not yield then. A transaction inside a private_copy_scope that
-// writes only the connection's TEMP tables, and one on a connection that a redirect sends the
-// program's statements to (a report's copy in memory), hold no lock of the file. Cheap enough to
-// ask for every statement and row.
+// writes only the connection's TEMP tables takes no write lock of the file; once it has read the
+// file it holds the file's read lock until it ends, and another planner's write then waits for it
+// and fails busy past the wait. One on a connection that a redirect sends the program's statements
+// to (a report's copy in memory) holds no lock of the file. Cheap enough to ask for every statement
+// and row.
 bool file_write_lock_held();
 
 // While one of these is alive, the connection writes only its TEMP tables (a private copy of the
-// tables it changes): its transactions begin without the shared file's write lock, so that other
-// planners' saves neither wait for them nor make them wait. A transaction that writes the shared
+// tables it changes): its transactions begin without the shared file's write lock, so that they
+// never wait for other planners' saves to take it. A transaction that has read the shared file
+// holds its read lock until it ends: another planner's save waits for it meanwhile, and fails busy
+// when it lasts past the wait. A transaction that writes the shared
 // file meanwhile says so (transaction::writes::shared_file). Scopes nest.
 class private_copy_scope {
 public:

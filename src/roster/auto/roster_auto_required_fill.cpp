@@ -123,26 +123,20 @@ void update_days_off_totals(progress_window& progress) {
     scheduling_days_off_changed();
 }
 
-// The loaded days that hold the planner's own unsaved edits are saved before the run (with the
-// usual question when another planner has changed the day meanwhile), and before the run drops the
-// week in memory: the run starts from the file and a run that is not saved must not take these
-// edits with it. False when a save could not be made: its message has been shown, once, and the
-// day's edits are still on screen, unsaved.
+// The days that hold the planner's own unsaved edits are saved before the run, together, in one
+// transaction (with the usual question, naming the day, when another planner has changed one
+// meanwhile), and before the run drops the week in memory: the run starts from the file and a run
+// that is not saved must not take these edits with it. False when the save could not be made: its
+// message has been shown, once, and nothing of it was written; the edits are still in memory,
+// unsaved.
 bool save_edited_days(int location_id, int job_description_id) {
-    for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        // A booking drawn in the editor also marks its day to be read again (`loaded` 0): the
-        // unsaved edit, not how the day was last read, says what must be saved.
-        if (!day_has_unsaved_changes(day))
-            continue;
-        try {
-            save_day_if_edited(day, {location_id, get_current_class_id(0), job_description_id}, std::nullopt,
-                               QStringLiteral("the automatic roster"));
-        } catch (const run_time_error& error) {
-            if (!save_failure_already_told(error))
-                report_command_error(error,
-                                     QStringLiteral("automatically_generate_roster_by_required_shifts"));
-            return false;
-        }
+    try {
+        save_unsaved_days({location_id, get_current_class_id(0), job_description_id}, std::nullopt,
+                          QStringLiteral("the automatic roster"));
+    } catch (const run_time_error& error) {
+        if (!save_failure_already_told(error))
+            report_command_error(error, QStringLiteral("automatically_generate_roster_by_required_shifts"));
+        return false;
     }
     return true;
 }

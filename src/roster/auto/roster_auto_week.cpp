@@ -96,6 +96,8 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
         if (!removal_asked)
             return;
         delete_scheduled_week_bookings(location_id, current_week().data.week_start_date, job_description_id);
+        // The removal the planner asked for replaces the week in memory, unsaved changes included.
+        const unsaved_changes_dropped_scope removed(all_roster_days());
         initialise_roster_week();
     };
     if (current_week().periods.split_parameter_grid != 0 || job_description_id == 0) {

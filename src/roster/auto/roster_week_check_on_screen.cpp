@@ -19,7 +19,6 @@
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
-#include "roster/model/week_changes.h"
 
 namespace corvane {
 

@@ -25,7 +25,6 @@
 #include "roster/model/roster_week.h"
 #include "app/day_numbers.h"
 #include "data/ztable_class.h"
-#include "roster/model/week_changes.h"
 
 #include <QDate>
 

@@ -51,7 +51,7 @@ private:
     QDate last_;
     QList<table_copy> tables_;
     QStringList copied_;
-    // The run's transactions write only the copy: they take no lock on the shared file.
+    // The run's transactions write only the copy: they take no write lock on the shared file.
     db::private_copy_scope private_writes_;
 };
 

@@ -100,6 +100,8 @@ bool show_week_after_run(week_in_memory kept, bool run_began, bool run_saved,
             // where a later save would offer to write it over the new roster. Every day is read
             // from the file when it is next shown; meanwhile the shown day is shown empty, and
             // whatever saves a day first reads it: the day in memory holds none of the new roster.
+            // Whatever of the week memory held is replaced in the file by the run's roster.
+            const unsaved_changes_dropped_scope replaced(all_roster_days());
             initialise_roster_week();
             mark_week_unread();
         } else {

@@ -109,21 +109,15 @@ void roster_frm::mnuOption_ViewAdheranceVariance_Click() {
 bool roster_frm::switch_booking_view(int view_mode) {
     const int previous = current_week().data.booking_view_mode;
     const int day = current_week().current_day();
-    const bool had_changes = day_has_unsaved_changes(day);
+    const bool had_changes = !days_with_unsaved_changes().isEmpty();
     const int save_location = saved_location_id != 0 ? saved_location_id : get_current_location_id();
-    try {
-        // Every day that holds changes is saved under the kind of rows it was edited in, the shown
-        // day first; a failing save ends the switch here, the days in memory as they were.
-        const day_save_selection selection{save_location, get_current_class_id(0), shown_job_description_id};
-        const QString command = QStringLiteral("the change of view");
-        save_day_if_edited(day, selection, previous != booking_view_scheduled, command);
-        for (int other : days_with_unsaved_changes())
-            save_day_if_edited(other, selection, previous != booking_view_scheduled, command);
-    } catch (const run_time_error& error) {
-        if (!save_failure_already_told(error))
-            report_command_error(error, QStringLiteral("switch_booking_view"));
+    // Every day that holds changes is saved under the kind of rows it was edited in, all in one
+    // transaction; a failing save ends the switch here, nothing written and the days in memory as
+    // they were.
+    if (!save_unsaved_days_or_told({save_location, get_current_class_id(0), shown_job_description_id},
+                                   previous != booking_view_scheduled, QStringLiteral("switch_booking_view"),
+                                   QStringLiteral("the change of view")))
         return false;
-    }
     // The day is read in the new view before the old one leaves the screen. The save has written
     // the day: when the file will not let it be read, the day stays dropped, to be read before it is
     // written, and the view stays as it was.
@@ -226,9 +220,9 @@ bool roster_frm::time_and_attendance_tick_allowed() const {
     if (current_week().data.booking_view_mode != booking_view_actual ||
         current_week().data.grid_mouse_down != 0)
         return false;
-    // A reload replaces the week with what the database holds: never while the shown day holds
-    // unsaved edits, a time is being typed, a long command runs or a window waits for an answer.
-    if (day_has_unsaved_changes(current_week().current_day()))
+    // A reload replaces the week with what the database holds: never while a day holds unsaved
+    // edits, a time is being typed, a long command runs or a window waits for an answer.
+    if (!days_with_unsaved_changes().isEmpty())
         return false;
     if (actual_times_editor && actual_times_editor->isVisible())
         return false;

@@ -515,16 +515,16 @@ QString roster_not_closed_outcome(bool changes_saved, bool changes_on_screen) {
 
 void roster_frm::exit_roster_Click() {
     const int location_id = get_current_location_id();
-    const int day = current_week().current_day();
-    const bool had_changes = day_has_unsaved_changes(day);
-    if (!save_on_leaving(QStringLiteral("exit_roster"), roster_not_closed_outcome(false, true)))
+    const bool had_changes = !days_with_unsaved_changes().isEmpty();
+    if (!save_on_leaving(QStringLiteral("exit_roster"), QStringLiteral("Exit Roster"),
+                         roster_not_closed_outcome(false, true)))
         return;
     try {
         update_user_preference(QStringLiteral("Last_Location"), location_id);
     } catch (const run_time_error& error) {
         if (!is_database_busy(error))
             throw;
-        const bool changes_on_screen = day_has_unsaved_changes(day);
+        const bool changes_on_screen = !days_with_unsaved_changes().isEmpty();
         report_database_busy(error,
                              roster_not_closed_outcome(had_changes && !changes_on_screen, changes_on_screen));
         return;
@@ -543,7 +543,7 @@ bool roster_frm::may_close() {
     switch (message_box(QStringLiteral("Save the changes to ") + day_names_text(days) + QStringLiteral("?"),
                         mb_yes_no_cancel | mb_question)) {
     case mb_yes:
-        return save_on_leaving(QStringLiteral("roster_frm"));
+        return save_on_leaving(QStringLiteral("roster_frm"), QStringLiteral("the closing of the Roster"));
     case mb_no:
         return true;
     default:

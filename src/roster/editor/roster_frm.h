@@ -13,6 +13,7 @@
 #include "roster/model/roster_copy_days.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/unread_day_read.h"
 
 #include <QMainWindow>
 #include <QRgb>
@@ -95,12 +96,21 @@ public:
     void Form_Resize();
     void Form_Unload();
     void exit_roster_Click();
-    // Exit Roster's save step: the shown day in the booking views, else nothing. False when the
-    // save failed: it was reported under the source's name (a busy file with `busy_outcome`, by
-    // default that the changes are kept) and the editor must stay open.
-    bool save_on_leaving(const QString& source, const QString& busy_outcome = QString());
-    // The close box: with unsaved changes on the shown day, asks whether to save them first
-    // (Yes saves as Exit Roster does, No drops them, Cancel keeps the editor open).
+    // Exit Roster's save step: in the booking views every day that holds unsaved changes, in one
+    // transaction (save_unsaved_days), else nothing. False when the save failed: nothing was
+    // written, it was reported under the source's name (a busy file with `busy_outcome`, by
+    // default that the changes are kept), unless the planner answered the question about another
+    // planner's change, which names `command`; the editor must stay open.
+    bool save_on_leaving(const QString& source, const QString& command,
+                         const QString& busy_outcome = QString());
+    // save_unsaved_days for the editor's commands: false when it failed, after one box (none more
+    // when the planner answered the question): a busy file's with `busy_outcome` (by default that
+    // the changes are kept), any other failure's under `source`, saying that none of the days was
+    // saved.
+    bool save_unsaved_days_or_told(const day_save_selection& selection, bool actual, const QString& source,
+                                   const QString& command, const QString& busy_outcome = QString());
+    // The close box: with unsaved changes on any day, asks whether to save them first, naming the
+    // days (Yes saves as Exit Roster does, No drops them, Cancel keeps the editor open).
     bool may_close();
     void initialise_roster_frm();
     void process_user_preferences();
@@ -382,7 +392,9 @@ public:
     // unedited_too (the toolbar's save): it is marked as not loaded instead, so that it is read
     // again when shown. False when the save failed: it was reported (a busy file with
     // `busy_outcome`, by default that the changes are kept), the day keeps its changes in memory
-    // and the command must not go on.
+    // and the command must not go on. Every command but the day button and the toolbar's save
+    // reads the week again afterwards: while another day holds unsaved changes it saves nothing,
+    // says so in one box (other_days_saved_or_told) and answers false.
     bool save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
                         bool unedited_too = false, const QString& busy_outcome = QString(),
                         const QString& command = QString());

@@ -52,6 +52,8 @@ namespace corvane {
 
 namespace {
 
+const QString day_button_source = QStringLiteral("button_Click");
+
 bool is_editing_view_mode(int mode) {
     return mode == booking_view_scheduled || mode == booking_view_actual || mode == booking_view_adherence;
 }
@@ -127,12 +129,37 @@ bool saved_or_told(const QString& source, const QString& busy_outcome, const std
 
 } // namespace
 
+bool roster_frm::save_unsaved_days_or_told(const day_save_selection& selection, bool actual,
+                                           const QString& source, const QString& command,
+                                           const QString& busy_outcome) {
+    const QList<int> days = days_with_unsaved_changes();
+    try {
+        save_unsaved_days(selection, actual, command);
+    } catch (const run_time_error& error) {
+        if (save_failure_already_told(error))
+            return false;
+        // Nothing was written: the box says so of every day, whatever the cause.
+        if (is_database_busy(error))
+            report_database_busy(error, busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
+        else
+            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description() +
+                             QStringLiteral("\r\n\r\n") + days_not_saved_text(days),
+                         source);
+        return false;
+    }
+    return true;
+}
+
 bool roster_frm::save_shown_day(int location_id, int job_description_id, bool always, const QString& source,
                                 bool unedited_too, const QString& busy_outcome, const QString& command) {
     const int mode = current_week().data.booking_view_mode;
     if (!always && !is_editing_view_mode(mode))
         return true;
     const int day = current_week().current_day();
+    // Every command but the day button and the toolbar's save reads the week again afterwards, which
+    // would drop another day's unsaved changes: it does not begin while one holds any.
+    if (source != day_button_source && !unedited_too && !other_days_saved_or_told(day))
+        return false;
     // A day not read since the week was dropped (a saved automatic week that the busy file kept from
     // being shown) holds nothing of the planner's: writing it would only empty the day in the file.
     const bool never_read = !current_week().data.days[day].stored.taken;
@@ -147,21 +174,16 @@ bool roster_frm::save_shown_day(int location_id, int job_description_id, bool al
     });
 }
 
-bool roster_frm::save_on_leaving(const QString& source, const QString& busy_outcome) {
-    // The day stays in memory and the editor stays open when the save fails, so nothing is lost.
-    if (!save_shown_day(get_current_location_id(), get_current_job_description_id(), false, source, false,
-                        busy_outcome))
-        return false;
-    // Any other day that holds changes leaves with the editor too: it is saved as the shown one is.
+bool roster_frm::save_on_leaving(const QString& source, const QString& command, const QString& busy_outcome) {
+    // Every day that holds changes leaves with the editor: they are saved together, in one
+    // transaction, or none is, and the editor stays open with them all in memory.
     const int mode = current_week().data.booking_view_mode;
     if (!is_editing_view_mode(mode))
         return true;
-    return saved_or_told(source, busy_outcome, [&] {
-        for (int day : days_with_unsaved_changes())
-            save_day_if_edited(
-                day, {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()},
-                mode == booking_view_actual || mode == booking_view_adherence, QString());
-    });
+    const day_save_selection selection{get_current_location_id(), get_current_class_id(0),
+                                       get_current_job_description_id()};
+    return save_unsaved_days_or_told(selection, mode == booking_view_actual || mode == booking_view_adherence,
+                                     source, command, busy_outcome);
 }
 
 bool roster_frm::save_shown_day_before(const QString& source, const QString& not_done,
@@ -205,18 +227,18 @@ void roster_frm::button_Click(int index) {
     if (selection_events_muted == 0) {
         const int left = current_week().current_day();
         const bool had_changes = day_has_unsaved_changes(left);
-        if (!save_shown_day(saved_location_id, shown_job_description_id, false,
-                            QStringLiteral("button_Click")))
+        if (!save_shown_day(saved_location_id, shown_job_description_id, false, day_button_source))
             return;
         const int day = index + 1;
         wait_cursor hourglass;
         // What the load reads the display reads again: one reading of each option for both.
         const preference_read_scope preferences;
         // A day visited since the last reset is shown as it was left, from memory, unless it was left
-        // without unsaved changes (save_shown_day): then it is read again.
+        // without unsaved changes (save_shown_day): then it is read again. A day that holds changes
+        // no save has written is shown as memory holds it: reading it would drop them.
         const bool read = read_or_restore_week(
             [&] {
-                if (current_week().data.days[day].loaded != -1) {
+                if (current_week().data.days[day].loaded != -1 && !day_has_unsaved_changes(day)) {
                     initialise_day(day);
                     if (location_id == all_locations_id)
                         load_roster_day(day, location_id, 0, 0, 0);
@@ -658,6 +680,8 @@ void roster_frm::read_shown_day_again(int mode, bool changes_saved) {
 
 void roster_frm::Undo_Click() {
     // Read before the day's edits leave the screen: a file another planner keeps leaves them there.
+    // Dropping the shown day's edits is the command's purpose; another day's are kept.
+    const unsaved_changes_dropped_scope undone({current_week().current_day()});
     const preference_read_scope preferences;
     const bool read = read_or_restore_week(
         [&] {

@@ -6,6 +6,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_changes.h"
 
 namespace corvane {
 
@@ -15,6 +16,9 @@ bool read_back_after_writing(days_reset reset, const std::function<void()>& read
         reads();
         return true;
     } catch (const run_time_error& error) {
+        // A reset that refused to drop a day's unsaved changes has changed nothing: the week stays.
+        if (error.number() == err_unsaved_days_kept)
+            throw;
         // Whatever part of a day was read goes too: a save reads the whole day first.
         drop_days_unread(reset);
         if (!is_database_busy(error))
@@ -27,6 +31,8 @@ bool read_back_after_writing(days_reset reset, const std::function<void()>& read
 
 void drop_days_unread(days_reset reset) {
     if (reset == days_reset::week) {
+        // The reads began by resetting the week, which a day's unsaved changes would have refused.
+        const unsaved_changes_dropped_scope dropped(all_roster_days());
         initialise_roster_week();
         mark_week_unread();
     } else {

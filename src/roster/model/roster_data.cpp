@@ -6,6 +6,8 @@
 #include "roster/model/day_stored_state.h"
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
+#include "platform/run_time_error.h"
+#include "roster/model/week_changes.h"
 
 namespace corvane {
 
@@ -46,9 +48,33 @@ int recount_period_count() {
     return (count == 48 || count == 96) ? count : 0;
 }
 
+const QList<int>* g_unsaved_changes_dropped = nullptr;
+
 } // namespace
 
+unsaved_changes_dropped_scope::unsaved_changes_dropped_scope(QList<int> days)
+    : days_(std::move(days)), previous_(g_unsaved_changes_dropped) {
+    g_unsaved_changes_dropped = &days_;
+}
+
+unsaved_changes_dropped_scope::~unsaved_changes_dropped_scope() {
+    g_unsaved_changes_dropped = previous_;
+}
+
+QList<int> all_roster_days() {
+    QList<int> days;
+    for (int day = roster_first_day; day <= roster_last_day; ++day)
+        days << day;
+    return days;
+}
+
 void initialise_roster_week() {
+    QList<int> kept = days_with_unsaved_changes();
+    if (g_unsaved_changes_dropped)
+        kept.removeIf([](int day) { return g_unsaved_changes_dropped->contains(day); });
+    if (!kept.isEmpty())
+        throw run_time_error(err_unsaved_days_kept, QStringLiteral("initialise_roster_week"),
+                             unsaved_days_kept_text(kept));
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
         // The day's cells and employees keep their storage (initialise_day empties them): a day
         // loaded again grows into memory already there rather than reallocating on every employee.

@@ -169,8 +169,26 @@ using location_staff_tally =
 // The functions below work on the current week document (current_week()).
 
 // Resets all eight days (every field cleared), then runs initialise_day for days 0 to 7.
-// The week's own fields (start date, view mode, rights, ...) are not touched.
+// The week's own fields (start date, view mode, rights, ...) are not touched. A day that holds
+// changes no save has written (day_has_unsaved_changes) is never dropped without a word: unless a
+// unsaved_changes_dropped_scope names it, the reset refuses before it changes anything, raising
+// err_unsaved_days_kept (week_changes.h) that names the days.
 void initialise_roster_week();
+// While one lives, a reset of the week drops the unsaved changes of `days` (the command's purpose
+// is to drop them, or the file holds what replaces them). Scopes nest; the innermost holds.
+class unsaved_changes_dropped_scope {
+public:
+    explicit unsaved_changes_dropped_scope(QList<int> days);
+    ~unsaved_changes_dropped_scope();
+    unsaved_changes_dropped_scope(const unsaved_changes_dropped_scope&) = delete;
+    unsaved_changes_dropped_scope& operator=(const unsaved_changes_dropped_scope&) = delete;
+
+private:
+    QList<int> days_;
+    const QList<int>* previous_;
+};
+// Every day of the week, for an unsaved_changes_dropped_scope.
+QList<int> all_roster_days();
 // Resets one day: empties the employee-id stack; not loaded, no employees, no public holiday, no
 // remembered database state;
 // one free cell column (position 0); no required shifts; every period with requirement 0 and

@@ -388,7 +388,8 @@ void load_unloaded_days() {
     read_or_restore_week(
         [] {
             for (int day = roster_first_day; day <= roster_last_day; ++day) {
-                if (current_week().data.days[day].loaded != -1) {
+                // A day that holds changes no save has written is used as memory holds it.
+                if (current_week().data.days[day].loaded != -1 && !day_has_unsaved_changes(day)) {
                     initialise_day(day);
                     // Read from the editor in this order, anew for each day.
                     const int location_id = get_current_location_id();
@@ -405,7 +406,7 @@ void load_unloaded_days() {
 
 void load_unloaded_days_for_location(int location_id, int job_description_id) {
     for (int day = roster_first_day; day <= roster_last_day; ++day) {
-        if (current_week().data.days[day].loaded != -1) {
+        if (current_week().data.days[day].loaded != -1 && !day_has_unsaved_changes(day)) {
             initialise_day(day);
             load_roster_day(day, location_id, 0, 0, job_description_id);
         }

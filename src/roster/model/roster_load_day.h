@@ -46,13 +46,14 @@ void load_day_control_values(int day, int location_id);
 // Rebuilds the day's required shifts of the location, class and job description.
 void load_day_required_shifts(int day, int location_id, int class_id, int job_description_id);
 
-// Every day 0 to 7 that is not loaded: reset and loaded with the editor's current selection, read
-// anew for each day; pending events run after each day visited. When another planner keeps the file
-// past the wait, the week in memory goes back to what it held before the call (days, their marks and
-// unsaved changes) and the failure passes on.
+// Every day 0 to 7 that is not loaded and holds no unsaved change (a day that holds one is used as
+// memory holds it): reset and loaded with the editor's current selection, read anew for each day; pending
+// events run after each day visited. When another planner keeps the file past the wait, the week in memory
+// goes back to what it held before the call (days, their marks and unsaved changes) and the failure passes
+// on.
 void load_unloaded_days();
-// Every day 0 to 7 that is not loaded: reset and loaded for the location and the job description
-// (0: every job description), with mode and class 0.
+// Every day 0 to 7 that is not loaded and holds no unsaved change: reset and loaded for the
+// location and the job description (0: every job description), with mode and class 0.
 void load_unloaded_days_for_location(int location_id, int job_description_id = 0);
 // load_employee_day_bookings for days 0 to 7, loaded or not, without resetting anything; each day
 // keeps its unsaved mark as it was.

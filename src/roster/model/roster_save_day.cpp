@@ -83,14 +83,6 @@ int ask_about_day_changed_by_others(const QString& command) {
         day_changed_cancel, day_changed_cancel, mb_exclamation);
 }
 
-namespace {
-
-// The day as the database holds it now, read for the selection it is saved with (read_day_for_save)
-// and shown when it is the editor's day.
-// When another planner keeps the file past the wait, the day keeps the planner's changes: the
-// failure is passed on with the day as it was.
-} // namespace
-
 void reload_day_as_filed(int day, const day_save_selection& selection) {
     read_or_restore_week([&] { read_day_for_save(day, selection); }, pass_busy_failure_on);
     show_day_if_shown(day);
@@ -104,7 +96,9 @@ const QList<int>* g_save_anyway = nullptr;
 // undo. Inside a transaction, only once its outermost COMMIT has put the day in the file: a
 // transaction that rolls back, at any level, leaves the day as the planner left it.
 void mark_day_saved(int day, std::optional<day_stored_state> stored) {
-    db::transaction::after_commit([day, stored = std::move(stored)]() mutable {
+    // Counted on the program's own connection, whatever redirect is in force: the day is saved once
+    // the program's file holds it.
+    db::transaction::after_program_commit([day, stored = std::move(stored)]() mutable {
         roster_day_record& d = current_week().data.days[day];
         if (stored)
             d.stored = std::move(*stored);

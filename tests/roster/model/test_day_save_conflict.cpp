@@ -1,6 +1,7 @@
 // Two planners on one database file: a day save never deletes what another planner saved after this
 // planner read the day, unless this planner says so.
 #include "platform/db/database.h"
+#include "platform/db/work_copy.h"
 #include "platform/message_box.h"
 #include "roster/model/day_stored_state.h"
 #include "roster/model/roster_data.h"
@@ -328,6 +329,31 @@ private Q_SLOTS:
         QVERIFY(!told);
         QVERIFY(!save_failure_already_told(day_save_refused(false)));
         QVERIFY(planned_rows().contains(QStringLiteral("1@2 15:00-17:00")));
+        QVERIFY(!planned_rows().contains(QStringLiteral("12@1 14:00-18:00")));
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // A save made while a redirect sends the program's statements to a copy in memory, inside a
+    // transaction of the program's own: the copy's commit does not put the day in the file, so
+    // the day stays unsaved until the program's transaction commits, and for good when it rolls
+    // back.
+    void a_save_under_a_redirect_counts_the_day_saved_only_with_the_program() {
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        show_the_day_in_selection();
+        scoped_roster_view installed(&view);
+        open_day_with_an_unsaved_booking();
+        const db::work_copy copy;
+        {
+            db::transaction program;
+            {
+                const db::work_copy_fill fill;
+                save_roster_day(day, location, 0, job);
+            }
+            QVERIFY(day_has_unsaved_changes(day));
+            // The program's transaction rolls back.
+        }
+        QVERIFY(day_has_unsaved_changes(day));
         QVERIFY(!planned_rows().contains(QStringLiteral("12@1 14:00-18:00")));
         CORVANE_VERIFY_BOXES(env);
     }

@@ -1,0 +1,346 @@
+// Two days that hold the planner's unsaved changes when the editor is closed or its view switched:
+// they reach the file together, in one transaction, or neither does. The question about another
+// planner's change names the day it is about; Reload reads that day again and does nothing more;
+// Cancel keeps both days' changes in memory, where the day button shows them rather than reading
+// the file over them. A week change in that state refuses: its reset would drop the other day.
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "platform/message_box.h"
+#include "roster/editor/roster_frm.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
+#include "roster/model/roster_queries.h"
+#include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
+#include "roster/model/roster_week.h"
+#include "roster/model/week_changes.h"
+#include "support/attendance_fixture.h"
+#include "support/editor_fixture.h"
+#include "support/editor_gestures.h"
+#include "support/editor_session.h"
+#include "support/editor_snapshot.h"
+#include "support/sql_helpers.h"
+#include "support/test_environment.h"
+#include "support/test_registry.h"
+#include "support/window_controls.h"
+#include "widgets/form_instance.h"
+#include "widgets/grid_control.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace test_roster_unsaved_days_saved_together_file {
+namespace {
+
+constexpr int cara = 3;
+
+enum class leaving { close_box, exit_roster, view_switch, week_change };
+// What stands in the way of the save: nothing, another planner's change to Tuesday (answered as
+// the row says), or a write on Tuesday that the file refuses.
+enum class obstacle { none, changed_by_others, refused_write };
+
+const char* leaving_name(leaving how) {
+    switch (how) {
+    case leaving::close_box:
+        return "close box";
+    case leaving::exit_roster:
+        return "Exit Roster";
+    case leaving::view_switch:
+        return "view switch";
+    case leaving::week_change:
+        return "week change";
+    }
+    return "";
+}
+
+// The command as the question names it.
+QString command_words(leaving how) {
+    switch (how) {
+    case leaving::close_box:
+        return QStringLiteral("the closing of the Roster");
+    case leaving::exit_roster:
+        return QStringLiteral("Exit Roster");
+    default:
+        return QStringLiteral("the change of view");
+    }
+}
+
+QString question_about_tuesday(leaving how) {
+    const QString c = command_words(how);
+    return QStringLiteral("Another planner has saved changes to Tuesday since you opened it. None of your "
+                          "changes to Monday and Tuesday have been saved.\r\n\r\n"
+                          "Nothing of ") +
+           c +
+           QStringLiteral(
+               " has been done yet.\r\nReload shows Tuesday as the other planner saved it, without "
+               "your changes to it, keeps your changes to Monday on the screen, not saved, and does "
+               "not do ") +
+           c + QStringLiteral(".\r\nSave Anyway saves your changes over theirs, then does ") + c +
+           QStringLiteral(".\r\nCancel keeps your changes on the screen, not saved, and does not do ") + c +
+           QStringLiteral(".");
+}
+
+// Cara's rows of the day in the file, "start-finish".
+QStringList caras_rows(const char* date) {
+    return column_texts(
+        QStringLiteral("SELECT substr(start_datetime, 12, 5) || '-' || substr(finish_datetime, 12, 5)"
+                       " FROM Roster_Booking WHERE Employee_Id = 3 AND Actual = 0"
+                       " AND \"Date\" = '%1 00:00:00' ORDER BY 1")
+            .arg(QString::fromLatin1(date)));
+}
+
+const QStringList monday_in_file = {"12:00-16:00"};
+const QStringList monday_saved = {"12:00-16:00", "18:00-19:00"};
+const QStringList tuesday_in_file = {"12:00-16:00"};
+const QStringList tuesday_changed_by_others = {"12:00-17:00"};
+const QStringList tuesday_saved = {};
+
+// Cara's cells of the day in memory, booked quarter hours as '1'.
+QString caras_cells(int day) {
+    const roster_day_record& d = current_week().data.days[day];
+    for (int e = 1; e <= d.employee_count; ++e) {
+        if (d.employees[e].employee_Id != cara)
+            continue;
+        QString cells;
+        for (int p = 1; p <= current_week().periods.per_day; ++p)
+            cells += d.cells(p, e).location_id != 0 ? u'1' : u'0';
+        return cells;
+    }
+    return QString();
+}
+
+QString booked(std::initializer_list<std::pair<int, int>> runs) {
+    QString cells(96, u'0');
+    for (const auto& [from, to] : runs)
+        for (int column = from * 4; column < to * 4; ++column)
+            cells[column] = u'1';
+    return cells;
+}
+
+// Books Cara's row of the shown day from 18:00 to 19:00 with the mouse.
+void book_cara_in_the_evening(test_environment& env, roster_frm& editor) {
+    grid_control& grid = *editor_control<grid_control>(editor, "Grid");
+    const int row = find_employee_position(cara, current_week().current_day()) - 1;
+    QVERIFY(row >= 0);
+    env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
+    drag_cells(grid, row, 18 * 4, row, 18 * 4 + 3);
+    CORVANE_VERIFY_BOXES(env);
+    QVERIFY(day_has_unsaved_changes(current_week().current_day()));
+}
+
+// Tuesday read into memory as the day button reads it, and Cara's shift taken off it, as the mouse
+// would; left marked to be read again when next shown, as a drawn booking leaves a day.
+void unbook_cara_on_tuesday() {
+    initialise_day(2);
+    load_roster_day(2, get_current_location_id(), 0, get_current_class_id(0),
+                    get_current_job_description_id());
+    roster_day_record& d = current_week().data.days[2];
+    bool found = false;
+    for (int e = 1; e <= d.employee_count; ++e)
+        if (d.employees[e].employee_Id == cara) {
+            found = true;
+            for (int p = 1; p <= current_week().periods.per_day; ++p)
+                d.cells(p, e) = roster_cell{};
+        }
+    QVERIFY(found);
+    mark_day_changed(2);
+    d.loaded = 0;
+}
+
+void click_day(roster_frm& editor, int index) {
+    QTest::mouseClick(
+        editor_control<QPushButton>(editor, qPrintable(QStringLiteral("button(%1)").arg(index))),
+        Qt::LeftButton);
+}
+
+class test_roster_unsaved_days_saved_together : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        saved_home_ = g_home_directory;
+        saved_configuration_folder_ = g_configuration_folder;
+        start_editor_session();
+    }
+    void cleanup() {
+        unload_editor_and_main_windows();
+        end_editor_session();
+        g_home_directory = saved_home_;
+        g_configuration_folder = saved_configuration_folder_;
+    }
+
+    void both_days_are_saved_together_or_neither_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("what");
+        QTest::addColumn<int>("answer"); // to the question about Tuesday; -1 when none is asked
+        for (leaving how : {leaving::close_box, leaving::exit_roster, leaving::view_switch}) {
+            const char* name = leaving_name(how);
+            QTest::addRow("%s, nobody else changed Tuesday", name) << int(how) << int(obstacle::none) << -1;
+            QTest::addRow("%s, Tuesday changed, Save Anyway", name)
+                << int(how) << int(obstacle::changed_by_others) << int(day_changed_save_anyway);
+            QTest::addRow("%s, Tuesday changed, Cancel", name)
+                << int(how) << int(obstacle::changed_by_others) << int(day_changed_cancel);
+            QTest::addRow("%s, Tuesday changed, Reload", name)
+                << int(how) << int(obstacle::changed_by_others) << int(day_changed_reload);
+            QTest::addRow("%s, Tuesday's write refused", name)
+                << int(how) << int(obstacle::refused_write) << -1;
+        }
+        QTest::addRow("week change, nobody else changed Tuesday")
+            << int(leaving::week_change) << int(obstacle::none) << -1;
+        QTest::addRow("week change, Tuesday changed")
+            << int(leaving::week_change) << int(obstacle::changed_by_others) << -1;
+    }
+    // Monday shown, with Cara booked 18:00-19:00 by the mouse; Tuesday in memory, with Cara's
+    // 12:00-16:00 taken off. Thursday is today, so the attendance view starts no refresh.
+    void both_days_are_saved_together_or_neither() {
+        QFETCH(int, how);
+        QFETCH(int, what);
+        QFETCH(int, answer);
+        const leaving command = leaving(how);
+        const obstacle in_the_way = obstacle(what);
+        test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        add_editor_organisation();
+        run(QStringLiteral(
+            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
+            "'2026-12-08 16:00:00')"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        write_attendance_configuration(env);
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        QCOMPARE(current_week().current_day(), 1);
+
+        book_cara_in_the_evening(env, editor);
+        unbook_cara_on_tuesday();
+        QCOMPARE(caras_cells(1), booked({{12, 16}, {18, 19}}));
+        QCOMPARE(caras_cells(2), booked({}));
+        QCOMPARE(days_with_unsaved_changes(), (QList<int>{1, 2}));
+
+        if (in_the_way == obstacle::changed_by_others) {
+            second_connection planner_b(env);
+            QCOMPARE(planner_b.execute(QStringLiteral(
+                         "UPDATE Roster_Booking SET finish_time = '17:00', finish_datetime = "
+                         "'2026-12-08 17:00:00' WHERE Employee_Id = 3 AND \"Date\" = '2026-12-08 00:00:00'")),
+                     1);
+        } else if (in_the_way == obstacle::refused_write) {
+            run(QStringLiteral(
+                "CREATE TRIGGER refuse_tuesday BEFORE DELETE ON Roster_Booking WHEN OLD.\"Date\" = "
+                "'2026-12-08 00:00:00' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        }
+        const QStringList tuesday_before = caras_rows("2026-12-08");
+
+        // What the command asks and says.
+        const QString source = command == leaving::close_box     ? QStringLiteral("roster_frm")
+                               : command == leaving::exit_roster ? QStringLiteral("exit_roster")
+                                                                 : QStringLiteral("switch_booking_view");
+        if (command == leaving::close_box)
+            env.boxes().expect(QStringLiteral("Save the changes to Monday and Tuesday?"), mb_yes);
+        if (command == leaving::week_change)
+            env.boxes().expect(QStringLiteral(
+                "Your changes to Tuesday have not been saved yet, and reading the week again would drop "
+                "them, so nothing has been done. They are kept. Show Tuesday and save (Save on the "
+                "toolbar, or leave the day), then try again."));
+        else if (answer >= 0)
+            env.boxes().expect(question_about_tuesday(command), answer);
+        else if (in_the_way == obstacle::refused_write)
+            env.boxes().expect(QStringLiteral("Error: ") + source + QStringLiteral(": "));
+
+        switch (command) {
+        case leaving::close_box:
+            editor.close();
+            break;
+        case leaving::exit_roster:
+            trigger(editor, "exit_roster");
+            break;
+        case leaving::view_switch:
+            trigger(editor, "mnuOption_ViewActualAttendance");
+            break;
+        case leaving::week_change:
+            QTest::mouseClick(editor_control<QAbstractButton>(editor, "SSCommand3"), Qt::LeftButton);
+            break;
+        }
+        CORVANE_VERIFY_BOXES(env);
+        if (answer >= 0) {
+            // One question, about Tuesday, in full.
+            QCOMPARE(env.boxes().texts().filter(QStringLiteral("Another planner")),
+                     QStringList{question_about_tuesday(command)});
+        }
+
+        const bool saved = command != leaving::week_change &&
+                           (in_the_way == obstacle::none || answer == day_changed_save_anyway);
+        if (saved) {
+            // Both days in the file, Tuesday over the other planner's change; the command done.
+            QCOMPARE(caras_rows("2026-12-07"), monday_saved);
+            QCOMPARE(caras_rows("2026-12-08"), tuesday_saved);
+            flush_unloads();
+            if (command == leaving::view_switch) {
+                QVERIFY(is_loaded<roster_frm>());
+                QCOMPARE(current_week().data.booking_view_mode, booking_view_actual);
+                QVERIFY(days_with_unsaved_changes().isEmpty());
+            } else {
+                QVERIFY(!is_loaded<roster_frm>());
+            }
+            return;
+        }
+
+        // Neither day reached the file, and the command was not done.
+        QCOMPARE(caras_rows("2026-12-07"), monday_in_file);
+        QCOMPARE(caras_rows("2026-12-08"), tuesday_before);
+        // The one box says so of both days.
+        if (in_the_way == obstacle::refused_write) {
+            const QStringList errors = env.boxes().texts().filter(QStringLiteral("Error: "));
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.front().endsWith(QStringLiteral(
+                         "None of your changes to Monday and Tuesday have been saved. They are still on the "
+                         "screen.")),
+                     qPrintable(errors.front()));
+        }
+        flush_unloads();
+        QVERIFY(is_loaded<roster_frm>());
+        QCOMPARE(current_week().data.booking_view_mode, booking_view_scheduled);
+        QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 7));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(caras_cells(1), booked({{12, 16}, {18, 19}}));
+        if (answer == day_changed_reload) {
+            // Tuesday is read again as the other planner left it; Monday keeps its change.
+            QCOMPARE(days_with_unsaved_changes(), QList<int>{1});
+            QCOMPARE(caras_cells(2), booked({{12, 17}}));
+        } else {
+            QCOMPARE(days_with_unsaved_changes(), (QList<int>{1, 2}));
+            QCOMPARE(caras_cells(2), booked({}));
+        }
+        if (in_the_way == obstacle::refused_write)
+            return;
+
+        // Tuesday's button: Monday is saved as the day left; Tuesday is shown as memory holds it,
+        // never read over an edit.
+        click_day(editor, 1);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(current_week().current_day(), 2);
+        QCOMPARE(caras_rows("2026-12-07"), monday_saved);
+        QCOMPARE(caras_rows("2026-12-08"), tuesday_before);
+        if (answer == day_changed_reload) {
+            QVERIFY(days_with_unsaved_changes().isEmpty());
+            QCOMPARE(caras_cells(2), booked({{12, 17}}));
+        } else {
+            QCOMPARE(days_with_unsaved_changes(), QList<int>{2});
+            QCOMPARE(caras_cells(2), booked({}));
+        }
+    }
+
+private:
+    QString saved_home_;
+    QString saved_configuration_folder_;
+};
+
+CORVANE_TEST_MAIN(test_roster_unsaved_days_saved_together)
+
+} // namespace
+} // namespace test_roster_unsaved_days_saved_together_file
+
+#include "test_roster_unsaved_days_saved_together.moc"
