@@ -111,34 +111,44 @@ private:
     bool held_ = false;
 };
 
-// Another planner's write that shuts readers out, taken at the program's first statement outside a
-// transaction that reads Friday's date while Tuesday holds the exchange unsaved (Swap Days Off still
-// reading the week, the exchange in memory), and ended at the program's next statement: that read
-// fails busy, and the file is free again for what the program does after it.
-class shutting_out_the_read_of_friday {
+// Another planner's write that shuts readers out, for one statement of the program: taken by take(),
+// or at the program's first statement outside a transaction that `at` accepts, and ended at the
+// program's statement after the one it shut out. That statement fails busy, and the file is free
+// again for what the program does after it.
+class shutting_out_one_read {
 public:
-    explicit shutting_out_the_read_of_friday(second_connection& planner)
-        : lock_(planner, lock_kind::exclusive), connection_(db::sqlite_connection()) {
-        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &shutting_out_the_read_of_friday::statement, this);
+    explicit shutting_out_one_read(second_connection& planner, std::function<bool(const QString&)> at = {})
+        : lock_(planner, lock_kind::exclusive), connection_(db::sqlite_connection()), at_(std::move(at)) {
+        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &shutting_out_one_read::statement, this);
     }
-    ~shutting_out_the_read_of_friday() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
-    shutting_out_the_read_of_friday(const shutting_out_the_read_of_friday&) = delete;
-    shutting_out_the_read_of_friday& operator=(const shutting_out_the_read_of_friday&) = delete;
+    ~shutting_out_one_read() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+    shutting_out_one_read(const shutting_out_one_read&) = delete;
+    shutting_out_one_read& operator=(const shutting_out_one_read&) = delete;
 
+    // Between two statements of the program: the next one is shut out.
+    void take() {
+        taken_ = true;
+        to_pass_ = 1;
+        lock_.take();
+    }
     bool taken() const { return taken_; }
 
 private:
     static int statement(unsigned, void* self, void* prepared, void*) {
-        auto& hook = *static_cast<shutting_out_the_read_of_friday*>(self);
+        auto& hook = *static_cast<shutting_out_one_read*>(self);
         if (hook.lock_.held()) {
-            hook.lock_.release();
+            if (hook.to_pass_ > 0)
+                --hook.to_pass_;
+            else
+                hook.lock_.release();
             return 0;
         }
-        if (hook.taken_ || sqlite3_get_autocommit(hook.connection_) == 0 || !day_has_unsaved_changes(2))
+        if (hook.taken_ || !hook.at_ || sqlite3_get_autocommit(hook.connection_) == 0)
             return 0;
         char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
-        if (sql && QString::fromUtf8(sql).contains(QLatin1String("2026-12-11"))) {
+        if (sql && hook.at_(QString::fromUtf8(sql))) {
             hook.taken_ = true;
+            hook.to_pass_ = 0;
             hook.lock_.take();
         }
         sqlite3_free(sql);
@@ -147,8 +157,16 @@ private:
 
     exclusive_lock lock_;
     sqlite3* connection_;
+    std::function<bool(const QString&)> at_;
     bool taken_ = false;
+    int to_pass_ = 0;
 };
+
+// Swap Days Off's reading of Friday, once Tuesday holds the exchange unsaved: the pass still reads
+// the week with the exchange in memory.
+bool reads_friday_after_the_exchange(const QString& sql) {
+    return day_has_unsaved_changes(2) && sql.contains(QLatin1String("2026-12-11"));
+}
 
 // The file refuses every write of a booking of Thursday as a full disk would.
 void refuse_thursdays_writes() {
@@ -372,9 +390,9 @@ private Q_SLOTS:
             std::optional<reading_from_the_exchange_save> reading;
             if (stop(how) == stop::busy_reading)
                 reading.emplace(planner_b);
-            std::optional<shutting_out_the_read_of_friday> shutting_out;
+            std::optional<shutting_out_one_read> shutting_out;
             if (stop(how) == stop::busy_reading_the_week)
-                shutting_out.emplace(planner_b);
+                shutting_out.emplace(planner_b, reads_friday_after_the_exchange);
             if (stop(how) == stop::disk_full)
                 refuse_thursdays_writes();
             switch (stop(how)) {
@@ -538,6 +556,9 @@ private Q_SLOTS:
         QTest::newRow("busy at Tuesday's save, Monday saved")
             << int(stop::busy_writing) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
             << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
+        QTest::newRow("busy as it reads for Tuesday, Monday saved")
+            << int(stop::busy_reading_the_week) << "Scanning 'Tuesday'" << QDate() << "Monday has been saved."
+            << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
         QTest::newRow("disk full at Tuesday's save, Monday saved")
             << int(stop::disk_full) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
             << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
@@ -546,7 +567,7 @@ private Q_SLOTS:
     // each day as it goes. While it runs another planner books employee 1 for the hours the class
     // asks on Wednesday and Thursday, which the pass's lists never read; and either changes
     // employee 2's shift of one day before the pass saves it, the planner cancelling there, or
-    // keeps the file from being written, or the file refuses the write as a full disk does. The
+    // keeps the file from being written or read, or the file refuses the write as a full disk does. The
     // closing words count only the hours saved, and the employees still short of hours as the file
     // holds them (none), not as the pass's lists do (employee 1); they come once the shown day is
     // drawn as the pass left it, drawn once.
@@ -603,6 +624,7 @@ private Q_SLOTS:
                 1);
             break;
         case stop::busy_writing:
+        case stop::busy_reading_the_week:
             closing = database_busy_text(QStringLiteral("Find Hours has stopped. ") + outcome +
                                          QStringLiteral(" Before it stopped, it saved ") + counted +
                                          QLatin1Char('.'));
@@ -619,6 +641,9 @@ private Q_SLOTS:
             const short_lock_wait short_wait(std::chrono::milliseconds(50));
             second_connection planner_b(env);
             exclusive_lock writing(planner_b, lock_kind::write);
+            std::optional<shutting_out_one_read> shutting_out;
+            if (stop(how) == stop::busy_reading_the_week)
+                shutting_out.emplace(planner_b);
             acting_progress acting;
             acting.on_label3(cue, [&] {
                 book_hours(1, monday.addDays(2), 8, 20);
@@ -627,6 +652,8 @@ private Q_SLOTS:
                     lengthen_booking(planner_b, 2, changed);
                 if (stop(how) == stop::busy_writing)
                     writing.take();
+                if (shutting_out)
+                    shutting_out->take();
                 if (stop(how) == stop::disk_full)
                     db::execute(
                         QStringLiteral("CREATE TRIGGER tuesday_refused BEFORE INSERT ON Roster_Booking"
