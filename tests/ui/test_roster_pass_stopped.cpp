@@ -1,8 +1,9 @@
 // A pass over the week that stops before its exchange is in the file (the planner's Cancel at the
-// pass's question about another planner's change, or the file kept busy past the wait) leaves no
-// exchange half done, whatever the planner does next in the editor: no day of the exchange is saved
-// apart from the other, none is dropped without a word, no question about another planner's change
-// comes for a day the planner did not edit, and the closing words count only what was saved.
+// pass's question about another planner's change, the file kept busy past the wait while the pass
+// saves or still reads the week, or a write the file refuses) leaves no exchange half done,
+// whatever the planner does next in the editor: no day of the exchange is saved apart from the
+// other, none is dropped without a word, no question about another planner's change comes for a
+// day the planner did not edit, and the closing words count only what was saved.
 #include "../roster/auto/acting_progress.h"
 #include "../roster/auto/pass_fixture.h"
 #include "platform/db/database.h"
@@ -17,12 +18,14 @@
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
 #include "support/attendance_fixture.h"
+#include "support/counting_roster_view.h"
 #include "support/editor_gestures.h"
 #include "support/editor_session.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/window_controls.h"
 #include "widgets/form_instance.h"
+#include "widgets/grid_control.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -108,6 +111,73 @@ private:
     bool held_ = false;
 };
 
+// Another planner's write that shuts readers out, for one statement of the program: taken by take(),
+// or at the program's first statement outside a transaction that `at` accepts, and ended at the
+// program's statement after the one it shut out. That statement fails busy, and the file is free
+// again for what the program does after it.
+class shutting_out_one_read {
+public:
+    explicit shutting_out_one_read(second_connection& planner, std::function<bool(const QString&)> at = {})
+        : lock_(planner, lock_kind::exclusive), connection_(db::sqlite_connection()), at_(std::move(at)) {
+        sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &shutting_out_one_read::statement, this);
+    }
+    ~shutting_out_one_read() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
+    shutting_out_one_read(const shutting_out_one_read&) = delete;
+    shutting_out_one_read& operator=(const shutting_out_one_read&) = delete;
+
+    // Between two statements of the program: the next one is shut out.
+    void take() {
+        taken_ = true;
+        to_pass_ = 1;
+        lock_.take();
+    }
+    bool taken() const { return taken_; }
+
+private:
+    static int statement(unsigned, void* self, void* prepared, void*) {
+        auto& hook = *static_cast<shutting_out_one_read*>(self);
+        if (hook.lock_.held()) {
+            if (hook.to_pass_ > 0)
+                --hook.to_pass_;
+            else
+                hook.lock_.release();
+            return 0;
+        }
+        if (hook.taken_ || !hook.at_ || sqlite3_get_autocommit(hook.connection_) == 0)
+            return 0;
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(prepared));
+        if (sql && hook.at_(QString::fromUtf8(sql))) {
+            hook.taken_ = true;
+            hook.to_pass_ = 0;
+            hook.lock_.take();
+        }
+        sqlite3_free(sql);
+        return 0;
+    }
+
+    exclusive_lock lock_;
+    sqlite3* connection_;
+    std::function<bool(const QString&)> at_;
+    bool taken_ = false;
+    int to_pass_ = 0;
+};
+
+// Swap Days Off's reading of Friday, once Tuesday holds the exchange unsaved: the pass still reads
+// the week with the exchange in memory.
+bool reads_friday_after_the_exchange(const QString& sql) {
+    return day_has_unsaved_changes(2) && sql.contains(QLatin1String("2026-12-11"));
+}
+
+// The file refuses every write of a booking of Thursday as a full disk would.
+void refuse_thursdays_writes() {
+    db::execute(QStringLiteral("CREATE TRIGGER thursday_refused BEFORE INSERT ON Roster_Booking"
+                               " WHEN date(NEW.\"Date\") = '2026-12-10'"
+                               " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+}
+void allow_thursdays_writes() {
+    db::execute(QStringLiteral("DROP TRIGGER IF EXISTS thursday_refused"));
+}
+
 // The other planner lengthens the employee's booking of the date by an hour.
 void lengthen_booking(second_connection& planner, int employee_id, const QDate& date) {
     planner.execute(
@@ -181,11 +251,21 @@ QString swap_busy_box(const QString& saved) {
                               QStringLiteral(" The changes Swap Days Off made to Tuesday and Thursday have "
                                              "not been saved: those days show what the file holds."));
 }
+// The cause in plain words, without the engine's or the statement's.
+QString swap_disk_full_box() {
+    return QStringLiteral(
+        "Swap Days Off has stopped. The disk that holds the Corvane database file is full.\r\n\r\n"
+        "Monday has been saved. The changes Swap Days Off made to Tuesday and Thursday have not been "
+        "saved: those days show what the file holds.");
+}
 
 enum class stop {
-    cancel,       // Cancel at the pass's question about the other planner's change to Thursday
-    busy_writing, // the other planner's write keeps the file past the wait at the pass's first save
-    busy_reading, // the other planner's reading keeps the exchange's save from committing
+    cancel,                // Cancel at the pass's question about the other planner's change to Thursday
+    busy_writing,          // the other planner's write keeps the file past the wait at the pass's first save
+    busy_reading,          // the other planner's reading keeps the exchange's save from committing
+    busy_reading_the_week, // the other planner's write shuts out the pass's reading of Friday, the
+                           // exchange in memory
+    disk_full,             // the file refuses the write of Thursday as a full disk does
 };
 
 enum class step {
@@ -202,6 +282,7 @@ enum class step {
     scheduled_view,
     undo,
     giver_put_on_day,
+    optimise,
     exit_roster,
     close_box,
 };
@@ -246,6 +327,10 @@ private Q_SLOTS:
              {step::tuesday_button, step::undo, step::thursday_button, step::monday_button}},
             {"Tuesday, the giver put on the day, Monday",
              {step::tuesday_button, step::giver_put_on_day, step::monday_button}},
+            {"Optimise Roster, Tuesday, Thursday",
+             {step::optimise, step::tuesday_button, step::thursday_button}},
+            {"Tuesday, Optimise Roster, Thursday",
+             {step::tuesday_button, step::optimise, step::thursday_button}},
             {"Tuesday, Exit Roster", {step::tuesday_button, step::exit_roster}},
             {"Thursday, Exit Roster", {step::thursday_button, step::exit_roster}},
             {"Tuesday, close box", {step::tuesday_button, step::close_box}},
@@ -258,6 +343,8 @@ private Q_SLOTS:
             {"Cancel", stop::cancel},
             {"busy, another planner writing", stop::busy_writing},
             {"busy, another planner reading", stop::busy_reading},
+            {"busy while the pass reads the week", stop::busy_reading_the_week},
+            {"disk full", stop::disk_full},
         };
         for (const auto& s : stops)
             for (const auto& n : next) {
@@ -270,7 +357,8 @@ private Q_SLOTS:
             }
     }
     // Swap Days Off exchanges the giver's Tuesday and the taker's Thursday, Monday shown; another
-    // planner changes Thursday (or holds the file) while it runs, and the pass stops. After the stop
+    // planner changes Thursday (or holds the file, or the file refuses Thursday's write) while it
+    // runs, and the pass stops. After the stop
     // and after each next step: the file holds the exchange whole or not at all, the other planner's
     // change stays, no day holds unsaved changes, the day shown holds what the file holds, and the
     // only boxes are the stop's own words (and the next step's own).
@@ -294,7 +382,7 @@ private Q_SLOTS:
             exclusive_lock writing(planner_b, lock_kind::write);
             acting_progress acting;
             acting.on_label1(QStringLiteral("Finding replacements"), [&] {
-                if (stop(how) != stop::busy_reading)
+                if (stop(how) != stop::busy_reading && stop(how) != stop::disk_full)
                     lengthen_booking(planner_b, third, thursday);
                 if (stop(how) == stop::busy_writing)
                     writing.take();
@@ -302,15 +390,30 @@ private Q_SLOTS:
             std::optional<reading_from_the_exchange_save> reading;
             if (stop(how) == stop::busy_reading)
                 reading.emplace(planner_b);
-            if (stop(how) == stop::cancel)
+            std::optional<shutting_out_one_read> shutting_out;
+            if (stop(how) == stop::busy_reading_the_week)
+                shutting_out.emplace(planner_b, reads_friday_after_the_exchange);
+            if (stop(how) == stop::disk_full)
+                refuse_thursdays_writes();
+            switch (stop(how)) {
+            case stop::cancel:
                 env.boxes().expect(swap_question_on_thursday(), 1);
-            else
-                env.boxes().expect(swap_busy_box(stop(how) == stop::busy_writing
-                                                     ? QStringLiteral("No day has been saved.")
-                                                     : QStringLiteral("Monday has been saved.")));
+                break;
+            case stop::busy_writing:
+            case stop::busy_reading_the_week:
+                env.boxes().expect(swap_busy_box(QStringLiteral("No day has been saved.")));
+                break;
+            case stop::busy_reading:
+                env.boxes().expect(swap_busy_box(QStringLiteral("Monday has been saved.")));
+                break;
+            case stop::disk_full:
+                env.boxes().expect(swap_disk_full_box());
+                break;
+            }
             trigger(editor, "swap_emps_assigned_pref_days_off");
             QCOMPARE(acting.pending(), QStringList{});
             QVERIFY(!reading || reading->taken());
+            QVERIFY(!shutting_out || shutting_out->taken());
         }
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(env.boxes().texts().size(), 1);
@@ -321,8 +424,9 @@ private Q_SLOTS:
 
         bool exchanged_in_file = false;
         // The other planner's change stays.
-        const QString third_on_thursday = stop(how) == stop::busy_reading ? QStringLiteral("1:12:00-16:00")
-                                                                          : QStringLiteral("1:12:00-17:00");
+        const QString third_on_thursday = stop(how) == stop::busy_reading || stop(how) == stop::disk_full
+                                              ? QStringLiteral("1:12:00-16:00")
+                                              : QStringLiteral("1:12:00-17:00");
         const auto check = [&](const QString& after) {
             const QStringList pair = pair_in_file();
             QVERIFY2(pair == (exchanged_in_file ? exchanged : as_read),
@@ -382,7 +486,9 @@ private Q_SLOTS:
                 QCOMPARE(previews.shown.size(), 1);
                 break;
             case step::pass_again:
-                // Nobody else changes the week now: the exchange is saved whole.
+                // Nobody else changes the week now, and the disk has room again: the exchange is saved
+                // whole.
+                allow_thursdays_writes();
                 trigger(editor, "swap_emps_assigned_pref_days_off");
                 exchanged_in_file = true;
                 break;
@@ -404,6 +510,9 @@ private Q_SLOTS:
                 if (place_employee_on_day(giver, true))
                     redraw_editor_after_placement();
                 break;
+            case step::optimise:
+                trigger(editor, "mnuOption_Optimise_Roster");
+                break;
             case step::exit_roster:
                 trigger(editor, "exit_roster");
                 flush_unloads();
@@ -422,6 +531,7 @@ private Q_SLOTS:
     }
 
     void find_hours_counts_only_the_hours_it_saved_data() {
+        QTest::addColumn<int>("how");
         QTest::addColumn<QString>("cue");
         QTest::addColumn<QDate>("changed");
         QTest::addColumn<QString>("outcome");
@@ -432,22 +542,37 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("tuesday_2");
         const QStringList shift{QStringLiteral("1:09:00-17:00")};
         const QStringList lengthened{QStringLiteral("1:09:00-18:00")};
+        const QString tuesday_dropped = QStringLiteral(
+            "Monday has been saved. The changes Find Hours made to Tuesday have not been saved: that day "
+            "shows what the file holds.");
         QTest::newRow("cancelled at Monday, nothing saved")
-            << "Scanning 'Monday'" << monday
+            << int(stop::cancel) << "Scanning 'Monday'" << monday
             << "No day has been saved. The changes Find Hours made to Monday have not been saved: that day "
                "shows what the file holds."
             << "0 extra hours for 0 Employees" << QStringList() << lengthened << shift;
         QTest::newRow("cancelled at Tuesday, Monday saved")
-            << "Scanning 'Tuesday'" << tuesday
-            << "Monday has been saved. The changes Find Hours made to Tuesday have not been saved: that day "
-               "shows what the file holds."
+            << int(stop::cancel) << "Scanning 'Tuesday'" << tuesday << tuesday_dropped
             << "8 extra hours for 1 Employees" << shift << QStringList() << lengthened;
+        QTest::newRow("busy at Tuesday's save, Monday saved")
+            << int(stop::busy_writing) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
+            << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
+        QTest::newRow("busy as it reads for Tuesday, Monday saved")
+            << int(stop::busy_reading_the_week) << "Scanning 'Tuesday'" << QDate() << "Monday has been saved."
+            << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
+        QTest::newRow("disk full at Tuesday's save, Monday saved")
+            << int(stop::disk_full) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
+            << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
     }
     // Find Hours hands employee 2's shift of each day to employee 1, who is short of hours, saving
-    // each day as it goes; another planner changes employee 2's shift of one day before the pass
-    // saves it, and the planner cancels there. The closing words count only the hours saved, and
-    // the employees still short of hours as the file holds them.
+    // each day as it goes. While it runs another planner books employee 1 for the hours the class
+    // asks on Wednesday and Thursday, which the pass's lists never read; and either changes
+    // employee 2's shift of one day before the pass saves it, the planner cancelling there, or
+    // keeps the file from being written or read, or the file refuses the write as a full disk does. The
+    // closing words count only the hours saved, and the employees still short of hours as the file
+    // holds them (none), not as the pass's lists do (employee 1); they come once the shown day is
+    // drawn as the pass left it, drawn once.
     void find_hours_counts_only_the_hours_it_saved() {
+        QFETCH(int, how);
         QFETCH(QString, cue);
         QFETCH(QDate, changed);
         QFETCH(QString, outcome);
@@ -469,37 +594,92 @@ private Q_SLOTS:
         roster_frm& editor = open_editor_window();
         pick_job_description(editor, QStringLiteral("Job 1"));
 
-        const QString day_name = changed == monday ? QStringLiteral("Monday 7") : QStringLiteral("Tuesday 8");
-        const QString question =
-            QStringLiteral("Another planner has saved changes to ") + day_name +
-            QStringLiteral(
-                " December 2026 since Find Hours read the week, and Find Hours has changed that day "
-                "too. That day has not been saved yet.");
-        const QString closing =
-            QStringLiteral(
-                "Stopped. Finding hours for underutilised staff was cancelled at a day that another "
-                "planner had changed. ") +
-            outcome + QStringLiteral("\r\n\r\nBefore it stopped, it saved ") + counted +
-            QStringLiteral(".\r\n\r\nThere are 1 Employees with too few hours for the week.");
-        env.boxes().expect(question, 1);
-        env.boxes().expect(closing);
+        // The employees the editor lists on the day shown.
+        const auto listed = [&editor] {
+            QStringList names;
+            const grid_control& list = *editor.findChild<grid_control*>(QStringLiteral("Employee_List"));
+            for (int r = 0; r < list.rows(); ++r)
+                for (int employee : {1, 2})
+                    if (list.text_at(r, 0).contains(QStringLiteral("Employee %1").arg(employee)))
+                        names << QStringLiteral("Employee %1").arg(employee);
+            return names;
+        };
+        const QStringList listed_at_the_end{monday_1.isEmpty() ? QStringLiteral("Employee 2")
+                                                               : QStringLiteral("Employee 1")};
+        QStringList listed_at_the_box;
+        const auto at_the_box = [&] { listed_at_the_box = listed(); };
+
+        QString closing;
+        switch (stop(how)) {
+        case stop::cancel:
+            closing = QStringLiteral("Stopped. Finding hours for underutilised staff was cancelled at a day "
+                                     "that another planner had changed. ") +
+                      outcome + QStringLiteral("\r\n\r\nBefore it stopped, it saved ") + counted +
+                      QStringLiteral(".\r\n\r\nThere are 0 Employees with too few hours for the week.");
+            env.boxes().expect(
+                QStringLiteral("Another planner has saved changes to ") +
+                    (changed == monday ? QStringLiteral("Monday 7") : QStringLiteral("Tuesday 8")) +
+                    QStringLiteral(" December 2026 since Find Hours read the week, and Find Hours has "
+                                   "changed that day too. That day has not been saved yet."),
+                1);
+            break;
+        case stop::busy_writing:
+        case stop::busy_reading_the_week:
+            closing = database_busy_text(QStringLiteral("Find Hours has stopped. ") + outcome +
+                                         QStringLiteral(" Before it stopped, it saved ") + counted +
+                                         QLatin1Char('.'));
+            break;
+        default:
+            closing =
+                QStringLiteral("Find Hours has stopped. The disk that holds the Corvane database file is "
+                               "full.\r\n\r\n") +
+                outcome + QStringLiteral(" Before it stopped, it saved ") + counted + QLatin1Char('.');
+            break;
+        }
+        env.boxes().expect(closing, mb_ok, at_the_box);
         {
+            const short_lock_wait short_wait(std::chrono::milliseconds(50));
             second_connection planner_b(env);
+            exclusive_lock writing(planner_b, lock_kind::write);
+            std::optional<shutting_out_one_read> shutting_out;
+            if (stop(how) == stop::busy_reading_the_week)
+                shutting_out.emplace(planner_b);
             acting_progress acting;
-            acting.on_label3(cue, [&] { lengthen_booking(planner_b, 2, changed); });
+            acting.on_label3(cue, [&] {
+                book_hours(1, monday.addDays(2), 8, 20);
+                book_hours(1, monday.addDays(3), 8, 16);
+                if (changed.isValid())
+                    lengthen_booking(planner_b, 2, changed);
+                if (stop(how) == stop::busy_writing)
+                    writing.take();
+                if (shutting_out)
+                    shutting_out->take();
+                if (stop(how) == stop::disk_full)
+                    db::execute(
+                        QStringLiteral("CREATE TRIGGER tuesday_refused BEFORE INSERT ON Roster_Booking"
+                                       " WHEN date(NEW.\"Date\") = '2026-12-08'"
+                                       " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+            });
+            counting_roster_view drawing;
             trigger(editor, "Add");
             QCOMPARE(acting.pending(), QStringList{});
+            QCOMPARE(drawing.days_drawn, 1);
         }
         CORVANE_VERIFY_BOXES(env);
-        QCOMPARE(env.boxes().texts().size(), 2);
-        QCOMPARE(env.boxes().texts().value(1), closing);
+        QCOMPARE(env.boxes().texts().size(), stop(how) == stop::cancel ? 2 : 1);
+        QCOMPARE(env.boxes().texts().last(), closing);
+        // The closing words came over the day drawn as the pass left it.
+        QCOMPARE(listed_at_the_box, listed_at_the_end);
+        QCOMPARE(listed(), listed_at_the_end);
 
-        // The file holds Monday's hand-over when it was saved, and the other planner's change.
+        // The file holds Monday's hand-over when it was saved, and the other planner's changes.
         QCOMPARE(saved_bookings(1, monday), monday_1);
         QCOMPARE(saved_bookings(2, monday), monday_2);
         QCOMPARE(saved_bookings(1, tuesday), QStringList());
         QCOMPARE(saved_bookings(2, tuesday), tuesday_2);
+        QCOMPARE(saved_bookings(1, monday.addDays(2)), QStringList{QStringLiteral("1:08:00-20:00")});
         QVERIFY(days_holding_unsaved_changes().isEmpty());
+        db::execute(QStringLiteral("DROP TRIGGER IF EXISTS tuesday_refused"));
 
         // Each day shows what the file holds, and leaving it writes nothing.
         env.boxes().clear();

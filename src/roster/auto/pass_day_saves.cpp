@@ -35,6 +35,16 @@ QString shown_as_filed(const QList<int>& days) {
            QStringLiteral(" what the file holds.");
 }
 
+// Why a statement failed, as a planner reads it; `writing`: the statement wrote to the file.
+QString failure_cause(const run_time_error& error, bool writing) {
+    if (const auto* refused = dynamic_cast<const day_save_refused*>(&error))
+        return refused->description();
+    if (error.description().contains(QStringLiteral("database or disk is full"), Qt::CaseInsensitive))
+        return QStringLiteral("The disk that holds the Corvane database file is full.");
+    return writing ? QStringLiteral("The Corvane database file could not be written.")
+                   : QStringLiteral("The Corvane database file could not be read.");
+}
+
 } // namespace
 
 pass_day_saves::pass_day_saves(QString command, int location_id, int class_id, int job_description_id)
@@ -42,6 +52,9 @@ pass_day_saves::pass_day_saves(QString command, int location_id, int class_id, i
       job_description_id_(job_description_id) {}
 
 void pass_day_saves::join(int day, int other_day) {
+    for (int d : {day, other_day})
+        if (!changed_.contains(d))
+            changed_ << d;
     if (day != other_day)
         joins_.append({day, other_day});
 }
@@ -66,8 +79,28 @@ void pass_day_saves::stop() {
     }
 }
 
-QString pass_day_saves::days_text(const QList<int>& days) const {
-    return day_names_text(days);
+void pass_day_saves::stop_on(const run_time_error& error, bool writing) {
+    failure f;
+    f.busy = is_database_busy(error);
+    f.cause = f.busy ? QString() : failure_cause(error, writing);
+    f.logged = error.description();
+    f.source = error.source();
+    failure_ = f;
+    stop();
+}
+
+void pass_day_saves::stop_on_failure(const run_time_error& error) {
+    stop_on(error, false);
+}
+
+// "The changes Swap Days Off made to Tuesday and Thursday" when this run changed every one of the
+// days, else "The changes to ...": a day may hold changes from before the pass.
+QString pass_day_saves::changes_text(const QList<int>& days) const {
+    const bool all_ours =
+        std::all_of(days.begin(), days.end(), [this](int day) { return changed_.contains(day); });
+    return (all_ours ? QStringLiteral("The changes ") + command_ + QStringLiteral(" made to ")
+                     : QStringLiteral("The changes to ")) +
+           day_names_text(days);
 }
 
 QString pass_day_saves::saved_days_text() const {
@@ -76,7 +109,7 @@ QString pass_day_saves::saved_days_text() const {
     saved.erase(std::unique(saved.begin(), saved.end()), saved.end());
     if (saved.isEmpty())
         return QStringLiteral("No day has been saved.");
-    return days_text(saved) +
+    return day_names_text(saved) +
            (saved.size() == 1 ? QStringLiteral(" has been saved.") : QStringLiteral(" have been saved."));
 }
 
@@ -85,23 +118,31 @@ QString pass_day_saves::stop_outcome_text() const {
     std::sort(dropped.begin(), dropped.end());
     QString text = saved_days_text();
     if (!dropped.isEmpty())
-        text += QStringLiteral(" The changes ") + command_ + QStringLiteral(" made to ") +
-                days_text(dropped) + QStringLiteral(" have not been saved: ") + shown_as_filed(dropped);
+        text +=
+            u' ' + changes_text(dropped) + QStringLiteral(" have not been saved: ") + shown_as_filed(dropped);
     return text;
 }
 
 QString pass_day_saves::question_text(int day) const {
     const QString date = QLocale::c().toString(roster_day_date(day), QStringLiteral("d MMMM yyyy"));
     const QList<int> unsaved = days_with_unsaved_changes();
+    // Only a day this run changed is said to be changed by it.
+    const QString changes = changed_.contains(day)
+                                ? QStringLiteral(" read the week, and ") + command_ +
+                                      QStringLiteral(" has changed that day too. That day has not been "
+                                                     "saved yet.")
+                                : QStringLiteral(" read the week. That day holds changes that have not "
+                                                 "been saved yet.");
+    const bool all_ours =
+        std::all_of(unsaved.begin(), unsaved.end(), [this](int d) { return changed_.contains(d); });
     return QStringLiteral("Another planner has saved changes to ") + day_name(day) + u' ' + date +
-           QStringLiteral(" since ") + command_ + QStringLiteral(" read the week, and ") + command_ +
-           QStringLiteral(" has changed that day too. That day has not been saved yet.\r\n\r\n"
-                          "Save Anyway writes the day as ") +
-           command_ +
+           QStringLiteral(" since ") + command_ + changes +
+           QStringLiteral("\r\n\r\nSave Anyway writes the day as ") + command_ +
            QStringLiteral(" left it, over the other planner's changes.\r\n"
                           "Cancel stops ") +
-           command_ + QStringLiteral(": ") + saved_days_text() + QStringLiteral(" The changes it made to ") +
-           days_text(unsaved) + QStringLiteral(" are dropped, and ") + shown_as_filed(unsaved);
+           command_ + QStringLiteral(": ") + saved_days_text() +
+           (all_ours ? QStringLiteral(" The changes it made to ") : QStringLiteral(" The changes to ")) +
+           day_names_text(unsaved) + QStringLiteral(" are dropped, and ") + shown_as_filed(unsaved);
 }
 
 bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
@@ -129,14 +170,14 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
             break;
         } catch (const day_save_refused& refused) {
             // Inside the transaction the save refuses without asking; nothing has been written.
-            if (refused_day == 0 || refused.description() != day_changed_by_others_text())
-                throw;
+            if (refused_day == 0 || refused.description() != day_changed_by_others_text()) {
+                stop_on(refused, true);
+                return false;
+            }
         } catch (const run_time_error& error) {
-            if (!is_database_busy(error))
-                throw;
-            stop();
-            busy_ = true;
-            report_database_busy(error, command_ + QStringLiteral(" has stopped. ") + stop_outcome_text());
+            // The transaction has rolled back: none of the group is in the file. Whatever the
+            // failure, the pass ends as a Cancel does, and finish() says why.
+            stop_on(error, true);
             return false;
         }
         if (!day_has_unsaved_changes(refused_day)) {
@@ -168,6 +209,49 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
             written(d);
     }
     return true;
+}
+
+void pass_day_saves::finish(const QString& counted) {
+    const int day = current_week().current_day();
+    std::optional<run_time_error> not_read;
+    if (current_week().data.days[day].loaded != -1)
+        read_or_restore_week(
+            [day] {
+                initialise_day(day);
+                load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
+                                get_current_class_id(0), get_current_job_description_id());
+            },
+            [&not_read](const run_time_error& error) { not_read = error; });
+    // A day whose changes the stop dropped still holds them in memory until it is read: it is not
+    // drawn from there.
+    if (not_read && dropped_.contains(day))
+        current_roster_view().take_shown_day_off_screen();
+    else
+        current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
+    QString day_words;
+    if (not_read) {
+        log_error(QStringLiteral("Error: %1: %2").arg(not_read->source(), not_read->description()),
+                  not_read->source());
+        day_words = dropped_.contains(day)
+                        ? QStringLiteral(" The day shown could not be read again, so it is not shown; it is "
+                                         "read when you next show it.")
+                        : QStringLiteral(" The day shown could not be read again, so it is shown as it was; "
+                                         "it is read when you next show it.");
+    }
+    if (failure_) {
+        const QString outcome = stop_outcome_text() + counted + day_words;
+        log_error(QStringLiteral("Error: %1: %2").arg(failure_->source, failure_->logged), failure_->source);
+        if (failure_->busy)
+            message_box(database_busy_text(command_ + QStringLiteral(" has stopped. ") + outcome),
+                        mb_exclamation);
+        else
+            message_box(command_ + QStringLiteral(" has stopped. ") + failure_->cause +
+                            QStringLiteral("\r\n\r\n") + outcome,
+                        mb_critical);
+        return;
+    }
+    if (not_read)
+        message_box(database_busy_text(day_words.trimmed()), mb_exclamation);
 }
 
 void show_shown_day_after_pass() {

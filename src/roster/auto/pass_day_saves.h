@@ -8,14 +8,20 @@
 // with every other changed day that an exchange of the pass joins it to, in one transaction, so
 // that no exchange is ever half in the file. When another planner has changed one of them, one
 // question names the day and says what each answer does: Save Anyway writes the pass's days over
-// the other planner's change, Cancel stops the pass. A file kept busy past the wait stops it too.
-// A stopped pass drops every change of the week that it has not saved: an exchange kept in memory
-// with one of its days would be saved apart from the other, or dropped apart, by whatever the
-// planner did next. Those days are read again, as the file holds them, when next shown; the
-// planner's own changes were saved before the pass began (the shown day's) or are not in the week.
+// the other planner's change, Cancel stops the pass.
+//
+// Whatever stops the pass (that Cancel, the file kept busy past the wait while the pass reads or
+// saves, any other failure of a statement: a full disk, a file that could not be written or read)
+// ends it the same way: every day of the week that holds changes not saved is dropped, and read
+// again, as the file holds it, when next shown. An exchange kept in memory with one of its days
+// would be saved apart from the other, or dropped apart, by whatever the planner did next. The
+// shown day's own changes were saved before the pass began; another day holds unsaved changes at
+// its start only when something before it left them there, and the stop drops those too and says
+// so. One box then says which days were saved and which dropped, and why the pass stopped.
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace corvane {
 
@@ -27,20 +33,27 @@ public:
     // the location, class and job description given.
     pass_day_saves(QString command, int location_id, int class_id, int job_description_id);
 
-    // The pass has exchanged shifts between the two days: they are saved together or not at all.
+    // The pass has exchanged shifts between the two days (or, the same day twice, within one day):
+    // they are saved together or not at all.
     void join(int day, int other_day);
 
     // Saves the day and the changed days joined to it (nothing when this pass has saved the day and
-    // it holds no change since). True when the pass may go on; false once
-    // it has stopped (the planner's Cancel, or the file kept busy), the days not saved kept unsaved.
-    // `written` runs for each day this pass wrote or left to another planner's change, after it.
+    // it holds no change since). True when the pass may go on; false once it has stopped (the
+    // planner's Cancel, the file kept busy, or another failure of the save), every day not saved
+    // dropped. `written` runs for each day this pass wrote or left to another planner's change,
+    // after it.
     bool save(int day, const std::function<void(int day)>& written = {});
 
+    // A failure of the pass outside its saves (a read of the file): it stops the pass as a failed
+    // save does.
+    void stop_on_failure(const run_time_error& error);
+
     bool stopped() const { return stopped_; }
+    // Whether a failure (the file busy, the disk full, ...) stopped the pass, rather than the
+    // planner's Cancel.
+    bool stopped_by_failure() const { return failure_.has_value(); }
     // Whether the pass has written the day (or left it to another planner's change).
     bool saved(int day) const { return saved_days_.contains(day) || left_to_others_.contains(day); }
-    // When the file stayed busy: the failure, for the caller to tell with stop_outcome_text().
-    bool stopped_on_busy_file() const { return busy_; }
 
     // What became of the week once the pass stopped: the days it saved, and those whose changes
     // it dropped.
@@ -49,23 +62,39 @@ public:
     // The question about a changed day that another planner has changed meanwhile.
     QString question_text(int day) const;
 
+    // Ends the pass on the screen: shows the editor's day as the pass left it
+    // (show_shown_day_after_pass), then, when a failure stopped the pass, the one box that says why
+    // and what became of each day, `counted` (what the pass achieved in the file) after the days.
+    // A pass that goes on to a closing box of its own shows it after this, over the day drawn.
+    void finish(const QString& counted = QString());
+
 private:
     QList<int> group_of(int day) const;
     // Stops the pass: every change of the week not saved is dropped (and listed in dropped_).
     void stop();
-    QString days_text(const QList<int>& days) const;
+    void stop_on(const run_time_error& error, bool writing);
+    QString changes_text(const QList<int>& days) const;
     QString saved_days_text() const;
+
+    // Why a failure stopped the pass, as the planner reads it, and the engine's words for the log.
+    struct failure {
+        bool busy = false;
+        QString cause;
+        QString logged;
+        QString source;
+    };
 
     QString command_;
     int location_id_;
     int class_id_;
     int job_description_id_;
     QList<QPair<int, int>> joins_;
+    QList<int> changed_;
     QList<int> saved_days_;
     QList<int> left_to_others_;
     QList<int> dropped_;
     bool stopped_ = false;
-    bool busy_ = false;
+    std::optional<failure> failure_;
 };
 
 // Shows the editor's day as the pass left it: read again first when the pass dropped it or left it

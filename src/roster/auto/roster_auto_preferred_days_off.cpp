@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/numbers.h"
 #include "platform/progress.h"
+#include "platform/run_time_error.h"
 #include "roster/auto/pass_day_saves.h"
 #include "roster/auto/pass_week_read.h"
 #include "roster/auto/roster_auto_optimise.h"
@@ -158,28 +159,34 @@ bool swap_preferred_days_off(bool shown_day_saved) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
     pass_day_saves saves(QStringLiteral("Swap Days Off"), location_id, class_id, job_description_id);
-    for (int day = 1; day <= 7; ++day) {
-        for (int employee_id : employees_booked_on_preferred_day_off(day)) {
-            // A row of an employee not on the day in memory (booked only elsewhere, or already
-            // exchanged away by an earlier row) has no shift here to exchange.
-            if (find_employee_position(employee_id, day) == 0)
-                continue;
-            exchange_day(facts, saves, employee_id, day, location_id, job_description_id);
+    try {
+        for (int day = 1; day <= 7; ++day) {
+            for (int employee_id : employees_booked_on_preferred_day_off(day)) {
+                // A row of an employee not on the day in memory (booked only elsewhere, or already
+                // exchanged away by an earlier row) has no shift here to exchange.
+                if (find_employee_position(employee_id, day) == 0)
+                    continue;
+                exchange_day(facts, saves, employee_id, day, location_id, job_description_id);
+            }
+            progress->set_value(round_half_even(day / 7.0 * 49));
+            progress->refresh();
         }
-        progress->set_value(round_half_even(day / 7.0 * 49));
-        progress->refresh();
-    }
 
-    for (int day = 1; day <= 7; ++day) {
-        if (!saves.save(day)) {
-            // The planner has been told what became of each day, in the question or the busy box.
-            progress->close();
-            return true;
+        for (int day = 1; day <= 7 && saves.save(day); ++day) {
+            progress->set_value(round_half_even(day / 7.0 * 49 + 49));
+            progress->refresh();
         }
-        progress->set_value(round_half_even(day / 7.0 * 49 + 49));
-        progress->refresh();
+    } catch (const run_time_error& error) {
+        // A read of the file failed (kept busy past the wait, or worse) with exchanges in memory:
+        // the pass stops as at a failed save, dropping them.
+        saves.stop_on_failure(error);
     }
     progress->close();
+    // The planner has been told of a Cancel in the question; any other stop is told over the day
+    // shown as the pass left it.
+    saves.finish();
+    if (saves.stopped())
+        return true;
     for (int n = 0; n < 4; ++n)
         beep();
     return true;

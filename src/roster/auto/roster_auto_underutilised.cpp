@@ -30,6 +30,8 @@
 #include "roster/model/ztable_leave_day.h"
 #include "roster/model/roster_week.h"
 
+#include <optional>
+
 namespace corvane {
 
 namespace {
@@ -384,12 +386,12 @@ bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) 
     try {
         find_hours_over_week(state, location_id, *progress, heading, helped, hours_found, employees_helped);
     } catch (const pass_stopped&) {
+    } catch (const run_time_error& error) {
+        // A read of the file failed (kept busy past the wait, or worse): the pass stops as at a
+        // failed save, dropping the hand-overs not saved.
+        saves.stop_on_failure(error);
     }
     progress->close();
-    // The closing words come over the day shown as the pass left it.
-    show_shown_day_after_pass();
-    if (saves.stopped_on_busy_file())
-        return true; // its box has told what became of each day
     if (saves.stopped()) {
         // Only what is in the file counts: the hours of the exchanges the stop dropped are not.
         hours_found = 0;
@@ -402,28 +404,37 @@ bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved) 
             }
         employees_helped = int(helped_employees.size());
     }
-
-    int remaining = int(state.lists.underutilised().size());
+    const QString counted = number_text(hours_found) + QStringLiteral(" extra hours for ") +
+                            QString::number(employees_helped) + QStringLiteral(" Employees.");
+    // The closing words, of a failure's stop as of the pass's end, come over the day shown as the
+    // pass left it, drawn once.
+    saves.finish(QStringLiteral(" Before it stopped, it saved ") + counted);
+    if (saves.stopped_by_failure())
+        return true; // its box has told what became of each day
+    std::optional<int> remaining = int(state.lists.underutilised().size());
     if (saves.stopped()) {
-        // The lists followed the exchanges the stop dropped: the file tells what is left.
+        // The lists followed the exchanges the stop dropped, and not the other planners' changes
+        // to days the pass did not save: the file tells what is left.
         try {
             remaining = int(
                 utilisation_lists(location_id, current_week().data.week_start_date).underutilised().size());
         } catch (const run_time_error& error) {
             if (!is_database_busy(error))
                 throw;
+            remaining.reset();
         }
     }
-    message_box(
-        (saves.stopped() ? QStringLiteral("Stopped. Finding hours for underutilised staff was cancelled "
-                                          "at a day that another planner had changed. ") +
-                               saves.stop_outcome_text() + QStringLiteral("\r\n\r\n") +
-                               QStringLiteral("Before it stopped, it saved ")
-                         : QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n"
-                                          "Found ")) +
-        number_text(hours_found) + QStringLiteral(" extra hours for ") + QString::number(employees_helped) +
-        QStringLiteral(" Employees.\r\n\r\n") + QStringLiteral("There are ") + QString::number(remaining) +
-        QStringLiteral(" Employees with too few hours for the week."));
+    message_box((saves.stopped()
+                     ? QStringLiteral("Stopped. Finding hours for underutilised staff was cancelled "
+                                      "at a day that another planner had changed. ") +
+                           saves.stop_outcome_text() + QStringLiteral("\r\n\r\n") +
+                           QStringLiteral("Before it stopped, it saved ")
+                     : QStringLiteral("Done. Completed finding hours for underutilised staff.\r\n\r\n"
+                                      "Found ")) +
+                counted +
+                (remaining ? QStringLiteral("\r\n\r\nThere are ") + QString::number(*remaining) +
+                                 QStringLiteral(" Employees with too few hours for the week.")
+                           : QString()));
     return true;
 }
 

@@ -9,9 +9,10 @@ namespace corvane {
 struct roster_employee_record;
 
 // The pass over the editor's week at the location. Runs only in the scheduled view; shows its
-// progress and ends with a summary message. shown_day_saved: the command saved the shown day's
-// changes before it, as a busy file's box says. False when it did not run (another view, or a week
-// the busy file kept from being read).
+// progress, draws the editor's day as it left it, then ends with a summary message over it (or,
+// when a failure stopped it, with the stop's box, which counts what reached the file). shown_day_saved: the
+// command saved the shown day's changes before it, as a busy file's box says. False when it did not run
+// (another view, or a week the busy file kept from being read).
 bool find_hours_for_underutilised_staff(int& location_id, bool shown_day_saved = false);
 
 // The three ways of finding hours for employee `employee_id` (its daily minimum in `employee`) on

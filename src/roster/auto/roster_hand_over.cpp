@@ -176,19 +176,29 @@ bool try_hand_over(const QList<position_hand_over>& moves, int location_id, int 
                 newly_handed_off << qMakePair(giver.day, giver.employee_id);
             }
         }
-    bool made = true;
-    for (const position_hand_over& move : moves)
-        current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
-    for (int i = 0; i < moves.size(); ++i)
-        made = made && count_positions(moves[i].day, moves[i].receiver_id) == 1 &&
-               take_in_receivers_bookings(moves[i], was_on_day[i]);
-    for (int i = 0; i < moves.size(); ++i)
-        made = made && keeps_limits(moves[i], new_date[i]);
-    if (!made) {
+    const auto undo = [&] {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it)
             restore_position(*it);
         for (const auto& [day, employee_id] : newly_handed_off)
             current_week().data.days[day].handed_off_employee_ids.removeOne(employee_id);
+    };
+    bool made = true;
+    try {
+        for (const position_hand_over& move : moves)
+            current_week().data.days[move.day].employees[move.position].employee_Id = move.receiver_id;
+        for (int i = 0; i < moves.size(); ++i)
+            made = made && count_positions(moves[i].day, moves[i].receiver_id) == 1 &&
+                   take_in_receivers_bookings(moves[i], was_on_day[i]);
+        for (int i = 0; i < moves.size(); ++i)
+            made = made && keeps_limits(moves[i], new_date[i]);
+    } catch (...) {
+        // A check that could not read the file leaves the days as they were, not half handed over
+        // and unmarked.
+        undo();
+        throw;
+    }
+    if (!made) {
+        undo();
         return false;
     }
     for (const position_hand_over& move : moves)

@@ -407,8 +407,8 @@ public:
     bool save_shown_day_before(const QString& source, const QString& not_done, const QString& command);
     // A pass over the week (Swap Days Off, Find Hours), run in the scheduled view only: the shown
     // day is saved first (save_shown_day_before), so that the pass's reading of the week does not
-    // drop the planner's changes, and shown afterwards as the pass left it. `pass` is told whether
-    // the save wrote changes of the planner's, and answers whether it ran.
+    // drop the planner's changes; the pass draws it as it left it. `pass` is told whether the save
+    // wrote changes of the planner's, and answers whether it ran.
     void run_week_pass(const QString& source, const QString& not_done, const QString& command,
                        const std::function<bool(bool shown_day_saved)>& pass);
     // The unmuted steps of the selector handlers. The location, booking-type and job-description

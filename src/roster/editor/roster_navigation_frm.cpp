@@ -203,20 +203,17 @@ void roster_frm::run_week_pass(const QString& source, const QString& not_done, c
     const bool had_changes = day_has_unsaved_changes(day);
     if (!save_shown_day_before(source, not_done, command))
         return;
-    // The pass reads the week and saves the days it changes, the shown one among them; the screen
-    // would otherwise keep the picture from before it. A day the pass dropped or left to another
-    // planner's change is read again first. A pass that did not run (the busy file kept the week
-    // from being read) left the week, and the screen, as they were.
-    const auto show_day = [] { show_shown_day_after_pass(); };
-    bool ran = false;
+    // The pass reads the week and saves the days it changes, the shown one among them, and draws
+    // the shown day as it left it before its closing words (a day it dropped or left to another
+    // planner's change read again first). A pass that did not run (the busy file kept the week from
+    // being read) left the week, and the screen, as they were. One that failed on its way is drawn
+    // here, before the failure is told.
     try {
-        ran = pass(had_changes && !day_has_unsaved_changes(day));
+        pass(had_changes && !day_has_unsaved_changes(day));
     } catch (...) {
-        show_day();
+        show_shown_day_after_pass();
         throw;
     }
-    if (ran)
-        show_day();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/auto/roster_auto_underutilised.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
 #include "support/test_environment.h"
@@ -153,12 +154,16 @@ private slots:
             QCOMPARE(saved_bookings(2, tuesday), shift);
             QCOMPARE(saved_bookings(2, monday), QStringList());
             QCOMPARE(saved_bookings(1, tuesday), QStringList());
-            // Neither half of the exchange stays in memory to be saved apart from the other: both
-            // days are read again, as the file holds them, when next shown.
-            for (int day : {1, 2}) {
+            // Neither half of the exchange stays in memory to be saved apart from the other: the
+            // day shown (Monday) has been read again as the file holds it, Tuesday is read again
+            // when next shown.
+            for (int day : {1, 2})
                 QVERIFY(!day_has_unsaved_changes(day));
-                QVERIFY(current_week().data.days[day].loaded != -1);
-            }
+            QCOMPARE(current_week().current_day(), 1);
+            QCOMPARE(current_week().data.days[1].loaded, -1);
+            QVERIFY(find_employee_position(1, 1) != 0);
+            QCOMPARE(find_employee_position(2, 1), 0);
+            QVERIFY(current_week().data.days[2].loaded != -1);
         } else {
             QCOMPARE(saved_bookings(1, monday), QStringList());
             QCOMPARE(saved_bookings(2, monday), shift);
@@ -167,6 +172,47 @@ private slots:
             QVERIFY(!day_has_unsaved_changes(1));
             QVERIFY(!day_has_unsaved_changes(2));
         }
+    }
+
+    // Thursday holds a change from before the pass (employee 3's day, marked changed), which the pass
+    // does not touch, and another planner changes it after the pass has read the week. The question
+    // does not say that the pass changed that day, and Cancel says the changes to it are dropped,
+    // not that the pass made them; the exchange of Monday and Tuesday, saved before, stays.
+    void a_day_the_pass_did_not_change_is_not_said_to_be_changed_by_it() {
+        add_class(1);
+        add_employee(1, 1);
+        set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
+        book_hours(1, monday, 9, 17);
+        add_employee(2, 1);
+        book_hours(2, tuesday, 9, 17);
+        add_employee(3, 1);
+        book_hours(3, thursday, 9, 17);
+        write_availability_texts();
+        load_unloaded_days();
+        mark_day_changed(4);
+        second_connection planner_b(*env_);
+        acting_progress acting;
+        acting.on_label1(QStringLiteral("Finding replacements"),
+                         [&] { lengthen_booking(planner_b, 3, thursday); });
+        scoped_roster_view installed(&view_);
+        const QString question = QStringLiteral(
+            "Another planner has saved changes to Thursday 10 December 2026 since Swap Days Off read the "
+            "week. That day holds changes that have not been saved yet.\r\n\r\nSave Anyway writes the day "
+            "as Swap Days Off left it, over the other planner's changes.\r\nCancel stops Swap Days Off: "
+            "Monday, Tuesday and Wednesday have been saved. The changes to Thursday are dropped, and that "
+            "day shows "
+            "what the file holds.");
+        env_->boxes().expect(question, 1);
+
+        QCOMPARE(run_pass([] { swap_preferred_days_off(); }), QString());
+
+        QCOMPARE(env_->boxes().texts(), QStringList{question});
+        const QStringList shift{QStringLiteral("1:09:00-17:00")};
+        QCOMPARE(saved_bookings(1, tuesday), shift);
+        QCOMPARE(saved_bookings(2, monday), shift);
+        QCOMPARE(saved_bookings(3, thursday), QStringList{QStringLiteral("1:09:00-18:00")});
+        for (int day = 1; day <= 7; ++day)
+            QVERIFY(!day_has_unsaved_changes(day));
     }
 
     // Find Hours takes employee 2's Monday to Wednesday for employee 1, saving each day as it goes;

@@ -3,6 +3,13 @@
 // description, while its save rewrites every planned row of its employees. Whatever the planner was
 // not shown must stay with its employee as it was, and nobody's rows may overlap afterwards.
 #include "pass_fixture.h"
+#include "platform/db/database.h"
+#include "platform/db/sqlite_guard.h"
+#include "platform/error_report.h"
+#include "platform/run_time_error.h"
+#include "roster/auto/roster_hand_over.h"
+#include "roster/model/roster_data.h"
+#include "roster/model/roster_week.h"
 #include "roster/auto/roster_auto_preferred_days_off.h"
 #include "roster/auto/roster_auto_underutilised.h"
 #include "roster/model/roster_load_day.h"
@@ -12,6 +19,8 @@
 #include "support/test_registry.h"
 
 #include <QTest>
+#include <chrono>
+#include <sqlite3.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -133,6 +142,74 @@ private slots:
     // across it (the hand-over refused), or the giver in the position it gives (refused: they would
     // go with the shift). With every job description shown those rows were on screen: the receiver
     // is then on the day and passed over, and the giver's rows go with the shift.
+    // A hand-over whose checks cannot read the file (another planner shuts it out as the receiver's
+    // saved rows are read, after the positions have changed hands in memory) passes the failure on
+    // and leaves the days as they were: the positions and their cells, nobody handed off, no day
+    // marked changed. A pass that stops there drops only what it had really changed.
+    void a_hand_over_that_cannot_read_the_file_leaves_the_days_as_they_were() {
+        show_job_description(0);
+        add_employee(1, 1);
+        add_employee(2, 2);
+        book_hours(2, monday, 9, 17);
+        book_hours(1, tuesday, 9, 17);
+        write_availability_texts();
+        load_unloaded_days();
+        const auto held = [] {
+            QStringList days;
+            for (int day : {1, 2}) {
+                const roster_day_record& d = current_week().data.days[day];
+                QStringList positions;
+                for (int position = 1; position <= d.employee_count; ++position) {
+                    QString cells;
+                    for (int p = 1; p <= roster_period_slots; ++p)
+                        cells += d.cells(p, position).location_id != 0 ? u'x' : u'.';
+                    positions << QStringLiteral("%1 %2").arg(d.employees[position].employee_Id).arg(cells);
+                }
+                days << QStringLiteral("day %1 changed %2 handed off %3: %4")
+                            .arg(day)
+                            .arg(day_has_unsaved_changes(day))
+                            .arg(d.handed_off_employee_ids.size())
+                            .arg(positions.join(QStringLiteral(", ")));
+            }
+            return days;
+        };
+        const QStringList before = held();
+        const int giver_position = find_employee_position(2, 1);
+        QVERIFY(giver_position != 0);
+        QCOMPARE(find_employee_position(1, 1), 0);
+
+        second_connection planner(*env_);
+        exclusive_lock shut_out(planner);
+        struct hook_state {
+            sqlite3* connection;
+            exclusive_lock* lock;
+        } hook{db::sqlite_connection(), &shut_out};
+        // The lock is taken as the receiver's saved rows of the date are read.
+        const auto statement = [](unsigned, void* self, void* prepared, void*) -> int {
+            auto& h = *static_cast<hook_state*>(self);
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(prepared));
+            if (!h.lock->held() && sql &&
+                QString::fromUtf8(sql).contains(QLatin1String("break_period_count,")))
+                h.lock->take();
+            return 0;
+        };
+        sqlite3_trace_v2(hook.connection, SQLITE_TRACE_STMT, statement, &hook);
+        bool failed_busy = false;
+        {
+            const short_lock_wait wait(std::chrono::milliseconds(50));
+            try {
+                try_hand_over({{1, giver_position, 1}}, 1, 0, true);
+            } catch (const run_time_error& error) {
+                failed_busy = is_database_busy(error);
+            }
+        }
+        sqlite3_trace_v2(hook.connection, 0, nullptr, nullptr);
+        QVERIFY(shut_out.held());
+        shut_out.release();
+        QVERIFY(failed_busy);
+        QCOMPARE(held(), before);
+    }
+
     void rows_the_editor_did_not_show_stay_put_data() {
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("rows");
