@@ -164,8 +164,8 @@ void copy_roster_day(const QDate& source, const QDate& target, bool copy_require
     if (source == target)
         return;
     db::transaction guard;
-    // Only the plan is copied: an attendance row records work already planned on its own day, and
-    // copied as plan beside its planned twin it would book the same work twice.
+    // Only the plan is copied: an attendance row records work done on its own date, and copied as
+    // plan it would stand beside the planned row of the same work and book it twice.
     delete_roster_bookings_by_date_actual(target, 0);
     db::execute(QStringLiteral(
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, "

@@ -92,9 +92,9 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
     roster_view& view = current_roster_view();
     // The removal the user asked for is made when the week is not generated, and the week in memory
     // is dropped with it; a generated week makes it within its own run, so that a run that is not
-    // saved leaves the week as it was.
-    // The shown day is read and drawn again at once: the bookings removed must leave the screen
-    // with the week in memory, or a drag on one would act on a day that no longer holds it.
+    // saved leaves the week as it was. The shown day is then read and drawn again at once: the
+    // bookings removed leave the screen with the week in memory, so that no drag acts on a day
+    // that no longer holds what it shows.
     const auto remove_if_asked = [&] {
         if (!removal_asked)
             return;
