@@ -164,6 +164,8 @@ void copy_roster_day(const QDate& source, const QDate& target, bool copy_require
     if (source == target)
         return;
     db::transaction guard;
+    // Only the plan is copied: an attendance row records work done on its own date, and copied as
+    // plan it would stand beside the planned row of the same work and book it twice.
     delete_roster_bookings_by_date_actual(target, 0);
     db::execute(QStringLiteral(
                     "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, "
@@ -172,7 +174,7 @@ void copy_roster_day(const QDate& source, const QDate& target, bool copy_require
                     "coalesce(trim(start_time), ''), coalesce(trim(finish_time), ''), "
                     "datetime(start_datetime, :shift), "
                     "datetime(finish_datetime, :shift) "
-                    "FROM Roster_Booking WHERE \"Date\" = :source"),
+                    "FROM Roster_Booking WHERE \"Date\" = :source AND Actual = 0"),
                 {{QStringLiteral(":target"), target},
                  {QStringLiteral(":shift"), day_shift_modifier(source, target)},
                  {QStringLiteral(":source"), source}},

@@ -40,12 +40,12 @@ void delete_roster_bookings_by_date_actual(const QDate& date, int actual);
 void delete_roster_bookings_by_employee_date(int employee_id, const QDate& date,
                                              std::optional<bool> actual = std::nullopt);
 
-// Copies the bookings of the source date onto the target date as planned bookings: the target's
-// planned bookings at every location are replaced, its actual ones stay. Copies keep their
-// times of day; their date-times move with the date, so a booking that runs past midnight still
-// ends on the day after the target. With copy_requirements the target's requirement rows are
-// replaced by the source's too (copy_parameter_day). One transaction; copying a date onto itself
-// changes nothing.
+// Copies the planned bookings of the source date onto the target date: the target's planned
+// bookings at every location are replaced, and the actual ones of both dates stay as they are.
+// Copies keep their times of day; their date-times move with the date, so a booking that runs
+// past midnight still ends on the day after the target. With copy_requirements the target's
+// requirement rows are replaced by the source's too (copy_parameter_day). One transaction;
+// copying a date onto itself changes nothing.
 void copy_roster_day(const QDate& source, const QDate& target, bool copy_requirements);
 
 // Replaces the target date's requirement rows (every location) by copies of the source date's.

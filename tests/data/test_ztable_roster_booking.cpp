@@ -217,18 +217,39 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
-    void copy_day_replaces_planned_keeps_actual() {
+    // The source's plan becomes the target's plan; attendance of either date is never copied nor
+    // replaced. A source whose attendance records the same work as its plan copies as a source
+    // with the plan alone does.
+    void copy_day_copies_the_plan_and_keeps_attendance_data() {
+        QTest::addColumn<bool>("attended_source");
+        QTest::newRow("planned and attended source") << true;
+        QTest::newRow("planned source") << false;
+    }
+    void copy_day_copies_the_plan_and_keeps_attendance() {
+        QFETCH(bool, attended_source);
         test_environment env;
         add(make(1, monday, 1, false));
-        add(make(2, monday, 2, true));   // an actual source row is copied as planned
+        if (attended_source) {
+            booking attended = make(1, monday, 1, true); // the same work, a quarter later
+            attended.start_datetime = attended.start_datetime.addSecs(15 * 60);
+            attended.finish_datetime = attended.finish_datetime.addSecs(15 * 60);
+            add(attended);
+            add(make(2, monday, 2, true)); // attended without a plan
+        }
         add(make(5, tuesday, 3, false)); // planned at another location: replaced
         add(make(6, tuesday, 1, true));  // actual on the target: kept
+        add(make(1, tuesday, 1, true));  // the target's own attendance of the copied work: kept
+        const QStringList source = rows_of(monday);
 
         copy_roster_day(monday, tuesday, false);
 
         QCOMPARE(rows_of(tuesday),
-                 (QStringList{QStringLiteral("1:1:0"), QStringLiteral("2:2:0"), QStringLiteral("6:1:1")}));
-        QCOMPARE(rows_of(monday), (QStringList{QStringLiteral("1:1:0"), QStringLiteral("2:2:1")}));
+                 (QStringList{QStringLiteral("1:1:0"), QStringLiteral("1:1:1"), QStringLiteral("6:1:1")}));
+        QCOMPARE(count_bookings(QStringLiteral("\"Date\" = '2026-12-08 00:00:00' AND Actual = 0 "
+                                               "AND start_datetime = '2026-12-08 09:00:00' "
+                                               "AND finish_datetime = '2026-12-08 17:00:00'")),
+                 1);
+        QCOMPARE(rows_of(monday), source);
         CORVANE_VERIFY_BOXES(env);
     }
 

@@ -147,6 +147,11 @@ int bookings_on(const QDate& date) {
                  {{QStringLiteral(":d"), date}});
 }
 
+int planned_bookings_on(const QDate& date) {
+    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d AND Actual = 0"),
+                 {{QStringLiteral(":d"), date}});
+}
+
 // The main window as the program shows it, with the session connected.
 main_corvane_frm& start_main_window(const test_environment& env) {
     g_home_directory = env.home();
@@ -269,8 +274,9 @@ private slots:
                      1);
         } else {
             QCOMPARE(told, QStringList{QStringLiteral("copied")});
-            QVERIFY(bookings_on(tuesday) > 0);
-            QCOMPARE(bookings_on(target), bookings_on(tuesday));
+            // The copy writes Tuesday's plan; its attendance stays on Tuesday.
+            QVERIFY(planned_bookings_on(tuesday) > 0);
+            QCOMPARE(bookings_on(target), planned_bookings_on(tuesday));
         }
         QVERIFY(!ran_during_the_command);
         CORVANE_VERIFY_BOXES(env);

@@ -2,6 +2,7 @@
 #include "app/preferences.h"
 #include "app/session_operator.h"
 #include "platform/busy.h"
+#include "platform/db/database.h"
 #include "platform/dialog_protocol.h"
 #include "roster/dialogs/calendar_frm.h"
 #include "roster/dialogs/copy_roster_data_frm.h"
@@ -17,6 +18,7 @@
 #include "shell/main_corvane_frm.h"
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
+#include "support/editor_snapshot.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -113,6 +115,53 @@ std::function<void(QWidget*)> tick_and_ok(QStringList boxes) {
             dialog->findChild<QCheckBox*>(name)->setChecked(true);
         click(dialog, "okay_button");
     };
+}
+
+// The planned rows of `days` dates from `first`, as booking_rows_of writes them, with their dates
+// and date-times moved on by `shift` ("+7 days"): what a copy of them onto those dates writes.
+QStringList planned_rows_moved(const QDate& first, int days, const QString& shift) {
+    db::query q(QStringLiteral(
+        "SELECT Employee_Id, Location_Id, Job_Description_Id, Actual, break_period_count, start_time, "
+        "finish_time, datetime(start_datetime, :shift), datetime(finish_datetime, :shift) "
+        "FROM Roster_Booking WHERE Actual = 0 AND \"Date\" >= :first AND \"Date\" < :end "
+        "ORDER BY datetime(\"Date\", :shift), Employee_Id, start_datetime, Location_Id"));
+    q.bind(QStringLiteral(":shift"), shift)
+        .bind(QStringLiteral(":first"), first)
+        .bind(QStringLiteral(":end"), first.addDays(days));
+    q.exec();
+    QStringList rows;
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < 9; ++i)
+            fields << q.value(i).toString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+// Every attendance row of the file.
+QStringList attendance_rows() {
+    db::query q(QStringLiteral("SELECT \"Date\", Employee_Id, Location_Id, Job_Description_Id, "
+                               "break_period_count, start_time, finish_time, start_datetime, "
+                               "finish_datetime FROM Roster_Booking WHERE Actual = 1 "
+                               "ORDER BY \"Date\", Employee_Id, start_datetime, Location_Id"));
+    q.exec();
+    QStringList rows;
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < 9; ++i)
+            fields << q.value(i).toString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
+// Pairs of planned rows of one employee and date whose times overlap.
+int overlapping_planned_pairs() {
+    return test::count(QStringLiteral(
+        "SELECT COUNT(*) FROM Roster_Booking a JOIN Roster_Booking b ON a.Employee_Id = b.Employee_Id "
+        "AND a.\"Date\" = b.\"Date\" AND a.rowid < b.rowid WHERE a.Actual = 0 AND b.Actual = 0 "
+        "AND a.start_datetime < b.finish_datetime AND b.start_datetime < a.finish_datetime"));
 }
 
 class test_roster_attendance : public QObject {
@@ -415,6 +464,89 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
     }
 
+    // A copy writes the source's plan as the target's plan and leaves attendance as it is, whatever
+    // the view it is run from: a source whose attendance records the work of its plan books nobody
+    // twice. The source is the week before the shown one, holding Monday's rows of both kinds an
+    // hour later. Afterwards the shown day is what the file holds: showing it again changes nothing.
+    void copies_write_the_plan_and_keep_attendance_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("attended_source");
+        QTest::addColumn<QString>("view_item");
+        const struct {
+            const char* item;
+            const char* name;
+        } commands[] = {
+            {"mnuOption_CopyRosterFromDayToCurrentDay", "day copy"},
+            {"mnuOption_EditCopyRosterExtededFromDay", "extended day copy"},
+            {"Copy_Roster_From_Week_To_Current_Week", "week copy"},
+            {"mnuOption_EditCopyRosterExtededFromWeek", "extended week copy"},
+        };
+        for (const auto& command : commands)
+            for (const char* view : {"mnuOption_ViewScheduledBookings", "mnuOption_ViewActualAttendance"})
+                for (const bool attended : {true, false})
+                    QTest::addRow("%s, %s view, %s", command.name,
+                                  QByteArray(view).contains("Actual") ? "attendance" : "scheduled",
+                                  attended ? "planned and attended source" : "planned source")
+                        << QString::fromLatin1(command.item) << attended << QString::fromLatin1(view);
+    }
+    void copies_write_the_plan_and_keep_attendance() {
+        QFETCH(QString, item);
+        QFETCH(bool, attended_source);
+        QFETCH(QString, view_item);
+        test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 8), QTime(9, 0)));
+        prepare(env);
+        const QDate source(2026, 11, 30);
+        test::run(QStringLiteral(
+                      "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, "
+                      "Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime) "
+                      "SELECT Employee_Id, datetime(\"Date\", '-7 days'), Location_Id, Job_Description_Id, "
+                      "Actual, break_period_count, strftime('%H:%M', start_datetime, '-7 days', '+1 hour'), "
+                      "strftime('%H:%M', finish_datetime, '-7 days', '+1 hour'), "
+                      "datetime(start_datetime, '-7 days', '+1 hour'), "
+                      "datetime(finish_datetime, '-7 days', '+1 hour') FROM Roster_Booking "
+                      "WHERE \"Date\" = '2026-12-07 00:00:00'") +
+                  (attended_source ? QString() : QStringLiteral(" AND Actual = 0")));
+        // The target week's own attendance of Tuesday's planned work.
+        test::run(QStringLiteral(
+            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+            "(4, '2026-12-08 00:00:00', 2, 1, 1, 0, '08:00', '12:15', '2026-12-08 08:00:00', "
+            "'2026-12-08 12:15:00')"));
+        roster_frm& editor = open_editor();
+        if (view_item != QStringLiteral("mnuOption_ViewScheduledBookings"))
+            trigger(editor, view_item.toLatin1().constData());
+        const bool week = item.contains(QStringLiteral("Week"));
+        const QStringList expected = planned_rows_moved(source, week ? 7 : 1, QStringLiteral("+7 days"));
+        const QStringList attendance = attendance_rows();
+        QVERIFY(!attendance.isEmpty());
+
+        env.boxes().expect(week ? QStringLiteral("Are you sure you want to copy Corvane from another week?")
+                                : QStringLiteral("Are you sure you want to copy Corvane from another day?"),
+                           mb_yes);
+        QList<std::function<void(QWidget*)>> handlers{[source](QWidget* calendar) {
+            qobject_cast<calendar_frm*>(calendar)->show_date(source);
+            click(calendar, "Command2");
+        }};
+        if (item.contains(QStringLiteral("Exteded")))
+            handlers << tick_and_ok({QStringLiteral("roster_bookings_checkbox")});
+        modal_answers answers(handlers);
+        trigger(editor, item.toLatin1().constData());
+        QVERIFY(answers.all_answered());
+
+        QCOMPARE(planned_rows_moved(QDate(2026, 12, 7), week ? 7 : 1, QStringLiteral("+0 days")), expected);
+        QCOMPARE(overlapping_planned_pairs(), 0);
+        QCOMPARE(attendance_rows(), attendance);
+        // The screen shows the file: reading the shown day again draws the same.
+        QCOMPARE(current_week().current_day(), 1);
+        const QStringList screen = test::editor_screen(editor);
+        const QStringList memory = test::shown_day_in_memory();
+        editor.day_button_click(2); // Wednesday: today's Tuesday would switch the attendance refresh on
+        editor.day_button_click(0);
+        QCOMPARE(test::editor_screen(editor), screen);
+        QCOMPARE(test::shown_day_in_memory(), memory);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void a_failing_copy_is_reported_and_leaves_the_day_as_it_was() {
         test_environment env(test::database_kind::empty, QDateTime(QDate(2026, 12, 8), QTime(9, 0)));
         prepare(env);
@@ -518,7 +650,8 @@ private Q_SLOTS:
         QCOMPARE(editor.copy_roster_options().copy_roster_bookings, -1);
         QCOMPARE(editor.copy_roster_options().copy_workforce_requirements, 0);
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-14 00:00:00' AND Actual = 0")),
-                 test::booking_rows_of(monday_text).size());
+                 rows_where(QStringLiteral("\"Date\" = '2026-12-07 00:00:00' AND Actual = 0")));
+        QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-14 00:00:00' AND Actual = 1")), 0);
         QCOMPARE(rows_where(QStringLiteral("\"Date\" = '2026-12-15 00:00:00' AND Employee_Id = 4")), 1);
         QCOMPARE(test::count(
                      QStringLiteral("SELECT COUNT(*) FROM Parameter WHERE \"Date\" = '2026-12-14 00:00:00'")),

@@ -17,6 +17,7 @@
 #include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
+#include "support/attendance_fixture.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/shown_dialog.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -524,6 +526,73 @@ private Q_SLOTS:
                  1); // saved first
         // The command's own writes are remembered: leaving the day saves it without a question.
         editor.day_button_click(current_week().current_day() % 7);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
+    // The deletion takes planned rows. A view that does not show the plan alone refuses it before
+    // it asks, and deletes nothing; the scheduled view deletes the shift's planned booking and keeps
+    // the attendance of the same work.
+    void deleting_one_shifts_bookings_in_each_view_data() {
+        QTest::addColumn<QString>("view_item");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("planned_left");
+        const QString refused = QStringLiteral(
+            "mode.\r\n\r\nYou cannot delete the 'Roster Bookings' of a 'Required Shift' in this "
+            "mode.\r\n\r\nPlease change to the 'Scheduled Bookings' mode before electing to delete the "
+            "'Roster Bookings' of a 'Required Shift'.");
+        QTest::newRow("scheduled")
+            << QString()
+            << QStringLiteral("Are you sure you want to select the 'Roster Bookings' for the currently "
+                              "selected 'Required Shift'?")
+            << int(mb_yes) << 0;
+        QTest::newRow("actual attendance")
+            << QStringLiteral("mnuOption_ViewActualAttendance")
+            << QStringLiteral("You are currently viewing Roster Bookings in the 'Actual Attendance' ") +
+                   refused
+            << int(mb_ok) << 1;
+        QTest::newRow("adherence")
+            << QStringLiteral("mnuOption_ViewAdheranceVariance")
+            << QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' ") +
+                   refused
+            << int(mb_ok) << 1;
+    }
+    void deleting_one_shifts_bookings_in_each_view() {
+        QFETCH(QString, view_item);
+        QFETCH(QString, box);
+        QFETCH(int, answer);
+        QFETCH(int, planned_left);
+        test_environment env;
+        // The attendance views read the program's configuration file.
+        const auto restore = qScopeGuard([home = g_home_directory, folder = g_configuration_folder] {
+            g_home_directory = home;
+            g_configuration_folder = folder;
+        });
+        test::write_attendance_configuration(env);
+        roster_frm& editor = editor_with_shifts([] { add_shift(1, 1, 33, 48); }); // 08:00 to 12:00
+        db::execute(QStringLiteral("DELETE FROM Roster_Booking"));
+        // Ben's plan of the shift, and his attendance of the same work.
+        for (const int actual : {0, 1})
+            db::execute(
+                QStringLiteral(
+                    "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, "
+                    "Actual, break_period_count, start_time, finish_time, start_datetime, finish_datetime) "
+                    "VALUES (2, :d, 1, 2, :a, 0, '08:00', '12:00', :s, :f)"),
+                {{QStringLiteral(":d"), shown_date()},
+                 {QStringLiteral(":a"), actual},
+                 {QStringLiteral(":s"), QDateTime(shown_date(), QTime(8, 0))},
+                 {QStringLiteral(":f"), QDateTime(shown_date(), QTime(12, 0))}});
+        test::pick_job_description(editor, QStringLiteral("Cook")); // the day as the table now holds it
+        if (!view_item.isEmpty())
+            editor.menu_item(view_item)->trigger();
+        QCOMPARE(count_day_required_shifts(current_week().current_day()), 1);
+        env.boxes().expect(box, answer);
+        put_bar_cursor(editor, 0, 40);
+        editor.menu_item(QStringLiteral("mnuOption_DeleteRostrBookngsForReqShift"))->trigger();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0")).toInt(),
+                 planned_left);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 1")).toInt(),
+                 1);
         CORVANE_VERIFY_BOXES(env);
     }
 

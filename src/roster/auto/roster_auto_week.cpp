@@ -19,6 +19,7 @@
 #include "roster/auto/roster_auto_optimise.h"
 #include "roster/auto/scheduling_publish.h"
 #include "roster/auto/scheduling_removal.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/week_changes.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_prefetch.h"
@@ -91,14 +92,30 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
     roster_view& view = current_roster_view();
     // The removal the user asked for is made when the week is not generated, and the week in memory
     // is dropped with it; a generated week makes it within its own run, so that a run that is not
-    // saved leaves the week as it was.
+    // saved leaves the week as it was. The shown day is then read and drawn again at once: the
+    // bookings removed leave the screen with the week in memory, so that no drag acts on a day
+    // that no longer holds what it shows.
     const auto remove_if_asked = [&] {
         if (!removal_asked)
             return;
         delete_scheduled_week_bookings(location_id, current_week().data.week_start_date, job_description_id);
+        const int day = current_week().current_day();
         // The removal the planner asked for replaces the week in memory, unsaved changes included.
         const unsaved_changes_dropped_scope removed(all_roster_days());
-        initialise_roster_week();
+        if (!read_back_after_writing(
+                days_reset::week,
+                [&] {
+                    initialise_roster_week();
+                    load_roster_day(day, location_id, is_class_job_description_mode(),
+                                    get_current_class_id(0), job_description_id);
+                },
+                [](const run_time_error& error) {
+                    report_database_busy(error, day_written_not_shown_text(
+                                                    QStringLiteral("The week's bookings have been removed")));
+                }))
+            return;
+        int shown = day;
+        display_roster_day(shown, current_week().periods.split_parameter_grid);
     };
     if (current_week().periods.split_parameter_grid != 0 || job_description_id == 0) {
         remove_if_asked();

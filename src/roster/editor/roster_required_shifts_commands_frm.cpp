@@ -29,6 +29,22 @@
 
 namespace corvane {
 
+namespace {
+
+// The deletion takes planned bookings: like the automatic roster it is made only in the view
+// that shows the plan alone (the actual view does not show them at all).
+QString required_shift_bookings_refusal_text(int view_mode) {
+    const QString mode =
+        view_mode == booking_view_actual
+            ? QStringLiteral("You are currently viewing Roster Bookings in the 'Actual Attendance' mode.")
+            : QStringLiteral("You are currently viewing Roster Bookings in the 'Adherance/Variance' mode.");
+    return mode + QStringLiteral("\r\n\r\nYou cannot delete the 'Roster Bookings' of a 'Required Shift' in "
+                                 "this mode.\r\n\r\nPlease change to the 'Scheduled Bookings' mode before "
+                                 "electing to delete the 'Roster Bookings' of a 'Required Shift'.");
+}
+
+} // namespace
+
 void roster_frm::mnuOption_CpyRqShiftsFromDayToCurrentDay_Click() {
     if (message_box(
             QStringLiteral("Warning ! Copying 'Required Shifts' from another day will override 'Required "
@@ -94,6 +110,11 @@ void roster_frm::mnuOption_DeleteReqShiftsDayLctnJobDsks_Click() {
 }
 
 void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
+    const int view_mode = current_week().data.booking_view_mode;
+    if (view_mode == booking_view_actual || view_mode == booking_view_adherence) {
+        message_box(required_shift_bookings_refusal_text(view_mode));
+        return;
+    }
     const int day = current_week().current_day();
     const int k = ui->required_shifts_grid->row() + 1;
     if (k < 1 || k > count_day_required_shifts(day))
@@ -109,8 +130,7 @@ void roster_frm::mnuOption_DeleteRostrBookngsForReqShift_Click() {
     // The shown day is saved first, as a day button saves it: the reload below must not drop the
     // user's unsaved changes.
     try {
-        save_day_if_edited(day, {saved_location_id, get_current_class_id(0), shown_job_description_id},
-                           current_week().data.booking_view_mode != booking_view_scheduled,
+        save_day_if_edited(day, {saved_location_id, get_current_class_id(0), shown_job_description_id}, false,
                            QStringLiteral("the deletion of the required shift's bookings"));
     } catch (const run_time_error& error) {
         if (!save_failure_already_told(error))

@@ -18,13 +18,14 @@ struct copy_roster_options_record {
 
 // The source date onto the target date, in this order: the requirement rows of every location
 // (copy_workforce_requirements), the required shifts of the editor's current location, class and
-// job description (copy_required_shifts), the bookings as planned rows (copy_roster_bookings).
+// job description (copy_required_shifts), the planned bookings (copy_roster_bookings; the
+// target's attendance stays).
 void copy_roster_day_with_options(const QDate& source, const QDate& target,
                                   const copy_roster_options_record& options);
 // Seven days from source_start onto seven days from target_start, each as above.
 void copy_roster_week_with_options(const QDate& source_start, const QDate& target_start,
                                    const copy_roster_options_record& options);
-// Seven days of bookings and requirement rows from source_start onto target_start.
+// Seven days of planned bookings and requirement rows from source_start onto target_start.
 void copy_roster_week(const QDate& source_start, const QDate& target_start);
 
 // The bookings of both kinds on the seven days from week_start at the location (of the job

@@ -182,16 +182,22 @@ private slots:
         book(2, add_employee_to_day(4, 2, 0), 57, 72, 1, 1);
         mark_day_changed(2);
         env_->boxes().expect(box, answer);
+        view_->calls.clear();
         automatically_generate_roster();
         // Removal happened before the generation asked; attendance and retained bookings stay.
         QCOMPARE(bookings_of(1), 0);
         QCOMPARE(bookings_of(2), 1);
         QCOMPARE(bookings_of(3), 1);
         QCOMPARE(bookings_of(4), 0);
-        // The week in memory is reset with the removal, the unsaved booking with it.
-        QCOMPARE(current_week().data.days[2].loaded, 0);
-        QCOMPARE(current_week().data.days[2].employee_count, 0);
-        QCOMPARE(current_week().data.days[2].unsaved_changes, 0);
+        // The week in memory is reset with the removal, the unsaved booking with it, and the shown
+        // day is read and drawn again at once: it holds Ben's retained plan and nothing removed.
+        const roster_day_record& shown = current_week().data.days[2];
+        QCOMPARE(shown.loaded, -1);
+        QCOMPARE(shown.employee_count, 1);
+        QCOMPARE(shown.employees[1].employee_Id, 2);
+        QCOMPARE(shown.unsaved_changes, 0);
+        QCOMPARE(current_week().data.days[3].loaded, 0);
+        QCOMPARE(view_->count_calls(QStringLiteral("display_roster_day(2,%1)").arg(split_grid)), 1);
     }
 
     // The week in the file after a run that is refused or fails is the week before the command, the

@@ -72,6 +72,11 @@ int count_where(const QString& table, const QString& date) {
                  {{QStringLiteral(":d"), date}});
 }
 
+int planned_rows_of(const QString& date) {
+    return count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d AND Actual = 0"),
+                 {{QStringLiteral(":d"), date}});
+}
+
 class test_attendance_day : public QObject {
     Q_OBJECT
 
@@ -301,12 +306,12 @@ private Q_SLOTS:
         // Required shifts of the current location only.
         QCOMPARE(count_where(QStringLiteral("required_shift"), tuesday_text), shifts ? 1 : 0);
         if (bookings) {
-            // Every Monday row, planned and attended, becomes a planned row; Ava's own Tuesday
+            // Monday's plan becomes Tuesday's, its attendance is not copied; Ava's own Tuesday
             // plan is replaced.
             QCOMPARE(count(QStringLiteral(
                                "SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d AND Actual = 0"),
                            {{QStringLiteral(":d"), tuesday_text}}),
-                     booking_rows_of(monday_text).size());
+                     planned_rows_of(monday_text));
             QCOMPARE(count(QStringLiteral(
                                "SELECT COUNT(*) FROM Roster_Booking WHERE \"Date\" = :d AND Actual = 1"),
                            {{QStringLiteral(":d"), tuesday_text}}),
@@ -349,9 +354,9 @@ private Q_SLOTS:
         editor_selection selection(1);
         copy_roster_options_record options{0, 0, 0, -1};
         copy_roster_week_with_options(monday, monday.addDays(7), options);
-        // Monday's rows on the next Monday, Tuesday's on the next Tuesday, all planned.
+        // Monday's plan on the next Monday, Tuesday's on the next Tuesday; no attendance.
         QCOMPARE(count_where(QStringLiteral("Roster_Booking"), QStringLiteral("2026-12-14 00:00:00")),
-                 booking_rows_of(monday_text).size());
+                 planned_rows_of(monday_text));
         QCOMPARE(count_where(QStringLiteral("Roster_Booking"), QStringLiteral("2026-12-15 00:00:00")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT finish_datetime FROM Roster_Booking "
                                            "WHERE \"Date\" = '2026-12-15 00:00:00'"))
