@@ -147,21 +147,7 @@ void open_breaks_keeping_other_work(int day, int position, int location_id, int 
         run_start = 0;
         if (first == 0)
             continue;
-        const int last = std::min(first + length - 1, per_day);
-        for (int k = first; k <= last; ++k) {
-            roster_cell& cell = d.cells(k, position);
-            cell.break_flag = -1;
-            if (cell.location_id > 0) {
-                roster_period_record& figures = d.periods[k];
-                figures.staff_allocated -= 1;
-                if (figures.required_staff > figures.staff_allocated)
-                    figures.requirement_met = 0;
-            }
-            cell.location_id = 0;
-            cell.job_description_id = 0;
-        }
-        if (display_breaks != 0 && first <= last)
-            mark_grid_breaks(position - 1, first - 1, last - 1);
+        const int last = open_break(day, position, first, length, display_breaks);
         // What follows a break placed early is a run of its own, which may need a break too.
         if (moved && last + 1 < j)
             j = last;

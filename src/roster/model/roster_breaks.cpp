@@ -9,6 +9,8 @@
 #include "roster/model/roster_view.h"
 #include "roster/model/roster_week.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -63,6 +65,28 @@ void mark_grid_breaks(int row, int first_col, int last_col) {
         view.set_grid_cell_text(row, col, QStringLiteral("b"));
 }
 
+int open_break(int day, int position, int first, int length, int display_breaks) {
+    roster_day_record& d = current_week().data.days[day];
+    // A break that would reach past the day's last period stops there.
+    const int last = std::min(first + length - 1, current_week().periods.per_day);
+    for (int k = first; k <= last; ++k) {
+        roster_cell& cell = d.cells(k, position);
+        cell.break_flag = -1;
+        if (cell.location_id > 0) {
+            roster_period_record& figures = d.periods[k];
+            figures.staff_allocated -= 1;
+            // The freed cell may take the period below its requirement again.
+            if (figures.required_staff > figures.staff_allocated)
+                figures.requirement_met = 0;
+        }
+        cell.location_id = 0;
+        cell.job_description_id = 0;
+    }
+    if (display_breaks != 0 && first <= last)
+        mark_grid_breaks(position - 1, first - 1, last - 1);
+    return last;
+}
+
 void assign_employee_breaks(int day, int position, int display_breaks) {
     const roster_day_record& d = current_week().data.days[day];
     for (int e = 1; e <= d.employee_count; ++e) {
@@ -94,26 +118,8 @@ void reposition_employee_breaks(const employee_record& /*employee*/, int day, in
             get_class_hrs_before_break_periods_by_id(class_id, current_week().periods.per_hour);
         const int break_periods =
             get_class_length_of_compulsory_break_periods_by_id(class_id, current_week().periods.per_hour);
-        if (j - run_start >= before_break) {
-            const int first = run_start + before_break;
-            // A break that would reach past the day's last period stops there.
-            const int last = std::min(first + break_periods - 1, current_week().periods.per_day);
-            for (int k = first; k <= last; ++k) {
-                roster_cell& cell = d.cells(k, position);
-                cell.break_flag = -1;
-                if (cell.location_id > 0) {
-                    roster_period_record& figures = d.periods[k];
-                    figures.staff_allocated -= 1;
-                    // The freed cell may take the period below its requirement again.
-                    if (figures.required_staff > figures.staff_allocated)
-                        figures.requirement_met = 0;
-                }
-                cell.location_id = 0;
-                cell.job_description_id = 0;
-            }
-            if (display_breaks != 0 && first <= last)
-                mark_grid_breaks(position - 1, first - 1, last - 1);
-        }
+        if (j - run_start >= before_break)
+            open_break(day, position, run_start + before_break, break_periods, display_breaks);
         run_start = 0;
     }
 }

@@ -25,6 +25,13 @@ void assign_employee_breaks(int day, int position, int display_breaks);
 // The employee record is not consulted (callers pass the employee's, read from its row).
 void reposition_employee_breaks(const employee_record& employee, int day, int position, int display_breaks);
 
+// Makes periods first..first + length - 1 of the position break cells (location and job
+// description 0, break flag -1), cut at the day's last period; staff_allocated of each such period
+// that was booked drops by 1, and its requirement is no longer met when that takes it below. Marks
+// the grid when display_breaks is not 0. Answers the break's last period (below first when
+// nothing was opened).
+int open_break(int day, int position, int first, int length, int display_breaks);
+
 // Writes "b" over columns first_col..last_col of the editor's grid row, selecting them first.
 void mark_grid_breaks(int row, int first_col, int last_col);
 
