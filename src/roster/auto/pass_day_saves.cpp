@@ -45,6 +45,20 @@ QString failure_cause(const run_time_error& error, bool writing) {
                    : QStringLiteral("The Corvane database file could not be read.");
 }
 
+// Reads the day from the file unless memory holds it as read; a file that stays busy leaves the week
+// as it was, and `when_busy` runs.
+void read_shown_day_again(int day, const std::function<void(const run_time_error&)>& when_busy) {
+    if (current_week().data.days[day].loaded == -1)
+        return;
+    read_or_restore_week(
+        [day] {
+            initialise_day(day);
+            load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
+                            get_current_class_id(0), get_current_job_description_id());
+        },
+        when_busy);
+}
+
 } // namespace
 
 pass_day_saves::pass_day_saves(QString command, int location_id, int class_id, int job_description_id)
@@ -214,14 +228,7 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
 void pass_day_saves::finish(const QString& counted) {
     const int day = current_week().current_day();
     std::optional<run_time_error> not_read;
-    if (current_week().data.days[day].loaded != -1)
-        read_or_restore_week(
-            [day] {
-                initialise_day(day);
-                load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
-                                get_current_class_id(0), get_current_job_description_id());
-            },
-            [&not_read](const run_time_error& error) { not_read = error; });
+    read_shown_day_again(day, [&not_read](const run_time_error& error) { not_read = error; });
     // A day whose changes the stop dropped still holds them in memory until it is read: it is not
     // drawn from there.
     if (not_read && dropped_.contains(day))
@@ -256,18 +263,11 @@ void pass_day_saves::finish(const QString& counted) {
 
 void show_shown_day_after_pass() {
     const int day = current_week().current_day();
-    if (current_week().data.days[day].loaded != -1)
-        read_or_restore_week(
-            [day] {
-                initialise_day(day);
-                load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
-                                get_current_class_id(0), get_current_job_description_id());
-            },
-            [](const run_time_error& error) {
-                report_database_busy(error, QStringLiteral("The day shown could not be read again, so it is "
-                                                           "shown as it was; it is read again when you next "
-                                                           "show it."));
-            });
+    read_shown_day_again(day, [](const run_time_error& error) {
+        report_database_busy(error, QStringLiteral("The day shown could not be read again, so it is "
+                                                   "shown as it was; it is read again when you next "
+                                                   "show it."));
+    });
     current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
