@@ -79,6 +79,15 @@ void nothing_for_the_check_to_find() {
             {{QStringLiteral(":id"), id}});
 }
 
+// The other planner lengthens Ava's Monday shift to 14:00 through a connection of their own; the
+// rows changed.
+int lengthen_avas_monday_elsewhere(test_environment& env) {
+    second_connection planner_b(env);
+    return planner_b.execute(
+        QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime = "
+                       "'2026-12-07 14:00:00' WHERE Employee_Id = 1"));
+}
+
 // Cara's Monday bookings in the file, as start-finish.
 QStringList caras_monday_bookings() {
     return column_texts(
@@ -181,13 +190,7 @@ private Q_SLOTS:
         QVERIFY(required_waiter_shifts().isEmpty());
 
         // The other planner lengthens Ava's Monday shift to 14:00.
-        {
-            second_connection planner_b(env);
-            QCOMPARE(planner_b.execute(
-                         QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime = "
-                                        "'2026-12-07 14:00:00' WHERE Employee_Id = 1")),
-                     1);
-        }
+        QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
         QVERIFY(bookings_in_file().contains(avas_longer_booking));
         const QStringList file_changed = bookings_and_shifts_in_file();
 
@@ -314,13 +317,7 @@ private Q_SLOTS:
         pick_job_description(editor, QStringLiteral("Waiter"));
         recording_previews previews;
         QCOMPARE(cells_of(1), booked_hours({{9, 13}}));
-        {
-            second_connection planner_b(env);
-            QCOMPARE(planner_b.execute(
-                         QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime = "
-                                        "'2026-12-07 14:00:00' WHERE Employee_Id = 1")),
-                     1);
-        }
+        QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
 
         QString days_on_of;
         switch (c) {
@@ -370,13 +367,7 @@ private Q_SLOTS:
         roster_frm& editor = open_editor();
         current_week().data.RemoveEmployeeFromRosterDay = -1;
         QVERIFY(days_marked_unsaved().isEmpty());
-        {
-            second_connection planner_b(env);
-            QCOMPARE(planner_b.execute(
-                         QStringLiteral("UPDATE Roster_Booking SET finish_time = '14:00', finish_datetime = "
-                                        "'2026-12-07 14:00:00' WHERE Employee_Id = 1")),
-                     1);
-        }
+        QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
         const auto rows_of = [](int employee_id) {
             return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Employee_Id = :e"
                                              " AND \"Date\" = '2026-12-07 00:00:00'"),

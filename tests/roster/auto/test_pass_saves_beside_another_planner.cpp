@@ -40,6 +40,22 @@ void lengthen_booking(second_connection& planner, int employee_id, const QDate& 
     QCOMPARE(changed, 1);
 }
 
+// Three employees of one class, each booked 09:00-17:00: the first on Monday, the second on
+// Tuesday, the third on Thursday, a day no pass touches. With `monday_off` the first prefers
+// Monday off, so that Swap Days Off exchanges Monday and Tuesday.
+void book_monday_tuesday_thursday(bool monday_off) {
+    add_class(1);
+    add_employee(1, 1);
+    if (monday_off)
+        set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
+    book_hours(1, monday, 9, 17);
+    add_employee(2, 1);
+    book_hours(2, tuesday, 9, 17);
+    add_employee(3, 1);
+    book_hours(3, thursday, 9, 17);
+    write_availability_texts();
+}
+
 // Runs the pass as an editor command would: what escapes it is the text of the box that the
 // command's guard would show.
 QString run_pass(const std::function<void()>& pass) {
@@ -87,16 +103,7 @@ private slots:
     // Monday and Tuesday is saved whole.
     void swap_days_off_leaves_another_planners_day() {
         QFETCH(bool, exchange);
-        add_class(1);
-        add_employee(1, 1);
-        if (exchange)
-            set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
-        book_hours(1, monday, 9, 17);
-        add_employee(2, 1);
-        book_hours(2, tuesday, 9, 17);
-        add_employee(3, 1);
-        book_hours(3, thursday, 9, 17);
-        write_availability_texts();
+        book_monday_tuesday_thursday(exchange);
         second_connection planner_b(*env_);
         // The pass's first line shows once it has read the week, before it saves anything.
         acting_progress acting;
@@ -179,15 +186,7 @@ private slots:
     // does not say that the pass changed that day, and Cancel says the changes to it are dropped,
     // not that the pass made them; the exchange of Monday and Tuesday, saved before, stays.
     void a_day_the_pass_did_not_change_is_not_said_to_be_changed_by_it() {
-        add_class(1);
-        add_employee(1, 1);
-        set_employee_field(1, QStringLiteral("Preferred_Day_Off_1"), 1);
-        book_hours(1, monday, 9, 17);
-        add_employee(2, 1);
-        book_hours(2, tuesday, 9, 17);
-        add_employee(3, 1);
-        book_hours(3, thursday, 9, 17);
-        write_availability_texts();
+        book_monday_tuesday_thursday(true);
         load_unloaded_days();
         mark_day_changed(4);
         second_connection planner_b(*env_);
