@@ -4,6 +4,7 @@
 // rows that overlap the plan at another location or at other times.
 #include "app/folders.h"
 #include "support/editor_fixture.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -25,6 +26,24 @@ inline void write_attendance_configuration(const test_environment& env,
                    .arg(refresh)
                    .toUtf8());
 }
+
+// The folder globals write_attendance_configuration points at the test's program folder, as they
+// stood when kept: a test keeps them in init() and restores them in cleanup().
+class kept_configuration_folders {
+public:
+    void keep() {
+        home_ = g_home_directory;
+        configuration_folder_ = g_configuration_folder;
+    }
+    void restore() const {
+        g_home_directory = home_;
+        g_configuration_folder = configuration_folder_;
+    }
+
+private:
+    QString home_;
+    QString configuration_folder_;
+};
 
 // Ava Brook (1): planned 09:00-13:00 at Quay Kitchen, attended 10:00-14:00 at Arcade Cafe as Cook.
 // Ben Cole (2): planned 10:00-15:00 at Quay Kitchen, no attendance.
@@ -55,14 +74,7 @@ inline QStringList booking_rows_of(const QString& date) {
                                "ORDER BY Employee_Id, Actual, start_datetime, Location_Id"));
     q.bind(QStringLiteral(":date"), date);
     q.exec();
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < 9; ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(u'|');
-    }
-    return rows;
+    return joined_rows(q, 9);
 }
 
 } // namespace corvane::test

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -28,6 +29,13 @@ template <class T> T* editor_control(roster_frm& editor, const char* name) {
     if (!found)
         qWarning("no control %s", name);
     return found;
+}
+
+// Clicks the editor's button of the week's day `day` (1 for the week's first day).
+inline void click_day_button(roster_frm& editor, int day) {
+    QTest::mouseClick(
+        editor_control<QPushButton>(editor, qPrintable(QStringLiteral("button(%1)").arg(day - 1))),
+        Qt::LeftButton);
 }
 
 // Picks the entry of the job-description list whose item data is the id (0: the first entry)

@@ -39,4 +39,17 @@ inline QStringList column_texts(const QString& sql) {
     return values;
 }
 
+// Each further row of an executed query as its first `columns` values joined by '|', in the order
+// returned: rows a test compares as text.
+inline QStringList joined_rows(db::query& q, int columns) {
+    QStringList rows;
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < columns; ++i)
+            fields << q.value(i).toString();
+        rows << fields.join(u'|');
+    }
+    return rows;
+}
+
 } // namespace corvane::test

@@ -19,6 +19,7 @@
 #include "support/attendance_fixture.h"
 #include "support/editor_session.h"
 #include "support/editor_snapshot.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "widgets/form_instance.h"
@@ -129,14 +130,7 @@ QStringList planned_rows_moved(const QDate& first, int days, const QString& shif
         .bind(QStringLiteral(":first"), first)
         .bind(QStringLiteral(":end"), first.addDays(days));
     q.exec();
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < 9; ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(u'|');
-    }
-    return rows;
+    return test::joined_rows(q, 9);
 }
 
 // Every attendance row of the file.
@@ -146,14 +140,7 @@ QStringList attendance_rows() {
                                "finish_datetime FROM Roster_Booking WHERE Actual = 1 "
                                "ORDER BY \"Date\", Employee_Id, start_datetime, Location_Id"));
     q.exec();
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < 9; ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(u'|');
-    }
-    return rows;
+    return test::joined_rows(q, 9);
 }
 
 // Pairs of planned rows of one employee and date whose times overlap.
@@ -169,15 +156,13 @@ class test_roster_attendance : public QObject {
 
 private Q_SLOTS:
     void init() {
-        saved_home_ = g_home_directory;
-        saved_configuration_folder_ = g_configuration_folder;
+        folders_.keep();
         test::start_editor_session();
     }
     void cleanup() {
         test::unload_editor_and_main_windows();
         test::end_editor_session();
-        g_home_directory = saved_home_;
-        g_configuration_folder = saved_configuration_folder_;
+        folders_.restore();
     }
 
     void view_switches_data() {
@@ -822,8 +807,7 @@ private Q_SLOTS:
     }
 
 private:
-    QString saved_home_;
-    QString saved_configuration_folder_;
+    test::kept_configuration_folders folders_;
 };
 
 CORVANE_TEST_MAIN(test_roster_attendance)

@@ -33,12 +33,6 @@ QStringList caras_wednesday_bookings() {
                                        " AND Actual = 0 ORDER BY start_datetime"));
 }
 
-void click_day(roster_frm& editor, int day) {
-    QTest::mouseClick(
-        editor_control<QPushButton>(editor, qPrintable(QStringLiteral("button(%1)").arg(day - 1))),
-        Qt::LeftButton);
-}
-
 // Whether every day of the week is in memory as read from the file: a pass has read the week.
 bool week_read() {
     for (int day = roster_first_day; day <= roster_last_day; ++day)
@@ -90,7 +84,7 @@ private Q_SLOTS:
         roster_frm& editor = open_editor_window();
         pick_job_description(editor, QStringLiteral("Waiter"));
         if (shown_day != 1)
-            click_day(editor, shown_day);
+            click_day_button(editor, shown_day);
         QCOMPARE(current_week().current_day(), shown_day);
 
         second_connection planner_b(env);
@@ -114,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(caras_wednesday_bookings(), QStringList{QStringLiteral("12:00-18:00")});
 
         if (shown_day != wednesday)
-            click_day(editor, wednesday);
+            click_day_button(editor, wednesday);
         QCOMPARE(current_week().current_day(), wednesday);
         // Wednesday as the other planner saved it, in memory and on the screen.
         QCOMPARE(cells_of(cara), saved_week::booked_hours({{12, 18}}));
@@ -129,7 +123,7 @@ private Q_SLOTS:
         drag_cells(*editor_control<grid_control>(editor, "Grid"), row, saved_week::column_of(20), row,
                    saved_week::column_of(21) - 1);
         QVERIFY(day_has_unsaved_changes(wednesday));
-        click_day(editor, 4);
+        click_day_button(editor, 4);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 4);
         QCOMPARE(caras_wednesday_bookings(),

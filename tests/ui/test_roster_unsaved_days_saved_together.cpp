@@ -151,26 +151,18 @@ void unbook_cara_on_tuesday() {
     d.loaded = 0;
 }
 
-void click_day(roster_frm& editor, int index) {
-    QTest::mouseClick(
-        editor_control<QPushButton>(editor, qPrintable(QStringLiteral("button(%1)").arg(index))),
-        Qt::LeftButton);
-}
-
 class test_roster_unsaved_days_saved_together : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() {
-        saved_home_ = g_home_directory;
-        saved_configuration_folder_ = g_configuration_folder;
+        folders_.keep();
         start_editor_session();
     }
     void cleanup() {
         unload_editor_and_main_windows();
         end_editor_session();
-        g_home_directory = saved_home_;
-        g_configuration_folder = saved_configuration_folder_;
+        folders_.restore();
     }
 
     void both_days_are_saved_together_or_neither_data() {
@@ -319,7 +311,7 @@ private Q_SLOTS:
 
         // Tuesday's button: Monday is saved as the day left; Tuesday is shown as memory holds it,
         // never read over an edit.
-        click_day(editor, 1);
+        click_day_button(editor, 2);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 2);
         QCOMPARE(caras_rows("2026-12-07"), monday_saved);
@@ -334,8 +326,7 @@ private Q_SLOTS:
     }
 
 private:
-    QString saved_home_;
-    QString saved_configuration_folder_;
+    kept_configuration_folders folders_;
 };
 
 CORVANE_TEST_MAIN(test_roster_unsaved_days_saved_together)

@@ -54,12 +54,6 @@ QStringList caras_monday_rows(int actual) {
     return rows;
 }
 
-void click_day(roster_frm& editor, int index) {
-    QTest::mouseClick(
-        editor_control<QPushButton>(editor, qPrintable(QStringLiteral("button(%1)").arg(index))),
-        Qt::LeftButton);
-}
-
 // Books Cara's row of the shown day from one whole hour to the next with the mouse, answering Yes.
 void book_cara(test_environment& env, roster_frm& editor, int hour) {
     grid_control& grid = *editor_control<grid_control>(editor, "Grid");
@@ -76,15 +70,13 @@ class test_roster_view_switch_days : public QObject {
 
 private Q_SLOTS:
     void init() {
-        saved_home_ = g_home_directory;
-        saved_configuration_folder_ = g_configuration_folder;
+        folders_.keep();
         start_editor_session();
     }
     void cleanup() {
         unload_editor_and_main_windows();
         end_editor_session();
-        g_home_directory = saved_home_;
-        g_configuration_folder = saved_configuration_folder_;
+        folders_.restore();
     }
 
     void a_day_left_in_the_old_view_is_read_and_saved_in_the_new_one_data() {
@@ -124,10 +116,10 @@ private Q_SLOTS:
         if (switched_on_monday) {
             trigger(editor, new_view);
         } else {
-            click_day(editor, 1);
+            click_day_button(editor, 2);
             QCOMPARE(current_week().current_day(), 2);
             trigger(editor, new_view);
-            click_day(editor, 0);
+            click_day_button(editor, 1);
         }
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 1);
@@ -157,7 +149,7 @@ private Q_SLOTS:
         // An edit there, saved by leaving the day: the new kind's rows stay, the edit joins them,
         // and the old kind's rows are as they were.
         book_cara(env, editor, 20);
-        click_day(editor, 1);
+        click_day_button(editor, 2);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 2);
         QVERIFY(!day_has_unsaved_changes(1));
@@ -174,8 +166,7 @@ private Q_SLOTS:
     }
 
 private:
-    QString saved_home_;
-    QString saved_configuration_folder_;
+    kept_configuration_folders folders_;
 };
 
 CORVANE_TEST_MAIN(test_roster_view_switch_days)

@@ -16,6 +16,7 @@
 #include "roster/model/roster_week.h"
 #include "roster_day_fixture.h"
 #include "support/fake_roster_view.h"
+#include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 
@@ -82,14 +83,7 @@ QStringList rows_of_date() {
                        " WHERE \"Date\" = :date ORDER BY Employee_Id, start_datetime, Actual"));
     q.bind(QStringLiteral(":date"), day_date);
     q.exec();
-    QStringList rows;
-    while (q.next()) {
-        QStringList fields;
-        for (int i = 0; i < 9; ++i)
-            fields << q.value(i).toString();
-        rows << fields.join(u'|');
-    }
-    return rows;
+    return joined_rows(q, 9);
 }
 
 // What a position holds, keyed by employee so that positions may differ after a reload. The time
