@@ -68,9 +68,11 @@ QList<int> days_marked_unsaved() {
     return days;
 }
 
-// The four employees free all Monday and the class's limits of hours: the on-screen check finds
-// nothing to ask about.
-void nothing_for_the_check_to_find() {
+// The shipped reports and the editor's organisation, with the four employees free all Monday and
+// the class's limits of hours: the on-screen check finds nothing to ask about.
+void organisation_with_nothing_for_the_check_to_find(const test_environment& env) {
+    use_shipped_reports(env);
+    add_editor_organisation();
     limit_the_class_hours();
     for (int id = 1; id <= 4; ++id)
         db::execute(
@@ -166,9 +168,7 @@ private Q_SLOTS:
         QFETCH(int, which);
         const command c = command(which);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        nothing_for_the_check_to_find();
+        organisation_with_nothing_for_the_check_to_find(env);
         // For Optimise no Waiters asked for, or two at 11:00-12:00, where Ava works and Cara's shift
         // can grow back to 11:00.
         if (c == command::optimise_nothing_to_extend || c == command::optimise_extending)
@@ -308,9 +308,7 @@ private Q_SLOTS:
         QFETCH(int, which);
         const command c = command(which);
         test_environment env;
-        use_shipped_reports(env);
-        add_editor_organisation();
-        nothing_for_the_check_to_find();
+        organisation_with_nothing_for_the_check_to_find(env);
         update_user_preference(QStringLiteral("Last_Location"), 1);
         register_roster_dialog_windows();
         roster_frm& editor = open_editor_window();
