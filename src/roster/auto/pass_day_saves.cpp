@@ -12,6 +12,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_view.h"
+#include "roster/model/shown_day_read_again.h"
 #include "roster/model/week_changes.h"
 #include "roster/model/week_in_memory.h"
 
@@ -43,20 +44,6 @@ QString failure_cause(const run_time_error& error, bool writing) {
         return QStringLiteral("The disk that holds the Corvane database file is full.");
     return writing ? QStringLiteral("The Corvane database file could not be written.")
                    : QStringLiteral("The Corvane database file could not be read.");
-}
-
-// Reads the day from the file unless memory holds it as read; a file that stays busy leaves the week
-// as it was, and `when_busy` runs.
-void read_shown_day_again(int day, const std::function<void(const run_time_error&)>& when_busy) {
-    if (current_week().data.days[day].loaded == -1)
-        return;
-    read_or_restore_week(
-        [day] {
-            initialise_day(day);
-            load_roster_day(day, get_current_location_id(), is_class_job_description_mode(),
-                            get_current_class_id(0), get_current_job_description_id());
-        },
-        when_busy);
 }
 
 } // namespace
@@ -228,7 +215,7 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
 void pass_day_saves::finish(const QString& counted) {
     const int day = current_week().current_day();
     std::optional<run_time_error> not_read;
-    read_shown_day_again(day, [&not_read](const run_time_error& error) { not_read = error; });
+    read_shown_day_if_marked([&not_read](const run_time_error& error) { not_read = error; });
     // A day whose changes the stop dropped still holds them in memory until it is read: it is not
     // drawn from there.
     if (not_read && dropped_.contains(day))
@@ -263,7 +250,7 @@ void pass_day_saves::finish(const QString& counted) {
 
 void show_shown_day_after_pass() {
     const int day = current_week().current_day();
-    read_shown_day_again(day, [](const run_time_error& error) {
+    read_shown_day_if_marked([](const run_time_error& error) {
         report_database_busy(error, QStringLiteral("The day shown could not be read again, so it is "
                                                    "shown as it was; it is read again when you next "
                                                    "show it."));

@@ -35,18 +35,23 @@ bool same_cells(const roster_cell_array& a, const roster_cell_array& b) {
 
 } // namespace
 
-bool read_shown_day_again_if_marked() {
+bool read_shown_day_if_marked(const std::function<void(const run_time_error&)>& when_busy) {
     const int day = current_week().current_day();
     // A day that holds changes is never read over them.
     if (current_week().data.days[day].loaded == -1 || day_has_unsaved_changes(day))
         return false;
-    read_or_restore_week(
+    return read_or_restore_week(
         [day] {
             read_day_for_save(
                 day, {get_current_location_id(), get_current_class_id(0), get_current_job_description_id()});
         },
-        pass_busy_failure_on);
-    display_roster_day(day, current_week().periods.split_parameter_grid);
+        when_busy);
+}
+
+bool read_shown_day_again_if_marked() {
+    if (!read_shown_day_if_marked(pass_busy_failure_on))
+        return false;
+    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
     return true;
 }
 

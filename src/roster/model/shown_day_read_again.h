@@ -12,10 +12,15 @@
 
 namespace corvane {
 
+class run_time_error;
+
 // When the shown day is marked to be read again (loaded is not -1) and holds no unsaved change: reads it as
-// the file holds it, for the editor's selection, and draws it; true then. False when it was not marked:
-// nothing is read or drawn. A busy file leaves the week and the screen as they were and passes the failure
-// on.
+// the file holds it, for the editor's selection, without drawing it; true then. False when it was not
+// marked, or when the file stayed busy: then the week is as it was and `when_busy` has run.
+bool read_shown_day_if_marked(const std::function<void(const run_time_error&)>& when_busy);
+
+// The same, and draws the day once read; true then. False when it was not marked: nothing is read or
+// drawn. A busy file leaves the week and the screen as they were and passes the failure on.
 bool read_shown_day_again_if_marked();
 
 // What became of a command that reworks a day in memory (rework_day_and_save).
