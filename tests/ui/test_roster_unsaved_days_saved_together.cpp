@@ -325,6 +325,41 @@ private Q_SLOTS:
         }
     }
 
+    // No at the close box leaves both days' changes behind on purpose: the editor opened again
+    // starts from the file, asking nothing and refusing nothing.
+    void the_editor_left_without_saving_opens_again_on_the_file() {
+        test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        add_editor_organisation();
+        run(QStringLiteral(
+            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
+            "'2026-12-08 16:00:00')"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        write_attendance_configuration(env);
+        roster_frm* editor = &open_editor_window();
+        pick_job_description(*editor, QStringLiteral("Waiter"));
+        book_cara_in_the_evening(env, *editor);
+        unbook_cara_on_tuesday();
+
+        env.boxes().expect(QStringLiteral("Save the changes to Monday and Tuesday?"), mb_no);
+        editor->close();
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(!is_loaded<roster_frm>());
+        QCOMPARE(caras_rows("2026-12-07"), monday_in_file);
+        QCOMPARE(caras_rows("2026-12-08"), tuesday_in_file);
+        QVERIFY(days_with_unsaved_changes().isEmpty());
+
+        editor = &open_editor_window();
+        CORVANE_VERIFY_BOXES(env);
+        pick_job_description(*editor, QStringLiteral("Waiter"));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(caras_cells(1), booked({{12, 16}}));
+        click_day_button(*editor, 2);
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(caras_cells(2), booked({{12, 16}}));
+    }
+
 private:
     kept_configuration_folders folders_;
 };

@@ -353,7 +353,11 @@ void roster_frm::Form_Load() {
         frm_loading = -1;
         selection_events_muted = -1;
         wait_cursor hourglass;
-        initialise_roster_week();
+        {
+            // The editor opens on the week as the file holds it.
+            const unsaved_changes_dropped_scope fresh(all_roster_days());
+            initialise_roster_week();
+        }
         roster_editor_values values;
         initialise_roster_globals(values);
         hint_.control.clear();
@@ -545,6 +549,10 @@ bool roster_frm::may_close() {
     case mb_yes:
         return save_on_leaving(QStringLiteral("roster_frm"), QStringLiteral("the closing of the Roster"));
     case mb_no:
+        // Leaving without saving drops the changes: nothing of them may outlive the editor, to be
+        // refused or written by whatever reads the week next.
+        for (int day : days)
+            drop_day_changes(day);
         return true;
     default:
         return false;
