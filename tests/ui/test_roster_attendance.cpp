@@ -10,10 +10,13 @@
 #include "roster/model/roster_copy_days.h"
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_day_commands.h"
+#include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
+#include "roster/model/roster_selection.h"
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_changes.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
 #include "support/attendance_fixture.h"
@@ -347,6 +350,7 @@ private Q_SLOTS:
         QTest::newRow("adherence view") << "adherence" << false;
         QTest::newRow("mouse held on Grid") << "mouse" << false;
         QTest::newRow("unsaved booking") << "unsaved" << false;
+        QTest::newRow("unsaved booking on another day") << "unsaved elsewhere" << false;
         QTest::newRow("long command running") << "busy" << false;
     }
     void tick_reloads_only_a_clean_attendance_view() {
@@ -367,6 +371,20 @@ private Q_SLOTS:
             current_week().data.grid_mouse_down = -1;
         if (situation == QStringLiteral("unsaved"))
             allocate_employee_periods(1, 1, 1, 1, 60, 62, 0);
+        if (situation == QStringLiteral("unsaved elsewhere")) {
+            // Ben attended on Tuesday too; Tuesday is read and his attendance made an hour longer.
+            test::run(QStringLiteral(
+                "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+                "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+                "(2, '2026-12-08 00:00:00', 1, 2, 1, 0, '10:00', '15:00', '2026-12-08 10:00:00', "
+                "'2026-12-08 15:00:00')"));
+            load_roster_day(2, get_current_location_id(), 0, get_current_class_id(0),
+                            get_current_job_description_id());
+            const int ben = find_employee_position(2, 2);
+            QVERIFY(ben > 0);
+            allocate_employee_periods(ben, 2, 1, 2, 61, 64, 0);
+        }
+        const QList<int> unsaved = days_with_unsaved_changes();
         std::optional<busy_guard> busy;
         if (situation == QStringLiteral("busy"))
             busy.emplace();
@@ -382,6 +400,8 @@ private Q_SLOTS:
         QCOMPARE(current_week().data.days[1].public_holiday != 7, reloads);
         if (reloads)
             QVERIFY(find_employee_position(2, 1) > 0);
+        // No tick drops what a day holds unsaved.
+        QCOMPARE(days_with_unsaved_changes(), unsaved);
         current_week().data.grid_mouse_down = 0;
         CORVANE_VERIFY_BOXES(env);
     }

@@ -85,6 +85,7 @@ private Q_SLOTS:
         const QString scheduled = QStringLiteral("mnuOption_ViewScheduledBookings");
         const QString shifts = QStringLiteral("mnuOption_ViewRequiredShifts");
         const QString control_data = QStringLiteral("mnuOption_ViewControlDataGrid");
+        const QString split = QStringLiteral("Split_Parameter_Grid_By_Job_Description");
         // Quarter hours make the attendance list narrower than the first hours' room in the
         // required-shift view, half hours wider.
         for (int periods : {96, 48}) {
@@ -104,6 +105,12 @@ private Q_SLOTS:
             row("both, then the control data grid") << QStringList{attendance, shifts, control_data};
             row("required shifts, control data grid, then attendance")
                 << QStringList{shifts, control_data, attendance};
+            // The requirement grid split by job description, and collapsed again, moves Grid down
+            // and back up.
+            row("attendance, then the requirement grid split") << QStringList{attendance, split};
+            row("attendance, the requirement grid split and collapsed")
+                << QStringList{attendance, split, split};
+            row("the requirement grid split, then attendance") << QStringList{split, attendance};
         }
     }
     void every_view_lines_up() {

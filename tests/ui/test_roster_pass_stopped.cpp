@@ -168,11 +168,13 @@ bool reads_friday_after_the_exchange(const QString& sql) {
     return day_has_unsaved_changes(2) && sql.contains(QLatin1String("2026-12-11"));
 }
 
-// The file refuses every write of a booking of Thursday as a full disk would.
-void refuse_thursdays_writes() {
+// The file refuses every write of a booking of Thursday, in the engine's words `why`: as a full
+// disk would, or an I/O error.
+void refuse_thursdays_writes(const QString& why = QStringLiteral("database or disk is full")) {
     db::execute(QStringLiteral("CREATE TRIGGER thursday_refused BEFORE INSERT ON Roster_Booking"
                                " WHEN date(NEW.\"Date\") = '2026-12-10'"
-                               " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+                               " BEGIN SELECT RAISE(ABORT, '%1'); END")
+                    .arg(why));
 }
 void allow_thursdays_writes() {
     db::execute(QStringLiteral("DROP TRIGGER IF EXISTS thursday_refused"));
@@ -258,6 +260,12 @@ QString swap_disk_full_box() {
         "Monday has been saved. The changes Swap Days Off made to Tuesday and Thursday have not been "
         "saved: those days show what the file holds.");
 }
+QString swap_write_refused_box() {
+    return QStringLiteral(
+        "Swap Days Off has stopped. The Corvane database file could not be written.\r\n\r\n"
+        "Monday has been saved. The changes Swap Days Off made to Tuesday and Thursday have not been "
+        "saved: those days show what the file holds.");
+}
 
 enum class stop {
     cancel,                // Cancel at the pass's question about the other planner's change to Thursday
@@ -266,6 +274,7 @@ enum class stop {
     busy_reading_the_week, // the other planner's write shuts out the pass's reading of Friday, the
                            // exchange in memory
     disk_full,             // the file refuses the write of Thursday as a full disk does
+    write_refused,         // the file refuses the write for another cause (an I/O error)
 };
 
 enum class step {
@@ -345,6 +354,7 @@ private Q_SLOTS:
             {"busy, another planner reading", stop::busy_reading},
             {"busy while the pass reads the week", stop::busy_reading_the_week},
             {"disk full", stop::disk_full},
+            {"write refused", stop::write_refused},
         };
         for (const auto& s : stops)
             for (const auto& n : next) {
@@ -382,7 +392,8 @@ private Q_SLOTS:
             exclusive_lock writing(planner_b, lock_kind::write);
             acting_progress acting;
             acting.on_label1(QStringLiteral("Finding replacements"), [&] {
-                if (stop(how) != stop::busy_reading && stop(how) != stop::disk_full)
+                if (stop(how) != stop::busy_reading && stop(how) != stop::disk_full &&
+                    stop(how) != stop::write_refused)
                     lengthen_booking(planner_b, third, thursday);
                 if (stop(how) == stop::busy_writing)
                     writing.take();
@@ -395,6 +406,8 @@ private Q_SLOTS:
                 shutting_out.emplace(planner_b, reads_friday_after_the_exchange);
             if (stop(how) == stop::disk_full)
                 refuse_thursdays_writes();
+            if (stop(how) == stop::write_refused)
+                refuse_thursdays_writes(QStringLiteral("disk I/O error"));
             switch (stop(how)) {
             case stop::cancel:
                 env.boxes().expect(swap_question_on_thursday(), 1);
@@ -408,6 +421,9 @@ private Q_SLOTS:
                 break;
             case stop::disk_full:
                 env.boxes().expect(swap_disk_full_box());
+                break;
+            case stop::write_refused:
+                env.boxes().expect(swap_write_refused_box());
                 break;
             }
             trigger(editor, "swap_emps_assigned_pref_days_off");
@@ -424,7 +440,8 @@ private Q_SLOTS:
 
         bool exchanged_in_file = false;
         // The other planner's change stays.
-        const QString third_on_thursday = stop(how) == stop::busy_reading || stop(how) == stop::disk_full
+        const QString third_on_thursday = stop(how) == stop::busy_reading || stop(how) == stop::disk_full ||
+                                                  stop(how) == stop::write_refused
                                               ? QStringLiteral("1:12:00-16:00")
                                               : QStringLiteral("1:12:00-17:00");
         const auto check = [&](const QString& after) {
@@ -562,6 +579,9 @@ private Q_SLOTS:
         QTest::newRow("disk full at Tuesday's save, Monday saved")
             << int(stop::disk_full) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
             << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
+        QTest::newRow("write refused at Tuesday's save, Monday saved")
+            << int(stop::write_refused) << "Scanning 'Tuesday'" << QDate() << tuesday_dropped
+            << "8 extra hours for 1 Employees" << shift << QStringList() << shift;
     }
     // Find Hours hands employee 2's shift of each day to employee 1, who is short of hours, saving
     // each day as it goes. While it runs another planner books employee 1 for the hours the class
@@ -629,6 +649,12 @@ private Q_SLOTS:
                                          QStringLiteral(" Before it stopped, it saved ") + counted +
                                          QLatin1Char('.'));
             break;
+        case stop::write_refused:
+            // A failed write is told as one, whatever the pass does after it.
+            closing = QStringLiteral("Find Hours has stopped. The Corvane database file could not be "
+                                     "written.\r\n\r\n") +
+                      outcome + QStringLiteral(" Before it stopped, it saved ") + counted + QLatin1Char('.');
+            break;
         default:
             closing =
                 QStringLiteral("Find Hours has stopped. The disk that holds the Corvane database file is "
@@ -654,11 +680,13 @@ private Q_SLOTS:
                     writing.take();
                 if (shutting_out)
                     shutting_out->take();
-                if (stop(how) == stop::disk_full)
+                if (stop(how) == stop::disk_full || stop(how) == stop::write_refused)
                     db::execute(
                         QStringLiteral("CREATE TRIGGER tuesday_refused BEFORE INSERT ON Roster_Booking"
                                        " WHEN date(NEW.\"Date\") = '2026-12-08'"
-                                       " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+                                       " BEGIN SELECT RAISE(ABORT, '%1'); END")
+                            .arg(stop(how) == stop::disk_full ? QStringLiteral("database or disk is full")
+                                                              : QStringLiteral("disk I/O error")));
             });
             counting_roster_view drawing;
             trigger(editor, "Add");

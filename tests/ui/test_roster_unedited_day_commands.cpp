@@ -6,6 +6,7 @@
 // shows the other planner's change, as after a day button.
 #include "app/preferences.h"
 #include "dialogs/generic_select_frm.h"
+#include "interchange/create_attache_t5_file_frm.h"
 #include "reports/report_test_support.h"
 #include "roster/dialogs/employee_statistics_frm.h"
 #include "roster/dialogs/roster_dialog_windows_frm.h"
@@ -14,6 +15,7 @@
 #include "roster/model/roster_data.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_week.h"
+#include "support/calendar_answers.h"
 #include "support/editor_fixture.h"
 #include "support/editor_session.h"
 #include "support/editor_gestures.h"
@@ -25,6 +27,7 @@
 #include "support/test_environment.h"
 #include "support/test_registry.h"
 #include "support/window_controls.h"
+#include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
 
 #include <QFile>
@@ -32,6 +35,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -106,6 +111,20 @@ QStringList required_waiter_shifts() {
                        " AND location_id = 1 ORDER BY 1"));
 }
 
+// Counts every Roster_Booking row written from here on (inserted, deleted or updated), whatever the
+// rows hold afterwards: a day written again as it was read leaves the file as it was, but not the
+// count.
+void count_booking_writes() {
+    run(QStringLiteral("CREATE TABLE booking_writes (n INTEGER)"));
+    for (const char* event : {"INSERT", "DELETE", "UPDATE"})
+        run(QStringLiteral("CREATE TRIGGER booking_%1_counted AFTER %1 ON Roster_Booking"
+                           " BEGIN INSERT INTO booking_writes (n) VALUES (1); END")
+                .arg(QLatin1String(event)));
+}
+int booking_writes() {
+    return count(QStringLiteral("SELECT COUNT(*) FROM booking_writes"));
+}
+
 // Whether the command does nothing to the file: then the file stays as the other planner left it.
 bool leaves_the_file_alone(command c) {
     switch (c) {
@@ -125,16 +144,19 @@ bool shows_the_waiters(command c) {
 }
 
 // Picks the employee from the pick list and closes their days-on window once it shows, noting whose
-// window it was.
-void show_days_on_of(QObject* context, const QString& name, QString& shown_for) {
-    QTimer::singleShot(0, context, [context, name, &shown_for] {
+// window it was; `while_shown` runs while the window is up.
+void show_days_on_of(QObject* context, const QString& name, QString& shown_for,
+                     std::function<void()> while_shown = {}) {
+    QTimer::singleShot(0, context, [context, name, &shown_for, while_shown] {
         generic_select_frm* pick = shown_dialog<generic_select_frm>();
         QVERIFY(pick);
         pick->Combo1->setCurrentIndex(pick->Combo1->findText(name));
-        QTimer::singleShot(0, context, [&shown_for] {
+        QTimer::singleShot(0, context, [&shown_for, while_shown] {
             QTRY_VERIFY(shown_dialog<employee_statistics_frm>() != nullptr);
             employee_statistics_frm& window = *shown_dialog<employee_statistics_frm>();
             shown_for = control<QLabel>(window, QStringLiteral("Label2"))->text();
+            if (while_shown)
+                while_shown();
             QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command3")), Qt::LeftButton);
         });
         QTest::mouseClick(pick->Command1, Qt::LeftButton);
@@ -147,6 +169,8 @@ class test_roster_unedited_day_commands : public QObject {
 private Q_SLOTS:
     void init() { start_editor_session(); }
     void cleanup() {
+        if (is_loaded<create_attache_t5_file_frm>())
+            unload_form<create_attache_t5_file_frm>();
         unload_editor_and_main_windows();
         end_editor_session();
     }
@@ -193,6 +217,7 @@ private Q_SLOTS:
         QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
         QVERIFY(bookings_in_file().contains(avas_longer_booking));
         const QStringList file_changed = bookings_and_shifts_in_file();
+        count_booking_writes();
 
         QString days_on_of;
         recording_windows picker;
@@ -272,6 +297,10 @@ private Q_SLOTS:
             QCOMPARE(get_user_preference(QStringLiteral("start_day")), 2);
             QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 1));
         }
+        // No booking row written but those the command changed: none of the unedited day's is
+        // written again.
+        const int written = booking_writes();
+        QCOMPARE(written > 0, c == command::optimise_extending);
         // Nothing is held as the planner's to save.
         QCOMPARE(days_marked_unsaved(), QList<int>());
 
@@ -293,6 +322,7 @@ private Q_SLOTS:
         QCOMPARE(current_week().current_day(), monday_day);
         QCOMPARE(cells_of(1), booked_hours({{9, 14}}));
         QCOMPARE(bookings_and_shifts_in_file(), file_after);
+        QCOMPARE(booking_writes(), written);
     }
 
     // A command after which the unedited day stays shown, left to be read again: the day shows the
@@ -318,9 +348,11 @@ private Q_SLOTS:
         QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
 
         QString days_on_of;
+        QStringList under_the_window;
         switch (c) {
         case command::employee_days_on:
-            show_days_on_of(this, QStringLiteral("Cara Dunn"), days_on_of);
+            show_days_on_of(this, QStringLiteral("Cara Dunn"), days_on_of,
+                            [&] { under_the_window = day_on_screen(editor); });
             trigger(editor, "mnuOption_EmployeeDaysOn");
             QCOMPARE(days_on_of, QStringLiteral("Cara Dunn"));
             break;
@@ -341,6 +373,9 @@ private Q_SLOTS:
         const QStringList on_screen = day_on_screen(editor);
         editor.display_roster_day(1, current_week().periods.split_parameter_grid);
         QCOMPARE(day_on_screen(editor), on_screen);
+        // The days-on window opened over the day already drawn so.
+        if (c == command::employee_days_on)
+            QCOMPARE(under_the_window, on_screen);
 
         // An hour booked for Cara is saved by leaving the day, without a question, beside their change.
         const int row = find_employee_position(3, 1) - 1;
@@ -382,6 +417,53 @@ private Q_SLOTS:
         QVERIFY(bookings_in_file().contains(avas_longer_booking));
         QVERIFY(days_marked_unsaved().isEmpty());
         QCOMPARE(cells_of(1), booked_hours({{9, 14}}));
+    }
+
+    // The payroll export's window stays open beside the editor. The unedited day, left to be read
+    // again by the export's save step, shows another planner's change as the window opens; after
+    // the export the week is read again, and the day on the screen is the one read.
+    void the_payroll_export_shows_the_day_as_the_file_holds_it() {
+        test_environment env;
+        add_editor_organisation();
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        QCOMPARE(cells_of(1), booked_hours({{9, 13}}));
+        QCOMPARE(lengthen_avas_monday_elsewhere(env), 1);
+
+        trigger(editor, "create_attache_t5_file");
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(is_loaded<create_attache_t5_file_frm>());
+        QCOMPARE(cells_of(1), booked_hours({{9, 14}}));
+        const QStringList at_opening = day_on_screen(editor);
+        editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+        QCOMPARE(day_on_screen(editor), at_opening);
+
+        // The other planner lengthens Ava's shift once more while the window is open; the planner
+        // exports Monday.
+        {
+            second_connection planner_b(env);
+            QCOMPARE(planner_b.execute(
+                         QStringLiteral("UPDATE Roster_Booking SET finish_time = '15:00', finish_datetime = "
+                                        "'2026-12-07 15:00:00' WHERE Employee_Id = 1")),
+                     1);
+        }
+        create_attache_t5_file_frm& window = form<create_attache_t5_file_frm>();
+        answer_calendar(monday);
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        const QString path = env.home() + QStringLiteral("PAYTSHT.INP");
+        env.file_picks().answer(path);
+        // The organisation's classes have no overtime bands: the export says so of the hours.
+        env.boxes().expect(QStringLiteral("These booked hours lie past the last overtime band"));
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
+        CORVANE_VERIFY_BOXES(env);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(cells_of(1), booked_hours({{9, 15}}));
+        const QStringList after_export = day_on_screen(editor);
+        editor.display_roster_day(1, current_week().periods.split_parameter_grid);
+        QCOMPARE(day_on_screen(editor), after_export);
+        QCOMPARE(days_marked_unsaved(), QList<int>());
     }
 };
 

@@ -360,6 +360,55 @@ private Q_SLOTS:
         QCOMPARE(caras_cells(2), booked({{12, 16}}));
     }
 
+    // Undo drops the shown day's changes, as it is for: the week is read again for it. With another
+    // day's changes in memory that reading would drop them too, and it refuses, keeping both days
+    // as they were.
+    void undo_drops_the_shown_days_changes_only_data() {
+        QTest::addColumn<bool>("tuesday_edited");
+        QTest::newRow("Monday edited (control)") << false;
+        QTest::newRow("Monday and Tuesday edited") << true;
+    }
+    void undo_drops_the_shown_days_changes_only() {
+        QFETCH(bool, tuesday_edited);
+        test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        add_editor_organisation();
+        run(QStringLiteral(
+            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
+            "'2026-12-08 16:00:00')"));
+        update_user_preference(QStringLiteral("Last_Location"), 1);
+        write_attendance_configuration(env);
+        roster_frm& editor = open_editor_window();
+        pick_job_description(editor, QStringLiteral("Waiter"));
+        book_cara_in_the_evening(env, editor);
+        // The breaks placed on Monday in memory: Undo is offered.
+        trigger(editor, "mnuOption_AutoAssignBreaks");
+        QVERIFY(editor.menu_item(QStringLiteral("Undo"))->isEnabled());
+        if (tuesday_edited)
+            unbook_cara_on_tuesday();
+        CORVANE_VERIFY_BOXES(env);
+        env.boxes().clear();
+
+        if (tuesday_edited)
+            env.boxes().expect(QStringLiteral("Your changes to Tuesday have not been saved yet"));
+        trigger(editor, "Undo");
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(env.boxes().texts().size(), tuesday_edited ? 1 : 0);
+
+        QCOMPARE(caras_rows("2026-12-07"), monday_in_file);
+        QCOMPARE(caras_rows("2026-12-08"), tuesday_in_file);
+        QCOMPARE(current_week().current_day(), 1);
+        if (tuesday_edited) {
+            QCOMPARE(days_with_unsaved_changes(), (QList<int>{1, 2}));
+            QCOMPARE(caras_cells(1), booked({{12, 16}, {18, 19}}));
+            QCOMPARE(caras_cells(2), booked({}));
+        } else {
+            QVERIFY(days_with_unsaved_changes().isEmpty());
+            QCOMPARE(caras_cells(1), booked({{12, 16}}));
+        }
+    }
+
 private:
     kept_configuration_folders folders_;
 };

@@ -329,13 +329,17 @@ private slots:
 
     void optimising_runs_only_in_the_scheduled_view_data() {
         QTest::addColumn<int>("view");
+        QTest::addColumn<int>("job_description");
         QTest::addColumn<bool>("runs");
-        QTest::newRow("scheduled") << booking_view_scheduled << true;
-        QTest::newRow("actual") << booking_view_actual << false;
-        QTest::newRow("adherence") << booking_view_adherence << false;
+        QTest::newRow("scheduled") << booking_view_scheduled << 1 << true;
+        QTest::newRow("actual") << booking_view_actual << 1 << false;
+        QTest::newRow("adherence") << booking_view_adherence << 1 << false;
+        // The cells it extends take the job description: with none given there is none to give them.
+        QTest::newRow("scheduled, no job description") << booking_view_scheduled << 0 << false;
     }
     void optimising_runs_only_in_the_scheduled_view() {
         QFETCH(int, view);
+        QFETCH(int, job_description);
         QFETCH(bool, runs);
         fake_roster_view fake;
         scoped_roster_view installed(&fake);
@@ -348,8 +352,14 @@ private slots:
         // The booking is the planner's, not saved yet.
         mark_day_changed(1);
         require(1, 37, 64, 1, 0);
-        QCOMPARE(optimise_roster_day(1, 1, 1), runs);
+        QCOMPARE(optimise_roster_day(1, 1, job_description), runs);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Roster_Booking WHERE Actual = 0")), runs ? 1 : 0);
+        if (!runs) {
+            // Nothing read, extended or drawn: the planner's booking stays as it was, unsaved.
+            QCOMPARE(booked_periods(1), QStringLiteral("41-64"));
+            QVERIFY(day_has_unsaved_changes(1));
+            QCOMPARE(fake.count_calls(QStringLiteral("display_roster_day(1")), 0);
+        }
         if (runs) {
             QCOMPARE(db::scalar(QStringLiteral("SELECT start_datetime FROM Roster_Booking")).toString(),
                      QStringLiteral("2026-12-07 09:00:00"));

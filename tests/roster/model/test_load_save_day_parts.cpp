@@ -331,6 +331,46 @@ private Q_SLOTS:
         QCOMPARE(current_week().data.days[7].loaded, -1);
     }
 
+    // A day marked to be read again that then took an edit (a booking drawn on it) holds what the
+    // file does not: the reads of the week's unread days use it as memory holds it, and read the
+    // other days marked beside it.
+    void unloaded_days_leave_an_edited_day_as_it_is_data() {
+        QTest::addColumn<bool>("one_location");
+        QTest::newRow("with the editor's selection") << false;
+        QTest::newRow("of one location") << true;
+    }
+    void unloaded_days_leave_an_edited_day_as_it_is() {
+        QFETCH(bool, one_location);
+        test_environment env(database_kind::sample);
+        fake_roster_view view;
+        scoped_roster_view installed(&view);
+        current_week().set_location_id(2);
+        test::set_job_description_list({5});
+        test::set_requirement_row(0, 0);
+        insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
+        load_roster_day(3, 2, 0, 0, 5);
+        QCOMPARE(employees_of(3), QList<int>{jack});
+        int period = 61;
+        set_cell(3, period, 1, 2, 5, 0);
+        current_week().data.days[3].loaded = 0;
+        // Meanwhile the file gains Grace on both Wednesday and Thursday.
+        insert_booking(grace, 3, 2, 5, false, QTime(9, 0), QTime(12, 0));
+        insert_booking(grace, 4, 2, 5, false, QTime(9, 0), QTime(12, 0));
+
+        if (one_location)
+            load_unloaded_days_for_location(2, 5);
+        else
+            load_unloaded_days();
+
+        QVERIFY(day_has_unsaved_changes(3));
+        QCOMPARE(employees_of(3), QList<int>{jack});
+        QCOMPARE(current_week().data.days[3].cells(61, 1).location_id, 2);
+        QCOMPARE(current_week().data.days[3].cells(53, 1).location_id, 2);
+        QCOMPARE(employees_of(4), QList<int>{grace});
+        QCOMPARE(current_week().data.days[4].loaded, -1);
+        CORVANE_VERIFY_BOXES(env);
+    }
+
     void week_of_all_locations() {
         test_environment env(database_kind::sample);
         insert_booking(robert, 1, 3, 7, false, QTime(8, 0), QTime(10, 0));

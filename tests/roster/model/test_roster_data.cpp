@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace corvane;
 using corvane::test::fake_roster_view;
 using corvane::test::scoped_roster_view;
@@ -348,6 +350,79 @@ private Q_SLOTS:
         QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 10));
         set_roster_week_start_date_value(QDate(2026, 12, 8));
         QCOMPARE(current_week().data.week_start_date, QDate(2026, 12, 8)); // taken as given
+    }
+
+    // A reset of the week would drop what a day holds that no save has written: it refuses while one
+    // holds any, naming those days and leaving every day as it was, unless the caller names the
+    // days whose changes it means to drop.
+    void a_reset_refuses_while_a_day_holds_unsaved_changes_data() {
+        QTest::addColumn<QList<int>>("edited");
+        QTest::addColumn<QList<int>>("dropped"); // the days a scope names; none: no scope
+        QTest::addColumn<QString>("refusal");    // empty when the week is reset
+        const QString wednesday = QStringLiteral(
+            "Your changes to Wednesday have not been saved yet, and reading the week again would drop them, "
+            "so the week has not been read again. They are kept. Show Wednesday and save (Save on the "
+            "toolbar, or leave the day), then try again.");
+        QTest::newRow("no day edited (control)") << QList<int>{} << QList<int>{} << QString();
+        QTest::newRow("Wednesday edited") << QList<int>{3} << QList<int>{} << wednesday;
+        QTest::newRow("Wednesday edited, its changes dropped") << QList<int>{3} << QList<int>{3} << QString();
+        QTest::newRow("Wednesday edited, Tuesday's changes dropped")
+            << QList<int>{3} << QList<int>{2} << wednesday;
+        QTest::newRow("Tuesday and Wednesday edited, Tuesday's dropped")
+            << QList<int>{2, 3} << QList<int>{2} << wednesday;
+        QTest::newRow("Monday and Friday edited")
+            << QList<int>{1, 5} << QList<int>{}
+            << QStringLiteral(
+                   "Your changes to Monday and Friday have not been saved yet, and reading the week again "
+                   "would drop them, so the week has not been read again. They are kept. Show Monday and "
+                   "Friday and save (Save on the toolbar, or leave the day), then try again.");
+        QTest::newRow("every day edited, every day dropped")
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << all_roster_days() << QString();
+    }
+    void a_reset_refuses_while_a_day_holds_unsaved_changes() {
+        QFETCH(QList<int>, edited);
+        QFETCH(QList<int>, dropped);
+        QFETCH(QString, refusal);
+        test_environment env;
+        current_week().data.week_start_date = QDate(2026, 12, 7);
+        for (int day = 0; day <= 7; ++day)
+            dirty_day(day);
+        for (int day : edited) {
+            int period = 30;
+            corvane::set_cell(day, period, 2, 6, 1, 0);
+        }
+
+        std::optional<unsaved_changes_dropped_scope> dropping;
+        if (!dropped.isEmpty())
+            dropping.emplace(dropped);
+        std::optional<run_time_error> refused;
+        try {
+            initialise_roster_week();
+        } catch (const run_time_error& error) {
+            refused = error;
+        }
+
+        if (refusal.isEmpty()) {
+            QVERIFY2(!refused, qPrintable(refused ? refused->description() : QString()));
+            for (int day = 0; day <= 7; ++day) {
+                verify_reset_day(day);
+                QVERIFY(!day_has_unsaved_changes(day));
+            }
+        } else {
+            QVERIFY(refused);
+            QCOMPARE(refused->number(), 3003);
+            QCOMPARE(refused->description(), refusal);
+            // Every day as it was: the edits, the other bookings and the unsaved marks.
+            for (int day = 0; day <= 7; ++day) {
+                const roster_day_record& d = current_week().data.days[day];
+                QCOMPARE(d.employee_count, 2);
+                QCOMPARE(d.loaded, -1);
+                QCOMPARE(d.cells(10, 1).location_id, 3);
+                QCOMPARE(d.cells(30, 2).location_id, edited.contains(day) ? 6 : 0);
+                QCOMPARE(day_has_unsaved_changes(day), edited.contains(day));
+            }
+        }
+        CORVANE_VERIFY_BOXES(env);
     }
 };
 
