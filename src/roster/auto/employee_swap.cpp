@@ -45,6 +45,31 @@ bool view_saves_actual_rows() {
     return current_week().data.booking_view_mode != booking_view_scheduled;
 }
 
+// Whether the cells the employee's own saved bookings filled when a hand-over gave it the position
+// are still as they were filled: then the file holds them under the employee as the position does.
+bool holds_own_work_as_taken_in(int day, int position, int employee_id) {
+    const roster_day_record& d = current_week().data.days[day];
+    const auto found = d.taken_in_cells.constFind(employee_id);
+    if (found == d.taken_in_cells.cend())
+        return false;
+    for (const taken_in_cell& cell : *found)
+        if (!(d.cells(cell.period, position) == cell.taken))
+            return false;
+    return true;
+}
+
+// The cells of the position that differ from `before`, with what they were.
+QList<taken_in_cell> cells_changed_since(int day, int position, const saved_cells& before) {
+    const roster_day_record& d = current_week().data.days[day];
+    QList<taken_in_cell> changed;
+    for (int p = 1; p <= roster_period_slots; ++p) {
+        const roster_cell& was = before.cells[static_cast<std::size_t>(p - 1)];
+        if (!(d.cells(p, position) == was))
+            changed << taken_in_cell{p, was, d.cells(p, position)};
+    }
+    return changed;
+}
+
 QString employee_name(int employee_id) {
     return get_employee_name_by_id(employee_id).value_or(QString());
 }
@@ -156,6 +181,15 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
 
     const bool actual = view_saves_actual_rows();
     const saved_cells before = keep_position(day, q_position);
+    // A first employee that an earlier hand-over of this unsaved day brought onto the day keeps
+    // its own bookings that came into the place with it (at another location, say): the file
+    // still holds them under it, and nothing else of its own, so it leaves the day without a
+    // deletion and its bookings stay as they are.
+    const bool gives_back_own_work = holds_own_work_as_taken_in(day, q_position, first_employee_id);
+    if (gives_back_own_work)
+        for (const taken_in_cell& cell : d.taken_in_cells.value(first_employee_id))
+            d.cells(cell.period, q_position) = cell.before;
+    const saved_cells handed = keep_position(day, q_position);
     d.employees[q_position].employee_Id = partner_id;
     // A partner handed off the day earlier has no rows left there once the day is saved: its rows
     // of the date are in the position it gave.
@@ -168,10 +202,13 @@ bool swap_employees_on_day(int first_employee_id, int partner_id, int day) {
                     QStringLiteral(".\r\n\r\nChoose another Employee, or move those bookings first."));
         return false;
     }
-    // The first employee's rows go with the day's next save, in the transaction that writes the
-    // partner's shift and first compares them with what was read: until then the file keeps the
-    // shift under the first employee, never under nobody.
-    if (!d.handed_off_employee_ids.contains(first_employee_id))
+    if (!partner_handed_off)
+        d.taken_in_cells.insert(partner_id, cells_changed_since(day, q_position, handed));
+    d.taken_in_cells.remove(first_employee_id);
+    // Otherwise the first employee's rows go with the day's next save, in the transaction that
+    // writes the partner's shift and first compares them with what was read: until then the file
+    // keeps the shift under the first employee, never under nobody.
+    if (!gives_back_own_work && !d.handed_off_employee_ids.contains(first_employee_id))
         d.handed_off_employee_ids << first_employee_id;
     mark_day_changed(day);
     return true;

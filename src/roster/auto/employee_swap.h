@@ -35,9 +35,11 @@ QString swap_partner_week_hours_text(int employee_id);
 // first employee's place to the partner: the partner's saved bookings of the date of the kind the
 // booking view saves (at any location) are taken into the place, and the first employee's bookings
 // of that kind are deleted by the day's next save (handed_off_employee_ids), in the transaction
-// that writes the partner's shift. Either way the day holds an unsaved change and the file is not
-// written. A hand-over whose taken-in bookings overlap the shift is refused with a message and
-// changes nothing. Returns whether a swap was made.
+// that writes the partner's shift. A first employee that such a hand-over brought onto the day
+// before it was saved leaves with the bookings of its own that came into the place with it (they
+// stay in the file as they are) and is not deleted. Either way the day holds an unsaved change and
+// the file is not written. A hand-over whose taken-in bookings overlap the shift is refused with a
+// message and changes nothing. Returns whether a swap was made.
 bool swap_employees_on_day(int first_employee_id, int partner_id, int day);
 
 } // namespace corvane

@@ -11,9 +11,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The kinds of booking (Actual) that a save in the view mode deletes.
 QList<bool> saved_kinds(int view_mode) {
     if (view_mode == booking_view_scheduled)
         return {false};
@@ -21,6 +18,8 @@ QList<bool> saved_kinds(int view_mode) {
         return {true};
     return {false, true};
 }
+
+namespace {
 
 QStringList with_date_first(const QString& date_column, const QStringList& columns, bool with_date) {
     return with_date ? QStringList{u'"' + date_column + u'"'} + columns : columns;

@@ -47,6 +47,10 @@ void mark_week_unread();
 void mark_day_unread(int day);
 bool day_must_be_read_before_saving(int day);
 
+// The kinds of booking (Actual: false, true) that a save of a day in the view mode deletes and
+// writes.
+QList<bool> saved_kinds(int view_mode);
+
 // Remembers what the database holds now for the day's date (after a load, and after this planner's
 // own writes to the day's rows).
 void take_day_stored_state(int day);

@@ -100,6 +100,7 @@ void initialise_day(int day) {
     const bool unread = day_must_be_read_before_saving(day);
     d.stored = day_stored_state{};
     d.handed_off_employee_ids.clear();
+    d.taken_in_cells.clear();
     if (unread)
         mark_day_unread(day);
     d.employee_count = 0;

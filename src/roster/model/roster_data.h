@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <vector>
@@ -36,6 +37,8 @@ struct roster_cell {
     QString finish_time;
     int actual = 0;
     int scheduled = 0;
+
+    bool operator==(const roster_cell&) const = default;
 };
 
 // cells(p, e): roster period p (always 1 to 96) by employee position e (0 to the upper bound of
@@ -108,6 +111,14 @@ struct roster_employee_record {
     roster_list<roster_booking_record> actual_bookings;
 };
 
+// A cell of a position that a hand-over filled from the saved bookings of the position's new
+// employee: the period, the cell as it was and the cell as it was filled.
+struct taken_in_cell {
+    int period = 0;
+    roster_cell before;
+    roster_cell taken;
+};
+
 // One day of the week.
 struct roster_day_record {
     QDate date;
@@ -131,6 +142,9 @@ struct roster_day_record {
     // the next save of the day deletes their rows of the date of the kind the view saves with the
     // rest, so that the file never holds the old shift deleted and the new one not yet written.
     QList<int> handed_off_employee_ids;
+    // By employee, the cells its own saved bookings of the date filled when a hand-over gave it a
+    // position, until the day is saved: handed on again before that, they stay the employee's.
+    QHash<int, QList<taken_in_cell>> taken_in_cells;
 };
 
 // The roster week; roster_week (roster_week.h) holds it.

@@ -174,12 +174,17 @@ void load_employee_day_bookings(int day, int employee_id) {
         position = add_employee_to_day(employee_id, day, 0);
         d.loaded = 0;
     }
+    // An employee handed off the day gave its work of the kinds the view saves with its position,
+    // and the day's next save deletes those rows: read again, they would be the same shift twice.
+    // What is remembered of them stays as read, for that save to compare with the file.
+    const bool handed_off = d.handed_off_employee_ids.contains(employee_id);
     QList<prefetched_booking> rows;
     if (const day_prefetch* prefetch = day_prefetch::of_day(day)) {
         rows = prefetch->bookings(employee_id);
     } else {
         // The employee's rows are read now, after the day's load: what is remembered of them too.
-        retake_employee_stored_state(day, employee_id);
+        if (!handed_off)
+            retake_employee_stored_state(day, employee_id);
         db::query q(
             QStringLiteral("SELECT ") + prefetched_booking_columns +
                 QStringLiteral(" FROM Roster_Booking WHERE \"Date\" = :date AND Employee_Id = :employee_id") +
@@ -190,6 +195,10 @@ void load_employee_day_bookings(int day, int employee_id) {
         q.exec();
         while (q.next())
             rows << read_prefetched_booking(q);
+    }
+    if (handed_off) {
+        const QList<bool> given = saved_kinds(current_week().data.booking_view_mode);
+        rows.removeIf([&given](const prefetched_booking& row) { return given.contains(row.actual != 0); });
     }
     const QString date_text = booking_date_text(day);
     std::vector<stored_break> stored_breaks;

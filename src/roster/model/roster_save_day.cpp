@@ -103,6 +103,7 @@ void mark_day_saved(int day, std::optional<day_stored_state> stored) {
         if (stored)
             d.stored = std::move(*stored);
         d.handed_off_employee_ids.clear();
+        d.taken_in_cells.clear();
         d.loaded = -1;
         d.unsaved_changes = 0;
         // Nothing of the day is left to undo: the editor's Undo item follows the week's day_saved.

@@ -37,6 +37,7 @@ void drop_day_changes(int day) {
     roster_day_record& d = current_week().data.days[day];
     d.unsaved_changes = 0;
     d.handed_off_employee_ids.clear();
+    d.taken_in_cells.clear();
     d.loaded = 0;
     // Nothing of the day is left to save or to undo.
     current_week().notify_day_saved(day);

@@ -1,6 +1,7 @@
 #include "pass_fixture.h"
 #include "roster/auto/employee_swap.h"
 #include "roster/model/roster_data.h"
+#include "roster/model/roster_day_commands.h"
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_queries.h"
 #include "roster/model/roster_save_day.h"
@@ -19,6 +20,8 @@ namespace test_employee_swap_file {
 namespace {
 
 const QDate monday = scheduling_week_start;
+
+enum class after_hand_over { saved, handed_back, first_put_back };
 
 QList<int> ids(const QList<swap_candidate>& rows) {
     QList<int> list;
@@ -121,17 +124,41 @@ private slots:
         QCOMPARE(saved_bookings(2, monday), QStringList({QStringLiteral("1:09:00-17:00")}));
     }
 
+    // What the planner does after handing 1's place to 3 and before the day is saved: nothing more;
+    // hands 3's place back to 1; or puts 1 back on the day as the add-employee window does.
     void hand_over_keeps_what_the_view_does_not_save_data() {
         QTest::addColumn<int>("view_mode");
+        QTest::addColumn<int>("then");
         QTest::addColumn<QStringList>("first_after");
         QTest::addColumn<QStringList>("partner_after");
-        QTest::newRow("scheduled view") << booking_view_scheduled << QStringList{"A1:08:00-16:00"}
-                                        << QStringList{"1:09:00-17:00", "2:18:00-20:00", "A2:18:00-19:00"};
-        QTest::newRow("attendance view") << booking_view_actual << QStringList{"1:09:00-17:00"}
-                                         << QStringList{"A1:08:00-16:00", "2:18:00-20:00", "A2:18:00-19:00"};
+        const QStringList scheduled_first{"A1:08:00-16:00"};
+        const QStringList scheduled_partner{"1:09:00-17:00", "2:18:00-20:00", "A2:18:00-19:00"};
+        const QStringList attendance_first{"1:09:00-17:00"};
+        const QStringList attendance_partner{"A1:08:00-16:00", "2:18:00-20:00", "A2:18:00-19:00"};
+        // Both as the file held them before the swaps.
+        const QStringList first_as_before{"A1:08:00-16:00", "1:09:00-17:00"};
+        const QStringList partner_as_before{"2:18:00-20:00", "A2:18:00-19:00"};
+        QTest::newRow("scheduled view")
+            << booking_view_scheduled << int(after_hand_over::saved) << scheduled_first << scheduled_partner;
+        QTest::newRow("attendance view")
+            << booking_view_actual << int(after_hand_over::saved) << attendance_first << attendance_partner;
+        QTest::newRow("scheduled view, handed back before the save")
+            << booking_view_scheduled << int(after_hand_over::handed_back) << first_as_before
+            << partner_as_before;
+        QTest::newRow("attendance view, handed back before the save")
+            << booking_view_actual << int(after_hand_over::handed_back) << first_as_before
+            << partner_as_before;
+        // The first employee comes back with none of the shift it handed over.
+        QTest::newRow("scheduled view, first employee put back before the save")
+            << booking_view_scheduled << int(after_hand_over::first_put_back) << scheduled_first
+            << scheduled_partner;
+        QTest::newRow("attendance view, first employee put back before the save")
+            << booking_view_actual << int(after_hand_over::first_put_back) << attendance_first
+            << attendance_partner;
     }
     void hand_over_keeps_what_the_view_does_not_save() {
         QFETCH(int, view_mode);
+        QFETCH(int, then);
         QFETCH(QStringList, first_after);
         QFETCH(QStringList, partner_after);
         scoped_roster_view installed(&view_);
@@ -146,6 +173,22 @@ private slots:
         const QStringList partner_before = saved_bookings(3, monday);
         QVERIFY(swap_employees_on_day(1, 3, 1));
         QCOMPARE(get_employee_id_at_position(1, first), 3);
+        switch (after_hand_over(then)) {
+        case after_hand_over::saved:
+            break;
+        case after_hand_over::handed_back:
+            QVERIFY(swap_employees_on_day(3, 1, 1));
+            QCOMPARE(get_employee_id_at_position(1, first), 1);
+            QVERIFY(!is_employee_on_day(1, 3));
+            break;
+        case after_hand_over::first_put_back:
+            // The add-employee window's placement: a new row, and the employee's rows of the date.
+            add_employee_to_day(1, 1, 1);
+            load_employee_day_bookings(1, 1);
+            QVERIFY(is_employee_on_day(1, 1));
+            QCOMPARE(get_employee_id_at_position(1, first), 3);
+            break;
+        }
         // Nothing is written until the day is saved: the file keeps the shift under the first
         // employee.
         QVERIFY(day_has_unsaved_changes(1));
