@@ -4,7 +4,9 @@
 // planner when nobody else wrote, and nothing the command removed or replaced written back when the
 // planner leaves the day. The commands that overwrite or delete the day's bookings drop the drawn
 // hour with them; those that save first keep it. While another day also holds unsaved changes, a
-// command that reads the whole week again refuses before it asks or writes anything.
+// command that reads the whole week again refuses in plain words before it writes anything, and
+// before it asks anything, or opens a window, unless it asked first already (the requirement
+// deletion).
 #include "app/preferences.h"
 #include "platform/message_box.h"
 #include "roster/auto/autoroster_confirmation.h"
