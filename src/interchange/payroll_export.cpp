@@ -72,6 +72,9 @@ bool can_create_attache_t5_file() {
                            "Make sure all Employees have an Empoyee Number before using this option."));
         return false;
     }
+    // The export reads the week again: another day's unsaved changes would be dropped there.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return false;
     try {
         save_shown_day();
         // The day stays shown beside the window: an unedited day, left to be read again, is read
@@ -105,6 +108,10 @@ bool create_payroll_export(const payroll_export_range& range, bool use_actual_pu
         message_box(QStringLiteral("Start date must be before end date."));
         return false;
     }
+    // The window stays open beside the editor: a day other than the shown one may have been changed
+    // since it opened.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return false;
     file_pick_request request;
     request.title = QStringLiteral("Set T5 File Name and Directory");
     request.filter = QStringLiteral("T5 files (*.INP)");

@@ -125,7 +125,8 @@ bool can_export_to_quickbooks() {
         current_roster_view().focus_class_job_description_combo();
         return false;
     }
-    return true;
+    // The export reads the week again: another day's unsaved changes would be dropped there.
+    return other_days_saved_or_told(current_week().current_day());
 }
 
 QList<QPair<QString, int>> quickbooks_job_descriptions(int location_id) {
@@ -267,6 +268,8 @@ bool export_quickbooks_now(bool current_day_only, int job_description_id) {
                            "Quickbooks."));
         return false;
     }
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return false;
     bool accepted = false;
     {
         const wait_cursor waiting;

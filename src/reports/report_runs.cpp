@@ -102,6 +102,10 @@ QString stopped_after_save_outcome(const QString& not_made, bool edits_saved, bo
 // box: the question itself, or what failed. `error_box` shows a failure that is not a busy file.
 bool shown_day_saved_for_report(const QString& not_made,
                                 const std::function<void(const run_time_error&)>& error_box) {
+    // The command reads the week again: another day's unsaved changes would be dropped there, so it
+    // refuses before anything is saved.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return false;
     try {
         save_shown_day_for_report();
         return true;

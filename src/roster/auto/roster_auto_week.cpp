@@ -131,6 +131,10 @@ void automatically_generate_roster_by_workforce_requirements(bool removal_asked)
         view.reset_roster_grid_selection();
         return;
     }
+    // The run drops the week in memory: another day's unsaved changes would go with it, so nothing
+    // is saved or removed while a day other than the shown one holds any.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return;
     if (message_box(QStringLiteral("AutoRoster will remove all bookings for the current week.\r\n"
                                    "Continue with automatic roster?"),
                     mb_yes_no | mb_exclamation) != mb_yes) {

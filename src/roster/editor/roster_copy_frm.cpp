@@ -16,6 +16,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/week_changes.h"
 
 #include <functional>
 #include <optional>
@@ -81,16 +82,29 @@ std::optional<copy_roster_options_record> pick_options(QWidget* parent, copy_ros
     return options;
 }
 
+// The week copies and the deletes read the whole week again once they have written: a day other
+// than the shown one that holds unsaved changes would be dropped without a word, so the command
+// refuses before it asks or writes anything.
+bool week_reset_allowed() {
+    return other_days_saved_or_told(current_week().current_day());
+}
+
 } // namespace
 
 void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode) {
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    if (whole_week)
+    if (whole_week) {
+        // The command has just written over the file's week: what the shown day held unsaved was
+        // overwritten or deleted with it, and is dropped, so that the day shows, and a later save
+        // keeps, only what the file holds. Another day's changes never reach here: the command
+        // refused before it began (week_reset_allowed).
+        const unsaved_changes_dropped_scope overwritten({current_week().current_day()});
         initialise_roster_week();
-    else
+    } else {
         initialise_day(current_week().current_day());
+    }
     load_roster_day(current_week().current_day(), location_id, mode, class_id, job_description_id);
     display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
 }
@@ -124,6 +138,8 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
 }
 
 void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
+    if (!week_reset_allowed())
+        return;
     if (!confirm_week_copy())
         return;
     // The options are asked even when the calendar was cancelled; either cancel ends the command.
@@ -140,6 +156,8 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
 }
 
 void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
+    if (!week_reset_allowed())
+        return;
     if (!confirm_week_copy())
         return;
     const std::optional<picked_date> picked = pick_source_week(this);
@@ -153,6 +171,8 @@ void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
 }
 
 void roster_frm::Delete_Bookings_for_Current_Day_Click() {
+    if (!week_reset_allowed())
+        return;
     const int location_id = get_current_location_id();
     if (message_box(
             QStringLiteral("Are you sure that you wan to delete all Roster bookings for the current day?"),
@@ -169,6 +189,8 @@ void roster_frm::Delete_Bookings_for_Current_Day_Click() {
 }
 
 void roster_frm::Delete_Bookings_for_Current_Week_Click() {
+    if (!week_reset_allowed())
+        return;
     if (message_box(
             QStringLiteral("Are you sure that you wan to delete all Roster bookings for the current week?"),
             mb_yes_no | mb_exclamation) != mb_yes)

@@ -59,6 +59,10 @@ bool remove_employee_from_day(int employee_id) {
     if (current_week().data.RemoveEmployeeFromRosterDay == 0)
         return false;
     const int day = current_week().current_day();
+    // The week is read again once the employee's rows are gone: another day's unsaved changes would
+    // be dropped there, so nothing is saved or deleted while a day other than this one holds any.
+    if (!other_days_saved_or_told(day))
+        return false;
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();

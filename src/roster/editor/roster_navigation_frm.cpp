@@ -676,6 +676,9 @@ void roster_frm::read_shown_day_again(int mode, bool changes_saved) {
 }
 
 void roster_frm::Undo_Click() {
+    // The week is read again: another day's unsaved changes are not Undo's to drop.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return;
     // Read before the day's edits leave the screen: a file another planner keeps leaves them there.
     // Dropping the shown day's edits is the command's purpose; another day's are kept.
     const unsaved_changes_dropped_scope undone({current_week().current_day()});

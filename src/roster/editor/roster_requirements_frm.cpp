@@ -27,6 +27,7 @@
 #include "roster/model/roster_time.h"
 #include "roster/model/roster_week.h"
 #include "roster/model/shown_day_read_again.h"
+#include "roster/model/week_changes.h"
 #include "ui_roster_frm.h"
 #include "widgets/control_geometry.h"
 #include "widgets/frt_combo.h"
@@ -496,6 +497,10 @@ void roster_frm::set_workforce_requirements_by(int slot_count) {
 }
 
 void roster_frm::Roster_By_Half_Hour_Click() {
+    // The week is read again under the new period length: another day's unsaved changes, held in
+    // quarter hours, could be neither kept nor dropped without a word.
+    if (!other_days_saved_or_told(current_week().current_day()))
+        return;
     if (message_box(
             QStringLiteral("WARNING: Changing between Half Hour and Quarter Hour scheduling will take a few "
                            "minutes.") +
@@ -510,8 +515,13 @@ void roster_frm::Roster_By_Half_Hour_Click() {
     current_week().periods.per_day = 48;
     current_week().periods.minutes = 30;
     setup_grids();
-    initialise_roster_week();
     int day = current_week().current_day();
+    {
+        // The shown day's unsaved changes are dropped: its cells are quarter hours, which no save
+        // may write as half-hour periods, and the file now holds every booking at its new times.
+        const unsaved_changes_dropped_scope converted({day});
+        initialise_roster_week();
+    }
     load_roster_day(day, get_current_location_id(), is_class_job_description_mode(), get_current_class_id(0),
                     get_current_job_description_id());
     display_roster_day(day, current_week().periods.split_parameter_grid);
