@@ -32,6 +32,16 @@ break_rule read_break_rule(int day, int position, int periods_per_hour) {
     return rule;
 }
 
+// H of the position's class in periods, or 0 when the class has no compulsory break to keep.
+int hours_before_break_periods(const roster_employee_record& employee) {
+    if (employee.has_compulsory_break == 0)
+        return 0;
+    const int per_hour = current_week().periods.per_hour;
+    const int before_break = get_class_hrs_before_break_periods_by_id(employee.class_id, per_hour);
+    const int length = get_class_length_of_compulsory_break_periods_by_id(employee.class_id, per_hour);
+    return before_break > 0 && length > 0 ? before_break : 0;
+}
+
 } // namespace
 
 void allocate_employee_periods_with_breaks(int day, int location_id, int job_description_id, int position,
@@ -154,6 +164,40 @@ void open_breaks_keeping_other_work(int day, int position, int location_id, int 
     }
 }
 
+stretches_past_break_limit::stretches_past_break_limit(int day, int position)
+    : day_(day), position_(position),
+      before_break_(hours_before_break_periods(current_week().data.days[day].employees[position])),
+      taken_(read()) {}
+
+std::vector<stretches_past_break_limit::period_run> stretches_past_break_limit::read() const {
+    std::vector<period_run> stretches;
+    if (before_break_ <= 0)
+        return stretches;
+    const roster_day_record& d = current_week().data.days[day_];
+    int p = 1;
+    while (p <= roster_period_slots) {
+        if (d.cells(p, position_).location_id <= 0) {
+            ++p;
+            continue;
+        }
+        const int first = p;
+        while (p <= roster_period_slots && d.cells(p, position_).location_id > 0)
+            ++p;
+        if (p - first > before_break_)
+            stretches.push_back({first, p - 1});
+    }
+    return stretches;
+}
+
+bool stretches_past_break_limit::none_new_or_longer() const {
+    const std::vector<period_run> now = read();
+    return std::all_of(now.begin(), now.end(), [&](const period_run& stretch) {
+        return std::any_of(taken_.begin(), taken_.end(), [&](const period_run& around) {
+            return around.first <= stretch.first && stretch.last <= around.last;
+        });
+    });
+}
+
 position_step::position_step(int day, int position)
     : day_(day), position_(position), column_(roster_period_slots + 1),
       figures_(current_week().data.days[day].periods) {
@@ -173,13 +217,8 @@ bool position_step::keeps_other_work(int location_id, int job_description_id) co
     for (int p = 1; p <= roster_period_slots; ++p)
         if (is_other_work(column_[p], location_id, job_description_id) && changed(p))
             return false;
-    const roster_employee_record& employee = d.employees[position_];
-    if (employee.has_compulsory_break == 0)
-        return true;
-    const int per_hour = current_week().periods.per_hour;
-    const int before_break = get_class_hrs_before_break_periods_by_id(employee.class_id, per_hour);
-    const int length = get_class_length_of_compulsory_break_periods_by_id(employee.class_id, per_hour);
-    if (before_break <= 0 || length <= 0)
+    const int before_break = hours_before_break_periods(d.employees[position_]);
+    if (before_break <= 0)
         return true;
     int p = 1;
     while (p <= roster_period_slots) {

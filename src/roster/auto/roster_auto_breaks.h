@@ -47,6 +47,31 @@ bool is_other_work(const roster_cell& cell, int location_id, int job_description
 void open_breaks_keeping_other_work(int day, int position, int location_id, int job_description_id,
                                     int display_breaks);
 
+// A position's stretches of work longer than its class allows before the compulsory break (runs of
+// booked cells, at any location and job description, longer than H periods) as they were when
+// taken, to tell whether the position's day has grown one since. A class without a compulsory
+// break sets no limit: nothing is past it.
+class stretches_past_break_limit {
+public:
+    stretches_past_break_limit(int day, int position);
+
+    // Whether each stretch past the limit that the position has now lies within one it had when
+    // taken: none is new, and none has grown.
+    bool none_new_or_longer() const;
+
+private:
+    struct period_run {
+        int first = 0;
+        int last = 0;
+    };
+    std::vector<period_run> read() const;
+
+    int day_;
+    int position_;
+    int before_break_; // H; 0 when the class keeps no break
+    std::vector<period_run> taken_;
+};
+
 // One step of the scheduler on one position (a booking, a period added to a shift), which it takes
 // back when the step did not keep the position's other work: the cells and the day's period figures
 // as they were when the step began.

@@ -18,6 +18,7 @@
 
 #include <QHash>
 
+#include <map>
 #include <vector>
 
 namespace corvane {
@@ -129,13 +130,15 @@ public:
     // it, on periods nobody checked: where one of those is outside the employee's availability
     // the step is taken back, so that growing a shift never books the employee when he is not
     // available. So is a step that would join the shift to the employee's work of another job
-    // description or location into a run too long for his class's break. Returns whether the step
-    // was kept.
+    // description or location into a run too long for his class's break, or leave any stretch of
+    // work longer than the class allows before its break where the day had none when the
+    // extension began. Returns whether the step was kept.
     bool extend_backward(int e, int p) {
+        const stretches_past_break_limit& at_start = stretches_at_start(e);
         const position_step step(day_, e);
         book(e, p);
         remark_breaks(e);
-        if (!step.keeps_other_work(location_id_, job_description_id_)) {
+        if (!step.keeps_other_work(location_id_, job_description_id_) || !at_start.none_new_or_longer()) {
             step.take_back();
             return false;
         }
@@ -150,13 +153,17 @@ public:
         return true;
     }
 
-    // Books p at the end of position e's shift, unless that joins the shift to the employee's work
-    // of another job description or location into a run too long for his class's break (this pass
-    // marks no breaks again). Returns whether the step was kept.
+    // Books p at the end of position e's shift, unless the shift would then run longer than the
+    // employee's class allows before its break: this pass marks no breaks again, and the break
+    // window only guards the day's first stretch, so a later shift would grow past the limit. Nor
+    // may the step join the shift to the employee's work of another job description or location
+    // into a run too long for his class's break. A stretch that was already too long when the
+    // extension began is not made longer. Returns whether the step was kept.
     bool extend_forward(int e, int p) {
+        const stretches_past_break_limit& at_start = stretches_at_start(e);
         const position_step step(day_, e);
         book(e, p);
-        if (step.keeps_other_work(location_id_, job_description_id_))
+        if (step.keeps_other_work(location_id_, job_description_id_) && at_start.none_new_or_longer())
             return true;
         step.take_back();
         return false;
@@ -182,6 +189,15 @@ public:
     }
 
 private:
+    // The position's stretches of work past its class's limit before a break as they were before
+    // the extension's first step on it: only within those may a stretch stay that long.
+    const stretches_past_break_limit& stretches_at_start(int e) {
+        auto found = stretches_at_start_.find(e);
+        if (found == stretches_at_start_.end())
+            found = stretches_at_start_.try_emplace(e, day_, e).first;
+        return found->second;
+    }
+
     const employee_limits& limits_of(int employee_id) {
         auto found = limits_.find(employee_id);
         if (found == limits_.end()) {
@@ -201,6 +217,7 @@ private:
     int job_description_id_;
     roster_day_record& d_;
     QHash<int, employee_limits> limits_;
+    std::map<int, stretches_past_break_limit> stretches_at_start_; // by position
 };
 
 } // namespace

@@ -23,7 +23,9 @@ void cut_back_shifts_to_requirements(int day, int location_id, int job_descripti
 // Books the free cell next to a shift in under-staffed periods for the location and job
 // description: backward from the later positions, then forward from the earlier ones, within the
 // employee's break window, daily and weekly maximum (over all the week's bookings), availability
-// and rest between shifts. Backward steps mark the employee's breaks again.
+// and rest between shifts. Backward steps mark the employee's breaks again. No step leaves a
+// stretch of work longer than the class allows before its break, except within a stretch that was
+// already that long when the extension began.
 void extend_shifts_to_requirements(int day, int location_id, int job_description_id);
 
 // Whether the week is shown as scheduled bookings: commands that save the day as scheduled

@@ -28,6 +28,9 @@ constexpr double hours_before_break = 5;
 
 const QDate tuesday = scheduling_week_start.addDays(1);
 
+// The sample's week, as the clock shows it to a new user.
+const QDate sample_week_start(2026, 12, 14);
+
 // A planned row as the file holds it.
 struct planned_row {
     int employee_id = 0;
@@ -87,6 +90,15 @@ QStringList other_work_rows(const QList<planned_row>& rows, int scheduled_locati
     return texts;
 }
 
+// The rows of one location and job description, as text.
+QStringList rows_at(const QList<planned_row>& rows, int location_id, int job_description_id) {
+    QStringList texts;
+    for (const planned_row& row : rows)
+        if (row.location_id == location_id && row.job_description_id == job_description_id)
+            texts << row.text();
+    return texts;
+}
+
 // An employee's hours before the compulsory break, for those whose class has one.
 QHash<int, double> hours_before_break_by_employee() {
     db::query q(QStringLiteral("SELECT e.Employee_Id, c.Hrs_Before_Break FROM Employee e"
@@ -139,6 +151,30 @@ QStringList broken_days(const QList<planned_row>& rows) {
         i = end;
     }
     return broken;
+}
+
+// Every stretch of an employee's work, his rows one after another without a gap whatever their
+// job descriptions and locations, that lasts longer than his class allows before its break.
+QStringList stretches_past_break_limit(const QList<planned_row>& rows) {
+    const QHash<int, double> limits = hours_before_break_by_employee();
+    QStringList found;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows[last + 1].employee_id == rows[first].employee_id &&
+               rows[last + 1].date == rows[first].date && rows[last + 1].start == rows[last].finish)
+            ++last;
+        const double hours = double(rows[first].start.secsTo(rows[last].finish)) / 3600.0;
+        const auto limit = limits.constFind(rows[first].employee_id);
+        if (limit != limits.cend() && hours > *limit + 1e-9) {
+            QStringList stretch;
+            for (qsizetype r = first; r <= last; ++r)
+                stretch << rows[r].text();
+            found << QStringLiteral("%1 hours without a break: ").arg(hours) +
+                         stretch.join(QStringLiteral("; "));
+        }
+        first = last + 1;
+    }
+    return found;
 }
 
 // How the week is scheduled.
@@ -216,6 +252,45 @@ void add_fixture(situation kind) {
 
 class test_auto_week_other_work : public QObject {
     Q_OBJECT
+
+    // The menu's confirmation, answered as the planner does: the method chosen, the week's
+    // bookings removed.
+    static dialog_answer confirm() {
+        apply_automatic_scheduling_method(g_method_item);
+        return dialog_answer::remove_existing_bookings;
+    }
+    static inline int g_method_item = 1;
+
+    // The sample with the clock on Monday 14 December 2026, the week shown in the scheduled view
+    // at the sample's first location; the menu's confirmation is answered by confirm() until the
+    // guard returned goes.
+    [[nodiscard]] auto open_sample(quint64 seed) {
+        env_ = std::make_unique<test_environment>(database_kind::sample,
+                                                  QDateTime(sample_week_start, QTime(10, 0)));
+        reset_roster_model(sample_week_start);
+        set_fixed_random_seed(seed);
+        current_week().data.booking_view_mode = booking_view_scheduled;
+        current_week().set_location_id(1);
+        set_requirement_row(0, 0);
+        const autoroster_confirmation_window previous = set_autoroster_confirmation_window(&confirm);
+        return qScopeGuard([previous] { set_autoroster_confirmation_window(previous); });
+    }
+    // The required shifts of Baker, Cook, Barista and Counter Service filled one after another.
+    static void fill_sample_required_shifts() {
+        g_method_item = 1; // by required shifts
+        for (int job_description_id : {1, 6, 3, 4}) {
+            set_job_description_list({job_description_id});
+            automatically_generate_roster();
+        }
+    }
+    // The week of Counter Service by its workforce requirements, the week's bookings removed.
+    void generate_counter_service_week() {
+        g_method_item = 2; // by workforce requirements
+        set_job_description_list({4});
+        env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
+                             mb_yes);
+        automatically_generate_roster();
+    }
 
 private slots:
     void init() {
@@ -301,25 +376,14 @@ private slots:
     void the_sample_week_keeps_other_work() {
         QFETCH(quint64, seed);
         QFETCH(bool, robert_bakes);
-        const QDate week(2026, 12, 14);
-        env_ = std::make_unique<test_environment>(database_kind::sample, QDateTime(week, QTime(10, 0)));
-        const autoroster_confirmation_window previous = set_autoroster_confirmation_window(&confirm);
-        const auto restore = qScopeGuard([&] { set_autoroster_confirmation_window(previous); });
-        reset_roster_model(week);
-        set_fixed_random_seed(seed);
-        current_week().data.booking_view_mode = booking_view_scheduled;
-        current_week().set_location_id(1);
-        set_requirement_row(0, 0);
+        const QDate week = sample_week_start;
+        const auto restore = open_sample(seed);
         const QDate tuesday_15 = week.addDays(1);
         const QDate thursday_17 = week.addDays(3);
         if (robert_bakes)
             add_booking(14, tuesday_15, at(tuesday_15, 15, 30), at(tuesday_15, 16, 30), 1, 1);
 
-        g_method_item = 1; // by required shifts
-        for (int job_description_id : {1, 6, 3, 4}) {
-            set_job_description_list({job_description_id});
-            automatically_generate_roster();
-        }
+        fill_sample_required_shifts();
         const QList<planned_row> before = planned_rows(week);
         const auto jacks_thursday_cook = [&](const QList<planned_row>& rows) {
             QStringList texts;
@@ -333,11 +397,7 @@ private slots:
                      QStringList{QStringLiteral("employee 12 2026-12-17 location 1 job 6 11:00-15:00 "
                                                 "(11.00-15.00) breaks 0")});
 
-        g_method_item = 2; // by workforce requirements
-        set_job_description_list({4});
-        env_->boxes().expect(QStringLiteral("AutoRoster will remove all bookings for the current week."),
-                             mb_yes);
-        automatically_generate_roster();
+        generate_counter_service_week();
 
         const QList<planned_row> after = planned_rows(week);
         QStringList broken = broken_days(after);
@@ -359,15 +419,42 @@ private slots:
                   {{QStringLiteral(":first"), week}, {QStringLiteral(":last"), week.addDays(6)}}) > 0);
     }
 
-private:
-    // The menu's confirmation, answered as the planner does: the method chosen, the week's
-    // bookings removed.
-    static dialog_answer confirm() {
-        apply_automatic_scheduling_method(g_method_item);
-        return dialog_answer::remove_existing_bookings;
+    // The sample's four required-shift fills, then, where asked, its Counter Service week by
+    // workforce requirements, under seeds with which the week grew Robert Ashdown's retained
+    // afternoon shift (11:30-15:30, after his morning shift and its break) on to 17:00, five and a
+    // half hours where his class allows five. Nobody's stretch of work, whatever its job
+    // descriptions, outlasts his class's hours before a break. The fills alone (the control)
+    // leave none either, so any stretch found after the week is the week's own.
+    void the_sample_week_keeps_every_stretch_within_the_break_rule_data() {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<bool>("workforce_week");
+        QTest::newRow("the fills alone") << quint64(12) << false;
+        for (quint64 seed : {12ull, 15ull, 21ull, 36ull})
+            QTest::addRow("then the Counter Service week, seed %llu", seed) << seed << true;
     }
-    static inline int g_method_item = 1;
+    void the_sample_week_keeps_every_stretch_within_the_break_rule() {
+        QFETCH(quint64, seed);
+        QFETCH(bool, workforce_week);
+        const auto restore = open_sample(seed);
+        fill_sample_required_shifts();
+        const QList<planned_row> after_fills = planned_rows(sample_week_start);
+        const QStringList too_long_after_fills = stretches_past_break_limit(after_fills);
+        QVERIFY2(too_long_after_fills.isEmpty(), qPrintable(too_long_after_fills.join(u'\n')));
+        if (!workforce_week)
+            return;
 
+        generate_counter_service_week();
+
+        const QList<planned_row> after = planned_rows(sample_week_start);
+        const QStringList too_long = stretches_past_break_limit(after);
+        QVERIFY2(too_long.isEmpty(), qPrintable(too_long.join(u'\n')));
+        // The week did run: Counter Service's rows are its own now.
+        const QStringList counter_service = rows_at(after, 1, 4);
+        QVERIFY(!counter_service.isEmpty());
+        QVERIFY(counter_service != rows_at(after_fills, 1, 4));
+    }
+
+private:
     std::unique_ptr<test_environment> env_;
     std::unique_ptr<fake_roster_view> view_;
     std::unique_ptr<scoped_roster_view> installed_;

@@ -1,4 +1,5 @@
 #include "roster/auto/roster_auto_optimise.h"
+#include "roster/model/roster_breaks.h"
 #include "scheduling_fixture.h"
 #include "support/fake_roster_view.h"
 #include "support/week_selection.h"
@@ -323,6 +324,52 @@ private slots:
             QVERIFY2(d.cells(p, 1).location_id == 0, qPrintable(QStringLiteral("period %1 booked").arg(p)));
         QCOMPARE(booked_periods(1), position1);
         // The counts follow the cells, also after a step taken back.
+        for (int p = 1; p <= 96; ++p)
+            QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
+    }
+
+    // Growing a shift never leaves a stretch of work longer than the class allows before its
+    // break (class 3: four hours, 16 periods), also where the break window, which follows the
+    // day's first booked period, does not reach: a later shift of the day grown forward, which
+    // marks no breaks, or a shift that ends the day grown backward, where no break is opened. A
+    // stretch that was already longer is not grown further; up to the limit a shift still grows.
+    void extending_keeps_work_before_a_break_data() {
+        QTest::addColumn<QString>("shifts");    // booked periods at site 1
+        QTest::addColumn<QString>("needed");    // periods one is required
+        QTest::addColumn<QString>("position1"); // what site 1 holds afterwards
+        QTest::newRow("the day's first shift grows up to its break window") << "33-40"
+                                                                            << "33-56"
+                                                                            << "33-48";
+        QTest::newRow("a later shift grows forward up to the limit") << "33-44,47-56"
+                                                                     << "57-72"
+                                                                     << "33-44,47-62";
+        QTest::newRow("a shift that ends the day does not grow backward past the limit") << "81-96"
+                                                                                         << "73-96"
+                                                                                         << "81-96";
+        QTest::newRow("a stretch already past the limit is not grown") << "47-70"
+                                                                       << "47-76"
+                                                                       << "47-70";
+    }
+    void extending_keeps_work_before_a_break() {
+        QFETCH(QString, shifts);
+        QFETCH(QString, needed);
+        QFETCH(QString, position1);
+        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
+        put_on_monday(1);
+        current_week().data.days[1].employees[1].class_id = 3;
+        current_week().data.days[1].employees[1].has_compulsory_break = -1;
+        for (const QString& run_text : shifts.split(u',')) {
+            const QStringList ends = run_text.split(u'-');
+            book(1, 1, ends[0].toInt(), ends[1].toInt(), 1, 1);
+        }
+        // As a loaded day holds it: the gap between two shifts is flagged as their break.
+        assign_employee_breaks(1, 1, 0);
+        const QStringList span = needed.split(u'-');
+        require(1, span[0].toInt(), span[1].toInt(), 1, 0);
+        recount();
+        extend_shifts_to_requirements(1, 1, 1);
+        QCOMPARE(booked_periods(1), position1);
+        const roster_day_record& d = current_week().data.days[1];
         for (int p = 1; p <= 96; ++p)
             QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
     }
