@@ -56,6 +56,35 @@ void report_error_unless_busy(const run_time_error& error, const QString& text, 
     report_error(text, source);
 }
 
+QString database_failure_cause(const run_time_error& error, file_use use) {
+    // The program's own failures are told in its own words already.
+    if (error.number() != err_database)
+        return error.description();
+    if (error.description().contains(QStringLiteral("database or disk is full"), Qt::CaseInsensitive))
+        return QStringLiteral("The disk that holds the Corvane database file is full.");
+    switch (use) {
+    case file_use::writing:
+        return QStringLiteral("The Corvane database file could not be written.");
+    case file_use::reading:
+        return QStringLiteral("The Corvane database file could not be read.");
+    case file_use::reading_or_writing:
+        break;
+    }
+    return QStringLiteral("The Corvane database file could not be read or written.");
+}
+
+QString database_failure_text(const run_time_error& error, file_use use, const QString& outcome) {
+    if (is_database_busy(error))
+        return database_busy_text(outcome);
+    return database_failure_cause(error, use) + QStringLiteral("\r\n\r\n") + outcome;
+}
+
+void report_database_failure(const run_time_error& error, file_use use, const QString& outcome) {
+    log_error(QStringLiteral("Error: %1: %2").arg(error.source(), error.description()), error.source());
+    message_box(database_failure_text(error, use, outcome),
+                is_database_busy(error) ? mb_exclamation : mb_critical);
+}
+
 QString run_time_error_text(const run_time_error& error) {
     return QStringLiteral("Run-time error %1: %2").arg(error.number()).arg(error.description());
 }

@@ -40,6 +40,21 @@ void report_command_error(const run_time_error& error, const QString& source,
 void report_error_unless_busy(const run_time_error& error, const QString& text, const QString& source,
                               const QString& busy_outcome);
 
+// What a failed statement was doing with the database file, for the words that say why it failed.
+enum class file_use { reading, writing, reading_or_writing };
+// Why a statement failed, in the program's words, never the engine's or the statement: a full disk,
+// or a file that could not be written or read (as `use` says the statement was doing). A failure
+// raised by the program itself (not a statement's) carries its own words, which are given as they
+// are. Not for a busy file: database_busy_text says that.
+QString database_failure_cause(const run_time_error& error, file_use use);
+// What a planner reads when a statement failed: database_busy_text(outcome) when the file stayed
+// busy, otherwise the cause (database_failure_cause), a blank line and `outcome` (what became of
+// the work).
+QString database_failure_text(const run_time_error& error, file_use use, const QString& outcome);
+// Shows database_failure_text (a warning when the file stayed busy, an error otherwise); the
+// engine's words go to the log under the error's source.
+void report_database_failure(const run_time_error& error, file_use use, const QString& outcome);
+
 // "Run-time error <n>: <description>".
 QString run_time_error_text(const run_time_error& error);
 // For the catch-all at an event handler's boundary: shows and logs

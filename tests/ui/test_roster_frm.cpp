@@ -1437,7 +1437,10 @@ private Q_SLOTS:
                                      "SELECT RAISE(ABORT, 'disk full'); END"));
         env.boxes().expect(QStringLiteral("Save the changes to Monday?"), answer);
         if (save_fails)
-            env.boxes().expect(QStringLiteral("Error: roster_frm: "));
+            env.boxes().expect(
+                QStringLiteral("The Corvane database file could not be written.\r\n\r\nNone of "
+                               "your changes to Monday have been saved. They are still on the "
+                               "screen."));
 
         QCOMPARE(window->close(), closes);
         flush_unloads();
@@ -1458,7 +1461,9 @@ private Q_SLOTS:
                                  "SELECT RAISE(ABORT, 'disk full'); END"));
         // The day holds a change to save (a day without one is not saved on the way out).
         mark_day_changed(1);
-        env.boxes().expect(QStringLiteral("Error: exit_roster: "));
+        env.boxes().expect(
+            QStringLiteral("The Corvane database file could not be written.\r\n\r\nNone of your "
+                           "changes to Monday have been saved. They are still on the screen."));
         editor.menu_item(QStringLiteral("exit_roster"))->trigger();
         flush_unloads();
         QVERIFY(is_loaded<roster_frm>());

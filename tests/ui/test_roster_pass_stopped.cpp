@@ -114,11 +114,14 @@ private:
 // Another planner's write that shuts readers out, for one statement of the program: taken by take(),
 // or at the program's first statement outside a transaction that `at` accepts, and ended at the
 // program's statement after the one it shut out. That statement fails busy, and the file is free
-// again for what the program does after it.
+// again for what the program does after it. Held `to_the_end`, it shuts out every statement after
+// that one too, until it is destroyed.
 class shutting_out_one_read {
 public:
-    explicit shutting_out_one_read(second_connection& planner, std::function<bool(const QString&)> at = {})
-        : lock_(planner, lock_kind::exclusive), connection_(db::sqlite_connection()), at_(std::move(at)) {
+    explicit shutting_out_one_read(second_connection& planner, std::function<bool(const QString&)> at = {},
+                                   bool to_the_end = false)
+        : lock_(planner, lock_kind::exclusive), connection_(db::sqlite_connection()), at_(std::move(at)),
+          to_the_end_(to_the_end) {
         sqlite3_trace_v2(connection_, SQLITE_TRACE_STMT, &shutting_out_one_read::statement, this);
     }
     ~shutting_out_one_read() { sqlite3_trace_v2(connection_, 0, nullptr, nullptr); }
@@ -137,6 +140,8 @@ private:
     static int statement(unsigned, void* self, void* prepared, void*) {
         auto& hook = *static_cast<shutting_out_one_read*>(self);
         if (hook.lock_.held()) {
+            if (hook.to_the_end_)
+                return 0;
             if (hook.to_pass_ > 0)
                 --hook.to_pass_;
             else
@@ -158,6 +163,7 @@ private:
     exclusive_lock lock_;
     sqlite3* connection_;
     std::function<bool(const QString&)> at_;
+    bool to_the_end_ = false;
     bool taken_ = false;
     int to_pass_ = 0;
 };
@@ -248,10 +254,18 @@ QString swap_question_on_thursday() {
         "Monday has been saved. The changes it made to Tuesday and Thursday are dropped, and those days show "
         "what the file holds.");
 }
-QString swap_busy_box(const QString& saved) {
+QString swap_busy_box(const QString& saved, const QString& shown_day = QString()) {
     return database_busy_text(QStringLiteral("Swap Days Off has stopped. ") + saved +
                               QStringLiteral(" The changes Swap Days Off made to Tuesday and Thursday have "
-                                             "not been saved: those days show what the file holds."));
+                                             "not been saved: those days show what the file holds.") +
+                              shown_day);
+}
+// The stop's own words still come when the file stays busy through the pass's end, and say that the
+// day shown has gone from the screen.
+QString swap_busy_to_the_end_box() {
+    return swap_busy_box(QStringLiteral("No day has been saved."),
+                         QStringLiteral(" The day shown could not be read again, so it is not shown; it is "
+                                        "read when you next show it."));
 }
 // The cause in plain words, without the engine's or the statement's.
 QString swap_disk_full_box() {
@@ -273,6 +287,8 @@ enum class stop {
     busy_reading,          // the other planner's reading keeps the exchange's save from committing
     busy_reading_the_week, // the other planner's write shuts out the pass's reading of Friday, the
                            // exchange in memory
+    busy_to_the_end,       // the same, and the other planner keeps the file through the pass's end:
+                           // the shown day cannot be drawn
     disk_full,             // the file refuses the write of Thursday as a full disk does
     write_refused,         // the file refuses the write for another cause (an I/O error)
 };
@@ -353,6 +369,7 @@ private Q_SLOTS:
             {"busy, another planner writing", stop::busy_writing},
             {"busy, another planner reading", stop::busy_reading},
             {"busy while the pass reads the week", stop::busy_reading_the_week},
+            {"busy from the pass's reading to its end", stop::busy_to_the_end},
             {"disk full", stop::disk_full},
             {"write refused", stop::write_refused},
         };
@@ -402,8 +419,9 @@ private Q_SLOTS:
             if (stop(how) == stop::busy_reading)
                 reading.emplace(planner_b);
             std::optional<shutting_out_one_read> shutting_out;
-            if (stop(how) == stop::busy_reading_the_week)
-                shutting_out.emplace(planner_b, reads_friday_after_the_exchange);
+            if (stop(how) == stop::busy_reading_the_week || stop(how) == stop::busy_to_the_end)
+                shutting_out.emplace(planner_b, reads_friday_after_the_exchange,
+                                     stop(how) == stop::busy_to_the_end);
             if (stop(how) == stop::disk_full)
                 refuse_thursdays_writes();
             if (stop(how) == stop::write_refused)
@@ -419,6 +437,9 @@ private Q_SLOTS:
             case stop::busy_reading:
                 env.boxes().expect(swap_busy_box(QStringLiteral("Monday has been saved.")));
                 break;
+            case stop::busy_to_the_end:
+                env.boxes().expect(swap_busy_to_the_end_box());
+                break;
             case stop::disk_full:
                 env.boxes().expect(swap_disk_full_box());
                 break;
@@ -433,6 +454,11 @@ private Q_SLOTS:
         }
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(env.boxes().texts().size(), 1);
+        if (stop(how) == stop::busy_to_the_end) {
+            QCOMPARE(env.boxes().texts().front(), swap_busy_to_the_end_box());
+            // Monday, which could not be drawn, is read when next shown.
+            QVERIFY(current_week().data.days[1].loaded != -1);
+        }
         if (stop(how) == stop::cancel)
             QCOMPARE(env.boxes().choice_buttons().value(0),
                      (QStringList{QStringLiteral("&Save Anyway"), QStringLiteral("Cancel")}));

@@ -40,8 +40,22 @@ constexpr int cara = 3;
 
 enum class leaving { close_box, exit_roster, view_switch, week_change };
 // What stands in the way of the save: nothing, another planner's change to Tuesday (answered as
-// the row says), or a write on Tuesday that the file refuses.
-enum class obstacle { none, changed_by_others, refused_write };
+// the row says), a write on Tuesday that the file refuses, or one it refuses as a full disk does.
+enum class obstacle { none, changed_by_others, refused_write, disk_full };
+
+bool write_refused(obstacle in_the_way) {
+    return in_the_way == obstacle::refused_write || in_the_way == obstacle::disk_full;
+}
+
+// The one box of a refused write: the cause in the program's words, never the engine's or the
+// statement, then what became of both days.
+QString refused_write_box(obstacle in_the_way) {
+    return (in_the_way == obstacle::disk_full
+                ? QStringLiteral("The disk that holds the Corvane database file is full.")
+                : QStringLiteral("The Corvane database file could not be written.")) +
+           QStringLiteral("\r\n\r\nNone of your changes to Monday and Tuesday have been saved. They are "
+                          "still on the screen.");
+}
 
 const char* leaving_name(leaving how) {
     switch (how) {
@@ -180,6 +194,8 @@ private Q_SLOTS:
                 << int(how) << int(obstacle::changed_by_others) << int(day_changed_reload);
             QTest::addRow("%s, Tuesday's write refused", name)
                 << int(how) << int(obstacle::refused_write) << -1;
+            QTest::addRow("%s, Tuesday's write refused, disk full", name)
+                << int(how) << int(obstacle::disk_full) << -1;
         }
         QTest::addRow("week change, nobody else changed Tuesday")
             << int(leaving::week_change) << int(obstacle::none) << -1;
@@ -219,17 +235,15 @@ private Q_SLOTS:
                          "UPDATE Roster_Booking SET finish_time = '17:00', finish_datetime = "
                          "'2026-12-08 17:00:00' WHERE Employee_Id = 3 AND \"Date\" = '2026-12-08 00:00:00'")),
                      1);
-        } else if (in_the_way == obstacle::refused_write) {
-            run(QStringLiteral(
-                "CREATE TRIGGER refuse_tuesday BEFORE DELETE ON Roster_Booking WHEN OLD.\"Date\" = "
-                "'2026-12-08 00:00:00' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        } else if (write_refused(in_the_way)) {
+            run(QStringLiteral("CREATE TRIGGER refuse_tuesday BEFORE DELETE ON Roster_Booking WHEN "
+                               "OLD.\"Date\" = '2026-12-08 00:00:00' BEGIN SELECT RAISE(ABORT, '%1'); END")
+                    .arg(in_the_way == obstacle::disk_full ? QStringLiteral("database or disk is full")
+                                                           : QStringLiteral("refused")));
         }
         const QStringList tuesday_before = caras_rows("2026-12-08");
 
         // What the command asks and says.
-        const QString source = command == leaving::close_box     ? QStringLiteral("roster_frm")
-                               : command == leaving::exit_roster ? QStringLiteral("exit_roster")
-                                                                 : QStringLiteral("switch_booking_view");
         if (command == leaving::close_box)
             env.boxes().expect(QStringLiteral("Save the changes to Monday and Tuesday?"), mb_yes);
         if (command == leaving::week_change)
@@ -239,8 +253,8 @@ private Q_SLOTS:
                 "toolbar, or leave the day), then try again."));
         else if (answer >= 0)
             env.boxes().expect(question_about_tuesday(command), answer);
-        else if (in_the_way == obstacle::refused_write)
-            env.boxes().expect(QStringLiteral("Error: ") + source + QStringLiteral(": "));
+        else if (write_refused(in_the_way))
+            env.boxes().expect(refused_write_box(in_the_way), mb_ok);
 
         switch (command) {
         case leaving::close_box:
@@ -283,15 +297,9 @@ private Q_SLOTS:
         // Neither day reached the file, and the command was not done.
         QCOMPARE(caras_rows("2026-12-07"), monday_in_file);
         QCOMPARE(caras_rows("2026-12-08"), tuesday_before);
-        // The one box says so of both days.
-        if (in_the_way == obstacle::refused_write) {
-            const QStringList errors = env.boxes().texts().filter(QStringLiteral("Error: "));
-            QCOMPARE(errors.size(), 1);
-            QVERIFY2(errors.front().endsWith(QStringLiteral(
-                         "None of your changes to Monday and Tuesday have been saved. They are still on the "
-                         "screen.")),
-                     qPrintable(errors.front()));
-        }
+        // The one box says so of both days, in those words alone.
+        if (write_refused(in_the_way))
+            QCOMPARE(env.boxes().texts().last(), refused_write_box(in_the_way));
         flush_unloads();
         QVERIFY(is_loaded<roster_frm>());
         QCOMPARE(current_week().data.booking_view_mode, booking_view_scheduled);
@@ -306,7 +314,7 @@ private Q_SLOTS:
             QCOMPARE(days_with_unsaved_changes(), (QList<int>{1, 2}));
             QCOMPARE(caras_cells(2), booked({}));
         }
-        if (in_the_way == obstacle::refused_write)
+        if (write_refused(in_the_way))
             return;
 
         // Tuesday's button: Monday is saved as the day left; Tuesday is shown as memory holds it,

@@ -40,10 +40,7 @@ QString shown_as_filed(const QList<int>& days) {
 QString failure_cause(const run_time_error& error, bool writing) {
     if (const auto* refused = dynamic_cast<const day_save_refused*>(&error))
         return refused->description();
-    if (error.description().contains(QStringLiteral("database or disk is full"), Qt::CaseInsensitive))
-        return QStringLiteral("The disk that holds the Corvane database file is full.");
-    return writing ? QStringLiteral("The Corvane database file could not be written.")
-                   : QStringLiteral("The Corvane database file could not be read.");
+    return database_failure_cause(error, writing ? file_use::writing : file_use::reading);
 }
 
 } // namespace
@@ -157,11 +154,13 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
     QList<int> overwrite;
     for (;;) {
         int refused_day = 0;
+        bool committed = false;
         try {
             const save_anyway_scope save_anyway(overwrite);
             // The days joined by an exchange are written together or not at all; each counts as
             // saved once the transaction has committed.
             db::transaction transaction;
+            db::transaction::after_program_commit([&committed] { committed = true; });
             for (int d : group) {
                 refused_day = d;
                 save_roster_day(d, location_id_, class_id_, job_description_id_);
@@ -176,6 +175,9 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
                 return false;
             }
         } catch (const run_time_error& error) {
+            // Work run after the COMMIT failed: the group is in the file, and counts as saved.
+            if (committed)
+                break;
             // The transaction has rolled back: none of the group is in the file. Whatever the
             // failure, the pass ends as a Cancel does, and finish() says why.
             stop_on(error, true);
@@ -212,25 +214,64 @@ bool pass_day_saves::save(int day, const std::function<void(int)>& written) {
     return true;
 }
 
+namespace {
+
+// What became of the shown day at the pass's end when the file failed its reading or its drawing.
+struct shown_day_failure {
+    run_time_error error;
+    bool on_screen; // drawn as memory held it
+};
+
+// Reads the shown day again when it is marked, and draws it. Whatever the file does meanwhile
+// (busy or worse), nothing is raised: the pass's own words must still come. A busy reading leaves
+// the day as memory holds it, which is drawn unless `memory_stale` (the stop dropped the day's
+// changes, which memory holds until it is read). A day that cannot be drawn, or was read only in
+// part, is taken off the screen, to be read as the file holds it when next shown.
+std::optional<shown_day_failure> show_shown_day(bool memory_stale) {
+    const int day = current_week().current_day();
+    std::optional<run_time_error> failed;
+    bool draw = true;
+    try {
+        read_shown_day_if_marked([&](const run_time_error& error) {
+            failed = error;
+            draw = !memory_stale;
+        });
+    } catch (const run_time_error& error) {
+        // Part of the day may have been read: none of it is kept.
+        initialise_day(day);
+        failed = error;
+        draw = false;
+    }
+    if (draw) {
+        try {
+            current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
+            if (failed)
+                return shown_day_failure{*failed, true};
+            return std::nullopt;
+        } catch (const run_time_error& error) {
+            failed = error;
+        }
+    }
+    current_roster_view().take_shown_day_off_screen();
+    if (!day_has_unsaved_changes(day))
+        current_week().data.days[day].loaded = 0;
+    return shown_day_failure{*failed, false};
+}
+
+} // namespace
+
 void pass_day_saves::finish(const QString& counted) {
     const int day = current_week().current_day();
-    std::optional<run_time_error> not_read;
-    read_shown_day_if_marked([&not_read](const run_time_error& error) { not_read = error; });
-    // A day whose changes the stop dropped still holds them in memory until it is read: it is not
-    // drawn from there.
-    if (not_read && dropped_.contains(day))
-        current_roster_view().take_shown_day_off_screen();
-    else
-        current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
+    const std::optional<shown_day_failure> not_shown = show_shown_day(dropped_.contains(day));
     QString day_words;
-    if (not_read) {
-        log_error(QStringLiteral("Error: %1: %2").arg(not_read->source(), not_read->description()),
-                  not_read->source());
-        day_words = dropped_.contains(day)
-                        ? QStringLiteral(" The day shown could not be read again, so it is not shown; it is "
-                                         "read when you next show it.")
-                        : QStringLiteral(" The day shown could not be read again, so it is shown as it was; "
-                                         "it is read when you next show it.");
+    if (not_shown) {
+        const run_time_error& error = not_shown->error;
+        log_error(QStringLiteral("Error: %1: %2").arg(error.source(), error.description()), error.source());
+        day_words = not_shown->on_screen
+                        ? QStringLiteral(" The day shown could not be read again, so it is shown as it was; "
+                                         "it is read when you next show it.")
+                        : QStringLiteral(" The day shown could not be read again, so it is not shown; it is "
+                                         "read when you next show it.");
     }
     if (failure_) {
         const QString outcome = stop_outcome_text() + counted + day_words;
@@ -244,18 +285,18 @@ void pass_day_saves::finish(const QString& counted) {
                         mb_critical);
         return;
     }
-    if (not_read)
-        message_box(database_busy_text(day_words.trimmed()), mb_exclamation);
+    if (not_shown)
+        message_box(database_failure_text(not_shown->error, file_use::reading, day_words.trimmed()),
+                    is_database_busy(not_shown->error) ? mb_exclamation : mb_critical);
 }
 
 void show_shown_day_after_pass() {
-    const int day = current_week().current_day();
-    read_shown_day_if_marked([](const run_time_error& error) {
-        report_database_busy(error, QStringLiteral("The day shown could not be read again, so it is "
-                                                   "shown as it was; it is read again when you next "
-                                                   "show it."));
-    });
-    current_roster_view().display_roster_day(day, current_week().periods.split_parameter_grid);
+    const std::optional<shown_day_failure> not_shown = show_shown_day(false);
+    if (!not_shown)
+        return;
+    // Called while a failure of the pass is on its way to the planner: this one is only logged.
+    log_error(QStringLiteral("Error: %1: %2").arg(not_shown->error.source(), not_shown->error.description()),
+              not_shown->error.source());
 }
 
 } // namespace corvane

@@ -62,10 +62,12 @@ public:
     // The question about a changed day that another planner has changed meanwhile.
     QString question_text(int day) const;
 
-    // Ends the pass on the screen: shows the editor's day as the pass left it
-    // (show_shown_day_after_pass), then, when a failure stopped the pass, the one box that says why
-    // and what became of each day, `counted` (what the pass achieved in the file) after the days.
-    // A pass that goes on to a closing box of its own shows it after this, over the day drawn.
+    // Ends the pass on the screen: shows the editor's day as the pass left it (read again first
+    // where needed, as show_shown_day_after_pass does), then, when a failure stopped the pass, the
+    // one box that says why and what became of each day, `counted` (what the pass achieved in the
+    // file) after the days. Whatever the file does to that reading or drawing, the box comes: the
+    // day is then taken off the screen, or left as memory holds it, and the box says so. A pass
+    // that goes on to a closing box of its own shows it after this, over the day drawn.
     void finish(const QString& counted = QString());
 
 private:
@@ -99,7 +101,9 @@ private:
 
 // Shows the editor's day as the pass left it: read again first when the pass dropped it or left it
 // to another planner's change (not loaded), so that the screen never shows what the file does not
-// hold. A busy file leaves the day as memory holds it, to be read when next shown, and says so.
+// hold. For a pass that failed on its way, before its failure is told: it raises nothing and shows
+// no box. A busy file leaves the day as memory holds it; a day that could not be read or drawn is
+// taken off the screen; either is read when next shown, and the failure is logged.
 void show_shown_day_after_pass();
 
 } // namespace corvane

@@ -365,8 +365,10 @@ void roster_frm::Form_Load() {
         roster_start_actual_period = values.roster_start_actual_period;
         initialise_roster_data_struct(current_week().periods.minutes);
         initialise_roster_frm();
+        load_writing_ = true;
         generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
                                                   current_week().data.week_start_date.addDays(6));
+        load_writing_ = false;
         const int class_id = get_current_class_id(0);
         if (count_class_job_description_pay_rates(class_id) == 1)
             ui->ClassJobDescriptionCombo->set_list_index(1);
@@ -379,11 +381,23 @@ void roster_frm::Form_Load() {
         selection_events_muted = 0;
         frm_loading = 0;
     } catch (const run_time_error& error) {
-        if (is_database_busy(error))
-            report_database_busy(
-                error, QStringLiteral("The roster could not be read, so the roster window is not complete."));
-        else
+        if (!is_database_busy(error) && error.number() != err_database) {
             message_box(roster_frm_setup_error(error.description()), mb_ok_only);
+            return;
+        }
+        // The file failed the editor half way through its set-up: a half-made editor would show a
+        // week it has not read, so it closes, and says why in the program's words.
+        const file_use use = load_writing_ ? file_use::writing : file_use::reading;
+        load_writing_ = false;
+        report_database_failure(
+            error, use,
+            is_database_busy(error)
+                ? QStringLiteral("The Roster could not be read, so it has not been opened.")
+                : QStringLiteral("The Roster could not be set up, so it has not been "
+                                 "opened."));
+        hide();
+        Form_Unload();
+        unload_form<roster_frm>();
     } catch (const std::exception& error) {
         message_box(roster_frm_setup_error(QString::fromLocal8Bit(error.what())), mb_ok_only);
     }
@@ -403,7 +417,10 @@ void roster_frm::initialise_roster_frm() {
     ui->Label6->setText(current_week()
                             .data.week_start_date.addDays(current_week().current_day() - 1)
                             .toString(QStringLiteral("dd MMM yy")));
+    // Its reads answer a failure other than a busy file themselves; what fails here is a write.
+    load_writing_ = true;
     process_user_preferences();
+    load_writing_ = false;
     menu_item(QStringLiteral("Import_Time_And_Attendance_Data"))->setEnabled(true);
     menu_item(QStringLiteral("create_attache_t5_file"))->setEnabled(true);
     position_day_buttons_and_panels();

@@ -609,6 +609,9 @@ private:
     void set_roster_grids_rows(int rows);
 
     bool load_started_ = false;
+    // While the load writes to the file (the options it resets, the generated days off), for the
+    // words that say why a failed load failed.
+    bool load_writing_ = false;
     roster_view* previous_view_ = nullptr;
     // The week this editor shows: the one current when the editor was made (the program's, or
     // one a test installed). The week outlives the window: what it decided (the Time & Attendance

@@ -138,13 +138,15 @@ bool roster_frm::save_unsaved_days_or_told(const day_save_selection& selection, 
     } catch (const run_time_error& error) {
         if (save_failure_already_told(error))
             return false;
-        // Nothing was written: the box says so of every day, whatever the cause.
-        if (is_database_busy(error))
+        // Nothing was written: the box says so of every day, whatever the cause, in the program's
+        // words; the engine's go to the log.
+        if (is_database_busy(error)) {
             report_database_busy(error, busy_outcome.isEmpty() ? changes_kept_outcome() : busy_outcome);
-        else
-            report_error(QStringLiteral("Error: ") + source + QStringLiteral(": ") + error.description() +
-                             QStringLiteral("\r\n\r\n") + days_not_saved_text(days),
-                         source);
+        } else {
+            log_error(QStringLiteral("Error: %1: %2").arg(source, error.description()), source);
+            message_box(database_failure_text(error, file_use::writing, days_not_saved_text(days)),
+                        mb_critical);
+        }
         return false;
     }
     return true;
@@ -290,18 +292,24 @@ void roster_frm::change_week(int step) {
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
     const preference_read_scope preferences;
-    const bool read = read_or_restore_week(
+    // The chosen week is shown only once its generated days off are in the file: without them its
+    // employees would look free on those days. Whatever fails, the editor stays on the week shown.
+    bool writing = false;
+    const bool read = read_or_restore_week_on_failure(
         [&] {
             initialise_roster_week();
             set_roster_week_containing_date(current_week().data.week_start_date.addDays(step));
+            writing = true;
             generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
                                                       current_week().data.week_start_date.addDays(6));
+            writing = false;
             load_roster_day(day, location_id, 0, class_id, job_description_id);
             load_day_required_shifts(day, location_id, class_id, job_description_id);
             read_display_options();
         },
         [&](const run_time_error& error) {
-            report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"), had_changes, day));
+            report_database_failure(error, writing ? file_use::writing : file_use::reading,
+                                    choice_not_opened_outcome(QStringLiteral("week"), had_changes, day));
         });
     if (!read)
         return;
@@ -347,18 +355,23 @@ void roster_frm::mnuOption_RosterViewRosterWeekBeginning_Click() {
         return;
     const QDate shown_week_start = current_week().data.week_start_date;
     const preference_read_scope preferences;
-    const bool read = read_or_restore_week(
+    // As the week buttons: the chosen week with its generated days off in the file, or none.
+    bool writing = false;
+    const bool read = read_or_restore_week_on_failure(
         [&] {
             initialise_roster_week();
             set_roster_week_start_date_value(picked->date);
+            writing = true;
             generate_alternate_day_off_leave_for_week(current_week().data.week_start_date,
                                                       current_week().data.week_start_date.addDays(6));
+            writing = false;
             load_roster_day(1, ui->LocationCombo->item_data(ui->LocationCombo->list_index()), 0,
                             get_current_class_id(0), get_current_job_description_id());
             read_display_options();
         },
         [&](const run_time_error& error) {
-            report_database_busy(error, choice_not_opened_outcome(QStringLiteral("week"), had_changes, left));
+            report_database_failure(error, writing ? file_use::writing : file_use::reading,
+                                    choice_not_opened_outcome(QStringLiteral("week"), had_changes, left));
         });
     if (!read)
         return;

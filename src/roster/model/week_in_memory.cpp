@@ -41,6 +41,22 @@ bool read_or_restore_week(const std::function<void()>& reads,
     return read_or_restore_week(keep_week_in_memory(), reads, when_busy);
 }
 
+bool read_or_restore_week_on_failure(const std::function<void()>& reads,
+                                     const std::function<void(const run_time_error&)>& when_failed) {
+    week_in_memory kept = keep_week_in_memory();
+    try {
+        reads();
+        return true;
+    } catch (const run_time_error& error) {
+        if (!is_database_busy(error) && error.number() != err_database)
+            throw;
+        restore_week_in_memory(std::move(kept));
+        if (when_failed)
+            when_failed(error);
+        return false;
+    }
+}
+
 void pass_busy_failure_on(const run_time_error&) {
     // Called while the failure is being handled (read_or_restore_week's when_busy): the very
     // failure goes on.

@@ -32,6 +32,11 @@ bool read_or_restore_week(week_in_memory kept, const std::function<void()>& read
 // The same with the week kept as it is now.
 bool read_or_restore_week(const std::function<void()>& reads,
                           const std::function<void(const run_time_error&)>& when_busy = {});
+// The same for every failure of a statement on the file, not only a busy one: the week goes back to
+// what it was, then `when_failed` runs with the failure, and the answer is false. A failure the
+// program raises itself (a reset that refuses to drop unsaved changes) passes on unchanged.
+bool read_or_restore_week_on_failure(const std::function<void()>& reads,
+                                     const std::function<void(const run_time_error&)>& when_failed);
 // A `when_busy` that passes the busy failure on, unchanged, once the week is back.
 [[noreturn]] void pass_busy_failure_on(const run_time_error& error);
 
