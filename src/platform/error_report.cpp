@@ -62,15 +62,8 @@ QString database_failure_cause(const run_time_error& error, file_use use) {
         return error.description();
     if (error.description().contains(QStringLiteral("database or disk is full"), Qt::CaseInsensitive))
         return QStringLiteral("The disk that holds the Corvane database file is full.");
-    switch (use) {
-    case file_use::writing:
-        return QStringLiteral("The Corvane database file could not be written.");
-    case file_use::reading:
-        return QStringLiteral("The Corvane database file could not be read.");
-    case file_use::reading_or_writing:
-        break;
-    }
-    return QStringLiteral("The Corvane database file could not be read or written.");
+    return use == file_use::writing ? QStringLiteral("The Corvane database file could not be written.")
+                                    : QStringLiteral("The Corvane database file could not be read.");
 }
 
 QString database_failure_text(const run_time_error& error, file_use use, const QString& outcome) {

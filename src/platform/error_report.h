@@ -41,7 +41,7 @@ void report_error_unless_busy(const run_time_error& error, const QString& text, 
                               const QString& busy_outcome);
 
 // What a failed statement was doing with the database file, for the words that say why it failed.
-enum class file_use { reading, writing, reading_or_writing };
+enum class file_use { reading, writing };
 // Why a statement failed, in the program's words, never the engine's or the statement: a full disk,
 // or a file that could not be written or read (as `use` says the statement was doing). A failure
 // raised by the program itself (not a statement's) carries its own words, which are given as they

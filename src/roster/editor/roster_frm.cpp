@@ -381,14 +381,14 @@ void roster_frm::Form_Load() {
         selection_events_muted = 0;
         frm_loading = 0;
     } catch (const run_time_error& error) {
+        const file_use use = load_writing_ ? file_use::writing : file_use::reading;
+        load_writing_ = false;
         if (!is_database_busy(error) && error.number() != err_database) {
             message_box(roster_frm_setup_error(error.description()), mb_ok_only);
             return;
         }
         // The file failed the editor half way through its set-up: a half-made editor would show a
         // week it has not read, so it closes, and says why in the program's words.
-        const file_use use = load_writing_ ? file_use::writing : file_use::reading;
-        load_writing_ = false;
         report_database_failure(
             error, use,
             is_database_busy(error)
