@@ -9,6 +9,7 @@
 #include "roster/model/roster_week.h"
 #include "shell/main_container_frm.h"
 #include "shell/main_corvane_frm.h"
+#include "support/attendance_fixture.h"
 #include "support/editor_fixture.h"
 #include "widgets/form_instance.h"
 #include "widgets/frt_combo.h"
@@ -65,6 +66,25 @@ inline void end_editor_session() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clear_session_operator();
 }
+
+// The session of a window test that points the folder globals at its program folder (as
+// write_attendance_configuration does): started in init(), ended in cleanup(), which unloads the
+// windows and puts the globals back as they stood.
+class editor_session_keeping_folders {
+public:
+    void start() {
+        folders_.keep();
+        start_editor_session();
+    }
+    void end() const {
+        unload_editor_and_main_windows();
+        end_editor_session();
+        folders_.restore();
+    }
+
+private:
+    kept_configuration_folders folders_;
+};
 
 // The editor's control by its name; a missing control ends the test program.
 template <class T> T& editor_child(roster_frm& editor, const char* name) {

@@ -158,15 +158,8 @@ class test_roster_attendance : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        folders_.keep();
-        test::start_editor_session();
-    }
-    void cleanup() {
-        test::unload_editor_and_main_windows();
-        test::end_editor_session();
-        folders_.restore();
-    }
+    void init() { session_.start(); }
+    void cleanup() { session_.end(); }
 
     void view_switches_data() {
         QTest::addColumn<QString>("first");
@@ -827,7 +820,7 @@ private Q_SLOTS:
     }
 
 private:
-    test::kept_configuration_folders folders_;
+    test::editor_session_keeping_folders session_;
 };
 
 CORVANE_TEST_MAIN(test_roster_attendance)

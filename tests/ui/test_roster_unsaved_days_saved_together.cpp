@@ -22,6 +22,7 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
+#include "support/unsaved_edits.h"
 #include "support/window_controls.h"
 #include "widgets/form_instance.h"
 #include "widgets/grid_control.h"
@@ -135,49 +136,28 @@ QString booked(std::initializer_list<std::pair<int, int>> runs) {
     return cells;
 }
 
-// Books Cara's row of the shown day from 18:00 to 19:00 with the mouse.
-void book_cara_in_the_evening(test_environment& env, roster_frm& editor) {
-    grid_control& grid = *editor_control<grid_control>(editor, "Grid");
-    const int row = find_employee_position(cara, current_week().current_day()) - 1;
-    QVERIFY(row >= 0);
-    env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
-    drag_cells(grid, row, 18 * 4, row, 18 * 4 + 3);
-    CORVANE_VERIFY_BOXES(env);
-    QVERIFY(day_has_unsaved_changes(current_week().current_day()));
-}
-
-// Tuesday read into memory as the day button reads it, and Cara's shift taken off it, as the mouse
-// would; left marked to be read again when next shown, as a drawn booking leaves a day.
-void unbook_cara_on_tuesday() {
-    initialise_day(2);
-    load_roster_day(2, get_current_location_id(), 0, get_current_class_id(0),
-                    get_current_job_description_id());
-    roster_day_record& d = current_week().data.days[2];
-    bool found = false;
-    for (int e = 1; e <= d.employee_count; ++e)
-        if (d.employees[e].employee_Id == cara) {
-            found = true;
-            for (int p = 1; p <= current_week().periods.per_day; ++p)
-                d.cells(p, e) = roster_cell{};
-        }
-    QVERIFY(found);
-    mark_day_changed(2);
-    d.loaded = 0;
+// The editor's organisation with Cara's Tuesday shift, 12:00-16:00, and the editor open on Monday
+// with the Waiters shown.
+roster_frm& open_on_mondays_waiters(test_environment& env) {
+    add_editor_organisation();
+    run(QStringLiteral(
+        "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
+        "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
+        "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
+        "'2026-12-08 16:00:00')"));
+    update_user_preference(QStringLiteral("Last_Location"), 1);
+    write_attendance_configuration(env);
+    roster_frm& editor = open_editor_window();
+    pick_job_description(editor, QStringLiteral("Waiter"));
+    return editor;
 }
 
 class test_roster_unsaved_days_saved_together : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        folders_.keep();
-        start_editor_session();
-    }
-    void cleanup() {
-        unload_editor_and_main_windows();
-        end_editor_session();
-        folders_.restore();
-    }
+    void init() { session_.start(); }
+    void cleanup() { session_.end(); }
 
     void both_days_are_saved_together_or_neither_data() {
         QTest::addColumn<int>("how");
@@ -211,20 +191,11 @@ private Q_SLOTS:
         const leaving command = leaving(how);
         const obstacle in_the_way = obstacle(what);
         test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        add_editor_organisation();
-        run(QStringLiteral(
-            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
-            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
-            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
-            "'2026-12-08 16:00:00')"));
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        write_attendance_configuration(env);
-        roster_frm& editor = open_editor_window();
-        pick_job_description(editor, QStringLiteral("Waiter"));
+        roster_frm& editor = open_on_mondays_waiters(env);
         QCOMPARE(current_week().current_day(), 1);
 
-        book_cara_in_the_evening(env, editor);
-        unbook_cara_on_tuesday();
+        draw_an_hour(env, editor, cara, 18);
+        unbook_on_a_day_not_shown(cara, 2);
         QCOMPARE(caras_cells(1), booked({{12, 16}, {18, 19}}));
         QCOMPARE(caras_cells(2), booked({}));
         QCOMPARE(days_with_unsaved_changes(), (QList<int>{1, 2}));
@@ -337,18 +308,9 @@ private Q_SLOTS:
     // starts from the file, asking nothing and refusing nothing.
     void the_editor_left_without_saving_opens_again_on_the_file() {
         test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        add_editor_organisation();
-        run(QStringLiteral(
-            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
-            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
-            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
-            "'2026-12-08 16:00:00')"));
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        write_attendance_configuration(env);
-        roster_frm* editor = &open_editor_window();
-        pick_job_description(*editor, QStringLiteral("Waiter"));
-        book_cara_in_the_evening(env, *editor);
-        unbook_cara_on_tuesday();
+        roster_frm* editor = &open_on_mondays_waiters(env);
+        draw_an_hour(env, *editor, cara, 18);
+        unbook_on_a_day_not_shown(cara, 2);
 
         env.boxes().expect(QStringLiteral("Save the changes to Monday and Tuesday?"), mb_no);
         editor->close();
@@ -379,22 +341,13 @@ private Q_SLOTS:
     void undo_drops_the_shown_days_changes_only() {
         QFETCH(bool, tuesday_edited);
         test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
-        add_editor_organisation();
-        run(QStringLiteral(
-            "INSERT INTO Roster_Booking (Employee_Id, \"Date\", Location_Id, Job_Description_Id, Actual, "
-            "break_period_count, start_time, finish_time, start_datetime, finish_datetime) VALUES "
-            "(3, '2026-12-08 00:00:00', 1, 1, 0, 0, '12:00', '16:00', '2026-12-08 12:00:00', "
-            "'2026-12-08 16:00:00')"));
-        update_user_preference(QStringLiteral("Last_Location"), 1);
-        write_attendance_configuration(env);
-        roster_frm& editor = open_editor_window();
-        pick_job_description(editor, QStringLiteral("Waiter"));
-        book_cara_in_the_evening(env, editor);
+        roster_frm& editor = open_on_mondays_waiters(env);
+        draw_an_hour(env, editor, cara, 18);
         // The breaks placed on Monday in memory: Undo is offered.
         trigger(editor, "mnuOption_AutoAssignBreaks");
         QVERIFY(editor.menu_item(QStringLiteral("Undo"))->isEnabled());
         if (tuesday_edited)
-            unbook_cara_on_tuesday();
+            unbook_on_a_day_not_shown(cara, 2);
         CORVANE_VERIFY_BOXES(env);
         env.boxes().clear();
 
@@ -418,7 +371,7 @@ private Q_SLOTS:
     }
 
 private:
-    kept_configuration_folders folders_;
+    editor_session_keeping_folders session_;
 };
 
 CORVANE_TEST_MAIN(test_roster_unsaved_days_saved_together)

@@ -13,6 +13,7 @@
 #include "support/saved_week_lock.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
+#include "support/unsaved_edits.h"
 #include "widgets/grid_control.h"
 
 #include <QPushButton>
@@ -54,30 +55,12 @@ QStringList caras_monday_rows(int actual) {
     return rows;
 }
 
-// Books Cara's row of the shown day from one whole hour to the next with the mouse, answering Yes.
-void book_cara(test_environment& env, roster_frm& editor, int hour) {
-    grid_control& grid = *editor_control<grid_control>(editor, "Grid");
-    const int row = find_employee_position(cara, current_week().current_day()) - 1;
-    QVERIFY(row >= 0);
-    env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
-    drag_cells(grid, row, hour * 4, row, hour * 4 + 3);
-    CORVANE_VERIFY_BOXES(env);
-    QVERIFY(day_has_unsaved_changes(current_week().current_day()));
-}
-
 class test_roster_view_switch_days : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        folders_.keep();
-        start_editor_session();
-    }
-    void cleanup() {
-        unload_editor_and_main_windows();
-        end_editor_session();
-        folders_.restore();
-    }
+    void init() { session_.start(); }
+    void cleanup() { session_.end(); }
 
     void a_day_left_in_the_old_view_is_read_and_saved_in_the_new_one_data() {
         QTest::addColumn<bool>("from_attendance");
@@ -112,7 +95,7 @@ private Q_SLOTS:
         const QStringList new_kind_rows = caras_monday_rows(new_kind);
         QCOMPARE(new_kind_rows.size(), from_attendance ? 1 : 2);
 
-        book_cara(env, editor, 18);
+        draw_an_hour(env, editor, cara, 18);
         if (switched_on_monday) {
             trigger(editor, new_view);
         } else {
@@ -148,7 +131,7 @@ private Q_SLOTS:
 
         // An edit there, saved by leaving the day: the new kind's rows stay, the edit joins them,
         // and the old kind's rows are as they were.
-        book_cara(env, editor, 20);
+        draw_an_hour(env, editor, cara, 20);
         click_day_button(editor, 2);
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 2);
@@ -166,7 +149,7 @@ private Q_SLOTS:
     }
 
 private:
-    kept_configuration_folders folders_;
+    editor_session_keeping_folders session_;
 };
 
 CORVANE_TEST_MAIN(test_roster_view_switch_days)

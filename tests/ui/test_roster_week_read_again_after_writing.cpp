@@ -31,6 +31,7 @@
 #include "support/sql_helpers.h"
 #include "support/test_environment.h"
 #include "support/test_registry.h"
+#include "support/unsaved_edits.h"
 #include "widgets/grid_control.h"
 
 #include <QApplication>
@@ -115,33 +116,8 @@ void verify_the_day_shows_the_file(roster_frm& editor) {
 
 // Books Cara's row of the shown day from 18:00 to 19:00 with the mouse, and leaves it unsaved.
 void draw_an_hour_for_cara(test_environment& env, roster_frm& editor) {
-    grid_control& grid = *editor_control<grid_control>(editor, "Grid");
-    const int row = find_employee_position(cara, current_week().current_day()) - 1;
-    QVERIFY(row >= 0);
-    env.boxes().expect(QStringLiteral("Do you want to allocate the selected time range?"), mb_yes);
-    drag_cells(grid, row, 18 * 4, row, 18 * 4 + 3);
-    CORVANE_VERIFY_BOXES(env);
-    QVERIFY(day_has_unsaved_changes(current_week().current_day()));
+    draw_an_hour(env, editor, cara, 18);
     QCOMPARE(cells_of(cara).mid(18 * 4, 4), QStringLiteral("1111"));
-}
-
-// Tuesday read into memory as its button reads it and Cara's shift taken off it, as the mouse would;
-// left to be read again when next shown, as a drawn booking leaves a day.
-void unbook_cara_on_tuesday() {
-    initialise_day(2);
-    load_roster_day(2, get_current_location_id(), 0, get_current_class_id(0),
-                    get_current_job_description_id());
-    roster_day_record& d = current_week().data.days[2];
-    bool found = false;
-    for (int e = 1; e <= d.employee_count; ++e)
-        if (d.employees[e].employee_Id == cara) {
-            found = true;
-            for (int p = 1; p <= current_week().periods.per_day; ++p)
-                d.cells(p, e) = roster_cell{};
-        }
-    QVERIFY(found);
-    mark_day_changed(2);
-    d.loaded = 0;
 }
 
 // Answers the calendar with the source week and then the copy options with the bookings ticked,
@@ -284,15 +260,8 @@ class test_roster_week_read_again_after_writing : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        folders_.keep();
-        start_editor_session();
-    }
-    void cleanup() {
-        unload_editor_and_main_windows();
-        end_editor_session();
-        folders_.restore();
-    }
+    void init() { session_.start(); }
+    void cleanup() { session_.end(); }
 
     void the_editor_shows_the_file_after_the_command_data() {
         QTest::addColumn<int>("which");
@@ -423,7 +392,7 @@ private Q_SLOTS:
         CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 1);
         draw_an_hour_for_cara(env, editor);
-        unbook_cara_on_tuesday();
+        unbook_on_a_day_not_shown(cara, 2);
         // Undo is offered once the breaks have been marked.
         if (c == command::undo) {
             trigger(editor, "mnuOption_AutoAssignBreaks");
@@ -525,7 +494,7 @@ private:
             QVERIFY(answers->all_answered());
     }
 
-    kept_configuration_folders folders_;
+    editor_session_keeping_folders session_;
 };
 
 CORVANE_TEST_MAIN(test_roster_week_read_again_after_writing)

@@ -111,6 +111,20 @@ QHash<int, double> hours_before_break_by_employee() {
     return hours;
 }
 
+// The hours from the start of row `first` to the finish of row `last`, rows one after another.
+double hours_of_stretch(const QList<planned_row>& rows, qsizetype first, qsizetype last) {
+    return double(rows[first].start.secsTo(rows[last].finish)) / 3600.0;
+}
+
+// Rows first..last, one after another without a gap, as a stretch of work too long without a break.
+QString stretch_without_a_break(const QList<planned_row>& rows, qsizetype first, qsizetype last) {
+    QStringList stretch;
+    for (qsizetype r = first; r <= last; ++r)
+        stretch << rows[r].text();
+    return QStringLiteral("%1 hours without a break: ").arg(hours_of_stretch(rows, first, last)) +
+           stretch.join(QStringLiteral("; "));
+}
+
 // What is wrong with the employees' days: two planned rows of one employee at the same time, or
 // work of more than one job description or location done in one stretch, without a gap between
 // the rows, for longer than the employee's class allows before its break.
@@ -137,14 +151,8 @@ QStringList broken_days(const QList<planned_row>& rows) {
                     mixed = mixed || rows[last].job_description_id != rows[first].job_description_id ||
                             rows[last].location_id != rows[first].location_id;
                 }
-                const double hours = double(rows[first].start.secsTo(rows[last].finish)) / 3600.0;
-                if (mixed && hours > limits.value(rows[i].employee_id) + 1e-9) {
-                    QStringList stretch;
-                    for (qsizetype r = first; r <= last; ++r)
-                        stretch << rows[r].text();
-                    broken << QStringLiteral("%1 hours without a break: ").arg(hours) +
-                                  stretch.join(QStringLiteral("; "));
-                }
+                if (mixed && hours_of_stretch(rows, first, last) > limits.value(rows[i].employee_id) + 1e-9)
+                    broken << stretch_without_a_break(rows, first, last);
                 first = last + 1;
             }
         }
@@ -163,15 +171,9 @@ QStringList stretches_past_break_limit(const QList<planned_row>& rows) {
         while (last + 1 < rows.size() && rows[last + 1].employee_id == rows[first].employee_id &&
                rows[last + 1].date == rows[first].date && rows[last + 1].start == rows[last].finish)
             ++last;
-        const double hours = double(rows[first].start.secsTo(rows[last].finish)) / 3600.0;
         const auto limit = limits.constFind(rows[first].employee_id);
-        if (limit != limits.cend() && hours > *limit + 1e-9) {
-            QStringList stretch;
-            for (qsizetype r = first; r <= last; ++r)
-                stretch << rows[r].text();
-            found << QStringLiteral("%1 hours without a break: ").arg(hours) +
-                         stretch.join(QStringLiteral("; "));
-        }
+        if (limit != limits.cend() && hours_of_stretch(rows, first, last) > *limit + 1e-9)
+            found << stretch_without_a_break(rows, first, last);
         first = last + 1;
     }
     return found;

@@ -55,6 +55,21 @@ void recount() {
     mark_requirement_met(1);
 }
 
+// Employee 1 alone on Monday, in class 3 with its compulsory break, in the file and in memory.
+void put_one_with_a_compulsory_break_on_monday() {
+    run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
+    put_on_monday(1);
+    current_week().data.days[1].employees[1].class_id = 3;
+    current_week().data.days[1].employees[1].has_compulsory_break = -1;
+}
+
+// Monday's staff counts follow the cells of position 1 at location 1, the one employee's.
+void verify_counts_follow_the_cells() {
+    const roster_day_record& d = current_week().data.days[1];
+    for (int p = 1; p <= 96; ++p)
+        QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
+}
+
 class test_roster_auto_optimise : public QObject {
     Q_OBJECT
 
@@ -270,10 +285,7 @@ private slots:
     }
 
     void backward_steps_mark_breaks_and_keep_the_counts() {
-        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
-        put_on_monday(1);
-        current_week().data.days[1].employees[1].class_id = 3;
-        current_week().data.days[1].employees[1].has_compulsory_break = -1;
+        put_one_with_a_compulsory_break_on_monday();
         book(1, 1, 41, 72, 1, 1);
         require(1, 37, 72, 1, 0);
         recount();
@@ -310,10 +322,7 @@ private slots:
         QFETCH(int, shift_last);
         QFETCH(int, available_last);
         QFETCH(QString, position1);
-        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
-        put_on_monday(1);
-        current_week().data.days[1].employees[1].class_id = 3;
-        current_week().data.days[1].employees[1].has_compulsory_break = -1;
+        put_one_with_a_compulsory_break_on_monday();
         add_dated_range(1, monday, 25, available_last);
         book(1, 1, shift_first, shift_last, 1, 1);
         require(1, 33, shift_last, 1, 0);
@@ -324,8 +333,7 @@ private slots:
             QVERIFY2(d.cells(p, 1).location_id == 0, qPrintable(QStringLiteral("period %1 booked").arg(p)));
         QCOMPARE(booked_periods(1), position1);
         // The counts follow the cells, also after a step taken back.
-        for (int p = 1; p <= 96; ++p)
-            QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
+        verify_counts_follow_the_cells();
     }
 
     // Growing a shift never leaves a stretch of work longer than the class allows before its
@@ -354,10 +362,7 @@ private slots:
         QFETCH(QString, shifts);
         QFETCH(QString, needed);
         QFETCH(QString, position1);
-        run(QStringLiteral("UPDATE Employee SET Class_Id = 3 WHERE Employee_Id = 1"));
-        put_on_monday(1);
-        current_week().data.days[1].employees[1].class_id = 3;
-        current_week().data.days[1].employees[1].has_compulsory_break = -1;
+        put_one_with_a_compulsory_break_on_monday();
         for (const QString& run_text : shifts.split(u',')) {
             const QStringList ends = run_text.split(u'-');
             book(1, 1, ends[0].toInt(), ends[1].toInt(), 1, 1);
@@ -369,9 +374,7 @@ private slots:
         recount();
         extend_shifts_to_requirements(1, 1, 1);
         QCOMPARE(booked_periods(1), position1);
-        const roster_day_record& d = current_week().data.days[1];
-        for (int p = 1; p <= 96; ++p)
-            QCOMPARE(d.periods[p].staff_allocated, d.cells(p, 1).location_id == 1 ? 1 : 0);
+        verify_counts_follow_the_cells();
     }
 
     void optimising_runs_only_in_the_scheduled_view_data() {

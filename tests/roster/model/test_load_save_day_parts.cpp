@@ -133,6 +133,15 @@ QString fulfilment() {
     return items.join(u' ');
 }
 
+// The editor's selection at location 2 with job description 5, as the editor publishes it, and
+// Jack's Wednesday 13:00-15:00 there in the file.
+void select_location_2_with_jacks_wednesday() {
+    current_week().set_location_id(2);
+    test::set_job_description_list({5});
+    test::set_requirement_row(0, 0);
+    insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
+}
+
 class test_load_save_day_parts : public QObject {
     Q_OBJECT
 
@@ -304,10 +313,7 @@ private Q_SLOTS:
         test_environment env(database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        current_week().set_location_id(2);
-        test::set_job_description_list({5});
-        test::set_requirement_row(0, 0);
-        insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
+        select_location_2_with_jacks_wednesday();
         insert_booking(grace, 3, 1, 3, false, QTime(9, 0), QTime(12, 0));
         insert_booking(grace, 4, 2, 3, false, QTime(9, 0), QTime(12, 0));
         current_week().data.days[4].loaded = -1;
@@ -344,10 +350,7 @@ private Q_SLOTS:
         test_environment env(database_kind::sample);
         fake_roster_view view;
         scoped_roster_view installed(&view);
-        current_week().set_location_id(2);
-        test::set_job_description_list({5});
-        test::set_requirement_row(0, 0);
-        insert_booking(jack, 3, 2, 5, false, QTime(13, 0), QTime(15, 0));
+        select_location_2_with_jacks_wednesday();
         load_roster_day(3, 2, 0, 0, 5);
         QCOMPARE(employees_of(3), QList<int>{jack});
         int period = 61;
