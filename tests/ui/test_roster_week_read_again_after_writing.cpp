@@ -8,6 +8,7 @@
 // before it asks anything, or opens a window, unless it asked first already (the requirement
 // deletion).
 #include "app/preferences.h"
+#include "platform/error_report.h"
 #include "platform/message_box.h"
 #include "roster/auto/autoroster_confirmation.h"
 #include "roster/dialogs/calendar_frm.h"
@@ -352,6 +353,65 @@ private Q_SLOTS:
         click_day_button(editor, 1);
         CORVANE_VERIFY_BOXES(env);
         QVERIFY(env.boxes().texts().filter(QStringLiteral("nother planner")).isEmpty());
+        QCOMPARE(current_week().current_day(), 1);
+        QCOMPARE(file_contents(), after_command);
+        verify_the_day_shows_the_file(editor);
+    }
+
+    void a_busy_file_at_the_read_back_says_what_was_written_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("monday_after");
+        const QString deleted = QStringLiteral("The bookings have been deleted");
+        const QStringList without_waiters = {"1 1 10:00-14:00", "2 0 10:00-15:00", "4 0 17:00-21:00"};
+        QTest::newRow("Delete Roster Bookings for Current Day")
+            << int(command::delete_day) << deleted << without_waiters;
+        QTest::newRow("Delete Roster Bookings for Current Week")
+            << int(command::delete_week) << deleted << without_waiters;
+        QTest::newRow("Roster from week")
+            << int(command::copy_week) << QStringLiteral("The bookings have been copied")
+            << QStringList{"1 1 10:00-14:00", "2 0 08:00-12:00", "3 1 12:30-14:00", "3 1 14:30-16:30"};
+    }
+    // Another planner shuts the file, readers too, once the command has written and before it reads
+    // the shown day back: the box says what reached the file, the day is shown empty and read when
+    // next shown, and nothing of what the command removed or replaced comes back.
+    void a_busy_file_at_the_read_back_says_what_was_written() {
+        QFETCH(int, which);
+        QFETCH(QString, written);
+        QFETCH(QStringList, monday_after);
+        const command c = command(which);
+        test_environment env(database_kind::empty, QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        roster_frm& editor = open_on_mondays_waiters(env, c, view::scheduled, false);
+        CORVANE_VERIFY_BOXES(env);
+        draw_an_hour_for_cara(env, editor);
+
+        const short_lock_wait short_wait;
+        second_connection planner_b(env);
+        exclusive_lock lock(planner_b);
+        env.boxes().expect(confirmation(c), mb_yes);
+        env.boxes().expect(database_busy_text(
+            written + QStringLiteral(", but the day could not be read back to be shown yet. Choose a day to "
+                                     "see it.")));
+        {
+            std::optional<week_copy_answers> answers;
+            if (c == command::copy_week)
+                answers.emplace(false);
+            const saved_week::lock_at_the_day_read_back hook(lock, QStringLiteral("2026-12-07 00:00:00"));
+            trigger(editor, menu_item(c));
+            if (answers)
+                QVERIFY(answers->all_answered());
+        }
+        QVERIFY2(lock.held(), "the lock was never taken");
+        lock.release();
+        CORVANE_VERIFY_BOXES(env);
+        QCOMPARE(monday_in_file(), monday_after);
+        QVERIFY(days_with_unsaved_changes().isEmpty());
+        QCOMPARE(saved_week::day_on_screen(editor), QStringList());
+        const QStringList after_command = file_contents();
+
+        click_day_button(editor, 2);
+        click_day_button(editor, 1);
+        CORVANE_VERIFY_BOXES(env);
         QCOMPARE(current_week().current_day(), 1);
         QCOMPARE(file_contents(), after_command);
         verify_the_day_shows_the_file(editor);

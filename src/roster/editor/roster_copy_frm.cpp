@@ -16,6 +16,7 @@
 #include "roster/model/roster_load_day.h"
 #include "roster/model/roster_selection.h"
 #include "roster/model/roster_week.h"
+#include "roster/model/read_after_writing.h"
 #include "roster/model/week_changes.h"
 
 #include <functional>
@@ -48,6 +49,9 @@ bool confirm_week_copy() {
 const QString nothing_copied = QStringLiteral("Nothing was copied, and the roster shown has not changed.");
 const QString nothing_deleted =
     QStringLiteral("No bookings were deleted, and the roster shown has not changed.");
+// What reached the file when the day could not be read back afterwards.
+const QString copied = QStringLiteral("The bookings have been copied");
+const QString deleted = QStringLiteral("The bookings have been deleted");
 
 // Runs the writes; a failure is reported and answers false (the transaction has rolled back).
 bool write_reported(const QString& command, const QString& busy_outcome,
@@ -91,22 +95,33 @@ bool week_reset_allowed() {
 
 } // namespace
 
-void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode) {
+void roster_frm::reload_shown_day_after_copy(bool whole_week, int mode, const QString& written) {
+    const int day = current_week().current_day();
     const int location_id = get_current_location_id();
     const int class_id = get_current_class_id(0);
     const int job_description_id = get_current_job_description_id();
-    if (whole_week) {
-        // The command has just written over the file's week: what the shown day held unsaved was
-        // overwritten or deleted with it, and is dropped, so that the day shows, and a later save
-        // keeps, only what the file holds. Another day's changes never reach here: the command
-        // refused before it began (week_reset_allowed).
-        const unsaved_changes_dropped_scope overwritten({current_week().current_day()});
-        initialise_roster_week();
-    } else {
-        initialise_day(current_week().current_day());
-    }
-    load_roster_day(current_week().current_day(), location_id, mode, class_id, job_description_id);
-    display_roster_day(current_week().current_day(), current_week().periods.split_parameter_grid);
+    // The command has written: a file that will not let the day be read back leaves the days reset
+    // dropped, to be read before anything writes them, and the box says what reached the file.
+    if (!read_back_after_writing(
+            whole_week ? days_reset::week : days_reset::shown_day,
+            [&] {
+                if (whole_week) {
+                    // What the shown day held unsaved was overwritten or deleted with the file's
+                    // week, and is dropped, so that the day shows, and a later save keeps, only what
+                    // the file holds. Another day's changes never reach here: the command refused
+                    // before it began (week_reset_allowed).
+                    const unsaved_changes_dropped_scope overwritten({day});
+                    initialise_roster_week();
+                } else {
+                    initialise_day(day);
+                }
+                load_roster_day(day, location_id, mode, class_id, job_description_id);
+            },
+            [&written](const run_time_error& error) {
+                report_database_busy(error, day_written_not_shown_text(written));
+            }))
+        return;
+    display_roster_day(day, current_week().periods.split_parameter_grid);
 }
 
 void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
@@ -119,7 +134,7 @@ void roster_frm::mnuOption_CopyRosterFromDayToCurrentDay_Click() {
     if (!write_reported(QStringLiteral("copy_roster_day"), nothing_copied,
                         [&] { copy_roster_day(source, shown_date(), true); }))
         return;
-    reload_shown_day_after_copy(false, is_class_job_description_mode());
+    reload_shown_day_after_copy(false, is_class_job_description_mode(), copied);
 }
 
 void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
@@ -134,7 +149,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromDay_Click() {
     if (!write_reported(QStringLiteral("copy_roster_day"), nothing_copied,
                         [&] { copy_roster_day_with_options(source, shown_date(), *options); }))
         return;
-    reload_shown_day_after_copy(false, is_class_job_description_mode());
+    reload_shown_day_after_copy(false, is_class_job_description_mode(), copied);
 }
 
 void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
@@ -152,7 +167,7 @@ void roster_frm::mnuOption_EditCopyRosterExtededFromWeek_Click() {
             copy_roster_week_with_options(source, current_week().data.week_start_date, *options);
         }))
         return;
-    reload_shown_day_after_copy(true, 0);
+    reload_shown_day_after_copy(true, 0, copied);
 }
 
 void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
@@ -167,7 +182,7 @@ void roster_frm::Copy_Roster_From_Week_To_Current_Week_Click() {
     if (!write_reported(QStringLiteral("copy_roster_week"), nothing_copied,
                         [&] { copy_roster_week(source, current_week().data.week_start_date); }))
         return;
-    reload_shown_day_after_copy(true, 0);
+    reload_shown_day_after_copy(true, 0, copied);
 }
 
 void roster_frm::Delete_Bookings_for_Current_Day_Click() {
@@ -185,7 +200,7 @@ void roster_frm::Delete_Bookings_for_Current_Day_Click() {
         return;
     // The shown day is read again, so that it shows (and a later save keeps) the bookings that
     // were retained.
-    reload_shown_day_after_copy(true, is_class_job_description_mode());
+    reload_shown_day_after_copy(true, is_class_job_description_mode(), deleted);
 }
 
 void roster_frm::Delete_Bookings_for_Current_Week_Click() {
@@ -202,7 +217,7 @@ void roster_frm::Delete_Bookings_for_Current_Week_Click() {
                                              job_description_id);
         }))
         return;
-    reload_shown_day_after_copy(true, is_class_job_description_mode());
+    reload_shown_day_after_copy(true, is_class_job_description_mode(), deleted);
 }
 
 } // namespace corvane

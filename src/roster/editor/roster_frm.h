@@ -482,7 +482,7 @@ public:
     void apply_actual_time_change(bool completed);
     void guarded_actual_time_step(int step);
     void redraw_actual_employee_row(int position);
-    void reload_shown_day_after_copy(bool whole_week, int mode);
+    void reload_shown_day_after_copy(bool whole_week, int mode, const QString& written);
     // --- editor dialogs: swap, days on, employees available, location colours ---
     void connect_dialog_commands_events();
     void mnuOption_Swap_Employee_Click();
